@@ -1,0 +1,27 @@
+# The one precompiled header, and the settings that everything which uses it has to share.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(ringshot_common STATIC ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+target_include_directories(ringshot_common PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(ringshot_common PUBLIC GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+target_link_libraries(ringshot_common PUBLIC Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)
+target_precompile_headers(ringshot_common PRIVATE <engine/Precompiled.h>)
+
+# ringshot_library(<name> FOLDERS <folder>... USES <library>...)
+# A static library of every source file below the folders. A file named Main.cpp belongs to a program and is left out.
+function(ringshot_library name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/Precompiled.cpp)
+    target_link_libraries(${name} PUBLIC ringshot_common ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM ringshot_common)
+endfunction()
+
+# ringshot_program(<name> SOURCES <file>... USES <library>...)
+function(ringshot_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM ringshot_common)
+endfunction()
