@@ -1,0 +1,89 @@
+#include "engine/render/gl/Gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <string_view>
+
+namespace Engine::Gpu {
+namespace {
+
+std::uint32_t contextsCreated = 0;
+std::uint32_t currentContext = 0;
+DrawCounters counters;
+
+void Enable(GLenum capability, bool enabled) {
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+} // namespace
+
+void OnContextCreated() {
+    currentContext = ++contextsCreated;
+}
+
+void OnContextDestroyed() {
+    currentContext = 0;
+}
+
+std::uint32_t GetContextId() {
+    return currentContext;
+}
+
+bool IsSoftware() {
+    const auto* name = currentContext ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    const std::string_view driver = name ? name : "";
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
+void SetState(const DrawState& state) {
+    Enable(GL_BLEND, state.blend != BlendMode::Opaque);
+    // Alpha always accumulates as coverage, so that a render texture ends up premultiplied.
+    glBlendFuncSeparate(state.blend == BlendMode::Alpha ? GL_SRC_ALPHA : GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+
+    Enable(GL_DEPTH_TEST, state.depth != DepthMode::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depth == DepthMode::TestAndWrite);
+
+    Enable(GL_CULL_FACE, state.cull != CullMode::Off);
+    glFrontFace(GL_CW);
+    glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+
+    glColorMask(state.writesColor, state.writesColor, state.writesColor, state.writesColor);
+}
+
+void SetViewport(PixelRect area) {
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+}
+
+void SetScissor(std::optional<PixelRect> area) {
+    Enable(GL_SCISSOR_TEST, area.has_value());
+    if (area)
+        glScissor(area->origin.x, area->origin.y, std::max(area->size.x, 0), std::max(area->size.y, 0));
+}
+
+void Clear(Color color) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+std::vector<std::uint8_t> ReadPixels(PixelRect area) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(area.size.x) * area.size.y * 4);
+    glReadPixels(area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+DrawCounters& GetCounters() {
+    return counters;
+}
+
+} // namespace Engine::Gpu

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/gl/Gpu.h"
+#include "engine/render/gl/GpuHandle.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Engine {
+
+enum class TextureFormat { Rgba8, Rg8, R8 };
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+
+struct TextureOptions {
+    TextureFormat format = TextureFormat::Rgba8;
+    TextureFilter filter = TextureFilter::Linear;
+    bool repeats = false;
+};
+
+/// A picture on the GPU. Pixel rows are tightly packed, and the first is at v = 0.
+class Texture {
+public:
+    /// False until `Create`, and again once the context has gone.
+    bool IsLive() const { return _handle.IsLive(); }
+    Vec2i GetSize() const { return _size; }
+
+    /// Replaces whatever was there. Without pixels the contents are undefined.
+    void Create(Vec2i size, TextureOptions options = {}, std::span<const std::uint8_t> pixels = {});
+    /// `rowLength`, in pixels, is for a source that is wider than the area.
+    void Upload(PixelRect area, std::span<const std::uint8_t> pixels, int rowLength = 0);
+    /// Needed after each batch of uploads to a `Mipmapped` texture.
+    void GenerateMips();
+    void Bind(int unit = 0) const;
+
+    /// The driver's name, for libraries that draw by themselves.
+    unsigned GetName() const { return _handle.Get(); }
+
+private:
+    GpuHandle _handle{GpuHandle::Kind::Texture};
+    Vec2i _size;
+    TextureFormat _format = TextureFormat::Rgba8;
+};
+
+} // namespace Engine
