@@ -13,6 +13,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 
 add_compile_options(
     -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # std::stable_sort in libstdc++ 12 trips over a deprecation of its own
     -ffp-contract=off # a replay must give the same floats on every machine
     -pthread
     "SHELL:-Xclang -fno-pch-timestamp")

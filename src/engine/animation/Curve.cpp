@@ -74,8 +74,8 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
 std::string Curve::ToString() const {
     std::string text;
     for (const Key& key : _keys)
-        text += fmt::format("{}{} {} {} {}", text.empty() ? "" : ", ", key.time, key.value, key.inTangent,
-                            key.outTangent);
+        text +=
+            fmt::format("{}{} {} {} {}", text.empty() ? "" : ", ", key.time, key.value, key.inTangent, key.outTangent);
     return text;
 }
 
