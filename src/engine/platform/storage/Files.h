@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A file could not be read or written. The message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole-file reads and writes that survive a crash or a full disk. Safe to call from any thread, for different files.
+namespace Files {
+
+struct WriteOptions {
+    /// Only the player's own account may read the file.
+    bool isPrivate = false;
+    /// The file that is replaced stays at `GetPreviousPath`.
+    bool keepPrevious = false;
+};
+
+/// Nothing when there is no such file; throws `FileError` when there is one that cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& path);
+/// Creates missing folders. Whatever goes wrong, `path` then holds all of the old content or all of the new.
+/// Throws `FileError`.
+void WriteAtomically(const std::filesystem::path& path, std::string_view content, WriteOptions options = {});
+std::filesystem::path GetPreviousPath(const std::filesystem::path& path);
+/// Renames a damaged file so that it is out of the way but not lost, and returns its new path. Throws `FileError`.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+/// Whether a name that came from outside stays below the folder it is appended to.
+bool IsSafeRelativePath(std::string_view path);
+
+enum class WriteFault { Create, Write, DiskFull, Sync, Rename };
+
+/// For tests: while it exists, every `WriteAtomically` meets that fault.
+class ScopedWriteFault {
+public:
+    explicit ScopedWriteFault(WriteFault fault);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+} // namespace Files
+} // namespace Engine
