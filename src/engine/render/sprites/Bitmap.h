@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// Four bytes of colour with the alpha multiplied in, so that filtering never darkens an edge.
+using Pixel = glm::u8vec4;
+
+/// A picture in memory, top row first.
+class Bitmap {
+public:
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size, Pixel fill = {});
+
+    static std::optional<Bitmap> FromPng(std::string_view bytes);
+    /// Draws the document to fill `size`, which should have its proportions.
+    static std::optional<Bitmap> FromSvg(std::string_view document, Vec2i size);
+
+    Vec2i GetSize() const { return _size; }
+    const Pixel* GetData() const { return _pixels.data(); }
+    Pixel& At(int x, int y) { return _pixels[y * _size.x + x]; }
+    const Pixel& At(int x, int y) const { return _pixels[y * _size.x + x]; }
+
+    /// A smaller copy, each pixel the mean of those it covers.
+    Bitmap Shrunk(Vec2i size) const;
+
+private:
+    Vec2i _size{0};
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace Engine
