@@ -1,0 +1,25 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/assets/Theme.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/scene/templates/TemplateParser.h"
+
+namespace Engine {
+namespace {
+
+void RegisterSceneTypes(TypeRegistry& types) {
+    types.AddSingle<Theme>("theme.json");
+    types.AddSingle<LayerTable>("layers.json");
+    types.AddAssets<Template>(MakeFolderSource("", ".xml", ParseTemplate));
+    types.AddElement<>("Scene");
+    types.AddElement<>("Node");
+    types.AddElement<>("Include");
+}
+
+} // namespace
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterSceneTypes(types);
+}
+
+} // namespace Engine

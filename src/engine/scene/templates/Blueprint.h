@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/templates/ComponentType.h"
+
+#include <map>
+#include <optional>
+
+namespace Engine {
+
+/// A template as it is kept: its nodes in a flat list, parents first, with includes and styles already worked in.
+struct Blueprint {
+    /// Where something was written, which also decides what the ids in it mean.
+    struct Origin {
+        std::size_t scope = 0;
+        int line = 0;
+    };
+
+    struct FieldValue {
+        const ComponentType::Field* field;
+        Json value;
+        Origin origin;
+    };
+
+    struct ComponentPlan {
+        const ComponentType* type;
+        Origin origin;
+        std::vector<FieldValue> values;
+    };
+
+    /// The attributes that belong to the node itself.
+    struct NodeFields {
+        std::string name;
+        bool active = true;
+        /// Its parent's, unless given.
+        std::optional<Layer> layer;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale{1};
+
+        DESCRIBE(NodeFields, (), name, active, layer, position, rotation, scale)
+    };
+
+    struct NodePlan {
+        std::string tag;
+        std::size_t parent = 0;
+        NodeFields fields;
+        std::vector<ComponentPlan> components;
+    };
+
+    /// The ids of one file, for each time that it is included. The first is the template's own.
+    struct Scope {
+        std::string file;
+        std::optional<std::size_t> outer;
+        std::map<std::string, std::size_t, std::less<>> nodesById;
+    };
+
+    std::vector<NodePlan> nodes;
+    std::vector<Scope> scopes;
+    /// The node that takes the children of an element which includes this template.
+    std::size_t slot = 0;
+
+    /// Looks in that scope, and then in those of the files that included it.
+    std::optional<std::size_t> FindNode(std::size_t scope, std::string_view id) const {
+        const auto& [file, outer, nodesById] = scopes[scope];
+        if (const auto found = nodesById.find(id); found != nodesById.end())
+            return found->second;
+        return outer ? FindNode(*outer, id) : std::nullopt;
+    }
+};
+
+} // namespace Engine

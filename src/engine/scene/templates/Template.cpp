@@ -1,0 +1,111 @@
+#include "engine/scene/templates/Template.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/scene/templates/Blueprint.h"
+
+namespace Engine {
+namespace {
+
+/// One instantiation of a blueprint.
+class Builder {
+public:
+    Builder(const Blueprint& blueprint, Layer layer) : _blueprint(blueprint), _layer(layer) {}
+
+    Owned<Node> Build() {
+        Owned<Node> root = MakeNodes();
+        // Fields are set only once every component exists, since they refer to each other.
+        std::size_t next = 0;
+        for (const Blueprint::NodePlan& node : _blueprint.nodes) {
+            for (const Blueprint::ComponentPlan& plan : node.components)
+                SetFields(*_components[next++], plan);
+        }
+        return root;
+    }
+
+private:
+    Owned<Node> MakeNodes() {
+        Owned<Node> root;
+        for (const Blueprint::NodePlan& plan : _blueprint.nodes) {
+            Owned<Node> node = Make<Node>();
+            node->name = plan.fields.name;
+            node->layer = plan.fields.layer.value_or(root ? _nodes[plan.parent]->layer : _layer);
+            node->SetActive(plan.fields.active);
+            node->SetLocalPosition(plan.fields.position);
+            node->SetLocalRotation(plan.fields.rotation);
+            node->SetLocalScale(plan.fields.scale);
+            for (const Blueprint::ComponentPlan& component : plan.components)
+                _components.push_back(&component.type->AddTo(*node));
+
+            _nodes.push_back(node.Get());
+            if (root)
+                _nodes[plan.parent]->Adopt(std::move(node));
+            else
+                root = std::move(node);
+        }
+        return root;
+    }
+
+    void SetFields(Component& component, const Blueprint::ComponentPlan& plan) const {
+        for (const Blueprint::FieldValue& value : plan.values)
+            SetField(component, value, false);
+        for (const ComponentType::Field& field : plan.type->GetFields()) {
+            const bool isGiven = std::ranges::count(plan.values, &field, &Blueprint::FieldValue::field) > 0;
+            if (field.isReference && !isGiven)
+                SetField(component, {&field, field.name, plan.origin}, !field.isNodeReference);
+        }
+    }
+
+    void SetField(Component& component, const Blueprint::FieldValue& value, bool mayBeOwnNode) const {
+        const auto findNode = [&](std::string_view id) -> Node& {
+            if (const auto index = _blueprint.FindNode(value.origin.scope, id))
+                return *_nodes[*index];
+            if (mayBeOwnNode || id == "self")
+                return component.GetNode();
+            throw DataError{fmt::format("{}: no node has the id '{}'", value.field->name, id)};
+        };
+        try {
+            const ReadContext context{.isAuthored = true, .findNode = std::ref(findNode)};
+            value.field->read(Reader{value.value, context, value.field->name}, component);
+        } catch (const DataError& error) {
+            throw AssetError{_blueprint.scopes[value.origin.scope].file, value.origin.line, error.what()};
+        }
+    }
+
+    const Blueprint& _blueprint;
+    Layer _layer;
+    std::vector<Node*> _nodes;
+    std::vector<Component*> _components;
+};
+
+Node& GetParentOrTop(const Ref<Node>& parent) {
+    return parent ? *parent : Scenes::GetActive().GetTop();
+}
+
+} // namespace
+
+Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
+    Node& under = GetParentOrTop(parent);
+    return under.Adopt(Builder{*_blueprint, under.layer}.Build());
+}
+
+Ref<Node> Template::Instantiate(Vec3 position, Quat rotation, const Ref<Node>& parent) const {
+    Node& under = GetParentOrTop(parent);
+    Owned<Node> root = Builder{*_blueprint, under.layer}.Build();
+    root->SetLocalPosition(under.InverseTransformPoint(position));
+    root->SetLocalRotation(glm::conjugate(under.GetRotation()) * rotation);
+    return under.Adopt(std::move(root));
+}
+
+Owned<Node> Template::Build() const {
+    return Builder{*_blueprint, {}}.Build();
+}
+
+std::optional<std::type_index> Template::FindRootComponent(std::type_index base) const {
+    for (const Blueprint::ComponentPlan& component : _blueprint->nodes.front().components) {
+        if (component.type->IsA(base))
+            return component.type->GetType();
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine
