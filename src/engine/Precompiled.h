@@ -2,6 +2,11 @@
 
 // Compiled once and shared by every file. Files still include what they use.
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Kinds.h"
+#include "engine/async/TaskSource.h"
+#include "engine/scene/Node.h"
+
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetFiles.h"
 
 #include "engine/assets/Asset.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/storage/Files.h"
 #include "engine/runtime/Runtime.h"
 
 #include <fmt/format.h>

@@ -19,9 +19,8 @@ public:
 
     template <std::derived_from<Base> T>
     void Add(std::string tag) {
-        _kinds[std::move(tag)] = {Create<T>, [](const Reader& reader, Base& value) {
-                                      ReadInto(reader, static_cast<T&>(value));
-                                  }};
+        _kinds[std::move(tag)] = {Create<T>,
+                                  [](const Reader& reader, Base& value) { ReadInto(reader, static_cast<T&>(value)); }};
     }
 
     bool IsEmpty() const { return _kinds.empty(); }

@@ -23,8 +23,16 @@ public:
         }
     }
 
-    void Fail(const std::exception_ptr& error) const { std::shared_ptr{_duty->result}->Fail(error); }
-    void Cancel() const { std::shared_ptr{_duty->result}->Cancel(); }
+    void Fail(const std::exception_ptr& error) const {
+        std::shared_ptr {
+            _duty->result
+        } -> Fail(error);
+    }
+    void Cancel() const {
+        std::shared_ptr {
+            _duty->result
+        } -> Cancel();
+    }
 
 private:
     struct Duty {

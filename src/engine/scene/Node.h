@@ -196,42 +196,45 @@ private:
     template <class T>
     static constexpr Overrides FindOverrides() {
         using Hook = void (Component::*)();
-        return {!requires { requires std::same_as<decltype(&T::FixedUpdate), Hook>; },
-                !requires { requires std::same_as<decltype(&T::Update), Hook>; },
-                !requires { requires std::same_as<decltype(&T::LateUpdate), Hook>; }};
+        return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Hook>;
     }
-
-    template <class T>
-    void AppendComponents(std::vector<Ref<T>>& matches) const {
-        for (const Owned<Component>& component : _components) {
-            if (T* match = dynamic_cast<T*>(component.Get()))
-                matches.emplace_back(component.GetRef(), match);
-        }
-    }
-
-    void Attach(Owned<Component> component, Overrides overrides);
-    Owned<Node> Detach();
-    void RefreshActivity();
-    void SpreadActivity(std::vector<Component*>& affected);
-    void Notify(void (Component::*hook)());
-    void InvalidateWorldMatrix();
-
-    Node* _parent = nullptr;
-    /// Set only on the hidden node that holds a scene's top nodes.
-    Scene* _scene = nullptr;
-    std::vector<Owned<Node>> _children;
-    std::vector<Owned<Component>> _components;
-
-    Vec3 _localPosition;
-    Quat _localRotation;
-    Vec3 _localScale{1};
-    mutable Mat4 _worldMatrix{1};
-    mutable bool _isWorldMatrixStale = true;
-
-    bool _active = true;
-    bool _activeInHierarchy = false;
-    bool _isTearingDown = false;
+    , !requires { requires std::same_as<decltype(&T::Update), Hook>; },
+        !requires { requires std::same_as<decltype(&T::LateUpdate), Hook>; }
 };
+} // namespace Engine
+
+template <class T>
+void AppendComponents(std::vector<Ref<T>>& matches) const {
+    for (const Owned<Component>& component : _components) {
+        if (T* match = dynamic_cast<T*>(component.Get()))
+            matches.emplace_back(component.GetRef(), match);
+    }
+}
+
+void Attach(Owned<Component> component, Overrides overrides);
+Owned<Node> Detach();
+void RefreshActivity();
+void SpreadActivity(std::vector<Component*>& affected);
+void Notify(void (Component::*hook)());
+void InvalidateWorldMatrix();
+
+Node* _parent = nullptr;
+/// Set only on the hidden node that holds a scene's top nodes.
+Scene* _scene = nullptr;
+std::vector<Owned<Node>> _children;
+std::vector<Owned<Component>> _components;
+
+Vec3 _localPosition;
+Quat _localRotation;
+Vec3 _localScale{1};
+mutable Mat4 _worldMatrix{1};
+mutable bool _isWorldMatrixStale = true;
+
+bool _active = true;
+bool _activeInHierarchy = false;
+bool _isTearingDown = false;
+}
+;
 
 /// In a template, a reference to a node or to one of its components is that node's id.
 template <class T>

@@ -116,7 +116,8 @@ private:
 
     void ParseChild(Element child, const Target& target, std::size_t slot) {
         _line = GetLineAt(child.offset_debug());
-        if (!TypeRegistry::Get().FindTag(child.name()) && TrySetComponentField(target.node, child.name(), ToValue(child)))
+        if (!TypeRegistry::Get().FindTag(child.name()) &&
+            TrySetComponentField(target.node, child.name(), ToValue(child)))
             return;
         if (const Tag& tag = GetTag(child); tag.makesNode)
             ParseNode(child, tag, slot);
@@ -127,9 +128,8 @@ private:
     void ParseComponent(Element element, const ComponentType& type, const Target& target) {
         // Inside an include, naming a component that the included root has already changes that one.
         auto& components = _blueprint.nodes[target.node].components;
-        auto plan = std::ranges::find_if(components, [&](const auto& each) {
-            return each.type == &type && each.origin.scope != 0;
-        });
+        auto plan = std::ranges::find_if(
+            components, [&](const auto& each) { return each.type == &type && each.origin.scope != 0; });
         if (plan == components.end())
             plan = components.insert(plan, {&type, Here(), {}});
 
