@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Object.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ struct Insets {
 
 /// The picture that the game draws, without the bars around it; `System<Display>()`. It needs no window.
 /// Everything on screen is measured in its pixels, from the bottom left corner with y up.
-class Display {
+class Display : public Object {
 public:
     /// The largest picture of a shape that the game supports, 3:4 to 9:21, that fits in `space`.
     static Vec2i FitPicture(Vec2i space);
