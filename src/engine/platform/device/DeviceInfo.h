@@ -17,7 +17,7 @@ public:
     /// Language and country, as in "en-US".
     std::string locale = "en-US";
     /// Made up for each data folder: it says nothing about the machine or its owner.
-    std::string id = "00000000000000000000000000000000";
+    std::string id = "00000000-0000-0000-0000-000000000000";
 
     /// Fills in all but `id` from this machine.
     void Detect();

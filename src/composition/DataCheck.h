@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Composition {
+
+/// Loads all of the game's data and checks the tables against each other. Returns a line for each thing that is wrong.
+/// Needs a runtime that knows the game's types.
+std::vector<std::string> CheckData();
+
+} // namespace Composition

@@ -1,0 +1,48 @@
+#include "composition/GameInstance.h"
+
+#include "composition/Types.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/net/codecs/Entropy.h"
+#include "engine/platform/device/DeviceInfo.h"
+#include "engine/platform/storage/Files.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+
+namespace Composition {
+
+using namespace Engine;
+
+namespace {
+
+/// In a file of its own, because the device stays the same when the preferences are wiped.
+std::string LoadOrMakeDeviceId(const std::filesystem::path& path) {
+    std::string id = Files::Read(path).value_or("");
+    if (id.empty() || id.find_first_not_of("0123456789abcdef-") != std::string::npos) {
+        id = Entropy::NewGuid();
+        Files::WriteAtomically(path, id, {.isPrivate = true});
+    }
+    return id;
+}
+
+} // namespace
+
+const std::string_view GameInstance::Version = RINGSHOT_VERSION;
+
+GameInstance::GameInstance(GameOptions options) : _options(std::move(options)), _dataFolder(_options.dataFolder) {
+    Application::Get().DataFolder = _dataFolder.GetPath();
+    Application::Get().Version = Version;
+    System<DeviceInfo>().id = LoadOrMakeDeviceId(_dataFolder.GetPath() / "device-id");
+    RegisterAllTypes(TypeRegistry::Get());
+}
+
+GameInstance::~GameInstance() {
+    Application::Get().OnQuit.Raise();
+}
+
+void GameInstance::Boot() {
+    constexpr const char* EntryScene = "VornMainScene";
+    if (Scenes::Exists(EntryScene))
+        Scenes::Load(EntryScene);
+}
+
+} // namespace Composition
