@@ -1,0 +1,82 @@
+#include "standins/backend/services/Services.h"
+#include "engine/net/codecs/Hash.h"
+#include "engine/net/codecs/Hex.h"
+#include "engine/net/codecs/Url.h"
+#include "engine/platform/storage/Files.h"
+#include <fmt/format.h>
+#include <regex>
+#include <set>
+
+namespace Standins::Backend {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Engine;
+
+std::set<std::string> ListNames(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, missing))
+        if (entry.is_regular_file())
+            names.insert(entry.path().lexically_relative(folder).generic_string());
+    return names;
+}
+
+Json DescribeFile(const Call& call, const std::string& name) {
+    const fs::path file = call.content.downloadsFolder / name;
+    return {{"name", name},
+            {"hash", Hex::Encode(Hash::Md5OfFile(file))},
+            {"url", fmt::format("{}/files/{}", call.serverUrl, Url::Encode(name))},
+            {"size", fs::file_size(file)},
+            {"modified", 0}}; // the file's own time would make two runs of one script differ
+}
+
+Response ListAssets(Call& call) {
+    const std::set<std::string> published = ListNames(call.content.downloadsFolder);
+    const Json body = call.request.GetJson();
+    const auto& names = WireJson::Elements(body, "names");
+    const std::set<std::string> wanted = names.empty() ? published : Json(names).get<std::set<std::string>>();
+
+    Json assets = Json::array();
+    Json failed = Json::array();
+    for (const std::string& name : wanted) {
+        if (published.contains(name))
+            assets.push_back(DescribeFile(call, name));
+        else
+            failed.push_back(name);
+    }
+    return Response::Of({{"assets", assets}, {"failedAssets", failed}}, failed.empty() ? 200 : 404);
+}
+
+/// Honours "bytes=first-" and "bytes=first-last". Any other range gets the whole file, as HTTP allows.
+Response CutToRange(Response whole, const std::string& range) {
+    static const std::regex form(R"(bytes=(\d{1,15})-(\d{0,15}))");
+    std::smatch match;
+    if (!std::regex_match(range, match, form))
+        return whole;
+
+    const std::size_t size = whole.body.size();
+    const std::size_t first = std::stoull(match[1]);
+    const std::size_t last = std::min<std::size_t>(match.length(2) > 0 ? std::stoull(match[2]) : size, size - 1);
+    if (first >= size || first > last)
+        return {.status = 416, .headers = {{"Content-Range", fmt::format("bytes */{}", size)}}};
+    return {206, whole.body.substr(first, last - first + 1), whole.contentType,
+            {{"Content-Range", fmt::format("bytes {}-{}/{}", first, last, size)}}};
+}
+
+Response GetFile(Call& call) {
+    const std::string& name = call.path["name"];
+    if (!ListNames(call.content.downloadsFolder).contains(name))
+        throw Refusal(404, "No such file");
+    return CutToRange({200, Files::Read(call.content.downloadsFolder / name).value(), "application/octet-stream"},
+                      call.request.GetHeader("range"));
+}
+
+} // namespace
+
+void AddDownloadRoutes(Router& router) {
+    router.Add("POST /apdrive/2/apps/{app}/assets", ListAssets);
+    router.AddPublic("GET /files/{name}", GetFile);
+}
+
+} // namespace Standins::Backend

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/net/codecs/WireJson.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+namespace Standins::Backend {
+
+/// A live event that comes round again and again, or once when it has no period.
+struct CalendarEntry {
+    std::string calendarId;
+    std::string id;
+    std::string name;
+    std::string templateId;
+    int templateVersion = 1;
+    std::int64_t firstStart = 0; ///< seconds since the epoch
+    std::int64_t duration = 0;   ///< seconds
+    std::int64_t period = 0;     ///< seconds
+    std::vector<Engine::Json> configs{Engine::Json::object()}; ///< the occurrences take these in turn
+};
+
+/// What the backend publishes: the files of assets/backend/, whose README describes them.
+struct Content {
+    Engine::Json configuration = Engine::Json::object();
+    Engine::Json consents = Engine::Json::array();
+    Engine::Json directMessages = Engine::Json::array();
+    Engine::Json feeds = Engine::Json::array();
+    std::string defaultCalendarId = "live";
+    std::vector<CalendarEntry> calendarEntries;
+    std::map<std::string, std::string> pages;
+    /// Every file below it can be downloaded.
+    std::filesystem::path downloadsFolder;
+
+    /// Throws, naming the file, when one is missing or malformed.
+    static Content Load(const std::filesystem::path& folder, const std::filesystem::path& downloadsFolder);
+    /// What ships with the game.
+    static Content LoadInstalled();
+};
+
+} // namespace Standins::Backend
