@@ -129,7 +129,9 @@ void Transfer::Begin() {
 }
 
 void Transfer::SetHeaders() {
-    const auto add = [this](const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); };
+    const auto add = [this](const std::string& line) {
+        _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+    };
     // To libcurl, "Name;" is an empty header, and "Name:" keeps it from adding one of its own.
     for (const auto& [name, value] : _request.headers)
         add(value.empty() ? name + ";" : name + ": " + value);

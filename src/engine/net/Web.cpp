@@ -86,7 +86,9 @@ Task<> CallBack(Task<WebResponse> sent, Callback<const WebResponse&> onAnswer, C
 } // namespace
 
 Task<WebResponse> Send(WebRequest request, CancellationToken token) {
-    return System<TransferQueue>().Add(std::move(request), [token] { return !token.IsCancelled(); }).WithCancellation(token);
+    return System<TransferQueue>()
+        .Add(std::move(request), [token] { return !token.IsCancelled(); })
+        .WithCancellation(token);
 }
 
 void Send(WebRequest request, Callback<const WebResponse&> onAnswer, Callback<const std::string&> onFailure) {

@@ -13,8 +13,9 @@ namespace {
 std::string ChooseSecret(const LocalBackend::Options& options) {
     if (!options.clientSecret.empty())
         return options.clientSecret;
-    return options.dataFolder.empty() ? Engine::Entropy::NewToken()
-                                      : Engine::SecretFile::LoadOrCreate(LocalBackend::GetSecretPath(options.dataFolder));
+    return options.dataFolder.empty()
+               ? Engine::Entropy::NewToken()
+               : Engine::SecretFile::LoadOrCreate(LocalBackend::GetSecretPath(options.dataFolder));
 }
 
 Database OpenDatabaseIn(const std::filesystem::path& folder) {
@@ -31,10 +32,14 @@ std::filesystem::path LocalBackend::GetSecretPath(const std::filesystem::path& d
 }
 
 LocalBackend::LocalBackend(Options options, Content content)
-    : _clientSecret(ChooseSecret(options)), _content(std::move(content)), _database(OpenDatabaseIn(options.dataFolder)),
-      _recordsRequests(options.recordsRequests), _listener(options.port, std::bind_front(&LocalBackend::Serve, this)) {
-    for (const auto addRoutes : {AddSessionRoutes, AddPlayerRoutes, AddConfigurationRoutes, AddCalendarRoutes, AddStorageRoutes,
-          AddAnalyticsRoutes, AddDownloadRoutes, AddInboxRoutes, AddPushRoutes, AddConsentRoutes, AddErasureRoutes, AddPageRoutes})
+    : _clientSecret(ChooseSecret(options)),
+      _content(std::move(content)),
+      _database(OpenDatabaseIn(options.dataFolder)),
+      _recordsRequests(options.recordsRequests),
+      _listener(options.port, std::bind_front(&LocalBackend::Serve, this)) {
+    for (const auto addRoutes : {AddSessionRoutes, AddPlayerRoutes, AddConfigurationRoutes, AddCalendarRoutes,
+                                 AddStorageRoutes, AddAnalyticsRoutes, AddDownloadRoutes, AddInboxRoutes, AddPushRoutes,
+                                 AddConsentRoutes, AddErasureRoutes, AddPageRoutes})
         addRoutes(_router);
     _url = fmt::format("http://127.0.0.1:{}", _listener.GetPort());
     _listener.Open();
@@ -82,7 +87,8 @@ void LocalBackend::ClearRequests() {
 
 std::vector<Json> LocalBackend::GetEvents(std::string_view type) {
     std::vector<Json> events;
-    for (const Database::Row& row : RunSql("SELECT event FROM events WHERE ?1 IN ('', event ->> 'type') ORDER BY number", {type}))
+    for (const Database::Row& row :
+         RunSql("SELECT event FROM events WHERE ?1 IN ('', event ->> 'type') ORDER BY number", {type}))
         events.push_back(WireJson::Parse(WireJson::Text(row, "event")));
     return events;
 }

@@ -45,9 +45,11 @@ int main(int count, char** arguments) {
     LocalBackend::Options options{.port = DefaultPort};
     bool wantsHelp = false;
     CommandLine flags;
-    flags.AddValue("--port", "N", fmt::format("the loopback port: {} unless given, any free one for 0", DefaultPort),
-                   [&](const std::string& text) { options.port = static_cast<int>(CommandLine::ReadInteger(text, 0, 65535)); });
-    flags.AddValue("--data-dir", "DIR", "where players are kept", [&](const std::string& text) { options.dataFolder = text; });
+    flags.AddValue(
+        "--port", "N", fmt::format("the loopback port: {} unless given, any free one for 0", DefaultPort),
+        [&](const std::string& text) { options.port = static_cast<int>(CommandLine::ReadInteger(text, 0, 65535)); });
+    flags.AddValue("--data-dir", "DIR", "where players are kept",
+                   [&](const std::string& text) { options.dataFolder = text; });
     flags.AddSwitch("--help", "show this", wantsHelp);
 
     try {

@@ -1,8 +1,9 @@
+#include "standins/backend/LocalBackend.h"
+
 #include "engine/net/Web.h"
 #include "engine/net/codecs/Gzip.h"
 #include "engine/platform/storage/Files.h"
 #include "support/EngineTest.h"
-#include "standins/backend/LocalBackend.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ using namespace Standins::Backend;
 
 constexpr double Day = 86400;
 // {"app":{"appId":"game"}}, signed by openssl with the secret "short" padded to 32 characters.
-const Json SignedBody{{"env", "eyJhcHAiOnsiYXBwSWQiOiJnYW1lIn19"}, {"signature", "sengJUYcpC-b-Yjhn3KwqW--REWOMUyVzlK5XkvyezY"}};
+const Json SignedBody{{"env", "eyJhcHAiOnsiYXBwSWQiOiJnYW1lIn19"},
+                      {"signature", "sengJUYcpC-b-Yjhn3KwqW--REWOMUyVzlK5XkvyezY"}};
 
 class LocalBackendTest : public Testing::EngineTest {
 protected:
@@ -100,11 +102,15 @@ TEST_F(LocalBackendTest, MakesAPrivateSecretAndSurvivesADamagedDatabase) {
 
 TEST_F(LocalBackendTest, AnswersMalformedRequestsWithAClientError) {
     const std::string hoarder = "/hoarder/2/apps/game/events/player";
-    for (const std::string& path : {hoarder, std::string("/session/1/apps/game/sessions/login"), std::string("/storage/1.0/states/query"),
+    for (const std::string& path :
+         {hoarder, std::string("/session/1/apps/game/sessions/login"), std::string("/storage/1.0/states/query"),
           std::string("/apdrive/2/apps/game/assets"), std::string("/push2/1/apps/game/devices/register"),
           PlayerPath("/consent/2") + "/consents", PlayerPath("/playercomm/1") + "/messages/query"})
-        for (const std::string& body : {std::string(), std::string("[1]"), std::string(100'000, '['),
-              std::string(R"({"batches": 1, "env": 1, "keys": [1], "accountIds": [1], "names": [1], "id": 1, "queryFeedMessages": 1})")})
+        for (
+            const std::string& body :
+            {std::string(), std::string("[1]"), std::string(100'000, '['),
+             std::string(
+                 R"({"batches": 1, "env": 1, "keys": [1], "accountIds": [1], "names": [1], "id": 1, "queryFeedMessages": 1})")})
             EXPECT_EQ(Send("POST", path, body).status, 400) << path << " " << body.substr(0, 20);
 
     EXPECT_EQ(Send("POST", hoarder, std::string(2 << 20, ' ')).status, 413);
@@ -123,7 +129,8 @@ TEST_F(LocalBackendTest, CalendarEntriesRecurWithFreshIds) {
         std::string text;
         const Json events = Send("POST", PlayerPath("/eventcalendar/1") + "/events").json["events"];
         for (const Json& event : events)
-            text += fmt::format("{} {} {};", event.value("id", ""), event.value("config", ""), event.value("startDateSec", 0) - start);
+            text += fmt::format("{} {} {};", event.value("id", ""), event.value("config", ""),
+                                event.value("startDateSec", 0) - start);
         return text;
     };
     EXPECT_EQ(list(), "cup_1 red 0;");
@@ -137,7 +144,9 @@ TEST_F(LocalBackendTest, CalendarEntriesRecurWithFreshIds) {
 }
 
 TEST_F(LocalBackendTest, StorageRefusesAStaleWriteUnlessForced) {
-    const auto write = [&](const std::string& rest) { return Send("POST", "/storage/1.0/state", "key=k&encoding=SDKv1&" + rest); };
+    const auto write = [&](const std::string& rest) {
+        return Send("POST", "/storage/1.0/state", "key=k&encoding=SDKv1&" + rest);
+    };
     const std::string hash = write("value=1&hash=").json["hash"];
     EXPECT_EQ(write("value=2&hash=" + hash).status, 200);
     EXPECT_EQ(write("value=3&hash=" + hash).status, 409);
@@ -162,7 +171,9 @@ TEST_F(LocalBackendTest, TheInboxRemembersReadsAndPaysARewardOnce) {
         content.directMessages = Json::parse(R"([{"id": "a/b", "contentElements": [{"type": "reward"}]}])");
     });
     const std::string inbox = PlayerPath("/playercomm/1");
-    const auto query = [&] { return Send("POST", inbox + "/messages/query", R"({"queryFeedMessages": [{"name": "News"}]})").json; };
+    const auto query = [&] {
+        return Send("POST", inbox + "/messages/query", R"({"queryFeedMessages": [{"name": "News"}]})").json;
+    };
     EXPECT_EQ(query()["directMessages"][0]["contentElements"][0]["claimable"], true);
     EXPECT_EQ(Send("PUT", inbox + "/messages/a%2Fb/claim").status, 204);
     EXPECT_EQ(Send("PUT", inbox + "/messages/a%2Fb/claim").status, 409);

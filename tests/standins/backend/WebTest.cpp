@@ -58,8 +58,9 @@ TEST_F(WebTest, WorksOnTheSystemClockWithoutSettlingAndIgnoresProxies) {
 }
 
 TEST_F(WebTest, FailsWithoutACompleteAnswer) {
-    for (const Fault& fault : {Fault{.times = 1, .drop = true}, Fault{.times = 1, .cutAfter = 10}, Fault{.times = 1, .delay = Fault::Forever},
-                               Fault{.times = 1, .body = std::string(9 << 20, 'x')}}) {
+    for (const Fault& fault :
+         {Fault{.times = 1, .drop = true}, Fault{.times = 1, .cutAfter = 10},
+          Fault{.times = 1, .delay = Fault::Forever}, Fault{.times = 1, .body = std::string(9 << 20, 'x')}}) {
         backend.Force(fault);
         EXPECT_THROW(Await(Web::Send(Get())), WebError);
     }

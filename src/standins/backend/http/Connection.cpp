@@ -104,8 +104,10 @@ private:
 class Exchange : private httplib::Server {
 public:
     explicit Exchange(const RequestHandler& handler) : _handler(handler) {
-        const auto withBody = [this](const httplib::Request&, httplib::Response& out, const httplib::ContentReader& reader) {
-            _reply = ReadBody(reader) ? UnpackAndHandle() : Reply{Response::Error(413, "The body is too large or cut short")};
+        const auto withBody = [this](const httplib::Request&, httplib::Response& out,
+                                     const httplib::ContentReader& reader) {
+            _reply = ReadBody(reader) ? UnpackAndHandle()
+                                      : Reply{Response::Error(413, "The body is too large or cut short")};
             Write(out);
         };
         Post("/", withBody).Put("/", withBody).Delete("/", withBody);

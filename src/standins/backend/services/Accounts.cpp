@@ -39,7 +39,8 @@ Network Network::FromRequest(const Json& json) {
 
 std::string CreatePlayer(Call& call) {
     std::string player = Entropy::NewGuid();
-    call.database.Run("INSERT INTO players (id, customerId, created) VALUES (?, ?, ?)", {player, Entropy::NewGuid(), call.now});
+    call.database.Run("INSERT INTO players (id, customerId, created) VALUES (?, ?, ?)",
+                      {player, Entropy::NewGuid(), call.now});
     return player;
 }
 
@@ -56,7 +57,8 @@ Json DescribePlayer(Call& call, const std::string& player) {
 }
 
 std::string FindOwner(Call& call, const Network& network) {
-    const auto found = call.database.Find("SELECT player FROM networks WHERE type = ? AND id = ?", {network.type, network.id});
+    const auto found =
+        call.database.Find("SELECT player FROM networks WHERE type = ? AND id = ?", {network.type, network.id});
     return found ? WireJson::Text(*found, "player") : "";
 }
 
@@ -67,7 +69,8 @@ void Link(Call& call, const std::string& player, const Network& network) {
 std::string IssueAccessToken(Call& call, const std::string& player) {
     std::string token = Entropy::NewToken();
     call.database.Run("DELETE FROM accessTokens WHERE expires < ?", {call.now});
-    call.database.Run("INSERT INTO accessTokens VALUES (?, ?, ?)", {Fingerprint(token), player, call.now + AccessTokenSeconds * 1000});
+    call.database.Run("INSERT INTO accessTokens VALUES (?, ?, ?)",
+                      {Fingerprint(token), player, call.now + AccessTokenSeconds * 1000});
     return token;
 }
 
@@ -86,7 +89,8 @@ std::string Authenticate(Call& call) {
 }
 
 std::string Recognize(Call& call, const std::string& refreshToken) {
-    const auto found = call.database.Find("SELECT player FROM refreshTokens WHERE hash = ?", {Fingerprint(refreshToken)});
+    const auto found =
+        call.database.Find("SELECT player FROM refreshTokens WHERE hash = ?", {Fingerprint(refreshToken)});
     if (!found)
         throw Refusal(404, "No such player");
     return WireJson::Text(*found, "player");

@@ -7,7 +7,8 @@ namespace Standins::Backend::Accounts {
 
 constexpr std::int64_t AccessTokenSeconds = 3600;
 
-/// An account of a player elsewhere. No outside network can be asked from here, so knowing the credentials is owning it.
+/// An account of a player elsewhere. No outside network can be asked from here, so knowing the credentials is owning
+/// it.
 struct Network {
     std::string type;
     std::string id;

@@ -1,4 +1,5 @@
 #include "standins/backend/services/Services.h"
+
 #include <fmt/format.h>
 
 namespace Standins::Backend {

@@ -1,4 +1,5 @@
 #include "standins/backend/services/Services.h"
+
 #include <charconv>
 
 namespace Standins::Backend {
@@ -27,7 +28,8 @@ Json DescribeConsent(Call& call, const Json& consent) {
                    {"version", WireJson::Text(consent, "version")},
                    {"answer", consent.value("answer", "NOT_ANSWERED")},
                    {"consent", DescribeDefinition(call, consent)}};
-    if (const auto given = call.database.Find("SELECT * FROM consents WHERE player = ? AND id = ?", {call.player, WireJson::Text(consent, "id")})) {
+    if (const auto given = call.database.Find("SELECT * FROM consents WHERE player = ? AND id = ?",
+                                              {call.player, WireJson::Text(consent, "id")})) {
         described["answer"] = given->at("version") == described["version"] ? given->at("answer") : Json("OBSOLETE");
         described["modified"] = given->at("modified");
         described["properties"] = WireJson::Parse(WireJson::Text(*given, "properties"));

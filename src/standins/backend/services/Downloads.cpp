@@ -1,9 +1,11 @@
-#include "standins/backend/services/Services.h"
 #include "engine/net/codecs/Hash.h"
 #include "engine/net/codecs/Hex.h"
 #include "engine/net/codecs/Url.h"
 #include "engine/platform/storage/Files.h"
+#include "standins/backend/services/Services.h"
+
 #include <fmt/format.h>
+
 #include <regex>
 #include <set>
 
@@ -60,7 +62,9 @@ Response CutToRange(Response whole, const std::string& range) {
     const std::size_t last = std::min<std::size_t>(match.length(2) > 0 ? std::stoull(match[2]) : size, size - 1);
     if (first >= size || first > last)
         return {.status = 416, .headers = {{"Content-Range", fmt::format("bytes */{}", size)}}};
-    return {206, whole.body.substr(first, last - first + 1), whole.contentType,
+    return {206,
+            whole.body.substr(first, last - first + 1),
+            whole.contentType,
             {{"Content-Range", fmt::format("bytes {}-{}/{}", first, last, size)}}};
 }
 

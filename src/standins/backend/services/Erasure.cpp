@@ -8,7 +8,8 @@ constexpr std::int64_t TimeToThinkAgain = 14 * 24 * Hour;
 constexpr std::int64_t TimeToErase = Hour;
 
 std::optional<Json> FindRecord(Call& call) {
-    return call.database.Find("SELECT state, created, lastModified, scheduledErasure FROM erasures WHERE player = ?", {call.player});
+    return call.database.Find("SELECT state, created, lastModified, scheduledErasure FROM erasures WHERE player = ?",
+                              {call.player});
 }
 
 Response GetState(Call& call) {
@@ -17,7 +18,8 @@ Response GetState(Call& call) {
 }
 
 Response Schedule(Call& call) {
-    call.database.Run("INSERT OR IGNORE INTO erasures VALUES (?1, 'SCHEDULED', ?2, ?2, ?3)", {call.player, call.now, call.now + TimeToThinkAgain});
+    call.database.Run("INSERT OR IGNORE INTO erasures VALUES (?1, 'SCHEDULED', ?2, ?2, ?3)",
+                      {call.player, call.now, call.now + TimeToThinkAgain});
     return GetState(call);
 }
 
@@ -32,9 +34,12 @@ Response Cancel(Call& call) {
 
 void CarryOutErasures(Call& call) {
     call.database.Run("UPDATE erasures SET state = 'IN_PROGRESS', lastModified = ?1 "
-                      "WHERE state = 'SCHEDULED' AND scheduledErasure <= ?1", {call.now});
-    for (const Json& erased : call.database.Run("UPDATE erasures SET state = 'SUCCEEDED', lastModified = ?1 "
-                                                "WHERE state = 'IN_PROGRESS' AND scheduledErasure + ?2 <= ?1 RETURNING player", {call.now, TimeToErase})) {
+                      "WHERE state = 'SCHEDULED' AND scheduledErasure <= ?1",
+                      {call.now});
+    for (const Json& erased :
+         call.database.Run("UPDATE erasures SET state = 'SUCCEEDED', lastModified = ?1 "
+                           "WHERE state = 'IN_PROGRESS' AND scheduledErasure + ?2 <= ?1 RETURNING player",
+                           {call.now, TimeToErase})) {
         const std::string player = erased["player"];
         call.database.Run("DELETE FROM players WHERE id = ?", {player});
         call.database.Run("DELETE FROM accessTokens WHERE player = ?", {player});

@@ -1,4 +1,5 @@
 #include "standins/backend/services/Services.h"
+
 #include <limits>
 
 namespace Standins::Backend {
@@ -12,9 +13,10 @@ constexpr std::int64_t NoLimit = std::numeric_limits<std::int64_t>::max();
 void Deliver(Call& call, const std::string& feed, const Json& messages) {
     std::int64_t position = 0;
     for (const Json& message : messages)
-        call.database.Run("INSERT OR IGNORE INTO messages (player, feed, id, position, content, received) VALUES (?, ?, ?, ?, ?, ?)",
-                          {call.player, feed, RequireText(message, "id"), feed == DirectFeed ? call.now : ++position,
-                           WireJson::Write(message), call.now});
+        call.database.Run(
+            "INSERT OR IGNORE INTO messages (player, feed, id, position, content, received) VALUES (?, ?, ?, ?, ?, ?)",
+            {call.player, feed, RequireText(message, "id"), feed == DirectFeed ? call.now : ++position,
+             WireJson::Write(message), call.now});
 }
 
 bool IsReward(const Json& element) {
@@ -32,7 +34,8 @@ Json DescribeMessage(const Database::Row& row) {
     if (row["feed"] == DirectFeed)
         message.update({{"messageReceiveTimeMs", row["received"]}, {"readTimeMs", row["readAt"]}});
     else
-        message.update({{"feedPosition", row["position"]}, {"feedId", row["feed"]}, {"creationTimeMs", row["received"]}});
+        message.update(
+            {{"feedPosition", row["position"]}, {"feedId", row["feed"]}, {"creationTimeMs", row["received"]}});
     return message;
 }
 
@@ -41,7 +44,8 @@ Json SelectMessages(Call& call, const std::string& feed, const Json& query, cons
     const std::int64_t count = WireJson::Integer(query, "count", NoLimit);
     Json messages = Json::array();
     for (const Database::Row& row : call.database.Run(
-             "SELECT * FROM messages WHERE player = ? AND feed = ? AND position BETWEEN ? AND ? ORDER BY position DESC, id",
+             "SELECT * FROM messages WHERE player = ? AND feed = ? AND position BETWEEN ? AND ? ORDER BY position "
+             "DESC, id",
              {call.player, feed, WireJson::Integer(query, startKey), WireJson::Integer(query, endKey, NoLimit)}))
         if (std::ssize(messages) < count && (ids.empty() || std::ranges::count(ids, row["id"]) > 0))
             messages.push_back(DescribeMessage(row));
@@ -49,16 +53,20 @@ Json SelectMessages(Call& call, const std::string& feed, const Json& query, cons
 }
 
 Json DescribeFeed(const Json& feed) {
-    return {{"name", WireJson::Text(feed, "name")}, {"id", feed["id"]}, {"properties", WireJson::Elements(feed, "properties")}};
+    return {{"name", WireJson::Text(feed, "name")},
+            {"id", feed["id"]},
+            {"properties", WireJson::Elements(feed, "properties")}};
 }
 
 Json QueryFeed(Call& call, const Json& feed, const Json& query) {
     const std::string id = feed["id"];
     Deliver(call, id, feed.at("messages"));
     Json readIds = Json::array();
-    for (const Json& row : call.database.Run("SELECT id FROM messages WHERE player = ? AND feed = ? AND readAt != 0", {call.player, id}))
+    for (const Json& row :
+         call.database.Run("SELECT id FROM messages WHERE player = ? AND feed = ? AND readAt != 0", {call.player, id}))
         readIds.push_back(row["id"]);
-    const auto read = call.database.Find("SELECT position FROM feedPositions WHERE player = ? AND feed = ?", {call.player, id});
+    const auto read =
+        call.database.Find("SELECT position FROM feedPositions WHERE player = ? AND feed = ?", {call.player, id});
 
     Json result = DescribeFeed(feed);
     result["state"] = {{"position", read ? WireJson::Integer(*read, "position") : 0}, {"readMessageIds", readIds}};
@@ -89,8 +97,9 @@ Response QueryMessages(Call& call) {
 
 /// The message that the path names; a path without a feed names a direct one.
 Database::Row RequireMessage(Call& call) {
-    const auto row = call.database.Find("SELECT rowid AS number, * FROM messages WHERE player = ? AND feed = ? AND id = ?",
-                                        {call.player, call.path["feed"], call.path["message"]});
+    const auto row =
+        call.database.Find("SELECT rowid AS number, * FROM messages WHERE player = ? AND feed = ? AND id = ?",
+                           {call.player, call.path["feed"], call.path["message"]});
     if (!row)
         throw Refusal(404, "No such message");
     return *row;
@@ -114,7 +123,8 @@ Response Claim(Call& call) {
     const auto isClaimable = [](const Json& element) { return IsReward(element) && element["claimable"] == true; };
     if (std::ranges::none_of(WireJson::Elements(message, "contentElements"), isClaimable))
         throw Refusal(409, "The message has no reward to claim");
-    call.database.Run("UPDATE messages SET claimedAt = ? WHERE rowid = ?", {call.now, WireJson::Integer(row, "number")});
+    call.database.Run("UPDATE messages SET claimedAt = ? WHERE rowid = ?",
+                      {call.now, WireJson::Integer(row, "number")});
     return {204};
 }
 

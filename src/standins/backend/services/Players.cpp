@@ -1,5 +1,5 @@
-#include "standins/backend/services/Services.h"
 #include "standins/backend/services/Accounts.h"
+#include "standins/backend/services/Services.h"
 
 namespace Standins::Backend {
 namespace {
@@ -25,7 +25,8 @@ Response AddNetwork(Call& call) {
 }
 
 Response RemoveNetwork(Call& call) {
-    if (!call.database.Find("DELETE FROM networks WHERE player = ? AND type = ? RETURNING 1", {call.player, call.path["type"]}))
+    if (!call.database.Find("DELETE FROM networks WHERE player = ? AND type = ? RETURNING 1",
+                            {call.player, call.path["type"]}))
         throw Refusal(404, "The player has no such network");
     return Response::Of(Accounts::DescribePlayer(call, call.player));
 }

@@ -5,7 +5,8 @@ namespace {
 
 Response RegisterDevice(Call& call) {
     const Json body = call.request.GetJson();
-    call.database.Run("REPLACE INTO devices VALUES (?, ?, ?)", {call.player, RequireText(body, "messageToken"), RequireText(body, "type")});
+    call.database.Run("REPLACE INTO devices VALUES (?, ?, ?)",
+                      {call.player, RequireText(body, "messageToken"), RequireText(body, "type")});
     return Response::Of(Json::object());
 }
 

@@ -1,7 +1,7 @@
-#include "standins/backend/services/Services.h"
-#include "standins/backend/services/Accounts.h"
 #include "engine/net/codecs/Base64.h"
 #include "engine/net/codecs/Hash.h"
+#include "standins/backend/services/Accounts.h"
+#include "standins/backend/services/Services.h"
 
 namespace Standins::Backend {
 namespace {
@@ -20,7 +20,8 @@ Json ReadSignedBody(Call& call) {
 
 Response OpenSession(Call& call, const std::string& player, const std::string& refreshToken) {
     const Json described = Accounts::DescribePlayer(call, player);
-    const auto count = call.database.Find("UPDATE players SET sessions = sessions + 1 WHERE id = ? RETURNING sessions", {player});
+    const auto count =
+        call.database.Find("UPDATE players SET sessions = sessions + 1 WHERE id = ? RETURNING sessions", {player});
     const std::int64_t seconds = call.now / 1000;
     return Response::Of({{"accessToken", Accounts::IssueAccessToken(call, player)},
                          {"accessTokenExpiresIn", Accounts::AccessTokenSeconds},

@@ -1,6 +1,6 @@
-#include "standins/backend/services/Services.h"
 #include "engine/net/codecs/Hash.h"
 #include "engine/net/codecs/Hex.h"
+#include "standins/backend/services/Services.h"
 
 namespace Standins::Backend {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t MaxPlayersInQuery = 100;
 
 std::optional<Json> FindState(Call& call, const std::string& player, const std::string& key) {
-    return call.database.Find("SELECT key, value, encoding, hash FROM storage WHERE player = ? AND key = ?", {player, key});
+    return call.database.Find("SELECT key, value, encoding, hash FROM storage WHERE player = ? AND key = ?",
+                              {player, key});
 }
 
 Response Read(Call& call) {
@@ -29,7 +30,8 @@ Response Write(Call& call) {
         throw Refusal(409, "The value has changed since it was read");
 
     const std::string hash = Engine::Hex::Encode(Engine::Hash::Sha256(form["encoding"] + form["value"]));
-    call.database.Run("REPLACE INTO storage VALUES (?, ?, ?, ?, ?)", {call.player, form["key"], form["value"], form["encoding"], hash});
+    call.database.Run("REPLACE INTO storage VALUES (?, ?, ?, ?, ?)",
+                      {call.player, form["key"], form["value"], form["encoding"], hash});
     return Response::Of({{"hash", hash}});
 }
 

@@ -61,7 +61,8 @@ std::int64_t ParseDate(const std::string& text) {
 }
 
 CalendarEntry ReadCalendarEntry(const Json& json, const std::string& id, const std::string& defaultCalendarId) {
-    static const std::set<std::string> known{"calendarId", "name", "templateId", "templateVersion", "firstStart", "durationHours", "periodHours", "configs"};
+    static const std::set<std::string> known{"calendarId", "name",          "templateId",  "templateVersion",
+                                             "firstStart", "durationHours", "periodHours", "configs"};
     for (const auto& member : json.items())
         if (!known.contains(member.key()))
             throw std::runtime_error("unknown field \"" + member.key() + "\"");
@@ -85,7 +86,8 @@ CalendarEntry ReadCalendarEntry(const Json& json, const std::string& id, const s
 
 Content Content::Load(const fs::path& folder, const fs::path& downloadsFolder) {
     Content content{.downloadsFolder = downloadsFolder};
-    content.configuration = ReadJson(folder / "configuration.json", [](const Json& json) { return Json(json.get_ref<const Json::object_t&>()); });
+    content.configuration = ReadJson(folder / "configuration.json",
+                                     [](const Json& json) { return Json(json.get_ref<const Json::object_t&>()); });
     content.consents = ReadJson(folder / "consents.json", WithIds);
     ReadJson(folder / "messages.json", [&](const Json& json) {
         content.directMessages = WithIds(json.at("directMessages"));

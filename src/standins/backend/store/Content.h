@@ -15,9 +15,9 @@ struct CalendarEntry {
     std::string name;
     std::string templateId;
     int templateVersion = 1;
-    std::int64_t firstStart = 0; ///< seconds since the epoch
-    std::int64_t duration = 0;   ///< seconds
-    std::int64_t period = 0;     ///< seconds
+    std::int64_t firstStart = 0;                               ///< seconds since the epoch
+    std::int64_t duration = 0;                                 ///< seconds
+    std::int64_t period = 0;                                   ///< seconds
     std::vector<Engine::Json> configs{Engine::Json::object()}; ///< the occurrences take these in turn
 };
 

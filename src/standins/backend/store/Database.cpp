@@ -7,7 +7,8 @@ namespace {
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* text = std::get_if<std::string_view>(&value))
-        return sqlite3_bind_text(statement, index, text->empty() ? "" : text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        return sqlite3_bind_text(statement, index, text->empty() ? "" : text->data(), static_cast<int>(text->size()),
+                                 SQLITE_STATIC);
     return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
 }
 
