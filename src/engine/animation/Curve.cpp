@@ -1,5 +1,6 @@
 #include "engine/animation/Curve.h"
 
+#include "engine/animation/Hermite.h"
 #include "engine/animation/KeyText.h"
 
 #include <fmt/format.h>
@@ -71,6 +72,13 @@ std::optional<Curve> Curve::Parse(std::string_view text) {
     return Curve(std::move(keys));
 }
 
+void Curve::Read(const Reader& reader) {
+    auto parsed = Parse(reader.GetJson().is_number() ? ToJsonText(reader.GetJson()) : reader.AsText());
+    if (!parsed)
+        reader.Fail("expected a curve such as \"0 0, 0.2 1, 1 0\"");
+    *this = std::move(*parsed);
+}
+
 std::string Curve::ToString() const {
     std::string text;
     for (const Key& key : _keys)
@@ -89,12 +97,9 @@ float Curve::Evaluate(float time) const {
     if (next == _keys.end())
         return from.value;
 
-    // Cubic Hermite interpolation.
     const float span = next->time - from.time;
-    const float t = (time - from.time) / span;
-    const float rest = 1 - t;
-    return from.value + (next->value - from.value) * t * t * (3 - 2 * t) +
-           span * t * rest * (from.outTangent * rest - next->inTangent * t);
+    return Math::Hermite(from.value, from.outTangent * span, next->value, next->inTangent * span,
+                         (time - from.time) / span);
 }
 
 } // namespace Engine

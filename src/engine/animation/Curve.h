@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/Reader.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -34,6 +36,8 @@ public:
 
     static std::optional<Curve> Parse(std::string_view text);
     std::string ToString() const;
+    void Read(const Reader& reader);
+    Json Write() const { return ToString(); }
 
     float Evaluate(float time) const;
     const std::vector<Key>& GetKeys() const { return _keys; }

@@ -28,6 +28,13 @@ std::optional<Gradient> Gradient::Parse(std::string_view text) {
     return Gradient(std::move(keys));
 }
 
+void Gradient::Read(const Reader& reader) {
+    auto parsed = Parse(reader.AsText());
+    if (!parsed)
+        reader.Fail("expected a gradient such as \"0 #fff, 1 #f000\"");
+    *this = std::move(*parsed);
+}
+
 std::string Gradient::ToString() const {
     std::string text;
     for (const Key& key : _keys)

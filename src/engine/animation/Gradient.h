@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/data/Reader.h"
 
 #include <initializer_list>
 #include <optional>
@@ -29,6 +30,8 @@ public:
 
     static std::optional<Gradient> Parse(std::string_view text);
     std::string ToString() const;
+    void Read(const Reader& reader);
+    Json Write() const { return ToString(); }
 
     Color Evaluate(float time) const;
     const std::vector<Key>& GetKeys() const { return _keys; }
