@@ -2,6 +2,7 @@
 
 #include "engine/assets/Theme.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterRenderTypes(types);
 }
 
 } // namespace Engine

@@ -255,4 +255,13 @@ struct Codec<Ref<T>> {
     }
 };
 
+/// A reference that a template binds only when an attribute names its node.
+template <class T>
+struct OptionalRef : Ref<T> {
+    using Ref<T>::Ref;
+    OptionalRef(const Ref<T>& ref) : Ref<T>(ref) {}
+
+    void Read(const Reader& reader) { ReadInto<Ref<T>>(reader, *this); }
+};
+
 } // namespace Engine

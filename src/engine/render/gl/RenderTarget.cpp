@@ -40,11 +40,11 @@ void RenderTarget::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.Get());
 }
 
-void RenderTarget::CopyToWindow(PixelRect area) {
+void RenderTarget::CopyTo(unsigned framebuffer, PixelRect area) {
     Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     Blit(GetSize(), area);
-    BindWindow();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
 void RenderTarget::BindWindow() {

@@ -17,12 +17,14 @@ public:
     void Bind(Vec2i size, int samples = 1);
     /// Ends a round of drawing, averaging the samples if there are several. The texture is then bound for reading.
     void Resolve();
-    /// Resolves, then copies the picture to the window, which stays bound.
-    void CopyToWindow(PixelRect area);
+    /// Resolves, then copies the picture to the window or to a target of one sample, which stays bound.
+    void CopyToWindow(PixelRect area) { CopyTo(0, area); }
+    void CopyTo(const RenderTarget& other) { CopyTo(other._resolved.Get(), {{0, 0}, other.GetSize()}); }
 
     static void BindWindow();
 
 private:
+    void CopyTo(unsigned framebuffer, PixelRect area);
     void Allocate(Vec2i size, int samples);
 
     Texture _color;

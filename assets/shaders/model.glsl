@@ -1,0 +1,194 @@
+// Every model. Variants: BONES n (else one placement an instance), TOON or SOFT (else unlit), OUTLINE, BLENDED, PATTERN name.
+// Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
+
+#if defined(TOON)
+VARYING vec3 vAngles; // to the sun, away from the eye, and to the highlight
+#endif
+#if defined(PATTERN)
+VARYING vec2 vPatternPoint;
+VARYING vec3 vPatternColor;
+#endif
+#if defined(TOON) || defined(BLENDED)
+VARYING vec3 vAdded;
+#endif
+VARYING vec4 vColor;
+
+uniform vec4 uSunColor;
+uniform vec4 uShadeColor;
+uniform vec4 uRimColor;
+uniform vec4 uPatternColor;
+
+#ifdef VERTEX
+
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aTraits; // bone, glow, gloss
+layout(location = 4) in vec3 aSwell;
+layout(location = 5) in vec4 iRow0;
+layout(location = 6) in vec4 iRow1;
+layout(location = 7) in vec4 iRow2;
+layout(location = 8) in vec4 iTint;
+layout(location = 9) in vec4 iEmission;
+layout(location = 10) in vec4 iFlash;
+
+#ifdef BONES
+uniform vec4 uBones[BONES * 3];
+#endif
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uToSun;
+uniform vec4 uFogColor;
+uniform vec2 uFog; // start, 1 / depth
+uniform vec4 uColor;
+uniform vec2 uFinish; // recolor, gloss
+uniform vec4 uOutlineColor;
+uniform vec2 uOutline; // width, and the least width at a distance of one
+uniform vec4 uPattern; // 1 / size, whether it is fixed to the world, offset
+uniform vec2 uPatternTurn;
+
+mat3x4 Placement() {
+#ifdef BONES
+    int row = int(aTraits.x * 255.0 + 0.5) * 3;
+    return mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
+#else
+    return mat3x4(iRow0, iRow1, iRow2);
+#endif
+}
+
+// Projects along whichever axis the surface faces most.
+vec2 PatternPoint(vec3 position, vec3 normal) {
+    vec3 facing = abs(normal);
+    vec2 point = facing.y >= max(facing.x, facing.z) ? position.xz : facing.x > facing.z ? position.zy : position.xy;
+    point = vec2(dot(point, uPatternTurn), dot(point, vec2(-uPatternTurn.y, uPatternTurn.x)));
+    return point * uPattern.x + uPattern.zw;
+}
+
+void main() {
+    mat3x4 placement = Placement();
+    vec3 position = vec4(aPosition, 1.0) * placement;
+    vec3 normal = normalize(vec4(aNormal, 0.0) * placement);
+    float range = distance(uEye, position);
+
+    vec4 color = vec4(mix(aColor.rgb, vec3(1.0), uFinish.x), aColor.a) * uColor * iTint;
+    float fog = clamp((range - uFog.x) * uFog.y, 0.0, 1.0) * uFogColor.a;
+
+#ifdef OUTLINE
+    vec3 swell = normalize(vec4(aSwell * 2.0 - 1.0, 0.0) * placement);
+    float scale = length(vec3(placement[0].x, placement[1].x, placement[2].x));
+    position += swell * max(uOutline.x * scale, uOutline.y * range * min(scale * 4.0, 1.0));
+    vColor = vec4(mix(mix(color.rgb * 0.45, uOutlineColor.rgb, uOutlineColor.a), uFogColor.rgb, fog), 1.0);
+#else
+    float kept = (1.0 - fog) * (1.0 - iFlash.a);
+    vec3 added = mix(mix(iEmission.rgb * iEmission.a, iFlash.rgb, iFlash.a), uFogColor.rgb, fog);
+    float glow = aTraits.y;
+    float sun = dot(normal, uToSun);
+
+#if defined(TOON)
+    vec3 toEye = (uEye - position) / range;
+    float gloss = max(aTraits.z, uFinish.y);
+    vAngles = vec3(sun + glow * 2.0, 1.0 - dot(normal, toEye),
+                   dot(normal, normalize(toEye + uToSun)) - 0.2 + 0.2 * sqrt(sqrt(gloss)));
+    vec3 light = vec3(kept);
+#elif defined(SOFT)
+    vec3 light = mix(mix(uShadeColor.rgb, uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow) * kept;
+#else
+    vec3 light = vec3(kept);
+#endif
+
+    vColor = vec4(color.rgb * light, color.a);
+#if defined(TOON) || defined(BLENDED)
+    vAdded = added;
+#else
+    vColor.rgb += added;
+#endif
+
+#ifdef PATTERN
+    vPatternPoint = uPattern.y > 0.0 ? PatternPoint(position, normal) : PatternPoint(aPosition, aNormal);
+    vPatternColor = (uPatternColor.rgb * iTint.rgb - color.rgb) * light * uPatternColor.a;
+#endif
+#endif
+
+    gl_Position = uViewProjection * vec4(position, 1.0);
+}
+
+#else
+
+uniform float uCoverage; // 0 for light that is added, 1 for paint
+uniform float uPatternWidth;
+out vec4 oColor;
+
+#ifdef PATTERN
+// Each pattern gives the distance into its marks, in cells: negative outside them.
+vec2 FromCenter(vec2 p) { return abs(fract(p) - 0.5); }
+float Stripes(vec2 p) { return uPatternWidth * 0.5 - FromCenter(p).y; }
+float Rings(vec2 p) { return Stripes(vec2(length(p))); }
+float Waves(vec2 p) { return Stripes(p + 0.12 * sin(p.x * 6.2832)); }
+float Chevrons(vec2 p) { return Stripes(p + FromCenter(p).x); }
+
+float Checker(vec2 p) {
+    vec2 side = FromCenter(p * 0.5 + 0.25) * 2.0 - 0.5;
+    return sign(side.x * side.y) * min(abs(side.x), abs(side.y));
+}
+
+float Tiles(vec2 p) {
+    const float corner = 0.1;
+    return length(max(FromCenter(p) - (0.5 - uPatternWidth * 0.5 - corner), 0.0)) - corner;
+}
+
+float Bricks(vec2 p) {
+    vec2 offset = FromCenter(vec2(p.x * 0.5 + floor(p.y) * 0.5, p.y));
+    return max(offset.x * 2.0 - 1.0, offset.y - 0.5) + uPatternWidth * 0.5;
+}
+
+float Planks(vec2 p) {
+    vec2 offset = FromCenter(vec2(p.x * 0.2 + floor(p.y) * 0.37, p.y));
+    return max(offset.x * 5.0 - 2.5, offset.y - 0.5) + uPatternWidth * 0.5;
+}
+
+vec2 FromHexCenter(vec2 p) {
+    const vec2 period = vec2(1.0, 1.732);
+    vec2 a = FromCenter(p / period) * period;
+    vec2 b = period * 0.5 - a;
+    return dot(a, a) < dot(b, b) ? a : b;
+}
+
+float Dots(vec2 p) { return uPatternWidth * 0.5 - length(FromHexCenter(p)); }
+
+float Hexagons(vec2 p) {
+    vec2 offset = FromHexCenter(p);
+    return max(offset.x, dot(offset, vec2(0.5, 0.866))) - 0.5 + uPatternWidth * 0.5;
+}
+#endif
+
+float Edge(float at, float sharpness, float value) {
+    return clamp((value - at) * sharpness + 0.5, 0.0, 1.0);
+}
+
+void main() {
+    vec4 color = vColor;
+
+#ifdef PATTERN
+    vec2 pixel = fwidth(vPatternPoint);
+    color.rgb += vPatternColor * Edge(0.0, 1.0 / max(pixel.x, pixel.y), PATTERN(vPatternPoint));
+#endif
+
+#ifdef TOON
+    float lit = Edge(0.22, 9.0, vAngles.x);
+    float rim = Edge(0.68, 7.0, vAngles.y) * uRimColor.a;
+    color.rgb *= mix(uShadeColor.rgb, uSunColor.rgb, lit * (0.84 + 0.16 * min(vAngles.x, 1.0)));
+    color.rgb += uRimColor.rgb * rim * (0.55 + 0.45 * lit) + Edge(0.962, 50.0, vAngles.z) * 0.45;
+    color.a = min(color.a * (1.0 + rim * 1.5), 1.0);
+#endif
+
+#if defined(TOON) || defined(BLENDED)
+    color.rgb += vAdded;
+#endif
+#ifdef BLENDED
+    oColor = vec4(min(color.rgb, 1.0), uCoverage) * color.a;
+#else
+    oColor = vec4(color.rgb, 1.0);
+#endif
+}
+
+#endif

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Object.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace Engine {
+
+struct QualityLevel {
+    std::string_view name;
+    /// Samples a pixel on a graphics card, and where the processor has to draw.
+    int samples = 1;
+    int softwareSamples = 1;
+    /// The most pixels that the world's picture is high; a larger one is scaled up. Screens are always drawn sharp.
+    int tallestPicture = 0;
+};
+
+/// How much effort goes into drawing; `System<Quality>()`. It never changes what happens in the game.
+class Quality : public Object {
+public:
+    /// "Low", "Medium" and "High".
+    static std::span<const QualityLevel> GetLevels();
+    static std::optional<int> FindLevel(std::string_view name);
+
+    int GetLevel() const { return _level; }
+    /// Clamped to the levels there are.
+    void SetLevel(int level);
+    const QualityLevel& GetSettings() const { return GetLevels()[_level]; }
+
+    int GetSamples(bool isSoftware) const;
+
+    /// Overrides whether the level smooths edges.
+    std::optional<bool> antiAliasing;
+
+private:
+    int _level = 1;
+};
+
+} // namespace Engine

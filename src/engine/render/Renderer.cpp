@@ -1,0 +1,107 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Quality.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/passes/DrawQueue.h"
+#include "engine/runtime/Time.h"
+
+namespace Engine {
+namespace {
+
+/// Scrolling patterns start over after this long, before a float grows too coarse for them.
+constexpr double PatternPeriod = 3600;
+
+Vec2i GetWorldSize(Vec2i picture) {
+    const int tallest = System<Quality>().GetSettings().tallestPicture;
+    return picture.y <= tallest ? picture : Vec2i(picture.x * tallest / picture.y, tallest);
+}
+
+} // namespace
+
+Renderer::Renderer() : _queue(std::make_unique<DrawQueue>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(PixelRect picture) {
+    const int samples = System<Quality>().GetSamples(Gpu::IsSoftware());
+    DrawTextures(samples);
+
+    const Vec2i worldSize = GetWorldSize(picture.size);
+    if (Camera::GetMain() && (samples > 1 || worldSize != picture.size)) {
+        _world.Bind(worldSize, samples);
+        DrawWorld(worldSize);
+        _world.CopyToWindow(picture);
+    } else {
+        RenderTarget::BindWindow();
+        Gpu::SetViewport(picture);
+        Gpu::SetScissor(picture);
+        DrawWorld(picture.size);
+    }
+    DrawOverlays(picture);
+}
+
+Screenshot Renderer::Capture(Vec2i size) {
+    const int samples = System<Quality>().GetSamples(false);
+    DrawTextures(samples);
+
+    RenderTarget world;
+    world.Bind(GetWorldSize(size), samples);
+    DrawWorld(world.GetSize());
+
+    RenderTarget picture;
+    picture.Bind(size);
+    world.CopyTo(picture);
+    DrawOverlays({{0, 0}, size});
+
+    Screenshot screenshot(size, Gpu::ReadPixels({{0, 0}, size}));
+    RenderTarget::BindWindow();
+    return screenshot;
+}
+
+void Renderer::DrawTextures(int samples) {
+    Gpu::SetScissor(std::nullopt);
+    for (const Camera* camera : Roster<Camera>::GetAll()) {
+        if (RenderTexture* texture = camera->targetTexture.Get()) {
+            texture->_target.Bind(texture->size, samples);
+            Gpu::Clear(Color::Clear);
+            DrawCamera(*camera, texture->size);
+            texture->_target.Resolve();
+        }
+    }
+}
+
+void Renderer::DrawWorld(Vec2i size) {
+    const Ref<Camera> main = Camera::GetMain();
+    if (!main || !main->showsSky)
+        Gpu::Clear(Color::Black);
+    if (main)
+        DrawCamera(*main, size);
+    for (const Camera* camera : Roster<Camera>::GetAll()) {
+        if (camera->role == CameraRole::Overlay && !camera->targetTexture)
+            DrawCamera(*camera, size);
+    }
+}
+
+void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
+    const View view = camera.GetView(size);
+    _queue->Begin(view, Environment::GetLighting(camera.layers));
+    for (const Drawable* drawable : Roster<Drawable>::GetAll()) {
+        if (camera.layers.Contains(drawable->GetNode().layer))
+            RunGuarded([&] { drawable->Submit(*_queue); });
+    }
+
+    Gpu::ClearDepth();
+    _queue->Draw(camera.showsSky && camera.role != CameraRole::Overlay,
+                 static_cast<float>(std::fmod(Time::GetTime(), PatternPeriod)));
+}
+
+void Renderer::DrawOverlays(PixelRect picture) {
+    Gpu::SetScissor(std::nullopt);
+    Gpu::SetViewport(picture);
+    Gpu::SetState({BlendMode::Premultiplied});
+    OnDrawOverlay.Raise({picture.size});
+}
+
+} // namespace Engine

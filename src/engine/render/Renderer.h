@@ -1,0 +1,51 @@
+#pragma once
+
+// How a frame is drawn.
+//
+// The cameras that have a render texture go first, then the main camera and any overlay cameras, and last whoever has
+// subscribed to `OnDrawOverlay`: the screens. For each camera, every `Drawable` on its layers submits what it shows
+// to a `DrawQueue`, which sorts and batches it.
+//
+// Nothing here runs unless a picture is asked for, and nothing that runs here changes the game.
+
+#include "engine/base/Event.h"
+#include "engine/platform/window/Screenshot.h"
+#include "engine/render/gl/RenderTarget.h"
+
+#include <memory>
+
+namespace Engine {
+
+class Camera;
+class DrawQueue;
+
+/// The picture is bound, with a viewport over all of it.
+struct OverlayPass {
+    Vec2i size;
+};
+
+/// Draws the game; `System<Renderer>()`. Both ways of drawing need a graphics context.
+class Renderer : public Object {
+public:
+    Event<const OverlayPass&> OnDrawOverlay;
+
+    Renderer();
+    ~Renderer() override;
+
+    /// Into that part of the window.
+    void DrawFrame(PixelRect picture);
+    /// Into memory, with edges as smooth as a graphics card makes them at the present quality.
+    Screenshot Capture(Vec2i size);
+
+private:
+    void DrawTextures(int samples);
+    void DrawWorld(Vec2i size);
+    void DrawCamera(const Camera& camera, Vec2i size);
+    void DrawOverlays(PixelRect picture);
+
+    std::unique_ptr<DrawQueue> _queue;
+    /// For when the world has other samples or another size than the picture.
+    RenderTarget _world;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace Engine {
+
+/// A picture that a camera draws for a screen to show. It takes no memory until it is first drawn.
+class RenderTexture : public Object {
+public:
+    /// May be changed at any time.
+    Vec2i size;
+
+    explicit RenderTexture(Vec2i initialSize = Vec2i(1024)) : size(initialSize) {}
+
+    /// Premultiplied, bottom row first. Null until a camera has drawn into it.
+    const Texture* GetTexture() const { return _target.IsLive() ? &_target.GetTexture() : nullptr; }
+    /// Frees the memory until it is drawn again.
+    void Release() { _target = {}; }
+
+private:
+    friend class Renderer;
+
+    RenderTarget _target;
+};
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/geometry/Surface.h"
+#include "engine/render/models/ModelPart.h"
+
+namespace Engine {
+
+/// The part's shape about its own origin. `detail` scales how finely curves are cut, which otherwise follows their
+/// size.
+Surface MakePartSurface(const ModelPart& part, float detail);
+
+} // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/gl/GeometryBuffer.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// See-through triangles that are rebuilt every frame and drawn in one call, in the order they were added.
+class EffectBatch {
+public:
+    /// Premultiplied, so that paint and added light can share a draw.
+    using PackedColor = glm::u8vec4;
+
+    struct Vertex {
+        Vec3 position;
+        PackedColor color;
+        Vec2 uv;
+    };
+
+    /// `additive` is 0 for paint that covers and 1 for light that only adds.
+    static PackedColor Pack(Color color, float additive = 0);
+
+    /// A textured batch samples whatever is bound to the first unit when it is drawn.
+    explicit EffectBatch(bool isTextured = false);
+
+    void Clear();
+    bool IsEmpty() const { return _indices.empty(); }
+    void AddVertex(const Vertex& vertex) { _vertices.push_back(vertex); }
+    /// Joins the last `rows` x `columns` vertices into a sheet.
+    void JoinGrid(std::size_t rows, std::size_t columns);
+
+    /// With the blending and depth test that the caller has set.
+    void Draw(const Mat4& viewProjection);
+
+private:
+    bool _isTextured;
+    std::optional<ShaderProgram> _program;
+    GeometryBuffer _geometry;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
+
+} // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/cameras/View.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/models/Material.h"
+#include "engine/render/passes/Lighting.h"
+
+#include <map>
+
+namespace Engine {
+
+/// The variants of the model shader, each made when it is first needed, and their uniforms.
+class ModelShaders {
+public:
+    struct Variant {
+        bool hasBones = false;
+        bool isOutline = false;
+        bool isBlended = false;
+        Shading shading = Shading::Unlit;
+        PatternKind pattern = PatternKind::None;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// `time` moves the patterns that scroll.
+    ShaderProgram& Use(Variant variant, const MaterialSettings& material, const View& view, const Lighting& lighting,
+                       float time);
+
+private:
+    std::map<Variant, ShaderProgram> _programs;
+};
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "support/EngineTest.h"
+#include "support/Offscreen.h"
+
+namespace {
+
+const Color Red{1, 0, 0};
+const Color Blue{0, 0, 1};
+
+class Rendering : public Testing::EngineTest {
+protected:
+    Rendering() {
+        Testing::GetOffscreenWindow();
+        AddAssetFile("models/cube.json", R"({"material": "unlit", "parts": [{"shape": "Box"}]})");
+        Instantiate(R"(<Node position="0 0 -5"><Camera layers="Default"/><Environment sky="#00f"/></Node>)");
+    }
+
+    Ref<ModelRenderer> AddCube(const std::string& attributes) {
+        return Instantiate("<Model model='cube' " + attributes + "/>")->GetComponent<ModelRenderer>();
+    }
+    static Color GetMiddle() { return System<Renderer>().Capture({32, 32}).GetPixel({16, 16}); }
+};
+
+TEST_F(Rendering, ShowsTheNearestModelOnTheCamerasLayersWithItsOwnLook) {
+    EXPECT_EQ(GetMiddle(), Blue);
+    AddCube("tint='#0f0' position='0 0 -2' layer='Preview'");
+    const Ref<ModelRenderer> cube = AddCube("tint='#f00'");
+    AddCube("tint='#ff0' position='0 0 2'");
+    EXPECT_EQ(GetMiddle(), Red);
+
+    cube->flash = Color::White;
+    EXPECT_EQ(GetMiddle(), Color::White);
+    cube->flash = Color::Clear;
+    cube->tint.a = 0.5f;
+    EXPECT_NEAR(GetMiddle().g, 0.5f, 0.02f);
+}
+
+TEST_F(Rendering, HundredsOfCopiesTakeOneDrawAndThoseOutOfViewNone) {
+    for (int i = 0; i < 200; ++i)
+        AddCube(fmt::format("tint='#{:03}' position='0 0 {}'", i, i % 2 == 0 ? i : -10 - i));
+    const DrawCounters before = Gpu::GetCounters();
+    GetMiddle();
+    EXPECT_EQ(Gpu::GetCounters().draws - before.draws, 2); // with the sky
+    EXPECT_NEAR(Gpu::GetCounters().triangles - before.triangles, 100 * 12, 10);
+}
+
+TEST_F(Rendering, ATextureIsDrawnBeforeTheOverlaysAndFollowsItsSize) {
+    const Owned<RenderTexture> texture = Make<RenderTexture>(Vec2i(16));
+    Instantiate("<Node><Camera layers='Preview'/></Node>")->GetComponent<Camera>()->targetTexture = texture;
+    EXPECT_EQ(texture->GetTexture(), nullptr);
+
+    std::vector<int> widthsSeen;
+    System<Renderer>().OnDrawOverlay.Subscribe(
+        texture, [&](const OverlayPass&) { widthsSeen.push_back(texture->GetTexture()->GetSize().x); });
+    EXPECT_EQ(GetMiddle(), Blue);
+    texture->size = Vec2i(48);
+    GetMiddle();
+    EXPECT_THAT(widthsSeen, testing::ElementsAre(16, 48));
+}
+
+TEST_F(Rendering, AtEveryQualityTheWindowGetsThePictureInsideItsBars) {
+    AddCube("tint='#f00'");
+    for (const QualityLevel& level : Quality::GetLevels()) {
+        System<Quality>().SetLevel(Quality::FindLevel(level.name).value());
+        RenderTarget::BindWindow();
+        Gpu::Clear(Color::Black);
+        System<Renderer>().DrawFrame({{8, 0}, {16, 32}});
+
+        const Screenshot window({32, 32}, Gpu::ReadPixels({{0, 0}, {32, 32}}));
+        EXPECT_EQ(window.GetPixel({16, 16}), Red) << level.name;
+        EXPECT_EQ(window.GetPixel({8, 31}), Blue) << level.name;
+        EXPECT_EQ(window.GetPixel({7, 16}), Color::Black) << level.name;
+    }
+}
+
+TEST_F(Rendering, EveryPatternMarksASurfaceUnderEveryShading) {
+    const Ref<ModelRenderer> wall = AddCube("scale='9 9 1'");
+    const Owned<Material> material = Make<Material>();
+    material->color = Color::Black;
+    wall->material = material.Get();
+    for (const PatternKind kind : EnumValues<PatternKind>()) {
+        material->shading = static_cast<Shading>(static_cast<int>(kind) % 3);
+        material->pattern = {.kind = kind, .color = Red, .size = 0.1f, .width = 0.3f};
+        const Screenshot picture = System<Renderer>().Capture({64, 64});
+        int marked = 0;
+        for (int i = 0; i < 64 * 64; ++i)
+            marked += picture.GetPixel({i % 64, i / 64}).r > 0.35f;
+        EXPECT_EQ(marked > 100 && marked < 3500, kind != PatternKind::None) << EnumName(kind) << " " << marked;
+    }
+}
+
+} // namespace
