@@ -114,16 +114,18 @@ void DebugWindow::ShowOption(const DebugOption& option) {
             Request(option, isOn ? "on" : "off");
         break;
     case DebugOption::Kind::Number:
-        if (ImGui::InputText(label, &value, ImGuiInputTextFlags_CharsDecimal | ImGuiInputTextFlags_EnterReturnsTrue))
-            Request(option, value);
-        break;
-    case DebugOption::Kind::Text:
-        if (ImGui::InputText(label, &value))
-            Request(option, value);
-        break;
+    case DebugOption::Kind::Text: ShowField(option, value); break;
     case DebugOption::Kind::Choice: ShowChoices(option, value); break;
     case DebugOption::Kind::ReadOnly: ImGui::TextWrapped("%s: %s", label, value.c_str()); break;
     }
+}
+
+void DebugWindow::ShowField(const DebugOption& option, std::string text) {
+    const bool isNumber = option.kind == DebugOption::Kind::Number;
+    if (ImGui::InputText(option.name.c_str(), &text, isNumber ? ImGuiInputTextFlags_CharsDecimal : 0))
+        _typedText = std::move(text);
+    if (ImGui::IsItemDeactivatedAfterEdit())
+        Request(option, _typedText);
 }
 
 void DebugWindow::ShowChoices(const DebugOption& option, const std::string& current) {
