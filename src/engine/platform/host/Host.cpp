@@ -1,0 +1,82 @@
+#include "engine/platform/host/Host.h"
+
+#include "engine/base/Log.h"
+#include "engine/debug/DebugWindow.h"
+#include "engine/input/Input.h"
+#include "engine/platform/device/Clipboard.h"
+#include "engine/platform/device/DeviceInfo.h"
+#include "engine/platform/device/UrlOpener.h"
+#include "engine/platform/host/FramePacer.h"
+#include "engine/platform/host/QuitSignals.h"
+#include "engine/platform/host/WindowEvents.h"
+#include "engine/platform/window/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+Host::Host(const WindowOptions& options) : _window(options) {
+    FitDisplayToWindow();
+}
+
+Host::~Host() {
+    System<Clipboard>().isShared = false;
+}
+
+void Host::ConnectToDesktop() {
+    System<DeviceInfo>().Detect();
+    System<Clipboard>().isShared = true;
+    System<UrlOpener>().launchesPrograms = true;
+}
+
+void Host::EnableDebugConsole() {
+    _debugWindow = std::make_unique<DebugWindow>(_window);
+}
+
+void Host::Run() {
+    constexpr int ChecksASecondWhilePaused = 10;
+    const Application& application = Application::Get();
+    System<Input>().OnFingerUp.Subscribe(Owner::Process(), [](const Finger& finger) {
+        Log::Info("A touch ended at {}, {}", static_cast<int>(finger.position.x), static_cast<int>(finger.position.y));
+    });
+    FramePacer pacer;
+    for (PumpEvents(); !application.IsQuitRequested(); PumpEvents()) {
+        if (!application.IsPaused()) {
+            Runtime::Get().Step();
+            DrawFrame();
+        }
+        pacer.Wait(application.IsPaused() ? ChecksASecondWhilePaused : application.TargetFrameRate);
+    }
+}
+
+void Host::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (!_debugWindow || !_debugWindow->Handle(event))
+            DispatchWindowEvent(event, _window);
+    }
+    if (QuitSignals::HasArrived())
+        Application::Get().RequestQuit();
+    if (!Application::Get().IsPaused())
+        FitDisplayToWindow();
+}
+
+void Host::DrawFrame() {
+    _window.BeginFrame();
+    RunGuarded([this] { System<Renderer>().DrawFrame(_window.GetPictureArea()); });
+    if (_debugWindow)
+        _debugWindow->Draw();
+    _window.Present();
+}
+
+Screenshot Host::Capture() {
+    return System<Renderer>().Capture(System<Display>().GetSize());
+}
+
+void Host::FitDisplayToWindow() {
+    System<Display>().SetSize(_window.GetPictureArea().size);
+}
+
+} // namespace Engine
