@@ -1,0 +1,120 @@
+#include "playtest/Driver.h"
+
+#include "engine/assets/AssetFiles.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/window/Display.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/script/Step.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+std::int64_t CountFrames(double seconds) {
+    return std::max<std::int64_t>(1, std::llround(seconds * Driver::FramesPerSecond));
+}
+
+} // namespace
+
+Driver::Driver(Options options, ErrorWatch& errors)
+    : _options(std::move(options)),
+      _errors(errors),
+      _timeline(_options, GetDataFolder()),
+      _game({.dataFolder = GetDataFolder(), .serverUrl = _options.serverUrl}),
+      _isDrawing(_options.showsWindow) {
+    Random::SeedAll(_options.seed + _timeline.GetLaunch());
+    System<Display>().SetSize(Display::FitPicture(_options.size));
+    if (_options.showsWindow)
+        GetHost();
+}
+
+void Driver::Boot() {
+    _hasBooted = true;
+    _game.Boot();
+    RunFrame();
+}
+
+void Driver::ShowScene(const std::string& name) {
+    AssetFiles::MountFolder(AssetFiles::GetInstallFolder() / "test_assets");
+    if (!Scenes::Exists(name))
+        throw Failure(fmt::format("there is no scene {}", name));
+    _hasBooted = true;
+    Scenes::Load(name);
+    RunFrame();
+}
+
+void Driver::RunFrame() {
+    if (Application::Get().IsQuitRequested())
+        throw Failure("the game has quit");
+    if (_options.showsWindow)
+        GetHost().PumpEvents();
+    if (_options.serverUrl.empty())
+        Runtime::Get().Settle();
+    else
+        _pacer.Wait(FramesPerSecond);
+    if (Clock::IsVirtual())
+        Clock::Advance(1.0 / FramesPerSecond);
+
+    _stats.BeginLogic();
+    Runtime::Get().Step();
+    _stats.EndLogic();
+    if (_isDrawing) {
+        Host& host = GetHost();
+        _stats.BeginDrawing();
+        host.DrawFrame();
+        _stats.EndDrawing();
+    }
+    _errors.Check();
+}
+
+void Driver::Wait(double seconds) {
+    for (std::int64_t left = CountFrames(seconds); left > 0 && !Application::Get().IsQuitRequested(); --left)
+        RunFrame();
+}
+
+void Driver::WaitUntilClear(const Obstacle& findObstacle, double patience) {
+    std::int64_t framesLeft = CountFrames(patience);
+    while (const std::optional<std::string> obstacle = findObstacle()) {
+        if (framesLeft-- == 0)
+            throw Failure(fmt::format("after {} s, {}", patience, *obstacle));
+        RunFrame();
+    }
+}
+
+void Driver::Tap(Vec2 position) {
+    constexpr double QuickTap = 0.05;
+    Drag(position, position, QuickTap);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Input& input = System<Input>();
+    input.Press(from);
+    RunFrame();
+    const std::int64_t frames = CountFrames(seconds);
+    for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        input.Move(Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        // The finger lifts while it is still moving, as in a flick.
+        if (frame == frames)
+            input.Release(to);
+        RunFrame();
+    }
+}
+
+const std::filesystem::path& Driver::GetDataFolder() const {
+    return _options.dataFolder.empty() ? _temporaryFolder.GetPath() : _options.dataFolder;
+}
+
+Host& Driver::GetHost() {
+    if (!_host) {
+        _host.emplace(WindowOptions{.title = "Ringshot playtest",
+                                    .size = System<Display>().GetSize(),
+                                    .isOffscreen = !_options.showsWindow,
+                                    .waitsForRefresh = _options.showsWindow});
+    }
+    return *_host;
+}
+
+} // namespace Playtest

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "composition/GameInstance.h"
+#include "engine/platform/host/FramePacer.h"
+#include "engine/platform/host/Host.h"
+#include "engine/platform/storage/TemporaryFolder.h"
+#include "playtest/ErrorWatch.h"
+#include "playtest/Timeline.h"
+#include "playtest/stats/FrameStats.h"
+
+namespace Playtest {
+
+/// Runs the real game frame by frame, for the steps of a script. Whatever runs frames throws `Failure` once the game
+/// has logged an error that was not allowed.
+class Driver {
+public:
+    static constexpr int FramesPerSecond = 60;
+    /// How long a step waits for something, in seconds of the game.
+    static constexpr double Patience = 60;
+
+    /// Returns what it is still waiting for, as the reason to fail with, or nothing once that has come.
+    using Obstacle = std::function<std::optional<std::string>()>;
+
+    /// Sets the game up but does not boot it.
+    Driver(Options options, ErrorWatch& errors);
+
+    bool HasBooted() const { return _hasBooted; }
+    void Boot();
+    /// Shows that scene and nothing else, which may be one of tests/assets. Takes the place of `Boot`.
+    void ShowScene(const std::string& name);
+
+    void RunFrame();
+    /// At least one frame. Ends early if the game quits.
+    void Wait(double seconds);
+    void WaitUntilClear(const Obstacle& findObstacle, double patience = Patience);
+
+    /// Lands a finger on that pixel and lifts it again.
+    void Tap(Engine::Vec2 position);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
+
+    void SetDrawing(bool drawsEveryFrame) { _isDrawing = drawsEveryFrame; }
+    Engine::Screenshot Capture() { return GetHost().Capture(); }
+
+    Composition::GameInstance& GetGame() { return _game; }
+    ErrorWatch& GetErrors() { return _errors; }
+    FrameStats& GetStats() { return _stats; }
+
+private:
+    const std::filesystem::path& GetDataFolder() const;
+    /// Made when something is first drawn, since most runs never need the graphics driver.
+    Engine::Host& GetHost();
+
+    Options _options;
+    ErrorWatch& _errors;
+    Engine::TemporaryFolder _temporaryFolder;
+    Timeline _timeline;
+    Composition::GameInstance _game;
+    std::optional<Engine::Host> _host;
+    Engine::FramePacer _pacer;
+    FrameStats _stats;
+    bool _hasBooted = false;
+    bool _isDrawing;
+};
+
+} // namespace Playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/gl/Gpu.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+/// What the game's frames have cost since the last report. The driver's own work between frames is left out.
+class FrameStats {
+public:
+    void BeginLogic();
+    void EndLogic();
+    void BeginDrawing();
+    void EndDrawing();
+
+    /// One line of JSON; counting then starts afresh. Draws and triangles are averaged over the frames that were drawn.
+    std::string TakeReport();
+
+private:
+    std::vector<float> _logicMilliseconds;
+    std::int64_t _drawnFrames = 0;
+    Engine::DrawCounters _drawn;
+    std::int64_t _allocations = 0;
+
+    std::chrono::steady_clock::time_point _startTime;
+    Engine::DrawCounters _drawnAtStart;
+    std::int64_t _allocationsAtStart = 0;
+};
+
+} // namespace Playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "playtest/steps/StepRegistry.h"
+
+namespace Playtest {
+
+void AddTouchSteps(StepRegistry& steps);
+void AddCheckSteps(StepRegistry& steps);
+void AddTimeSteps(StepRegistry& steps);
+void AddDebugSteps(StepRegistry& steps);
+void AddReportSteps(StepRegistry& steps);
+
+inline StepRegistry MakeAllSteps() {
+    StepRegistry steps;
+    AddTouchSteps(steps);
+    AddCheckSteps(steps);
+    AddTimeSteps(steps);
+    AddDebugSteps(steps);
+    AddReportSteps(steps);
+    return steps;
+}
+
+} // namespace Playtest

@@ -1,0 +1,39 @@
+#include "engine/input/Input.h"
+#include "engine/runtime/Application.h"
+#include "playtest/Driver.h"
+#include "playtest/steps/Steps.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+
+void SendToBackground(Driver& driver, const Step& step) {
+    const double seconds = step.GetSeconds(0);
+    Application& application = Application::Get();
+    System<Input>().CancelTouches();
+    application.SetFocused(false);
+    application.SetPaused(true);
+    Runtime::Get().Settle();
+    Clock::Advance(seconds);
+    application.SetPaused(false);
+    application.SetFocused(true);
+    driver.RunFrame();
+}
+
+void JumpClock(Driver&, const Step& step) {
+    // Otherwise it would be chance whether the backend answers a request before the jump or after.
+    Runtime::Get().Settle();
+    Clock::Advance(step.GetSeconds(0));
+}
+
+} // namespace
+
+void AddTimeSteps(StepRegistry& steps) {
+    steps.Add("wait SECONDS", "let the game run",
+              [](Driver& driver, const Step& step) { driver.Wait(step.GetSeconds(0)); });
+    steps.Add("clock +SECONDS", "all clocks jump, with no frames", JumpClock);
+    steps.Add("background SECONDS", "pause, such a jump, resume", SendToBackground);
+}
+
+} // namespace Playtest
