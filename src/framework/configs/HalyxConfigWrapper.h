@@ -1,0 +1,45 @@
+#pragma once
+
+#include "framework/configs/HalyxConfig.h"
+
+#include <list>
+
+namespace VornGames::Framework::Configs {
+
+/// Values that the backend can tune. `TData` is a described struct; a model only names it:
+///
+///     class GameConfigs : public HalyxConfigWrapper<GameConfigData> {
+///     public:
+///         GameConfigs() : HalyxConfigWrapper("Game Configs", "GameConfigData") {}
+///     };
+///
+/// It starts with the values authored in data/configs/GameConfigs.json (see `ConfigInstaller`). A backend entry replaces
+/// them whole: what the entry leaves out falls back to the struct's own defaults, not to the authored ones.
+template <class TData>
+class HalyxConfigWrapper : public HalyxConfig {
+public:
+    using DataType = TData;
+
+    /// Ask again for the newest values. A reference into older ones stays good, and stays as it was.
+    const TData& GetData() const { return _versions.back(); }
+    TData& GetData() { return _versions.back(); }
+    void SetData(TData data) { _versions.push_back(std::move(data)); }
+
+    Json GetConfigData() const override { return ToJson(GetData()); }
+
+protected:
+    using HalyxConfig::HalyxConfig;
+
+private:
+    bool TakeEntry() override {
+        std::optional<TData> entry = AppConfiguration->GetConfig<TData>(ConfigName);
+        if (entry && ToJson(*entry) != GetConfigData())
+            SetData(std::move(*entry));
+        return entry.has_value();
+    }
+
+    /// A configuration can arrive in the middle of anything, so what it replaces is kept for those still reading it.
+    std::list<TData> _versions = std::list<TData>(1);
+};
+
+} // namespace VornGames::Framework::Configs
