@@ -1,11 +1,13 @@
 #include "composition/Types.h"
 
 #include "engine/EngineTypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace Composition {
 
 void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterEngineTypes(types);
+    VornGames::Framework::RegisterFrameworkTypes(types);
 }
 
 } // namespace Composition

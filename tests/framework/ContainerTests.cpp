@@ -66,7 +66,8 @@ TEST_F(ContainerTest, NamesWhatIsMissingOrCircular) {
     container->BindSingle<Egg>();
     using testing::HasSubstr, testing::ThrowsMessage;
     EXPECT_THAT([&] { container->Resolve<Content>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Journal")));
-    EXPECT_THAT([&] { container->Resolve<Hen>(); }, ThrowsMessage<std::logic_error>(HasSubstr("Hen depends on itself")));
+    EXPECT_THAT([&] { container->Resolve<Hen>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("Hen depends on itself")));
 
     container->BindSingle<Journal>();
     EXPECT_FALSE(container->Resolve<Content>()->greeter);

@@ -50,12 +50,16 @@ public:
     virtual void OnRewardedShown(const std::string& placement, const Parameters& extras) = 0;
 
     // `placementName` is the game's name for the place of the ad, and is what gets sent; `placement` is the network's.
-    virtual void OnMediationImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnitId,
-        const std::string& adType, const std::string& placement, const std::string& placementName, const Parameters& extras) = 0;
+    virtual void OnMediationImpressionTracked(double revenue, const std::string& networkName,
+                                              const std::string& adUnitId, const std::string& adType,
+                                              const std::string& placement, const std::string& placementName,
+                                              const Parameters& extras) = 0;
     virtual void OnHalyxImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-        const std::string& placement, const std::string& placementName, const Parameters& extras) = 0;
-    virtual void OnOtherNetworkImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-        const std::string& placement, const std::string& placementName, const Parameters& extras) = 0;
+                                          const std::string& placement, const std::string& placementName,
+                                          const Parameters& extras) = 0;
+    virtual void OnOtherNetworkImpressionTracked(double revenue, const std::string& networkName,
+                                                 const std::string& adUnit, const std::string& placement,
+                                                 const std::string& placementName, const Parameters& extras) = 0;
 
     // The ads report these too, but no sink wants them.
     virtual void OnBannerRefresh() {}

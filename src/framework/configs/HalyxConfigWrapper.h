@@ -13,8 +13,8 @@ namespace VornGames::Framework::Configs {
 ///         GameConfigs() : HalyxConfigWrapper("Game Configs", "GameConfigData") {}
 ///     };
 ///
-/// It starts with the values authored in data/configs/GameConfigs.json (see `ConfigInstaller`). A backend entry replaces
-/// them whole: what the entry leaves out falls back to the struct's own defaults, not to the authored ones.
+/// It starts with the values authored in data/configs/GameConfigs.json (see `ConfigInstaller`). A backend entry
+/// replaces them whole: what the entry leaves out falls back to the struct's own defaults, not to the authored ones.
 template <class TData>
 class HalyxConfigWrapper : public HalyxConfig {
 public:

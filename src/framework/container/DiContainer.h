@@ -50,7 +50,8 @@ public:
     /// The same for one that has been made already.
     template <class T, class... Contracts>
     void BindInstance(Owned<T> service) {
-        BindSingle<T, Contracts...>([kept = std::make_shared<Owned<T>>(std::move(service))] { return std::move(*kept); });
+        BindSingle<T, Contracts...>(
+            [kept = std::make_shared<Owned<T>>(std::move(service))] { return std::move(*kept); });
     }
 
     /// The service that was bound as `T` last, which lets a test put its own in. Throws if there is none.

@@ -29,17 +29,20 @@ void LogWarning(std::string_view tag, std::string_view message);
 void LogError(std::string_view tag, std::string_view message);
 
 template <class First, class... Rest>
-void Log(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+void Log(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first,
+         const Rest&... rest) {
     Log(tag, fmt::format(format, first, rest...));
 }
 
 template <class First, class... Rest>
-void LogWarning(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+void LogWarning(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first,
+                const Rest&... rest) {
     LogWarning(tag, fmt::format(format, first, rest...));
 }
 
 template <class First, class... Rest>
-void LogError(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+void LogError(std::string_view tag, fmt::format_string<const First&, const Rest&...> format, const First& first,
+              const Rest&... rest) {
     LogError(tag, fmt::format(format, first, rest...));
 }
 

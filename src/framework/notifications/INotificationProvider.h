@@ -19,7 +19,8 @@ public:
     /// An empty one to fill in; null before the service has started.
     virtual std::shared_ptr<IGameNotification> CreateNotification() = 0;
     /// For its `DeliveryTime`. It has an `Id` once this returns.
-    virtual std::optional<PendingNotification> ScheduleNotification(std::shared_ptr<IGameNotification> notification) = 0;
+    virtual std::optional<PendingNotification>
+    ScheduleNotification(std::shared_ptr<IGameNotification> notification) = 0;
     /// For its `AfterTime` after the game next goes to the background.
     virtual PendingNotification RegisterQueueNotification(std::shared_ptr<IGameNotification> notification) = 0;
 
