@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/render/sprites/Bitmap.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    std::uint32_t page = 0;
+    /// `min` belongs to the picture's bottom left.
+    Rect uv;
+    /// What the picture spans, in the units of whoever put it there.
+    Rect extent;
+};
+
+/// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
+/// uploads them, so it works without a GL context.
+class Atlas {
+public:
+    static constexpr int PageSize = 2048;
+    /// Every page is white here, so that solid shapes can join any batch.
+    static inline const Vec2 WhiteUv{2.0f / PageSize};
+
+    struct Key {
+        /// From `NewSource`.
+        std::uint32_t source = 0;
+        std::uint32_t item = 0;
+        std::uint16_t resolution = 0;
+        std::uint16_t variant = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    struct Upload {
+        std::uint32_t page = 0;
+        Vec2i position;
+        Bitmap pixels;
+    };
+
+    /// A number that no other sprite or font has, or will have.
+    static std::uint32_t NewSource();
+    /// The resolution to rasterise something at that is seen this many pixels large. Resolutions are half an octave
+    /// apart, so that a thing which grows or pulses needs only a few.
+    static std::uint16_t ChooseResolution(float pixels, int highest);
+
+    const AtlasRegion* Find(const Key& key) const;
+    /// The picture has to be smaller than a page.
+    const AtlasRegion& Add(const Key& key, const Bitmap& picture, const Rect& extent = {});
+
+    /// Forgets everything if the pages have piled up; what is still in use comes back as it is drawn. Call it only
+    /// between frames.
+    void Trim();
+
+    std::size_t GetPageCount() const { return _pages.size(); }
+    std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+
+private:
+    /// A row that is filled from the left with pictures of about its height.
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+    using Page = std::vector<Shelf>;
+
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
+    void AddPage();
+
+    std::vector<Page> _pages;
+    std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
+    std::vector<Upload> _uploads;
+    std::size_t _pageBudget = 2;
+    bool _wasJustEmptied = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,69 @@
+#include "engine/render/sprites/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+std::optional<Bitmap> ToBitmap(const Surface& decoded) {
+    if (!decoded)
+        return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba)
+        return std::nullopt;
+
+    Bitmap bitmap({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, source += 4) {
+            const auto weighted = [&](int channel) { return (source[channel] * source[3] + 127) / 255; };
+            bitmap.At(x, y) = Pixel(weighted(0), weighted(1), weighted(2), source[3]);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap::Bitmap(Vec2i size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
+    const Stream stream = Open(bytes);
+    return stream ? ToBitmap({IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface}) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, Vec2i size) {
+    const Stream stream = Open(document);
+    return stream ? ToBitmap({IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y), SDL_FreeSurface}) : std::nullopt;
+}
+
+Bitmap Bitmap::Shrunk(Vec2i size) const {
+    Bitmap result(size);
+    const Vec2 step = Vec2(_size) / Vec2(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 from = Vec2(x, y) * step;
+            const Vec2 to = glm::min(from + step, Vec2(_size));
+            Vec4 sum(0);
+            for (int row = static_cast<int>(from.y); row < static_cast<int>(std::ceil(to.y)); ++row) {
+                for (int column = static_cast<int>(from.x); column < static_cast<int>(std::ceil(to.x)); ++column) {
+                    const Vec2 covered = glm::min(Vec2(column + 1, row + 1), to) - glm::max(Vec2(column, row), from);
+                    sum += Vec4(At(column, row)) * (covered.x * covered.y);
+                }
+            }
+            result.At(x, y) = Pixel(sum / (step.x * step.y) + 0.5f);
+        }
+    }
+    return result;
+}
+
+} // namespace Engine
