@@ -3,6 +3,7 @@
 #include "engine/assets/Theme.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/draw2d/Draw2DTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
+    RegisterDraw2DTypes(types);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 """Rewrites an icon in the part of SVG that the game can draw."""
 
-import copy
+from itertools import groupby
 from xml.etree import ElementTree
 
 GRADIENTS = ("linearGradient", "radialGradient")
@@ -8,51 +8,46 @@ NOT_DRAWN = ("defs", "symbol", "clipPath", *GRADIENTS)
 
 
 def flatten(body, width, height):
-    """Returns a document with no `use`, no `currentColor` and its clip paths in the form that Sprite.h describes."""
+    """Returns a document with no `use` and no `currentColor`, whose clip paths have become masks (see Svg.h)."""
     source = ElementTree.fromstring(f"<svg>{body.replace('xlink:href', 'href').replace('currentColor', '#fff')}</svg>")
     by_id = {element.get("id"): element for element in source.iter()}
 
     root = ElementTree.Element("svg", xmlns="http://www.w3.org/2000/svg", viewBox=f"0 0 {width} {height}")
     ElementTree.SubElement(root, "defs").extend(element for element in source.iter() if element.tag in GRADIENTS)
-    root.extend(_flatten_children(source, by_id))
+    for mask, shapes in groupby(_shapes(source, {}, None, by_id), key=lambda shape: shape[1]):
+        if mask is not None:
+            root.append(mask)
+        ElementTree.SubElement(root, "g").extend(shape for shape, _ in shapes)
     return ElementTree.tostring(root, encoding="unicode")
 
 
-def _flatten_children(parent, by_id):
-    return [_flatten_element(child, by_id) for child in parent if child.tag not in NOT_DRAWN]
+def _shapes(element, inherited, mask, by_id):
+    """Yields each shape below `element`, carrying all that it inherits, with the innermost mask that applies to it."""
+    attributes = _inherit(inherited, element.attrib)
+    if "clip-path" in element.attrib:
+        clip = by_id[element.get("clip-path")[len("url(#") : -1]]
+        mask = ElementTree.Element("g", {"data-mask": "true"})
+        placement = {"transform": attributes.get("transform", "")}
+        mask.extend(shape for shape, _ in _shapes(clip, placement, None, by_id))
 
-
-def _flatten_element(element, by_id):
-    attributes = {name: value for name, value in element.items() if name not in ("id", "href", "clip-path")}
     if element.tag == "use":
-        result = ElementTree.Element("g", attributes)
-        result.append(_instantiate(element, by_id))
-    else:
-        result = ElementTree.Element(element.tag, attributes)
-        result.extend(_flatten_children(element, by_id))
-
-    clip = by_id.get(element.get("clip-path", "url(#)")[len("url(#") : -1])
-    return result if clip is None else _clipped(result, clip, by_id)
-
-
-def _instantiate(use, by_id):
-    target = copy.copy(by_id[use.get("href")[1:]])
-    x, y = float(use.get("x", 0)), float(use.get("y", 0))
-    if target.tag == "symbol":
-        # Symbols in these sets are always used at their own size.
+        target = by_id[element.get("href")[1:]]
+        # A symbol in these sets is always used at its own size.
         left, top = map(float, target.get("viewBox", "0 0").split()[:2])
-        x, y = x - left, y - top
-        target.tag = "g"
-    placed = ElementTree.Element("g", transform=f"translate({x} {y})")
-    placed.append(_flatten_element(target, by_id))
-    return placed
+        offset = f"translate({float(element.get('x', 0)) - left} {float(element.get('y', 0)) - top})"
+        yield from _shapes(target, _inherit(attributes, {"transform": offset}), mask, by_id)
+    elif element.tag in ("svg", "g", "symbol", "clipPath"):
+        for child in element:
+            if child.tag not in NOT_DRAWN:
+                yield from _shapes(child, attributes, mask, by_id)
+    else:
+        yield ElementTree.Element(element.tag, attributes), mask
 
 
-def _clipped(element, clip, by_id):
-    # A clip path lies in the coordinates of what it clips, so the transform has to move outside both.
-    group = ElementTree.Element("g")
-    if "transform" in element.attrib:
-        group.set("transform", element.attrib.pop("transform"))
-    ElementTree.SubElement(group, "clipPath").extend(_flatten_children(clip, by_id))
-    group.append(element)
-    return group
+def _inherit(outer, own):
+    result = outer | {name: value for name, value in own.items() if name not in ("id", "href", "clip-path", "viewBox")}
+    if "transform" in outer and "transform" in own:
+        result["transform"] = f"{outer['transform']} {own['transform']}"
+    if "opacity" in outer and "opacity" in own:
+        result["opacity"] = str(float(outer["opacity"]) * float(own["opacity"]))
+    return result

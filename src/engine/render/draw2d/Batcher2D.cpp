@@ -99,7 +99,8 @@ Batcher2D::Ramp Batcher2D::GradientRamp(const Gradient2D& gradient, const Rect& 
 Batcher2D::Ramp Batcher2D::ToPixels(Ramp local) const {
     const Vec2 x = _transform.x;
     const Vec2 y = _transform.y;
-    const Vec2 slope = (Vec2(y.y, -y.x) * local.slope.x + Vec2(-x.y, x.x) * local.slope.y) / _transform.GetDeterminant();
+    const Vec2 slope =
+        (Vec2(y.y, -y.x) * local.slope.x + Vec2(-x.y, x.x) * local.slope.y) / _transform.GetDeterminant();
     return {slope, local.offset - glm::dot(slope, _transform.origin)};
 }
 

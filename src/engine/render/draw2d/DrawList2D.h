@@ -14,6 +14,7 @@
 #include "engine/render/draw2d/Batcher2D.h"
 #include "engine/render/draw2d/Gradient2D.h"
 #include "engine/render/draw2d/Shapes.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/text/TextStyle.h"
 
 #include <cstdint>
@@ -23,6 +24,7 @@ namespace Engine {
 
 class Sprite;
 class TextLayout;
+struct AtlasRegion;
 
 /// Collects shapes, pictures and text, back to front, and draws them in a few calls.
 class DrawList2D {
@@ -66,13 +68,24 @@ public:
 
     /// Draws over the bound framebuffer and viewport, with no depth test.
     void Render() const;
-    /// Draws through any projection of the list's pixels, leaving the depth test as the caller set it.
-    void Render(const Mat4& pixelsToClip) const;
+    /// Draws through any projection of the list's pixels.
+    void Render(const Mat4& pixelsToClip, DepthMode depth) const;
 
     const Geometry2D& GetGeometry() const { return _batcher.GetGeometry(); }
 
 private:
-    void AddGlyphs(const TextLayout& layout, float outline, Vec2 offset, Color color, bool useTagColors);
+    /// One of the coats that a text is painted in: shadow, outline or face.
+    struct TextCoat {
+        float outline = 0;
+        Vec2 offset{0};
+        Color color;
+        bool takesTagColors = false;
+    };
+
+    void AddCoat(const TextLayout& layout, const TextCoat& coat);
+    /// `size` is how large the whole sprite would be, in local units.
+    const AtlasRegion& Locate(const Sprite& sprite, Vec2 size) const;
+    void Commit(const Rect& frame, Surface2D surface = {}) { _batcher.Add(_shape, frame, surface); }
 
     Batcher2D _batcher;
     Shape2D _shape;

@@ -18,6 +18,7 @@ struct Surface2D {
     /// The page's index or the texture's name.
     std::uint32_t id = 0;
 
+    static Surface2D Page(std::uint32_t index) { return {Kind::AtlasPage, index}; }
     bool operator==(const Surface2D&) const = default;
 };
 

@@ -61,10 +61,14 @@ void Atlas::Trim() {
         _pageBudget = std::max(_pageBudget, _pages.size() + 1);
     if (_pages.size() <= _pageBudget)
         return;
+    Clear();
+    _wasJustEmptied = true;
+}
+
+void Atlas::Clear() {
     _pages.clear();
     _regions.clear();
     _uploads.clear();
-    _wasJustEmptied = true;
 }
 
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {

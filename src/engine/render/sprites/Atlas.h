@@ -55,6 +55,8 @@ public:
     /// between frames.
     void Trim();
 
+    void Clear();
+
     std::size_t GetPageCount() const { return _pages.size(); }
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 

@@ -41,9 +41,9 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     return stream ? ToBitmap({IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface}) : std::nullopt;
 }
 
-std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, Vec2i size) {
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view document) {
     const Stream stream = Open(document);
-    return stream ? ToBitmap({IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y), SDL_FreeSurface}) : std::nullopt;
+    return stream ? ToBitmap({IMG_LoadSVG_RW(stream.get()), SDL_FreeSurface}) : std::nullopt;
 }
 
 Bitmap Bitmap::Shrunk(Vec2i size) const {

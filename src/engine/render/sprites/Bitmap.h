@@ -19,8 +19,8 @@ public:
     explicit Bitmap(Vec2i size, Pixel fill = {});
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
-    /// Draws the document to fill `size`, which should have its proportions.
-    static std::optional<Bitmap> FromSvg(std::string_view document, Vec2i size);
+    /// At the width and height that the document gives.
+    static std::optional<Bitmap> FromSvg(std::string_view document);
 
     Vec2i GetSize() const { return _size; }
     const Pixel* GetData() const { return _pixels.data(); }

@@ -6,7 +6,7 @@
 //     <color=#RRGGBB> <color=#RRGGBBAA> <color=white>
 //     <size=70%> <size=48> <size=+8>
 //     <b> <i> <u> <sub> <sup> <br>
-//     <sprite=9> <sprite name="gem">     pictures listed in assets/fonts/markup.json
+//     <sprite=9> <sprite name="gem">     pictures listed in assets/text/markup.json
 //     <style=highlight>                  tags listed there under a name
 //     <link="https://...">               see TextLayout::FindLink
 //     <noparse>                          no tags until </noparse>, for text that a player wrote

@@ -1,0 +1,45 @@
+// Everything that a DrawList2D draws, as SOLID or TEXTURED triangles. Colours are premultiplied.
+
+VARYING vec4 tint;
+#ifdef TEXTURED
+VARYING highp vec2 place;
+VARYING float greyness;
+#endif
+
+vec4 Greyed(vec4 color, float amount) {
+    return vec4(mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), amount), color.a);
+}
+
+#ifdef VERTEX
+layout(location = 0) in highp vec2 position;
+layout(location = 1) in highp vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float greyscale;
+
+uniform highp mat4 pixelsToClip;
+
+void main() {
+    gl_Position = pixelsToClip * vec4(position, 0.0, 1.0);
+#ifdef TEXTURED
+    tint = color;
+    place = uv;
+    greyness = greyscale;
+#else
+    tint = Greyed(color, greyscale);
+#endif
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D picture;
+
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+    result = Greyed(texture(picture, place) * tint, greyness);
+#else
+    result = tint;
+#endif
+}
+#endif

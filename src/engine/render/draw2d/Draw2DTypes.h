@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterDraw2DTypes(TypeRegistry& types);
+
+} // namespace Engine
