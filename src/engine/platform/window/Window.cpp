@@ -2,6 +2,7 @@
 
 #include "engine/platform/StartupError.h"
 #include "engine/platform/window/Display.h"
+#include "engine/platform/window/DriverLeaks.h"
 #include "engine/render/gl/RenderTarget.h"
 
 #include <SDL.h>
@@ -66,6 +67,7 @@ Window::Window(const WindowOptions& options)
         throw StartupError(fmt::format("the graphics driver does not offer OpenGL ES 3.0 ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(options.waitsForRefresh ? 1 : 0);
+    ExcuseDriverLeaks();
     Gpu::OnContextCreated();
 }
 
