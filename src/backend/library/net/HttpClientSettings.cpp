@@ -1,0 +1,17 @@
+#include "backend/library/net/HttpClientSettings.h"
+
+namespace Halyx::Net {
+
+HttpClientSettings HttpClientSettings::WithTimeout(double seconds) {
+    HttpClientSettings settings = System<HalyxSettings>().DefaultHttpClientSettings;
+    settings.Timeout = seconds;
+    return settings;
+}
+
+HttpClientSettings HttpClientSettings::WithoutLogging() {
+    HttpClientSettings settings = System<HalyxSettings>().DefaultHttpClientSettings;
+    settings.Log = false;
+    return settings;
+}
+
+} // namespace Halyx::Net

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/store/HalyxIAPProduct.h"
+
+namespace VornGames::Framework::VornHalyx {
+
+/// The store's products and their local prices. Until it is ready, and for a product that it does not know, every
+/// answer is empty.
+class IIAPProvider {
+public:
+    Callback<> OnCatalogRefresh;
+
+    virtual ~IIAPProvider() = default;
+
+    virtual bool IsReady() const = 0;
+    /// Never fails: the old catalogue stays.
+    virtual Task<> RefreshCatalog() = 0;
+
+    /// The catalogue, then the products of the running campaigns; so one product may be listed twice.
+    virtual const std::vector<HalyxIAPProduct>& GetAllProducts() const = 0;
+    virtual std::optional<HalyxIAPProduct> GetProduct(std::string_view productId) const = 0;
+    virtual std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string& property,
+                                                               std::string_view value) const = 0;
+
+    virtual std::string GetLocalizedProductPriceString(std::string_view productId) const = 0;
+    virtual float GetLocalizedProductPrice(std::string_view productId) const = 0;
+    virtual std::string GetLocalizedCurrencyCode(std::string_view productId) const = 0;
+    virtual std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view productId) const = 0;
+};
+
+} // namespace VornGames::Framework::VornHalyx
