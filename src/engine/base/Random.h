@@ -26,6 +26,9 @@ public:
     std::uint64_t NextBits();
     /// 0 to 1, both included.
     float Value();
+    /// 0 to 1, with 1 left out.
+    double NextDouble() { return static_cast<double>(NextBits() >> 11) * 0x1p-53; }
+    int Next(int max) { return Range(0, max); }
     /// `max` is left out, unless it equals `min`.
     int Range(int min, int max);
     /// Both ends included.

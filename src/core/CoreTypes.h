@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace Core {
+
+void RegisterCoreTypes(TypeRegistry& types);
+
+} // namespace Core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/currency/CurrencyData.h"
+
+namespace Core {
+
+/// A reward as it was granted, with nothing left to chance.
+struct IRewardInfo {
+    virtual ~IRewardInfo() = default;
+    virtual int GetAmount() const = 0;
+};
+
+using RewardInfoPtr = std::shared_ptr<const IRewardInfo>;
+using RewardInfos = std::vector<RewardInfoPtr>;
+
+struct CurrencyRewardInfo : IRewardInfo {
+    const CurrencyData* Currency;
+    int Amount;
+
+    CurrencyRewardInfo(const CurrencyData* currency, int amount) : Currency(currency), Amount(amount) {}
+
+    int GetAmount() const override { return Amount; }
+    std::string ToString() const { return fmt::format("({} - {})", Currency->Title, Amount); }
+};
+
+} // namespace Core

@@ -1,0 +1,105 @@
+#include "core/save/SaveManager.h"
+
+#include "core/save/FileReadWriter.h"
+#include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
+
+namespace Core {
+namespace {
+
+using Copy = ReadWriter::Copy;
+
+/// Sets a damaged copy aside, and says in `damage` what was wrong with it.
+bool TryLoadCopy(ISavable& savable, ReadWriter& storage, Copy copy, std::string& damage) {
+    try {
+        const std::optional<std::string> rawSave = storage.TryLoad(copy);
+        if (rawSave)
+            savable.LoadRawSave(*rawSave);
+        return rawSave.has_value();
+    } catch (const std::runtime_error& error) {
+        damage = error.what();
+        RunGuarded([&] { storage.SetAside(copy); });
+        return false;
+    }
+}
+
+} // namespace
+
+bool SaveManager::TryLoad(const Ref<ISavable>& savable, std::string saveId) {
+    return TryLoad(savable, std::make_unique<FileReadWriter>(std::move(saveId)));
+}
+
+bool SaveManager::TryLoad(const Ref<ISavable>& savable, std::unique_ptr<ReadWriter> readWriter) {
+    _saves.push_back({savable, std::move(readWriter)});
+    SaveInfo& info = _saves.back();
+    savable->OnChanged.Subscribe(this, [this, &info] { MarkDirty(info); });
+    return Load(info);
+}
+
+void SaveManager::Save() {
+    _nextSaveTime = static_cast<float>(autoSaveTime);
+    for (SaveInfo& info : _saves)
+        WriteIfDirty(info);
+    if (autoSave)
+        System<Preferences>().Flush();
+}
+
+void SaveManager::Flush() {
+    for (SaveInfo& info : _saves)
+        RunGuarded([&] { WriteIfDirty(info); });
+    if (autoSave)
+        System<Preferences>().Flush();
+}
+
+void SaveManager::ClearAll() {
+    for (const SaveInfo& info : _saves)
+        info.ReadWriter->Clear();
+}
+
+void SaveManager::Awake() {
+    Application::Get().OnQuit.Subscribe(this, &SaveManager::Flush);
+    Application::Get().OnPause.Subscribe(this, [this](bool paused) {
+        if (paused)
+            Flush();
+    });
+}
+
+void SaveManager::LateUpdate() {
+    if (!autoSave)
+        return;
+    if (_nextSaveTime > 0)
+        _nextSaveTime -= Time::GetUnscaledDeltaTime();
+    else
+        Save();
+}
+
+bool SaveManager::Load(SaveInfo& info) const {
+    std::string damage;
+    if (TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Latest, damage))
+        return true;
+
+    const bool isRecovered = TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Previous, damage);
+    if (!damage.empty()) {
+        Log::Warning("The save '{}' is damaged ({}) and was set aside; going on from {}", info.ReadWriter->GetName(),
+                     damage, isRecovered ? "its previous copy" : "its defaults");
+    }
+    info.IsDirty = isRecovered;
+    RunGuarded([&] { WriteIfDirty(info); });
+    return isRecovered;
+}
+
+void SaveManager::WriteIfDirty(SaveInfo& info) const {
+    if (!autoSave || !info.IsDirty || !info.Savable)
+        return;
+    info.ReadWriter->Save(info.Savable->GetRawSave());
+    info.IsDirty = false;
+}
+
+void SaveManager::MarkDirty(SaveInfo& info) const {
+    info.IsDirty = true;
+    // In the background no tick comes, and the system may end the program without a word.
+    if (Application::Get().IsPaused())
+        WriteIfDirty(info);
+}
+
+} // namespace Core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/save/ReadWriter.h"
+#include "core/save/Savable.h"
+
+namespace Core {
+
+/// Loads the saves, and writes those that have changed: every few seconds, on going to the background, on quitting and
+/// when it is destroyed. A damaged save falls back on its previous copy.
+class SaveManager : public Component {
+public:
+    /// Nothing is ever written while this is clear.
+    bool autoSave = true;
+    /// Real seconds between writes.
+    int autoSaveTime = 5;
+
+    /// Fills the save from its file and keeps that up to date from now on. False if there was nothing to read, and it
+    /// holds its defaults.
+    bool TryLoad(const Ref<ISavable>& savable, std::string saveId);
+    bool TryLoad(const Ref<ISavable>& savable, std::unique_ptr<ReadWriter> readWriter);
+
+    /// Writes what has changed now, and restarts the countdown. Throws at the first write that fails.
+    void Save();
+    /// The same for when there may be no second chance: a failure is logged, and the other saves are still written.
+    void Flush();
+    /// Deletes what is stored. The saves in memory stay as they are.
+    void ClearAll();
+
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override { Flush(); }
+
+private:
+    struct SaveInfo {
+        Ref<ISavable> Savable;
+        std::unique_ptr<Core::ReadWriter> ReadWriter;
+        bool IsDirty = false;
+    };
+
+    bool Load(SaveInfo& info) const;
+    void WriteIfDirty(SaveInfo& info) const;
+    void MarkDirty(SaveInfo& info) const;
+
+    /// A deque, as subscriptions refer to its entries.
+    std::deque<SaveInfo> _saves;
+    float _nextSaveTime = 0;
+
+    DESCRIBE(SaveManager, (Component), autoSave, autoSaveTime)
+};
+
+} // namespace Core
