@@ -1,5 +1,6 @@
 #include "composition/Types.h"
 
+#include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "framework/FrameworkTypes.h"
 
@@ -7,6 +8,7 @@ namespace Composition {
 
 void RegisterAllTypes(Engine::TypeRegistry& types) {
     Engine::RegisterEngineTypes(types);
+    Core::RegisterCoreTypes(types);
     VornGames::Framework::RegisterFrameworkTypes(types);
 }
 

@@ -1,0 +1,195 @@
+#include "../CoreTest.h"
+#include "core/save/FileReadWriter.h"
+#include "core/save/PlayerPrefReadWriter.h"
+#include "core/save/SaveManager.h"
+#include "core/save/SaveUtils.h"
+#include "engine/platform/storage/Files.h"
+#include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Hand { Left, Right };
+
+struct SampleObject {
+    int Level = 1;
+    float Power = 100;
+    std::uint64_t Seed = 0;
+    std::optional<std::string> Nothing;
+    std::optional<std::string> Empty = "";
+    Hand Grip = Hand::Right;
+    std::vector<int> Slots{1, 2, 3};
+    OrderedMap<std::string, float> Stats;
+
+    DESCRIBE(SampleObject, (), Level, Power, Seed, Nothing, Empty, Grip, Slots, Stats)
+};
+
+struct SampleSave : Savable<SampleObject> {
+    using Savable::_save;
+
+    void SetLevel(int level) {
+        _save.Level = level;
+        OnChanged.Raise();
+    }
+};
+
+struct SaveTest : CoreTest {
+    Ref<SaveManager> manager;
+    Owned<SampleSave> save;
+    const fs::path path = GetDataFolder() / "Save/sample.sav";
+
+    /// As at a launch after a crash: the old manager gets no chance to write.
+    bool Load() {
+        if (manager) {
+            manager->autoSave = false;
+            manager->GetNode().DestroyNow();
+        }
+        manager = Node::Create("Saves")->AddComponent<SaveManager>();
+        save = Make<SampleSave>();
+        return manager->TryLoad(save, "sample");
+    }
+
+    void Store(int level) {
+        save->SetLevel(level);
+        manager->Save();
+    }
+
+    /// 0 without a file.
+    int ReadStoredLevel() const {
+        const auto text = Files::Read(path);
+        return text ? Deserialize<SampleObject>(*text).Level : 0;
+    }
+};
+
+TEST_F(SaveTest, TheFileHasExactlyThisFormat) {
+    EXPECT_FALSE(Load());
+    save->_save.Seed = std::numeric_limits<std::uint64_t>::max();
+    save->_save.Stats = {{"speed", 0.1f}, {"attack", 3}};
+    Store(2);
+    const std::string expected = R"({"Level":2,"Power":100.0,"Seed":18446744073709551615,"Nothing":null,"Empty":"",)"
+                                 R"("Grip":1,"Slots":[1,2,3],"Stats":{"speed":0.1,"attack":3.0}})";
+    EXPECT_EQ(Files::Read(path), expected);
+
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(save->GetRawSave(), expected);
+}
+
+TEST_F(SaveTest, MissingMembersKeepTheirDefaultsAndListsAreReplaced) {
+    Files::WriteAtomically(path, R"({"Slots":[9],"FromTheFuture":true,"Level":4})");
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(save->_save.Level, 4);
+    EXPECT_EQ(save->_save.Power, 100);
+    EXPECT_THAT(save->_save.Slots, ElementsAre(9));
+}
+
+TEST_F(SaveTest, ChangesAreWrittenEveryFiveRealSeconds) {
+    Load();
+    Time::SetTimeScale(0);
+    Step();
+    EXPECT_EQ(ReadStoredLevel(), 0);
+
+    save->SetLevel(2);
+    RunFor(4.9);
+    EXPECT_EQ(ReadStoredLevel(), 0);
+    RunFor(0.2);
+    EXPECT_EQ(ReadStoredLevel(), 2);
+
+    fs::remove(path);
+    RunFor(6);
+    EXPECT_EQ(ReadStoredLevel(), 0) << "an unchanged save was written";
+}
+
+TEST_F(SaveTest, PausingQuittingAndEndingWriteUnlessAutoSaveIsOff) {
+    const std::vector<std::function<void()>> endings{[] { Application::Get().SetPaused(true); },
+                                                     [] { Application::Get().OnQuit.Raise(); },
+                                                     [&] { manager->GetNode().DestroyNow(); }};
+    int level = 1;
+    for (const auto& end : endings) {
+        for (const bool autoSave : {true, false}) {
+            Application::Get().SetPaused(false);
+            Load();
+            manager->autoSave = autoSave;
+            save->SetLevel(++level);
+            System<Preferences>().SetInt("level", level);
+            end();
+            EXPECT_EQ(ReadStoredLevel() == level, autoSave) << level;
+            if (autoSave)
+                EXPECT_EQ(Make<Preferences>()->GetInt("level"), level);
+        }
+    }
+}
+
+TEST_F(SaveTest, AChangeInTheBackgroundIsWrittenAtOnce) {
+    Load();
+    Application::Get().SetPaused(true);
+    save->SetLevel(5);
+    EXPECT_EQ(ReadStoredLevel(), 5);
+}
+
+TEST_F(SaveTest, AFailedWriteLeavesTheWholeOldSaveAndIsTriedAgain) {
+    using enum Files::WriteFault;
+    Load();
+    int level = 2;
+    Store(level);
+    for (const auto fault : {Create, Write, DiskFull, Sync, Rename}) {
+        {
+            const Files::ScopedWriteFault failing{fault};
+            save->SetLevel(level + 1);
+            RunFor(5.1);
+        }
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sample.sav")));
+        EXPECT_EQ(ReadStoredLevel(), level);
+        RunFor(5.1);
+        EXPECT_EQ(ReadStoredLevel(), ++level);
+    }
+}
+
+TEST_F(SaveTest, ADamagedFileIsSetAsideForThePreviousOneOrTheDefaults) {
+    for (const std::string& damaged :
+         {std::string{R"({"Level":9,"Pow)"}, std::string{}, std::string{"\xff\x01 junk"},
+          std::string{R"({"Level":9,"Slots":"none"})"}, std::string{"null"}, std::string(100'000, '[')}) {
+        SaveUtils::ClearSaveOnDisk();
+        Files::WriteAtomically(path, damaged);
+        EXPECT_FALSE(Load());
+        EXPECT_EQ(save->GetRawSave(), Serialize(SampleObject{}));
+        EXPECT_EQ(Files::Read(path.string() + ".damaged"), damaged);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its defaults")));
+
+        Store(2);
+        Store(3);
+        Files::WriteAtomically(path, damaged);
+        EXPECT_TRUE(Load());
+        EXPECT_EQ(save->_save.Level, 2);
+        EXPECT_EQ(ReadStoredLevel(), 2);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its previous copy")));
+    }
+}
+
+TEST_F(SaveTest, AMissingFileIsRecoveredButAClearedOneIsNot) {
+    Load();
+    Store(2);
+    Store(3);
+    fs::remove(path);
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(ReadStoredLevel(), 2);
+
+    manager->ClearAll();
+    EXPECT_FALSE(Load());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(SaveTest, ASaveCanLiveInThePreferences) {
+    Load();
+    const auto first = Make<SampleSave>();
+    EXPECT_FALSE(manager->TryLoad(first, std::make_unique<PlayerPrefReadWriter>("key")));
+    first->SetLevel(6);
+    manager->Save();
+
+    const auto second = Make<SampleSave>();
+    EXPECT_TRUE(manager->TryLoad(second, std::make_unique<PlayerPrefReadWriter>("key")));
+    EXPECT_EQ(second->_save.Level, 6);
+}
+
+} // namespace
