@@ -2,7 +2,7 @@
 // Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
 
 #if defined(TOON)
-VARYING vec3 vAngles; // to the sun, away from the eye, and to the highlight
+VARYING vec4 vAngles; // to the sun, away from the eye, and the way from the middle of the highlight
 #endif
 #if defined(PATTERN)
 VARYING vec2 vPatternPoint;
@@ -17,6 +17,11 @@ uniform vec4 uSunColor;
 uniform vec4 uShadeColor;
 uniform vec4 uRimColor;
 uniform vec4 uPatternColor;
+
+// Shade deepens a colour as well as darkening it, which keeps skin and yellows from turning to mud.
+vec3 ShadeOf(vec3 color) {
+    return uShadeColor.rgb * (0.6 + 0.4 * color);
+}
 
 #ifdef VERTEX
 
@@ -64,6 +69,13 @@ vec2 PatternPoint(vec3 position, vec3 normal) {
     return point * uPattern.x + uPattern.zw;
 }
 
+// Within the unit circle where the sun is mirrored. Being linear in the normal, it stays round on a coarse mesh.
+vec2 FromHighlight(vec3 normal, vec3 toEye, float gloss) {
+    vec3 halfway = normalize(toEye + uToSun);
+    vec3 across = normalize(cross(halfway, toEye) + 1e-4);
+    return gloss > 0.0 ? vec2(dot(normal, across), dot(normal, cross(halfway, across))) / (0.1 + 0.17 * gloss) : vec2(9.0);
+}
+
 void main() {
     mat3x4 placement = Placement();
     vec3 position = vec4(aPosition, 1.0) * placement;
@@ -86,12 +98,10 @@ void main() {
 
 #if defined(TOON)
     vec3 toEye = (uEye - position) / range;
-    float gloss = max(aTraits.z, uFinish.y);
-    vAngles = vec3(sun + glow * 2.0, 1.0 - dot(normal, toEye),
-                   dot(normal, normalize(toEye + uToSun)) - 0.2 + 0.2 * sqrt(sqrt(gloss)));
+    vAngles = vec4(sun + glow * 2.0, 1.0 - dot(normal, toEye), FromHighlight(normal, toEye, max(aTraits.z, uFinish.y)));
     vec3 light = vec3(kept);
 #elif defined(SOFT)
-    vec3 light = mix(mix(uShadeColor.rgb, uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow) * kept;
+    vec3 light = mix(mix(ShadeOf(color.rgb), uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow) * kept;
 #else
     vec3 light = vec3(kept);
 #endif
@@ -174,10 +184,10 @@ void main() {
 #endif
 
 #ifdef TOON
-    float lit = Edge(0.22, 9.0, vAngles.x);
-    float rim = Edge(0.68, 7.0, vAngles.y) * uRimColor.a;
-    color.rgb *= mix(uShadeColor.rgb, uSunColor.rgb, lit * (0.84 + 0.16 * min(vAngles.x, 1.0)));
-    color.rgb += uRimColor.rgb * rim * (0.55 + 0.45 * lit) + Edge(0.962, 50.0, vAngles.z) * 0.45;
+    float lit = Edge(0.06, 14.0, vAngles.x);
+    float rim = Edge(0.62, 7.0, vAngles.y) * uRimColor.a;
+    color.rgb *= mix(ShadeOf(color.rgb), uSunColor.rgb, lit * min(0.6 + 0.52 * vAngles.x, 1.0));
+    color.rgb += uRimColor.rgb * rim * (0.55 + 0.45 * lit) + (1.0 - Edge(1.0, 2.5, dot(vAngles.zw, vAngles.zw))) * 0.45;
     color.a = min(color.a * (1.0 + rim * 1.5), 1.0);
 #endif
 

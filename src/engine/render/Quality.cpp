@@ -8,9 +8,9 @@ namespace {
 
 constexpr int SmoothSamples = 4;
 constexpr std::array<QualityLevel, 3> Levels{{
-    {"Low", 1, 1, 1280},
-    {"Medium", SmoothSamples, 1, 2560},
-    {"High", SmoothSamples, SmoothSamples, 4096},
+    {"Low", false, 0.7f, 1280},
+    {"Medium", true, 1, 1920},
+    {"High", true, 1.2f, 4096},
 }};
 
 } // namespace
@@ -29,9 +29,7 @@ void Quality::SetLevel(int level) {
 }
 
 int Quality::GetSamples(bool isSoftware) const {
-    if (antiAliasing)
-        return *antiAliasing ? SmoothSamples : 1;
-    return isSoftware ? GetSettings().softwareSamples : GetSettings().samples;
+    return antiAliasing.value_or(GetSettings().smoothsEdges && !isSoftware) ? SmoothSamples : 1;
 }
 
 } // namespace Engine

@@ -10,9 +10,10 @@ namespace Engine {
 
 struct QualityLevel {
     std::string_view name;
-    /// Samples a pixel on a graphics card, and where the processor has to draw.
-    int samples = 1;
-    int softwareSamples = 1;
+    /// Only on a graphics card: where the processor draws, it would triple the cost of a frame.
+    bool smoothsEdges = false;
+    /// Scales how large a model counts as when its `MeshDetail` is chosen.
+    float detail = 1;
     /// The most pixels that the world's picture is high; a larger one is scaled up. Screens are always drawn sharp.
     int tallestPicture = 0;
 };
@@ -29,9 +30,10 @@ public:
     void SetLevel(int level);
     const QualityLevel& GetSettings() const { return GetLevels()[_level]; }
 
+    /// For each pixel of the world.
     int GetSamples(bool isSoftware) const;
 
-    /// Overrides whether the level smooths edges.
+    /// Overrides whether edges are smoothed.
     std::optional<bool> antiAliasing;
 
 private:

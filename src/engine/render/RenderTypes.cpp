@@ -6,6 +6,8 @@
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/effects/WorldSprite.h"
+#include "engine/render/effects/WorldText.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/text/Font.h"
@@ -18,7 +20,8 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.AddFolder<ParticleEffect>("effects/");
 
     types.AddComponents<Environment, Camera, CameraRig, VirtualCamera, TargetGroup, ImpulseSource>();
-    types.AddComponents<ModelRenderer, ParticleSystem, TrailRenderer, LineRenderer, GroundDecal>();
+    types.AddComponents<ModelRenderer, ParticleSystem, TrailRenderer, LineRenderer, GroundDecal, WorldSprite,
+                        WorldText>();
     types.AddElement<ModelRenderer>("Model");
     types.AddElement<ParticleSystem>("Effect");
 }

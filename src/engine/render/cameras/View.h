@@ -32,6 +32,7 @@ public:
 
     Vec3 GetEye() const { return _eye; }
     Quat GetRotation() const { return _rotation; }
+    Vec2 GetPixels() const { return _pixels; }
     const Mat4& GetViewProjection() const { return _viewProjection; }
 
     /// The pixel, and as z the distance in front of the camera: negative behind it.

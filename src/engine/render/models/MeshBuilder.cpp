@@ -167,6 +167,8 @@ private:
 
 class MeshBuilder {
 public:
+    explicit MeshBuilder(float refinement) : _refinement(refinement) {}
+
     ModelMesh Build(const Model& model) {
         _mesh.bones = model.GetSkeleton();
         _mesh.boundsMin = Vec3(std::numeric_limits<float>::max());
@@ -181,7 +183,7 @@ public:
 
 private:
     void AddShape(const ModelPart& part, const Scope& scope) {
-        Surface surface = MakePartSurface(part, scope.detail);
+        Surface surface = MakePartSurface(part, scope.detail, _refinement);
         surface.Transform(scope.placement);
         if (part.faceted)
             surface.Facet();
@@ -233,6 +235,7 @@ private:
         std::ranges::copy(triangles.plain, std::back_inserter(_mesh.indices));
     }
 
+    float _refinement;
     ModelMesh _mesh;
     std::vector<Triangles> _triangles;
 };
@@ -252,8 +255,8 @@ void CheckParts(const Model& model) {
     });
 }
 
-ModelMesh BuildMesh(const Model& model) {
-    return MeshBuilder().Build(model);
+ModelMesh BuildMesh(const Model& model, float refinement) {
+    return MeshBuilder(refinement).Build(model);
 }
 
 } // namespace Engine

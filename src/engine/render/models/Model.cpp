@@ -8,10 +8,12 @@
 
 namespace Engine {
 
-const ModelMesh& Model::GetMesh() const {
-    if (!_mesh)
-        _mesh = BuildMesh(*this);
-    return *_mesh;
+const ModelMesh& Model::GetMesh(MeshDetail level) const {
+    constexpr std::array Refinements{0.7f, 1.0f, 2.0f};
+    const auto index = static_cast<std::size_t>(level);
+    if (!_meshes[index])
+        _meshes[index] = BuildMesh(*this, Refinements[index]);
+    return *_meshes[index];
 }
 
 void Model::OnRead(const Reader& reader) {

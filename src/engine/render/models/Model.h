@@ -3,9 +3,13 @@
 #include "engine/render/models/ModelMesh.h"
 #include "engine/render/models/ModelPart.h"
 
+#include <array>
 #include <optional>
 
 namespace Engine {
+
+/// How finely curves are cut, for a model that is small in the picture, as authored, or filling it.
+enum class MeshDetail { Far, Normal, CloseUp };
 
 /// Rounded shapes on bones: assets/models/<name>.json. The format is described in docs/art.md.
 struct Model : Asset {
@@ -26,7 +30,7 @@ struct Model : Asset {
     std::vector<ModelPart> parts;
 
     /// Built on first use, so a game that is not drawn never pays for it.
-    const ModelMesh& GetMesh() const;
+    const ModelMesh& GetMesh(MeshDetail level = MeshDetail::Normal) const;
     const std::vector<ModelMesh::Bone>& GetSkeleton() const { return _skeleton; }
 
     /// This model's value of an optional field, or that of the nearest base which sets it.
@@ -40,7 +44,7 @@ struct Model : Asset {
     DESCRIBE(Model, (Asset), base, without, palette, material, materials, shadow, detail, bones, parts)
 
 private:
-    mutable std::optional<ModelMesh> _mesh;
+    mutable std::array<std::optional<ModelMesh>, 3> _meshes;
     std::vector<ModelMesh::Bone> _skeleton;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/models/ModelRenderer.h"
 
+#include "engine/render/Quality.h"
 #include "engine/render/models/Skeleton.h"
 #include "engine/render/passes/DrawQueue.h"
 
@@ -16,6 +17,25 @@ Ref<Node> FindChild(const Node& parent, std::string_view name) {
             return child;
     }
     return nullptr;
+}
+
+MeshDetail ChooseDetail(const Model& model, const View& view, const Mat4& placement) {
+    constexpr float LargestProp = 6;
+    constexpr float FarPixelsPerUnit = 75;
+    constexpr float CloseUpPixelsPerUnit = 150;
+    constexpr float TallPicture = 1700;
+    const float detail = System<Quality>().GetSettings().detail;
+
+    // How near scenery is cannot be told from its origin, so it goes by the size of the picture.
+    const ModelMesh& mesh = model.GetMesh();
+    if (glm::distance(mesh.boundsMin, mesh.boundsMax) > LargestProp)
+        return view.GetPixels().y * detail >= TallPicture ? MeshDetail::CloseUp : MeshDetail::Normal;
+
+    const float pixelSize = view.GetPixelSize() * glm::distance(view.GetEye(), Vec3(placement[3]));
+    const float unit = GetLargestScale(placement) * detail;
+    if (unit > CloseUpPixelsPerUnit * pixelSize)
+        return MeshDetail::CloseUp;
+    return unit > FarPixelsPerUnit * pixelSize ? MeshDetail::Normal : MeshDetail::Far;
 }
 
 bool IsInView(const View& view, const ModelMesh& mesh, std::span<const Mat4> placements) {
@@ -88,7 +108,7 @@ void ModelRenderer::Submit(DrawQueue& queue) const {
     for (std::size_t i = 0; i < _bones.size(); ++i)
         placements[i] = (_bones[i] ? *_bones[i] : GetNode()).GetWorldMatrix();
 
-    const ModelMesh& mesh = _model->GetMesh();
+    const ModelMesh& mesh = _model->GetMesh(ChooseDetail(*_model, queue.GetView(), placements[0]));
     if (IsInView(queue.GetView(), mesh, placements))
         queue.models.Add(mesh, placements, {material, tint, emission, flash},
                          glm::distance(queue.GetView().GetEye(), Vec3(placements[0][3])));

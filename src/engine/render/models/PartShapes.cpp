@@ -11,6 +11,8 @@ namespace {
 
 /// Stops a rounded shape's flat middle from vanishing altogether.
 constexpr float Sliver = 0.0005f;
+/// So few sides are asked for to be seen.
+constexpr int MostSidesOfAPrism = 6;
 
 Surface Stretched(Surface surface, Vec3 scale) {
     surface.Transform(glm::scale(Mat4(1), scale));
@@ -19,7 +21,8 @@ Surface Stretched(Surface surface, Vec3 scale) {
 
 class ShapeMaker {
 public:
-    ShapeMaker(const ModelPart& part, float detail) : _part(part), _detail(detail) {}
+    ShapeMaker(const ModelPart& part, float detail, float refinement)
+        : _part(part), _detail(detail), _refinement(part.faceted ? 1 : refinement) {}
 
     Surface Make() const {
         switch (_part.shape) {
@@ -43,9 +46,17 @@ public:
 private:
     /// Large things get more sides, but far from in proportion: they tend to be seen from further away.
     int FitSides(float radius) const {
-        return std::clamp(Math::RoundToInt(13 * _detail * std::cbrt(radius)) * 2, 6, 96);
+        return Refine(std::clamp(Math::RoundToInt(26 * _detail * std::cbrt(radius)), 6, 96));
     }
-    int GetSides(float radius) const { return _part.sides.value_or(FitSides(radius)); }
+    int GetSides(float radius) const {
+        if (!_part.sides)
+            return FitSides(radius);
+        return *_part.sides <= MostSidesOfAPrism || _refinement == 1 ? *_part.sides : Refine(*_part.sides);
+    }
+    /// Always even, so that the shape is as symmetrical as its mirror image.
+    int Refine(int sides) const {
+        return std::max(3, Math::RoundToInt(static_cast<float>(sides) * _refinement / 2)) * 2;
+    }
     float GetCornerStep() const { return 360 / static_cast<float>(FitSides(_part.round)); }
 
     Surface Sphere() const {
@@ -91,7 +102,7 @@ private:
 
     Surface Tube() const {
         const float endRadius = _part.endRadius.value_or(_part.radius);
-        const int steps = _part.path.size() == 2 ? 1 : std::max(1, Math::RoundToInt(3 * _detail));
+        const int steps = _part.path.size() == 2 ? 1 : std::max(1, Math::RoundToInt(3 * _detail * _refinement));
         return Solids::Tube(Solids::SmoothPath(_part.path, steps), _part.radius, endRadius,
                             GetSides(std::max(_part.radius, endRadius)));
     }
@@ -145,12 +156,13 @@ private:
 
     const ModelPart& _part;
     float _detail;
+    float _refinement;
 };
 
 } // namespace
 
-Surface MakePartSurface(const ModelPart& part, float detail) {
-    return ShapeMaker(part, detail).Make();
+Surface MakePartSurface(const ModelPart& part, float detail, float refinement) {
+    return ShapeMaker(part, detail, refinement).Make();
 }
 
 } // namespace Engine

@@ -12,7 +12,7 @@ void DrawQueue::Begin(const View& view, const Lighting& lighting) {
     models.Clear();
     for (EffectBatch* batch : {&shadows, &decals, &ribbons, &particles})
         batch->Clear();
-    particleAtlas.Trim();
+    particleAtlas.Prepare();
     _signs.clear();
 }
 
@@ -83,9 +83,8 @@ void DrawQueue::DrawSigns() {
     std::ranges::sort(_signs, {}, [&](const Sign& sign) {
         return std::pair(sign.isOnTop, -_view->WorldToScreen(sign.placement[3]).z);
     });
-    for (const Sign& sign : _signs) {
-        Gpu::SetState({BlendMode::Premultiplied, sign.isOnTop ? DepthMode::Off : DepthMode::Test});
-    }
+    for (const Sign& sign : _signs)
+        sign.list->Render(_view->GetViewProjection() * sign.placement, sign.isOnTop ? DepthMode::Off : DepthMode::Test);
 }
 
 } // namespace Engine

@@ -27,8 +27,13 @@ void EffectBatch::JoinGrid(std::size_t rows, std::size_t columns) {
 }
 
 void EffectBatch::Draw(const Mat4& viewProjection) {
-    if (IsEmpty())
+    // An empty batch draws once all the same, so that the driver compiles its shaders now and not at the first hit.
+    if (IsEmpty() && _geometry.IsLive())
         return;
+    if (IsEmpty()) {
+        _vertices.resize(4);
+        JoinGrid(2, 2);
+    }
     if (!_program)
         _program = _isTextured ? LoadShader("effect", {"TEXTURED"}) : LoadShader("effect");
     _program->Use();

@@ -10,10 +10,10 @@ namespace Engine {
 struct Lighting {
     /// From the top of the picture to the bottom.
     Gradient sky{{0, {0.22f, 0.58f, 1}}, {0.6f, {0.75f, 0.93f, 1}}};
-    Vec3 toSun{-0.5f, 0.8f, -0.45f};
+    Vec3 toSun{-0.45f, 0.78f, -0.44f};
     /// These multiply a surface's colour on its two sides.
     Color sunColor{1, 1, 1};
-    Color shadeColor{0.64f, 0.62f, 0.84f};
+    Color shadeColor{0.8f, 0.74f, 0.92f};
     /// Of the soft shadows on the ground.
     Color shadowColor{0.11f, 0.08f, 0.31f, 0.36f};
     float groundHeight = 0;

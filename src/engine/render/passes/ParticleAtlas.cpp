@@ -21,9 +21,12 @@ Rect ParticleAtlas::Locate(const Sprite& sprite) {
     return _entries.size() < CellCount ? Add(sprite) : _entries.front().uv;
 }
 
-void ParticleAtlas::Trim() {
-    if (!_texture.IsLive() || _entries.size() >= CellCount - CellsAcross)
-        _entries.clear();
+void ParticleAtlas::Prepare() {
+    if (_texture.IsLive() && _entries.size() < CellCount - CellsAcross)
+        return;
+    _entries.clear();
+    const std::vector<std::uint8_t> clear(sizeof(Pixel) * AtlasSize * AtlasSize);
+    _texture.Create(Vec2i(AtlasSize), {.filter = TextureFilter::Mipmapped}, clear);
 }
 
 void ParticleAtlas::Bind() {
@@ -33,12 +36,7 @@ void ParticleAtlas::Bind() {
 }
 
 Rect ParticleAtlas::Add(const Sprite& sprite) {
-    if (_entries.empty()) {
-        const std::vector<std::uint8_t> clear(sizeof(Pixel) * AtlasSize * AtlasSize);
-        _texture.Create(Vec2i(AtlasSize), {.filter = TextureFilter::Mipmapped}, clear);
-    }
-
-    const Bitmap picture;
+    const Bitmap picture = sprite.Rasterize(CellSize - 2 * Margin);
     const Vec2i size = picture.GetSize();
     const auto cell = static_cast<int>(_entries.size());
     const Vec2i origin = Vec2i(cell % CellsAcross, cell / CellsAcross) * CellSize + Margin;

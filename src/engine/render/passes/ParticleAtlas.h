@@ -13,8 +13,8 @@ class ParticleAtlas {
 public:
     /// Where the sprite lies, with `min` at its bottom left. It is put there now if need be, which takes a context.
     Rect Locate(const Sprite& sprite);
-    /// Starts afresh once it is nearly full; call it only between pictures.
-    void Trim();
+    /// Call it before each picture. It starts afresh once it is nearly full.
+    void Prepare();
     void Bind();
 
 private:

@@ -10,7 +10,45 @@ namespace {
 class WorldGallery : public Testing::EngineTest {
 protected:
     WorldGallery() { Testing::GetOffscreenWindow(); }
+
+    /// The gallery a moment after the ball has been hit.
+    Ref<Node> Stage() {
+        const Ref<Node> scene = Assets::Get<Template>("scenes/WorldGallery").Instantiate();
+        scene->Find("hero")->Find("armR")->SetLocalRotation(Math::FromEuler({-35, 0, 50}));
+        constexpr int Frames = 20;
+        for (int frame = 0; frame <= Frames; ++frame) {
+            const float t = static_cast<float>(frame) / Frames;
+            scene->Find("ball")->SetPosition({-2.4f + 2.6f * t * t, 0.9f + std::sin(t * 2) * 0.5f, -1.8f + 3 * t});
+            scene->Find("hit")->SetActive(frame > 12);
+            Step();
+        }
+        return scene;
+    }
 };
+
+TEST_F(WorldGallery, StaysWithinTheBudgetOfAFrameInEveryShapeOfScreen) {
+    Stage();
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(768, 1024), Vec2i(1080, 1920)}) {
+        const DrawCounters before = Gpu::GetCounters();
+        Testing::KeepScreenshot(System<Renderer>().Capture(size), fmt::format("world_{}x{}", size.x, size.y));
+        EXPECT_LE(Gpu::GetCounters().draws - before.draws, 30);
+        EXPECT_LE(Gpu::GetCounters().triangles - before.triangles, size.y <= 1024 ? 30000 : 100000);
+    }
+}
+
+TEST_F(WorldGallery, LooksTheSameAfterItsGraphicsContextIsReplaced) {
+    Stage();
+    const Vec2i size(90, 160);
+    const Screenshot before = System<Renderer>().Capture(size);
+    Gpu::OnContextDestroyed();
+    Gpu::OnContextCreated();
+    const Screenshot after = System<Renderer>().Capture(size);
+
+    int changed = 0;
+    for (int i = 0; i < size.x * size.y; ++i)
+        changed += before.GetPixel({i % size.x, i / size.x}) != after.GetPixel({i % size.x, i / size.x});
+    EXPECT_EQ(changed, 0);
+}
 
 /// Also the way to look at a model while making it: see docs/art.md.
 TEST_F(WorldGallery, PortraitShowsAModelFromThreeSides) {

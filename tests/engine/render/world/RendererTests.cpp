@@ -41,6 +41,7 @@ TEST_F(Rendering, ShowsTheNearestModelOnTheCamerasLayersWithItsOwnLook) {
 TEST_F(Rendering, HundredsOfCopiesTakeOneDrawAndThoseOutOfViewNone) {
     for (int i = 0; i < 200; ++i)
         AddCube(fmt::format("tint='#{:03}' position='0 0 {}'", i, i % 2 == 0 ? i : -10 - i));
+    GetMiddle();
     const DrawCounters before = Gpu::GetCounters();
     GetMiddle();
     EXPECT_EQ(Gpu::GetCounters().draws - before.draws, 2); // with the sky
@@ -65,6 +66,7 @@ TEST_F(Rendering, AtEveryQualityTheWindowGetsThePictureInsideItsBars) {
     AddCube("tint='#f00'");
     for (const QualityLevel& level : Quality::GetLevels()) {
         System<Quality>().SetLevel(Quality::FindLevel(level.name).value());
+        System<Quality>().antiAliasing = level.smoothsEdges;
         RenderTarget::BindWindow();
         Gpu::Clear(Color::Black);
         System<Renderer>().DrawFrame({{8, 0}, {16, 32}});
