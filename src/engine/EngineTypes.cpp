@@ -5,6 +5,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/draw2d/Draw2DTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +25,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
     RegisterDraw2DTypes(types);
+    RegisterUiTypes(types);
 }
 
 } // namespace Engine

@@ -30,6 +30,20 @@ struct Affine2 {
     /// The larger of the factors on the two axes.
     float GetScale() const { return std::sqrt(std::max(glm::dot(x, x), glm::dot(y, y))); }
 
+    /// Of a transform that flattens the plane, one that takes every point to the origin.
+    Affine2 GetInverse() const {
+        const float scale = GetDeterminant() != 0 ? 1 / GetDeterminant() : 0;
+        const Affine2 linear{Vec2(y.y, -x.y) * scale, Vec2(-y.x, x.x) * scale};
+        return {linear.x, linear.y, -(linear * origin)};
+    }
+
+    /// The upright box around where the rectangle goes.
+    Rect GetBounds(const Rect& rect) const {
+        const Vec2 center = *this * rect.GetCenter();
+        const Vec2 reach = (glm::abs(x) * rect.GetSize().x + glm::abs(y) * rect.GetSize().y) * 0.5f;
+        return {center - reach, center + reach};
+    }
+
     bool operator==(const Affine2&) const = default;
 };
 

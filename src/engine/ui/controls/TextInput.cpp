@@ -1,0 +1,141 @@
+#include "engine/ui/controls/TextInput.h"
+
+#include "engine/render/draw2d/DrawList2D.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/pointer/Pointers.h"
+
+namespace Engine {
+namespace {
+
+constexpr Edges CaretThickness{1, 0, 3, 0};
+constexpr double BlinkSeconds = 1;
+
+struct KeyboardFocus : Object {
+    Ref<TextInput> holder;
+};
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+bool IsControlCharacter(char byte) {
+    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
+}
+
+std::size_t NextCharacter(std::string_view text, std::size_t offset) {
+    while (offset < text.size() && ++offset < text.size() && !StartsCharacter(text[offset])) {
+    }
+    return offset;
+}
+
+std::size_t PreviousCharacter(std::string_view text, std::size_t offset) {
+    while (offset > 0 && !StartsCharacter(text[--offset])) {
+    }
+    return offset;
+}
+
+} // namespace
+
+Ref<TextInput> TextInput::GetFocused() {
+    return System<KeyboardFocus>().holder;
+}
+
+void TextInput::Awake() {
+    _hint->SetText(_placeholder);
+    Show();
+}
+
+void TextInput::OnDisable() {
+    Control::OnDisable();
+    Unfocus();
+}
+
+void TextInput::SetText(std::string_view text) {
+    _text = text;
+    MoveCaret(_text.size());
+    Show();
+}
+
+void TextInput::Focus() {
+    MoveCaret(_text.size());
+    if (IsFocused() || !IsActiveAndEnabled())
+        return;
+    if (const Ref<TextInput> other = GetFocused())
+        other->Unfocus();
+    System<KeyboardFocus>().holder = this;
+    System<Input>().OnText.Subscribe(this, &TextInput::Insert);
+    System<Input>().OnKey.Subscribe(this, &TextInput::HandleKey);
+    System<Pointers>().OnPressed.Subscribe(this, [this](const Ref<Node>& hit) {
+        if (!hit || !hit->IsBelow(GetNode()))
+            Unfocus();
+    });
+}
+
+void TextInput::Unfocus() {
+    if (!IsFocused())
+        return;
+    System<KeyboardFocus>().holder = nullptr;
+    System<Input>().OnText.Unsubscribe(this);
+    System<Input>().OnKey.Unsubscribe(this);
+    System<Pointers>().OnPressed.Unsubscribe(this);
+    OnEndEdit.Raise(_text);
+}
+
+void TextInput::OnPointerClick(const PointerEvent& event) {
+    if (!IsInteractable())
+        return;
+    Focus();
+    MoveCaret(_label->GetTextLayout().FindCaret(_label->GetRectTransform().ScreenToLocal(event.position)));
+}
+
+void TextInput::Insert(const std::string& typed) {
+    std::string accepted = typed;
+    std::erase_if(accepted, IsControlCharacter);
+    std::size_t end = 0;
+    for (auto length = std::ranges::count_if(_text, StartsCharacter); length < _maxLength; ++length)
+        end = NextCharacter(accepted, end);
+    Replace(_caret, _caret, std::string_view{accepted}.substr(0, end));
+}
+
+void TextInput::HandleKey(Key key) {
+    switch (key) {
+    case Key::Backspace: return Replace(PreviousCharacter(_text, _caret), _caret, {});
+    case Key::Delete: return Replace(_caret, NextCharacter(_text, _caret), {});
+    case Key::Left: return MoveCaret(PreviousCharacter(_text, _caret));
+    case Key::Right: return MoveCaret(NextCharacter(_text, _caret));
+    case Key::Home: return MoveCaret(0);
+    case Key::End: return MoveCaret(_text.size());
+    case Key::Enter: OnSubmit.Raise(_text); return Unfocus();
+    case Key::Escape: return Unfocus();
+    }
+}
+
+void TextInput::Replace(std::size_t from, std::size_t to, std::string_view replacement) {
+    if (from == to && replacement.empty())
+        return;
+    _text.replace(from, to - from, replacement);
+    MoveCaret(from + replacement.size());
+    Show();
+    OnValueChanged.Raise(_text);
+}
+
+void TextInput::MoveCaret(std::size_t offset) {
+    _caret = std::min(offset, _text.size());
+    _caretMoveTime = Time::GetUnscaledTime();
+}
+
+void TextInput::Show() const {
+    _label->SetText(_text);
+    _hint->SetEnabled(_text.empty());
+}
+
+void TextInput::Draw(DrawList2D& list, const Rect&) {
+    if (!IsFocused() || std::fmod(Time::GetUnscaledTime() - _caretMoveTime, BlinkSeconds) > BlinkSeconds / 2)
+        return;
+    list.SetTransform(list.GetTransform() * _label->GetRectTransform().GetLocalTransform());
+    list.AddRect(CaretThickness.Grow(_label->GetTextLayout().GetCaret(_caret)), _caretColor);
+}
+
+} // namespace Engine
