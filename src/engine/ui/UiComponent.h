@@ -18,7 +18,9 @@ struct PaintState {
     Color tint;
     float greyscale = 0;
 
-    void ScaleAbout(Vec2 point, float factor) { transform = transform * Affine2::From(point * (1 - factor), 0, Vec2{factor}); }
+    void ScaleAbout(Vec2 point, float factor) {
+        transform = transform * Affine2::From(point * (1 - factor), 0, Vec2{factor});
+    }
     Brush ToBrush() const { return {.tint = tint, .greyscale = greyscale}; }
 };
 

@@ -126,7 +126,8 @@ Ref<Node> FindCover(const Node& node) {
         return nullptr;
     // What lies beneath a text does not cover it: "tap to continue" stands over the backdrop that takes the tap.
     const std::vector<Ref<Node>> shown = ListShownNodes();
-    const auto topmost = std::ranges::find_if(shown, [&](const Ref<Node>& each) { return each == hit || each == &node; });
+    const auto topmost =
+        std::ranges::find_if(shown, [&](const Ref<Node>& each) { return each == hit || each == &node; });
     const bool isPartOfControl = bool{node.GetComponentInParent<Control>()};
     return isPartOfControl || topmost == shown.end() || *topmost == hit ? hit : nullptr;
 }

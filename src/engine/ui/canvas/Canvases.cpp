@@ -14,7 +14,8 @@ namespace Engine {
 void Canvases::OnMade() {
     System<Pointers>();
     FrameLoop::On(Phase::Layout).Subscribe(this, &Canvases::UpdateLayout);
-    System<Renderer>().OnDrawOverlay.Subscribe(this, [this] { Paint(CanvasLayer::Scene, CanvasLayer::System).Render(); });
+    System<Renderer>().OnDrawOverlay.Subscribe(this,
+                                               [this] { Paint(CanvasLayer::Scene, CanvasLayer::System).Render(); });
 }
 
 void Canvases::Add(Canvas& canvas) {

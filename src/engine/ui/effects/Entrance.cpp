@@ -30,8 +30,8 @@ void Entrance::Affect(PaintState& state, const Rect&) const {
         return;
     const float progress = _isLeaving ? 1 - elapsed / LeaveSeconds : elapsed / duration;
     const float arrived = Evaluate(_isLeaving ? Ease::OutQuad : Ease::OutBack, progress);
-    state.transform = state.transform * Affine2::From(fromOffset * (1 - arrived), 0,
-                                                      Vec2{Math::LerpUnclamped(fromScale, 1.0f, arrived)});
+    state.transform = state.transform *
+                      Affine2::From(fromOffset * (1 - arrived), 0, Vec2{Math::LerpUnclamped(fromScale, 1.0f, arrived)});
     state.tint.a *= Math::Clamp01(progress * FadeRate);
 }
 

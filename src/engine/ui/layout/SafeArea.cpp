@@ -20,7 +20,8 @@ void SafeArea::OnDisable() {
 void SafeArea::Fit() {
     const Insets& insets = System<Display>().insets;
     const float scale = Canvas::GetScaleFactor();
-    GetRectTransform().SetMargin({insets.left / scale, insets.top / scale, insets.right / scale, insets.bottom / scale});
+    GetRectTransform().SetMargin(
+        {insets.left / scale, insets.top / scale, insets.right / scale, insets.bottom / scale});
 }
 
 } // namespace Engine

@@ -53,9 +53,9 @@ Ref<Node> HitTest(Vec2 pixel) {
     canvases.UpdateLayout();
     for (const Canvas* canvas : canvases.GetAll() | std::views::reverse) {
         RectTransform& rect = canvas->GetRectTransform();
-        const bool isTouchable = canvas->GetLayer() != CanvasLayer::Backdrop &&
-                                 rect.GetScreenTransform().GetDeterminant() != 0 &&
-                                 DoAllGroups(rect.GetNode(), [](auto& each) { return each.blocksTouches && each.alpha > 0; });
+        const bool isTouchable =
+            canvas->GetLayer() != CanvasLayer::Backdrop && rect.GetScreenTransform().GetDeterminant() != 0 &&
+            DoAllGroups(rect.GetNode(), [](auto& each) { return each.blocksTouches && each.alpha > 0; });
         if (RectTransform* hit = isTouchable ? FindHit(rect, rect.ScreenToLocal(pixel)) : nullptr)
             return &hit->GetNode();
     }

@@ -123,7 +123,8 @@ void RecyclingList::RecycleOutside(int first, int last) {
 }
 
 Node& RecyclingList::TakeCell(const Template& source) {
-    const auto spare = std::ranges::find_if(_cells, [&](const Cell& each) { return !each.index && each.source == &source; });
+    const auto spare =
+        std::ranges::find_if(_cells, [&](const Cell& each) { return !each.index && each.source == &source; });
     if (spare != _cells.end()) {
         spare->node->SetActive(true);
         return *spare->node;

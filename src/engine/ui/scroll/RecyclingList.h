@@ -49,7 +49,8 @@ public:
     /// The cell that is at that position, or else the nearest.
     int GetIndexAt(float position) const;
     /// Brings that point of a cell to that point of the view.
-    Task<> JumpTo(int index, float viewOffset = 0, float cellOffset = 0, float seconds = 0, Ease ease = Ease::InOutQuad);
+    Task<> JumpTo(int index, float viewOffset = 0, float cellOffset = 0, float seconds = 0,
+                  Ease ease = Ease::InOutQuad);
 
     void Awake() override;
     void LateUpdate() override;

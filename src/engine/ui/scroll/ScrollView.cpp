@@ -50,7 +50,8 @@ void ScrollView::SetNormalizedPosition(float fraction) {
 
 float ScrollView::FindPositionOf(RectTransform& item, float alignment) {
     const Vec2 point{alignment, 1 - alignment};
-    const Vec2 movement = PointIn(GetRectTransform().GetRect(), point) - PointIn(item.GetRectIn(GetRectTransform()), point);
+    const Vec2 movement =
+        PointIn(GetRectTransform().GetRect(), point) - PointIn(item.GetRectIn(GetRectTransform()), point);
     return std::clamp(GetPosition() + ToDistance(movement), 0.0f, GetRange());
 }
 
@@ -172,7 +173,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (_finger != event.fingerId)
         return;
     RectTransform& view = GetRectTransform();
-    _axis.Drag(ToDistance(view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta)), elastic);
+    _axis.Drag(ToDistance(view.ScreenToLocal(event.position) - view.ScreenToLocal(event.position - event.delta)),
+               elastic);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
