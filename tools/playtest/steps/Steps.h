@@ -8,6 +8,7 @@ void AddTouchSteps(StepRegistry& steps);
 void AddCheckSteps(StepRegistry& steps);
 void AddTimeSteps(StepRegistry& steps);
 void AddDebugSteps(StepRegistry& steps);
+void AddMonkeyStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 
 inline StepRegistry MakeAllSteps() {
@@ -16,6 +17,7 @@ inline StepRegistry MakeAllSteps() {
     AddCheckSteps(steps);
     AddTimeSteps(steps);
     AddDebugSteps(steps);
+    AddMonkeyStep(steps);
     AddReportSteps(steps);
     return steps;
 }

@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/window/Display.h"
+#include "engine/ui/UiQuery.h"
 #include "playtest/Driver.h"
+#include "playtest/Target.h"
 #include "playtest/steps/Steps.h"
 
 namespace Playtest {
@@ -18,10 +20,25 @@ void Drag(Driver& driver, const Step& step) {
     driver.Drag(ReadPosition(step, 0), ReadPosition(step, 2), step.GetSeconds(4));
 }
 
+void Type(Driver& driver, const Step& step) {
+    driver.WaitUntilClear([]() -> std::optional<std::string> {
+        return UiQuery::IsTextInputFocused() ? std::nullopt : std::optional{"no text field has the focus"};
+    });
+    const std::string& text = step.GetText(0);
+    const bool submits = text.ends_with('\n');
+    System<Input>().Type(text.substr(0, text.size() - (submits ? 1 : 0)));
+    if (submits)
+        System<Input>().PressKey(Key::Enter);
+    driver.RunFrame();
+}
+
 } // namespace
 
 void AddTouchSteps(StepRegistry& steps) {
+    steps.Add("tap TARGET", "touch it, once it is in view, enabled and uncovered",
+              [](Driver& driver, const Step& step) { Target{step.arguments[0]}.Tap(driver); });
     steps.Add("drag X Y X Y SECONDS", "move a finger from one place to another", Drag);
+    steps.Add("type \"text\"", "type into the focused field; a \\n at the end presses Enter", Type);
 }
 
 } // namespace Playtest

@@ -1,0 +1,75 @@
+#include "playtest/Target.h"
+
+#include "engine/platform/window/Display.h"
+#include "engine/ui/UiQuery.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+using namespace Engine;
+
+namespace {
+
+/// In screen heights a frame: quicker than a button that bobs, slower than a panel that slides in.
+constexpr float RestingSpeed = 0.003f;
+
+std::vector<Ref<Node>> FindAll(const Argument& name) {
+    if (name.isQuoted)
+        return UiQuery::FindByText(name.text);
+    if (name.text.starts_with('#'))
+        return UiQuery::FindById(name.text.substr(1));
+    return UiQuery::FindByComponent(name.text);
+}
+
+} // namespace
+
+Ref<Node> Target::Find() const {
+    const std::vector<Ref<Node>> matches = FindAll(_name);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+std::optional<std::string> Target::FindObstacle() const {
+    const Ref<Node> node = Find();
+    if (!node)
+        return Describe() + " is not shown";
+    if (!UiQuery::FindVisibleRect(*node))
+        return Describe() + " is out of view";
+    if (const Ref<Node> cover = UiQuery::FindCover(*node))
+        return Describe() + " is covered by " + cover->GetPath();
+    if (!UiQuery::IsEnabled(*node))
+        return Describe() + " is disabled";
+    return std::nullopt;
+}
+
+void Target::Expect(Driver& driver) const {
+    driver.WaitUntilClear([this] { return Find() ? std::nullopt : std::optional{Describe() + " is not shown"}; });
+}
+
+void Target::ExpectGone(Driver& driver) const {
+    driver.WaitUntilClear([this] { return Find() ? std::optional{Describe() + " is still shown"} : std::nullopt; });
+}
+
+void Target::Tap(Driver& driver) const {
+    std::optional<Vec2> point;
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const std::optional<Vec2> pointBefore = std::exchange(point, std::nullopt);
+        const Ref<Node> node = Find();
+        if (node)
+            UiQuery::ScrollIntoView(*node);
+        if (std::optional<std::string> obstacle = FindObstacle())
+            return obstacle;
+
+        point = UiQuery::GetTapPoint(*Find());
+        const float tolerance = RestingSpeed * static_cast<float>(System<Display>().GetSize().y);
+        if (!pointBefore || glm::distance(*point, *pointBefore) > tolerance)
+            return Describe() + " does not hold still";
+        return std::nullopt;
+    });
+    driver.Tap(point.value());
+}
+
+std::string Target::Describe() const {
+    return _name.isQuoted ? fmt::format("\"{}\"", _name.text) : _name.text;
+}
+
+} // namespace Playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "playtest/script/Step.h"
+
+namespace Playtest {
+
+class Driver;
+
+/// Something on the screen, named as a script names it: a whole "text", a #nodeId or the type of a screen.
+class Target {
+public:
+    explicit Target(Argument name) : _name(std::move(name)) {}
+
+    static Target Text(std::string text) { return Target{{std::move(text), true}}; }
+    static Target Id(std::string_view id) { return Target{{"#" + std::string{id}}}; }
+    static Target Screen(std::string typeName) { return Target{{std::move(typeName)}}; }
+
+    /// The topmost match that is shown now, if any.
+    Engine::Ref<Engine::Node> Find() const;
+    /// Why it cannot be tapped right now, as a sentence about it; nothing if it can.
+    std::optional<std::string> FindObstacle() const;
+
+    // These wait for as long as the driver's patience lasts, and then throw `Failure`.
+    void Expect(Driver& driver) const;
+    void ExpectGone(Driver& driver) const;
+    /// Scrolls it into view, and taps once it is enabled, uncovered and at rest.
+    void Tap(Driver& driver) const;
+
+private:
+    std::string Describe() const;
+
+    Argument _name;
+};
+
+} // namespace Playtest
