@@ -24,7 +24,7 @@ void BoxTessellator::AddBox(const Rect& rect, const BoxStyle& style) {
     if (lip > 0) {
         const Shade lipShade = Shade::Flat(style.lipColor);
         AddEdge(inside, outside, lipShade);
-        AddLip(face, faceShade, lipShade);
+        AddLip(inside, lip, faceShade, lipShade);
     } else {
         AddEdge(inside, outside, faceShade);
     }
@@ -35,7 +35,7 @@ void BoxTessellator::AddBox(const Rect& rect, const BoxStyle& style) {
         AddGloss(face, style.gloss);
 }
 
-void BoxTessellator::AddLip(const RoundedRect& face, const Shade& faceShade, const Shade& lipShade) {
+void BoxTessellator::AddLip(const RoundedRect& inside, float height, const Shade& faceShade, const Shade& lipShade) {
     // The lip shows only below the face. Above, the edge just added has to meet the face's colour instead.
     const std::uint32_t length = GetOutlineLength();
     const auto shadeUpperHalfOfLastOutline = [&] {
@@ -43,9 +43,9 @@ void BoxTessellator::AddLip(const RoundedRect& face, const Shade& faceShade, con
             vertex.color = faceShade.At(vertex.position.y);
     };
     shadeUpperHalfOfLastOutline();
-    AddOutline(face.Inset(_pixel / 2), lipShade);
+    AddOutline(inside.Inset(_pixel / 2), lipShade, height);
     shadeUpperHalfOfLastOutline();
-    AddOutline(face.Inset(_pixel * 1.5f), faceShade);
+    AddOutline(inside.Inset(_pixel * 1.5f), faceShade, height);
 }
 
 void BoxTessellator::AddShadow(const RoundedRect& box, const BoxStyle& style) {
@@ -97,13 +97,18 @@ void BoxTessellator::Begin(float radius) {
     _hasOutline = false;
 }
 
-void BoxTessellator::AddOutline(const RoundedRect& outline, const Shade& shade) {
+void BoxTessellator::AddOutline(const RoundedRect& outline, const Shade& shade, float lift) {
     const std::uint32_t first = _shape.GetVertexCount();
-    outline.Walk(_arc, [&](Vec2 point, Vec2) { _shape.vertices.push_back({point, {}, shade.At(point.y)}); });
+    const std::uint32_t length = GetOutlineLength();
+    const float shortening = std::min(lift, outline.rect.GetSize().y - 2 * outline.radius);
+    outline.Walk(_arc, [&](Vec2 point, Vec2 outward) {
+        if (_shape.GetVertexCount() - first >= length / 2)
+            point.y += shortening - outward.y * (lift - shortening);
+        _shape.vertices.push_back({point, {}, shade.At(point.y)});
+    });
     if (!std::exchange(_hasOutline, true))
         return;
 
-    const std::uint32_t length = GetOutlineLength();
     for (std::uint32_t i = 0; i < length; ++i) {
         const std::uint32_t here = first + i;
         const std::uint32_t next = first + (i + 1) % length;

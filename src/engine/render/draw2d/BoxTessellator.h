@@ -28,13 +28,14 @@ private:
     };
 
     void AddShadow(const RoundedRect& box, const BoxStyle& style);
-    void AddLip(const RoundedRect& face, const Shade& faceShade, const Shade& lipShade);
+    void AddLip(const RoundedRect& inside, float height, const Shade& faceShade, const Shade& lipShade);
     void AddGloss(const RoundedRect& face, float strength);
 
     /// Starts a new set of outlines, the roundest of which has this radius.
     void Begin(float radius);
-    /// Adds an outline and the band between it and the one before.
-    void AddOutline(const RoundedRect& outline, const Shade& shade);
+    /// Adds an outline and the band between it and the one before. `lift` raises its bottom, and flattens the
+    /// lower corners where the sides are too short to give that much.
+    void AddOutline(const RoundedRect& outline, const Shade& shade, float lift = 0);
     /// Changes from the shade outside an outline to the one inside, over a pixel.
     void AddEdge(const RoundedRect& outline, const Shade& outside, const Shade& inside);
     void FillLastOutline();

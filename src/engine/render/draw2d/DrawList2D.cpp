@@ -151,10 +151,12 @@ void DrawList2D::AddText(const TextLayout& layout, const TextPaint& paint) {
     brush.tint.a *= paint.color.a;
     brush.gradient = nullptr;
     SetBrush(brush);
+    // What lies under the letters fades faster than they do, or it would show through and muddy them.
+    const Color fade = Color::White.WithAlpha(brush.tint.a);
     if (paint.shadowColor.a > 0)
-        AddCoat(layout, {paint.outline, paint.shadowOffset, paint.shadowColor});
+        AddCoat(layout, {paint.outline, paint.shadowOffset, paint.shadowColor * fade * fade});
     if (paint.outline > 0)
-        AddCoat(layout, {paint.outline, {}, paint.outlineColor});
+        AddCoat(layout, {paint.outline, {}, paint.outlineColor * fade});
     for (const PlacedSprite& placed : layout.GetSprites())
         AddSprite(*placed.sprite, placed.rect);
 
