@@ -3,6 +3,7 @@
 #include "engine/assets/Theme.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/render/draw2d/Draw2DTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
 #include "engine/ui/UiTypes.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
     RegisterDraw2DTypes(types);
+    RegisterAudioTypes(types);
     RegisterUiTypes(types);
 }
 

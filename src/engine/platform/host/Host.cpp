@@ -1,5 +1,6 @@
 #include "engine/platform/host/Host.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/debug/DebugWindow.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@ Host::~Host() {
 }
 
 void Host::ConnectToDesktop() {
+    Audio::Get().OpenSpeakers();
     System<DeviceInfo>().Detect();
     System<Clipboard>().isShared = true;
     System<UrlOpener>().launchesPrograms = true;

@@ -16,7 +16,7 @@ public:
     explicit Host(const WindowOptions& options);
     ~Host();
 
-    /// Lets the game see and use the machine it is on: its description, its clipboard and its browser.
+    /// Lets the game see and use the machine it is on: its description, its speakers, its clipboard and its browser.
     void ConnectToDesktop();
     void EnableDebugConsole();
 
