@@ -2,8 +2,8 @@
 
 #include "engine/assets/Theme.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/draw2d/Draw2DTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
 #include "engine/ui/UiTypes.h"

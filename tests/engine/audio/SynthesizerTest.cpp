@@ -32,7 +32,8 @@ TEST_F(SynthesizerTest, PlaysNotesHoldsRestsAndHitsInTimeAndInTune) {
     for (const char* wave : {"sine", "triangle", "square", "saw"}) {
         SCOPED_TRACE(wave);
         const Samples tune = Render(fmt::format(
-            R"({{"layers": [{{"wave": "{}", "notes": "A4 - . | C#5 x", "step": 0.5, "pitch": 200, "repeat": 2}}]}})", wave));
+            R"({{"layers": [{{"wave": "{}", "notes": "A4 - . | C#5 x", "step": 0.5, "pitch": 200, "repeat": 2}}]}})",
+            wave));
         EXPECT_NEAR(GetHertz(Between(tune, 0, 1)), 440, 3);
         EXPECT_EQ(GetPeak(Between(tune, 1.05, 1.45)), 0);
         EXPECT_NEAR(GetHertz(Between(tune, 1.5, 2)), 554, 5);

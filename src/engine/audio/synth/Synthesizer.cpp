@@ -187,7 +187,8 @@ std::vector<std::int16_t> Quantize(const std::vector<float>& mix, float volume) 
         peak = std::max(peak, std::abs(sample));
     const float scale = volume * INT16_MAX / peak;
     std::vector<std::int16_t> samples(mix.size());
-    std::ranges::transform(mix, samples.begin(), [&](float sample) { return static_cast<std::int16_t>(sample * scale); });
+    std::ranges::transform(mix, samples.begin(),
+                           [&](float sample) { return static_cast<std::int16_t>(sample * scale); });
     return samples;
 }
 
