@@ -1,8 +1,10 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/Theme.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/draw2d/Draw2DTypes.h"
 #include "engine/scene/templates/TemplateParser.h"
@@ -28,6 +30,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterDraw2DTypes(types);
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/colliders/Shape.h"
 
 #include <btBulletCollisionCommon.h>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Shape.h"
+#include "engine/physics/colliders/Shape.h"
 
 #include "engine/physics/bullet/BulletShape.h"
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Detour.h"
+#include "engine/physics/movement/Detour.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/animation/Track.h"
+#include "engine/animation/clips/Track.h"
 
 #include "engine/animation/Hermite.h"
 #include "engine/animation/KeyText.h"

@@ -42,6 +42,8 @@ struct Shape {
     /// The first touch when moved along the unit `direction`. Shapes that already overlap meet at once if the move
     /// leads further in, and not at all if it leads out.
     std::optional<Impact> Sweep(Vec3 direction, float maxTravel, const Shape& other) const;
+
+    bool operator==(const Shape&) const = default;
 };
 
 } // namespace Engine
