@@ -29,6 +29,13 @@ public:
     void LoadRawSave(std::string_view rawSave) final { _save = Deserialize<Save>(rawSave); }
 
 protected:
+    /// The whole of a change that only sets a field.
+    template <class Field>
+    void Change(Field& field, std::type_identity_t<Field> value) {
+        field = std::move(value);
+        OnChanged.Raise();
+    }
+
     Save _save{};
 };
 

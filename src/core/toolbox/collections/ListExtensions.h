@@ -6,10 +6,16 @@
 /// throws `std::out_of_range`.
 namespace Kto::Toolbox::ListExtensions {
 
-/// -1 if it is not there.
+/// These two give -1 if it is not there.
 template <class List, class Item>
 int IndexOf(const List& list, const Item& item) {
     const auto found = std::find(std::begin(list), std::end(list), item);
+    return found == std::end(list) ? -1 : static_cast<int>(found - std::begin(list));
+}
+
+template <class List, class Predicate>
+int FindIndex(const List& list, Predicate predicate) {
+    const auto found = std::ranges::find_if(list, predicate);
     return found == std::end(list) ? -1 : static_cast<int>(found - std::begin(list));
 }
 

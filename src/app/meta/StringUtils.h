@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+/// Conversions between the ways of writing a name. Only ASCII letters have a case here.
+namespace App::StringUtils {
+
+/// Splits before every capital: "PlayerXP" becomes "player_x_p".
+std::string PascalCaseToSnakeCase(std::string_view text);
+/// Keeps a run of capitals together: "playerXP" becomes "player_xp".
+std::string CamelCaseToUnderlined(std::string_view text);
+std::string CamelCaseToSpaced(std::string_view text);
+/// "hello big WORLD" becomes "helloBigWorld".
+std::string SpacedToCamelCase(std::string_view spacedString);
+
+} // namespace App::StringUtils

@@ -1,0 +1,21 @@
+#include "app/shell/state/GameInfo.h"
+
+namespace App {
+
+void GameInfo::SetRewards(std::vector<CurrencyRewardData> winRewards, std::vector<CurrencyRewardData> loseRewards) {
+    WinRewards = std::move(winRewards);
+    LoseRewards = std::move(loseRewards);
+}
+
+void GameInfo::Clear() {
+    GameResult.reset();
+    WinRewards.clear();
+    LoseRewards.clear();
+    GameModeTrigger.reset();
+    SpecialBallChance = 0;
+    IsTraining = false;
+    LogoIcon = nullptr;
+    RespawnWithAd = false;
+}
+
+} // namespace App

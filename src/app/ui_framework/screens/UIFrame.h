@@ -1,0 +1,122 @@
+#pragma once
+
+#include "app/ui_framework/screens/UISettingsData.h"
+
+namespace Kto::UiFramework {
+
+/// The screens of a scene, at most one of each class, under one canvas. There is no stack and no history: each screen
+/// opens and closes on its own, and what covers what is fixed by the order of the settings.
+///
+/// A screen is named by its class. Where that is known only at run time, pass it as `type`, and `T` is then the base
+/// class that the screen is returned as.
+class UIFrame : public Object {
+public:
+    static constexpr const char* CanvasRootName = "[UIFrame]";
+
+    Event<UIScreen&> OnOpened;
+    Event<UIScreen&> OnClosed;
+
+    /// Once, before anything else.
+    void Initialize(const UISettingsData& settings);
+
+    /// Adds a screen that the settings do not list, beneath all that they do. Does nothing if `T` is registered.
+    template <std::derived_from<UIScreen> T>
+    void TryRegisterScreen(const UIScreenConfigData& config) {
+        _registeredScreens.try_emplace(typeid(T), config);
+    }
+
+    // These create the screen if need be, and throw if it is not registered.
+
+    template <class T = UIScreen>
+    Ref<T> Open(std::type_index type = typeid(T)) {
+        const Ref<T> screen = GetOrCreateScreen<T>(type);
+        screen->UIScreen::Open();
+        return screen;
+    }
+
+    template <class T>
+    Ref<T> Open(typename T::Payload payload) {
+        const Ref<T> screen = GetOrCreateScreen<T>();
+        screen->Open(std::move(payload));
+        return screen;
+    }
+
+    Ref<UIScreen> Open(const Prefab<UIScreen>& screen) { return Open(screen.GetComponentType()); }
+
+    template <class T = UIScreen>
+    Task<Ref<T>> OpenAsync(std::type_index type = typeid(T)) {
+        const Ref<T> screen = co_await GetOrCreateScreenAsync<T>(type);
+        co_await screen->UIScreen::OpenAsync();
+        co_return screen;
+    }
+
+    template <class T>
+    Task<Ref<T>> OpenAsync(typename T::Payload payload) {
+        const Ref<T> screen = co_await GetOrCreateScreenAsync<T>();
+        co_await screen->OpenAsync(std::move(payload));
+        co_return screen;
+    }
+
+    Task<Ref<UIScreen>> OpenAsync(const Prefab<UIScreen>& screen) { return OpenAsync(screen.GetComponentType()); }
+
+    template <class T = UIScreen>
+    Ref<T> GetOrCreateScreen(std::type_index type = typeid(T)) {
+        const Ref<UIScreen> existing = Find(type);
+        return (existing ? existing : CreateScreen(GetConfig(type).UIScreen)).template As<T>();
+    }
+
+    template <class T = UIScreen>
+    Task<Ref<T>> GetOrCreateScreenAsync(std::type_index type = typeid(T)) {
+        if (const Ref<UIScreen> existing = Find(type))
+            return Task<Ref<T>>::Completed(existing.As<T>());
+        return CreateScreenAsync<T>(GetConfig(type).UIScreen);
+    }
+
+    // These never create one.
+
+    template <class T = UIScreen>
+    bool IsOpened(std::type_index type = typeid(T)) const {
+        const Ref<UIScreen> screen = Find(type);
+        return screen && screen->IsOpened();
+    }
+
+    /// Open or closed. Throws if it has not been created.
+    template <class T>
+    Ref<T> Get() const {
+        return GetCreated(typeid(T)).template As<T>();
+    }
+
+    /// Throws if it has not been created.
+    template <class T>
+    void Close() {
+        Close(typeid(T));
+    }
+    void Close(std::type_index type);
+
+    Node& GetCanvasRoot() const { return *_canvasRoot; }
+
+private:
+    Ref<UIScreen> Find(std::type_index type) const;
+    Ref<UIScreen> GetCreated(std::type_index type) const;
+    const UIScreenConfigData& GetConfig(std::type_index type) const;
+
+    Ref<UIScreen> CreateScreen(const Prefab<UIScreen>& source);
+
+    template <class T>
+    Task<Ref<T>> CreateScreenAsync(Prefab<UIScreen> source) {
+        const Ref<UIScreen> screen = CreateScreen(source);
+        co_await screen->OnCreatedAsync();
+        co_return screen.As<T>();
+    }
+
+    void RestoreDrawOrder() const;
+    void HandleClosed(UIScreen& screen);
+
+    std::unordered_map<std::type_index, UIScreenConfigData> _registeredScreens;
+    std::unordered_map<std::type_index, Ref<UIScreen>> _createdScreens;
+    /// The classes of the screens that the settings list, from the bottom up.
+    std::vector<std::type_index> _drawOrder;
+    Ref<Node> _canvasRoot;
+};
+
+} // namespace Kto::UiFramework

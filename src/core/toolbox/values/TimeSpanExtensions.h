@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+/// Durations as the player reads them, in at most `precision` units from the largest that is not 0.
+namespace Kto::Toolbox::TimeSpanExtensions {
+
+using TimeSpan = std::chrono::duration<double>;
+
+/// "1w 3d 0h", and nothing at all for less than a second.
+std::string ToText(TimeSpan duration, int precision);
+/// "10d3h", and "0s" for less than a second.
+std::string ToTimerText(TimeSpan duration, int precision = 2);
+
+} // namespace Kto::Toolbox::TimeSpanExtensions

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ui_framework/screens/UIFrame.h"
+#include "core/injection/BindingScope.h"
+#include "core/save/SaveManager.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+
+/// An engine that knows all of the game's types and data, with an injector for the test to fill.
+class GameTestBase : public EngineTest {
+protected:
+    GameTestBase();
+
+    /// What the test binds and makes: `Scope().InstantiateAndBind<ShopService>()`.
+    BindingScope& Scope() { return *_scope; }
+
+    template <class T>
+    static Ref<T> Get(std::string_view id = {}) {
+        return BindingScope::Get<T>(id);
+    }
+
+    /// Binds a frame with these screens, from the bottom up: `MakeFrame({"screens/Shop"})->Open<ShopScreen>()`.
+    Ref<UIFrame> MakeFrame(const std::vector<std::string>& screenTemplates);
+    /// Server time is unknown until this, and then runs on with the clock.
+    static void SetServerTime(std::int64_t unixSeconds = Clock::GetUnixTime());
+
+    /// Quits and launches again on the same data folder, with an empty scope.
+    void Relaunch();
+
+private:
+    std::optional<BindingScope> _scope{std::in_place};
+};
+
+/// For a rule or a screen on its own. Bound at the start are the preferences and their factory, the event bus, the save
+/// manager, `ProjectInfo`, `GameInfo`, `TimerUtil`, the routine runner and queue, and the player's, currency, profile,
+/// difficulty and timer saves, which are empty. The test adds the rest; a context in it brings no global one.
+class GameTest : public GameTestBase {
+protected:
+    GameTest() { BindBasics(); }
+
+    /// Loads a save from its file, if there is one, and binds and injects it.
+    template <class T>
+    Ref<T> AddSave(std::string saveId = T::SaveId) {
+        const Ref<T> save = Scope().Create<T>();
+        Get<SaveManager>()->TryLoad(save, std::move(saveId));
+        Scope().Bind(save);
+        BindingScope::Inject(save);
+        return save;
+    }
+
+    /// Binds the game's own asset of a type that has only one.
+    template <class T>
+    const T& AddAsset() {
+        Scope().Bind(&Assets::Get<T>());
+        return Assets::Get<T>();
+    }
+
+    void Relaunch();
+
+private:
+    void BindBasics();
+};
+
+/// For rules that work together: all the real saves and services, from the game's own global context.
+class ProjectTest : public GameTestBase {
+protected:
+    /// Bind stand-ins first. Call it again after a `Relaunch`.
+    static void StartProject();
+};
+
+} // namespace Testing
