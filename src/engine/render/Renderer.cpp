@@ -74,8 +74,9 @@ void Renderer::DrawTextures(int samples) {
 
 void Renderer::DrawWorld(Vec2i size) {
     const Ref<Camera> main = Camera::GetMain();
-    if (!main || !main->showsSky)
+    if (!main || !main->showsSky || OnDrawBackdrop.HasSubscribers())
         Gpu::Clear(Color::Black);
+    OnDrawBackdrop.Raise();
     if (main)
         DrawCamera(*main, size);
     for (const Camera* camera : Roster<Camera>::GetAll()) {
@@ -93,7 +94,8 @@ void Renderer::DrawCamera(const Camera& camera, Vec2i size) {
     }
 
     Gpu::ClearDepth();
-    _queue->Draw(camera.showsSky && camera.role != CameraRole::Overlay,
+    const bool hasBackdrop = !camera.targetTexture && OnDrawBackdrop.HasSubscribers();
+    _queue->Draw(camera.showsSky && camera.role != CameraRole::Overlay && !hasBackdrop,
                  static_cast<float>(std::fmod(Time::GetTime(), PatternPeriod)));
 }
 

@@ -28,6 +28,8 @@ struct OverlayPass {
 class Renderer : public Object {
 public:
     Event<const OverlayPass&> OnDrawOverlay;
+    /// While it has subscribers, what they draw stands behind the world in place of the sky.
+    Event<> OnDrawBackdrop;
 
     Renderer();
     ~Renderer() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/animation/clips/AnimatedProperties.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/text/Font.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/controls/TextLinks.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/effects/Entrance.h"
+#include "engine/ui/effects/UiEffect.h"
+#include "engine/ui/effects/UiFlow.h"
+#include "engine/ui/effects/WorldFollower.h"
 #include "engine/ui/graphics/CutOutMask.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/GridLayout.h"
@@ -37,6 +41,8 @@ void RegisterElements(TypeRegistry& types) {
     types.AddElement<RectTransform, RawImage>("RawImage");
     types.AddElement<RectTransform, Label>("Label");
     types.AddElement<RectTransform, CutOutMask>("CutOutMask");
+    types.AddElement<RectTransform, UiEffect>("UiEffect");
+    types.AddElement<RectTransform, UiFlow>("UiFlow");
 }
 
 /// A control's own name is the tag of its ready-made template, so its bare component goes by another.
@@ -56,13 +62,27 @@ void RegisterControls(TypeRegistry& types) {
     types.AddComponent<RecyclingList>("Recycling");
 }
 
+void RegisterAnimatedProperties(AnimatedProperties& properties) {
+    properties.Add("color", &Graphic::color);
+    properties.Add<Graphic>("alpha", &Graphic::GetAlpha, &Graphic::SetAlpha);
+    properties.Add("alpha", &CanvasGroup::alpha);
+    properties.Add("fill", &FilledGraphic::fillAmount);
+    properties.Add<ProgressBar>("fill", &ProgressBar::GetProgress, &ProgressBar::SetProgress);
+    properties.Add<RectTransform>("size", &RectTransform::GetSize, &RectTransform::SetSize);
+    // From the anchors, so that a clip holds wherever the layout puts the node.
+    properties.Add<RectTransform>(
+        "position", [](RectTransform& rect) { return Vec3{rect.GetAnchoredPosition(), 0}; },
+        [](RectTransform& rect, Vec3 position) { rect.SetAnchoredPosition(position); }, AnimatedProperty::Mix::Offset);
+}
+
 } // namespace
 
 void RegisterUiTypes(TypeRegistry& types) {
     RegisterElements(types);
     RegisterControls(types);
     types.AddComponents<RowLayout, ColumnLayout, GridLayout, CanvasGroup, ClipMask, Caption, ToggleGroup, TextLinks,
-                        Entrance>();
+                        Entrance, WorldFollower>();
+    RegisterAnimatedProperties(System<AnimatedProperties>());
 }
 
 } // namespace Engine

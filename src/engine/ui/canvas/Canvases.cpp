@@ -22,10 +22,19 @@ void Canvases::Add(Canvas& canvas) {
     const auto rank = [](const Canvas* each) { return std::pair{each->GetLayer(), each->GetSortOrder()}; };
     Remove(canvas);
     _canvases.insert(std::ranges::upper_bound(_canvases, rank(&canvas), {}, rank), &canvas);
+    OfferBackdrop();
 }
 
 void Canvases::Remove(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    OfferBackdrop();
+}
+
+void Canvases::OfferBackdrop() {
+    Event<>& onDraw = System<Renderer>().OnDrawBackdrop;
+    onDraw.Unsubscribe(this);
+    if (!_canvases.empty() && _canvases.front()->GetLayer() == CanvasLayer::Backdrop)
+        onDraw.Subscribe(this, [this] { Paint(CanvasLayer::Backdrop, CanvasLayer::Backdrop).Render(); });
 }
 
 Canvas& Canvases::GetSystemLayer() {

@@ -29,6 +29,8 @@ protected:
 
 private:
     void FollowDisplay();
+    /// The sky shows only while nobody offers to draw a backdrop.
+    void OfferBackdrop();
 
     std::vector<Canvas*> _canvases;
     Ref<Canvas> _systemLayer;

@@ -19,6 +19,7 @@ public:
     bool additive = false;
     bool blocksTouches = false;
 
+    float GetAlpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
     void SetGradient(Color from, Color to) { gradient = {{0, from}, {1, to}}; }
 
