@@ -2,6 +2,8 @@
 
 #include "engine/animation/clips/AnimatedProperties.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/audio/Sound.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/render/text/Font.h"
 #include "engine/ui/Ui.h"

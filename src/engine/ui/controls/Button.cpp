@@ -1,5 +1,8 @@
 #include "engine/ui/controls/Button.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
 #include "engine/runtime/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/controls/Caption.h"
@@ -17,6 +20,8 @@ constexpr Color PressedTint{0.9f, 0.9f, 0.93f, 1};
 void Button::Click() {
     if (!IsInteractable())
         return;
+    if (!silent)
+        Audio::Get().PlayOneShot(sound ? *sound : Assets::Get<Sound>("ui/click"));
     OnClicked();
     OnClick.Raise();
 }

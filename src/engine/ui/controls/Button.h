@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class Sound;
 class Sprite;
 
 /// Makes its rectangle squash under a finger and click. `<Button>` comes with a box and a caption; `<Pressable/>` adds
@@ -14,6 +15,9 @@ public:
     Event<> OnClick;
     /// How small it looks while pressed. The node's own scale is left to tweens.
     float pressedScale = 0.92f;
+    /// "ui/click" when absent.
+    const Sound* sound = nullptr;
+    bool silent = false;
 
     /// Does what a tap does, if it is interactable.
     void Click();
@@ -44,7 +48,7 @@ private:
     double _changeTime = 0;
     float _squashAtChange = 0;
 
-    DESCRIBE(Button, (Control), pressedScale)
+    DESCRIBE(Button, (Control), pressedScale, sound, silent)
 };
 
 } // namespace Engine
