@@ -1,6 +1,7 @@
 #include "engine/animation/Gradient.h"
 
 #include "engine/animation/KeyText.h"
+#include "engine/assets/Theme.h"
 #include "engine/base/Math.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ std::optional<Gradient> Gradient::Parse(std::string_view text) {
         if (words.empty() || words.size() > 2)
             return std::nullopt;
         const auto time = words.size() == 2 ? KeyText::ToNumber(words[0]) : spacing * static_cast<float>(keys.size());
-        const auto color = Color::FromHex(words.back());
+        const auto color = Theme::FindColor(words.back());
         if (!time || !color)
             return std::nullopt;
         keys.push_back({*time, *color});

@@ -13,7 +13,7 @@ namespace Engine {
 
 /// Colours blended along 0..1.
 ///
-/// As text, keys are separated by commas: "0 #fff, 0.2 #fc0, 1 #f000". Colours without times are spread evenly.
+/// As text, keys are separated by commas: "0 #fff, 0.2 gold, 1 #f000". Colours without times are spread evenly.
 class Gradient {
 public:
     struct Key {

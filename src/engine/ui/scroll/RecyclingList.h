@@ -54,6 +54,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    bool WantsAllRoom(Orientation) override { return true; }
     void OnEndDrag(const PointerEvent& event) override;
 
 private:
