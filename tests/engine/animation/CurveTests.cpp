@@ -30,7 +30,7 @@ TEST(Gradient, BlendsTimedOrEvenlySpreadColours) {
     EXPECT_EQ(fade.Evaluate(0), Color::White);
     EXPECT_EQ(fade.Evaluate(0.75f).a, 0.5f);
     EXPECT_EQ(Gradient::Parse(fade.ToString()), fade);
-    EXPECT_FALSE(Gradient::Parse("0 red"));
+    EXPECT_FALSE(Gradient::Parse("0 #red"));
 }
 
 } // namespace Engine

@@ -21,13 +21,28 @@ TEST_F(PaintTest, DrawsInOrderWithGroupsMasksAndABackdrop) {
               <Box color="#f00"/>
             </Panel>)");
     const Screenshot picture = System<Renderer>().Capture({108, 192});
-    const std::pair<Vec2i, Color> expected[] = {{{54, 180}, {0.25f, 0, 0.75f}}, {{54, 96}, {0, 1, 0}},
-                                                {{74, 96}, {0, 0, 1}},          {{54, 20}, {1, 1, 1}},
+    const std::pair<Vec2i, Color> expected[] = {{{54, 180}, {0.25f, 0, 0.75f}},
+                                                {{54, 96}, {0, 1, 0}},
+                                                {{74, 96}, {0, 0, 1}},
+                                                {{54, 20}, {1, 1, 1}},
                                                 {{10, 20}, {1, 0, 0}}};
     for (const auto& [pixel, color] : expected) {
         const Color error = picture.GetPixel(pixel) - color;
         EXPECT_LT(glm::length(Vec3(error.r, error.g, error.b)), 0.02) << pixel.x << ", " << pixel.y;
     }
+}
+
+TEST_F(PaintTest, AClipMovesARectangleFromWhereverItsLayoutPutsIt) {
+    AddAssetFile("animations/clips/Rise.json", R"({"tracks": {".": {"position": "0 40 0", "alpha": "0.5"}}})");
+    Show(R"(<Column anchor="bottom" spacing="0">
+              <Group id="it" height="100"><Animator clip="Rise"/></Group>
+              <Box id="below" height="100"/>
+            </Column>)");
+    Step(2);
+    Get("below").SetHeight(Length::Fixed(300));
+    Step(2);
+    EXPECT_EQ(EdgesOf("it")[1], 340);
+    EXPECT_EQ(Get<CanvasGroup>("it").alpha, 0.5f);
 }
 
 TEST_F(PaintTest, AFlowReportsEachArrivalEvenIfItsTargetGoes) {

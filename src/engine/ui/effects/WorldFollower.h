@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-
-
 /// Keeps its rectangle over a node of the 3D world, once the cameras have moved. It is out of sight while that node is
 /// absent or behind the camera.
 class WorldFollower final : public UiComponent {
