@@ -1,8 +1,15 @@
 #include "core/CoreTypes.h"
 
+#include "core/audio/AudioButton.h"
+#include "core/audio/AudioDataSource.h"
+#include "core/feedback/CameraShakeData.h"
+#include "core/feedback/FeedbackData.h"
+#include "core/feedback/VfxController.h"
 #include "core/injection/AutoBinder.h"
 #include "core/injection/AutoInjector.h"
 #include "core/profile/PlayerProfileData.h"
+#include "core/profile/PlayerProfileEditController.h"
+#include "core/profile/ProfilePictureController.h"
 #include "core/rewards/RewardData.h"
 #include "core/save/SaveManager.h"
 #include "engine/assets/TypeRegistry.h"
@@ -19,12 +26,21 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.AddKind<IRewardData, RewardDataReference>("Reference");
 }
 
+void RegisterFeedbackTypes(TypeRegistry& types) {
+    types.AddAssets<AudioData>(MakeAudioDataSource());
+    types.AddTable<FeedbackData>("data/feedback.json");
+    types.AddTable<CameraShakeData>("data/camera_shakes.json");
+    types.AddComponents<AudioButton, VfxController>();
+}
+
 } // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
     types.AddComponents<AutoBinder, AutoInjector, SaveManager>();
+    types.AddComponents<PlayerProfileEditController, ProfilePictureController>();
     types.AddSingle<PlayerProfileData>("data/player_profile.json");
     RegisterRewardTypes(types);
+    RegisterFeedbackTypes(types);
 }
 
 } // namespace Core
