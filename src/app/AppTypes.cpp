@@ -1,14 +1,26 @@
 #include "app/AppTypes.h"
 
+#include "app/configs/GameConfigs.h"
+#include "app/configs/TourConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
 #include "app/events/EventBusClient.h"
+#include "app/features/FeatureData.h"
 #include "app/shell/sequencing/BlockerController.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/configs/ConfigInstaller.h"
 
 namespace App {
 
 void RegisterAppTypes(TypeRegistry& types) {
+    using VornGames::Framework::Configs::ConfigInstaller;
+    ConfigInstaller::Register<GameConfigs>(types);
+    ConfigInstaller::Register<TourConfigs>(types);
+
+    types.AddSingle<CurrencyDatabase>("data/currency_database.json");
+    types.AddTable<FeatureData>("data/progress/features.json");
+    types.AddSingle<FeatureDatabase>("data/progress/feature_database.json");
     types.AddFolder<UISettingsData>("data/screens/");
     types.AddComponents<BlockerController, EventBusClient, SceneLoader>();
 }

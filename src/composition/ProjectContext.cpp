@@ -1,5 +1,7 @@
 #include "composition/ProjectContext.h"
 
+#include "app/economy/CurrencyDatabase.h"
+#include "app/economy/EconomyData.h"
 #include "app/events/EventBus.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
 #include "app/prefs/SaveService.h"
@@ -9,6 +11,11 @@
 #include "app/shell/sequencing/RoutineQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
+#include "combat/difficulty/DifficultyLevelService.h"
+#include "combat/gear/GearUtility.h"
+#include "combat/passives/PassiveData.h"
+#include "combat/stats/StatSettingsData.h"
+#include "content/analytics/AnalyticService.h"
 #include "core/currency/CurrencySave.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileSave.h"
@@ -16,6 +23,10 @@
 #include "engine/platform/storage/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
+#include "match/serve/ServeData.h"
+#include "menu/leagues/LeagueSave.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/RewardPathUtil.h"
 
 namespace Composition {
 namespace {
@@ -28,10 +39,21 @@ void CreateNewIfNotRead(T& save, bool wasRead) {
 
 /// Also gives a returning player the initial value of a currency that is new to the game.
 void InitializeCurrencies(CurrencySave& save, bool /*wasRead*/) {
-    for (const CurrencyData* currency : Assets::GetAll<CurrencyData>()) {
+    for (const CurrencyData* currency : Assets::Get<CurrencyDatabase>().SortOrderInRewards) {
         if (!save.GetCurrencies().Contains(currency->Uid))
             save.ChangeCurrency(currency->Uid, currency->InitialValue, "InitializeCurrency");
     }
+}
+
+/// A file from before the highest count was kept has only the processed one.
+void FillInHighestTrophies(Progression::RewardPathSave& save, bool wasRead) {
+    if (wasRead && save.GetLastHighestTrophies() <= 0)
+        save.UpdateLastProcessedTrophies(save.GetLastProcessedTrophies());
+}
+
+void GrantStartingGear(Combat::GearSave& save, bool wasRead) {
+    if (!wasRead)
+        save.GrantNewSaveGears(Assets::Get<Combat::GearDatabase>());
 }
 
 } // namespace
@@ -93,24 +115,38 @@ void ProjectContext::LoadAndBindSaves() {
     const std::tuple saves{
         LoadSave<PlayerSave>(CreateNewIfNotRead),
         LoadSave<CurrencySave>(InitializeCurrencies),
+        LoadSave<Main::LeagueSave>(),
+        LoadSave<Progression::RewardPathSave>(FillInHighestTrophies),
         LoadSave<PlayerProfileSave>(CreateNewIfNotRead),
+        LoadSave<Combat::GearSave>(GrantStartingGear),
         LoadSave<DifficultySave>(),
         LoadSave<TimerSave>(),
     };
     std::apply([this](const auto&... save) { (Bind(save), ...); }, saves);
     Bind(_saveManager);
+    Inject(Get<Combat::GearSave>());
 }
 
 /// A service may depend on one that is made later; its `OnReady` then waits for that.
 void ProjectContext::MakeServices() {
     InstantiateAndBind<ProjectInfo>();
     InstantiateAndBind<GameInfo>();
+    InstantiateAndBind<Combat::GearUtility>();
+    InstantiateAndBind<Progression::RewardPathUnlockInfo>();
+    InstantiateAndBind<Progression::RewardPathUtil>();
+    InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
+    InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<RoutineQueue>();
 }
 
 void ProjectContext::BindDataAssets() {
-    BindAssets<PlayerProfileData>();
+    InstantiateAndBind<EconomyData>();
+    BindAssets<PlayerProfileData, Combat::AbilityDatabase, CurrencyDatabase, Main::TourDatabase, FeatureDatabase>();
+    BindAssets<Progression::RewardPathDatabase, Main::LeagueData, Combat::GearDatabase, Combat::StatDatabase>();
+    BindAssets<Combat::PassiveDatabase, Game::ServeDatabase, Game::ModeDatabase>();
+    BindAssets<Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
 }
 
 void ProjectContext::BindComponents() {

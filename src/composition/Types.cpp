@@ -1,11 +1,16 @@
 #include "composition/Types.h"
 
 #include "app/AppTypes.h"
+#include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
+#include "match/MatchTypes.h"
+#include "menu/MenuTypes.h"
+#include "progression/ProgressionTypes.h"
+#include "rewards/RewardTypes.h"
 
 namespace Composition {
 
@@ -19,6 +24,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Core::RegisterCoreTypes(types);
     VornGames::Framework::RegisterFrameworkTypes(types);
     App::RegisterAppTypes(types);
+    Combat::RegisterCombatTypes(types);
+    Game::RegisterMatchTypes(types);
+    Main::RegisterMenuTypes(types);
+    Progression::RegisterProgressionTypes(types);
+    Rewards::RegisterRewardTypes(types);
 }
 
 } // namespace Composition

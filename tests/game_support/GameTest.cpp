@@ -16,6 +16,7 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
+#include "framework/configs/ConfigInstaller.h"
 
 namespace Testing {
 
@@ -74,6 +75,11 @@ void GameTest::BindBasics() {
 }
 
 void ProjectTest::StartProject() {
+    using namespace VornGames::Framework;
+    for (const auto& model : Configs::ConfigInstaller::GetConfigs())
+        Scope().Bind(Binding::OfOwnClass(_configs.emplace_back(model.makeWithDefaults())));
+    if (!Get<IVornFrameworkGateway>())
+        _gateway = Scope().InstantiateAndBind<RecordingGateway, IVornFrameworkGateway>();
     System<ProjectInitializer>().Initialize();
 }
 

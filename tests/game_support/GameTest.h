@@ -3,6 +3,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "core/injection/BindingScope.h"
 #include "core/save/SaveManager.h"
+#include "game_support/RecordingGateway.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -65,8 +66,15 @@ private:
 /// For rules that work together: all the real saves and services, from the game's own global context.
 class ProjectTest : public GameTestBase {
 protected:
-    /// Bind stand-ins first. Call it again after a `Relaunch`.
-    static void StartProject();
+    /// Bind stand-ins first. The remote configs hold their authored defaults. Call it again after a `Relaunch`.
+    void StartProject();
+
+    /// What has been sent to analytics under that name.
+    std::vector<Json> GetEvents(std::string_view name) const { return _gateway->GetEvents(name); }
+
+private:
+    std::vector<Owned<Object>> _configs;
+    Ref<RecordingGateway> _gateway;
 };
 
 } // namespace Testing

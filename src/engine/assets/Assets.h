@@ -53,6 +53,13 @@ std::vector<std::string> LoadAll();
 
 } // namespace Assets
 
+/// The first of a database's assets whose `key` is `value`, or null.
+template <class T, class Key>
+const T* FindAsset(const std::vector<const T*>& assets, Key key, std::string_view value) {
+    const auto found = std::ranges::find(assets, value, key);
+    return found == assets.end() ? nullptr : *found;
+}
+
 template <class T>
 struct Codec<const T*> {
     static void Read(const Reader& reader, const T*& asset) {

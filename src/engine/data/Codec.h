@@ -253,10 +253,13 @@ struct Codec<Map> {
     }
 };
 
-/// Exactly `Count` elements, or one number that stands for all of them.
+/// Exactly `Count` elements, or one number that stands for all of them. Numbers may also come as `{"x": 1, "y": 2}`,
+/// the way the backend sends vectors and ranges.
 template <class T, std::size_t Count>
 struct Codec<std::array<T, Count>> {
     static void Read(const Reader& reader, std::array<T, Count>& values) {
+        if (std::is_arithmetic_v<T> && reader.GetJson().is_object())
+            return ReadAxes(reader, values);
         auto list = reader.GetJson().is_number() ? std::vector<T>{Engine::Read<T>(reader)}
                                                  : Engine::Read<std::vector<T>>(reader);
         if (std::is_arithmetic_v<T> && list.size() == 1)
@@ -266,6 +269,15 @@ struct Codec<std::array<T, Count>> {
         std::ranges::move(list, values.begin());
     }
     static Json Write(const std::array<T, Count>& values) { return WriteElements(values); }
+
+    static void ReadAxes(const Reader& reader, std::array<T, Count>& values) {
+        reader.ForEachMember([&](std::string_view key, const Reader& member) {
+            if (const auto axis = std::string_view{"xyzw"}.find(key); key.size() == 1 && axis < Count)
+                ReadInto(member, values[axis]);
+            else if (member.GetContext().isAuthored)
+                member.Fail("unknown field");
+        });
+    }
 };
 
 template <glm::length_t Length, class T>

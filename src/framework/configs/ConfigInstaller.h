@@ -15,6 +15,7 @@ public:
         std::type_index pointerType;
         void (*install)(DiContainer&);
         Ref<HalyxConfig> (*resolve)(DiContainer&);
+        Owned<HalyxConfig> (*makeWithDefaults)();
     };
 
     /// For a folder's `Register...Types`. The model's defaults are authored in data/configs/<its class>.json.
@@ -25,6 +26,7 @@ public:
             .pointerType = typeid(Config*),
             .install = Bind<Config>,
             .resolve = [](DiContainer& container) -> Ref<HalyxConfig> { return container.Resolve<Config>(); },
+            .makeWithDefaults = []() -> Owned<HalyxConfig> { return MakeWithDefaults<Config>(); },
         });
     }
 

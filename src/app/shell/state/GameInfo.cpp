@@ -7,7 +7,13 @@ void GameInfo::SetRewards(std::vector<CurrencyRewardData> winRewards, std::vecto
     LoseRewards = std::move(loseRewards);
 }
 
+void GameInfo::SetOpponentStats(const OrderedMap<const Combat::StatData*, float>& stats) {
+    for (const auto& [stat, value] : stats)
+        OpponentStats.Set(stat, value);
+}
+
 void GameInfo::Clear() {
+    OpponentStats.clear();
     GameResult.reset();
     WinRewards.clear();
     LoseRewards.clear();

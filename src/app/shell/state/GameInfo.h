@@ -3,6 +3,10 @@
 #include "app/shell/state/GameResult.h"
 #include "core/rewards/RewardData.h"
 
+namespace Combat {
+struct StatData;
+}
+
 namespace App {
 
 /// The next or current match. The menu fills it in, the match reads it and adds the result, and the menu reads that.
@@ -18,6 +22,7 @@ public:
     std::vector<CurrencyRewardData> WinRewards;
     std::vector<CurrencyRewardData> LoseRewards;
     std::optional<App::GameModeTrigger> GameModeTrigger;
+    OrderedMap<const Combat::StatData*, float> OpponentStats;
     /// 0 to 1.
     float SpecialBallChance = 0;
     bool IsTraining = false;
@@ -40,6 +45,8 @@ public:
     std::string StartEventKey;
 
     void SetRewards(std::vector<CurrencyRewardData> winRewards, std::vector<CurrencyRewardData> loseRewards);
+    /// Keeps the stats that are not among these.
+    void SetOpponentStats(const OrderedMap<const Combat::StatData*, float>& stats);
     void Clear();
 };
 

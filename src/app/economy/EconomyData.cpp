@@ -1,0 +1,17 @@
+#include "app/economy/EconomyData.h"
+
+#include "combat/stats/StatData.h"
+
+namespace App {
+
+int EconomyData::GetBase(const Combat::StatData& stat) const {
+    if (stat.Id == _statDatabase->Hp->Id)
+        return GetBaseHp();
+    if (stat.Id == _statDatabase->Attack->Id)
+        return GetBaseAtk();
+    if (stat.Id == _statDatabase->BonusAttack->Id)
+        return GetBaseBonusAtk();
+    return stat.Id == _statDatabase->Service->Id ? GetBaseService() : 0;
+}
+
+} // namespace App

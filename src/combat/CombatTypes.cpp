@@ -1,0 +1,61 @@
+#include "combat/CombatTypes.h"
+
+#include "combat/abilities/AbilitySettingsData.h"
+#include "combat/difficulty/DifficultyLevelSettingsData.h"
+#include "combat/gear/GearData.h"
+#include "combat/passives/Conditions.h"
+#include "combat/passives/Effects.h"
+#include "combat/passives/Triggers.h"
+#include "combat/stats/StatSettingsData.h"
+#include "engine/assets/TypeRegistry.h"
+#include "match/serve/ServeData.h"
+
+namespace Combat {
+namespace {
+
+void RegisterStats(TypeRegistry& types) {
+    types.AddTable<StatData>("data/combat/stats.json");
+    types.AddSingle<StatDatabase>("data/combat/stat_database.json");
+    types.AddSingle<StatSettingsData>("data/combat/stat_settings.json");
+
+    types.AddSingle<DifficultyLevelSettingsData>("data/combat/difficulty_levels.json");
+    types.AddKind<IConditionalOperator, GreaterThan>("GreaterThan");
+    types.AddKind<IConditionalOperator, LesserThan>("LesserThan");
+    types.AddKind<IConditionalOperator, Between>("Between");
+}
+
+void RegisterGear(TypeRegistry& types) {
+    types.AddTable<GearTierData>("data/combat/gear_tiers.json");
+    types.AddTable<GearData>("data/combat/gear.json");
+    types.AddSingle<GearDatabase>("data/combat/gear_database.json");
+}
+
+void RegisterAbilities(TypeRegistry& types) {
+    types.AddTable<AbilityData>("data/combat/abilities.json");
+    types.AddSingle<AbilityDatabase>("data/combat/ability_database.json");
+    types.AddTable<AbilitySettingsData>("data/combat/ability_settings.json");
+}
+
+void RegisterPassives(TypeRegistry& types) {
+    types.AddTable<PassiveData>("data/combat/passives.json");
+    types.AddSingle<PassiveDatabase>("data/combat/passive_database.json");
+    types.AddKind<TriggerData, BallDeflectedTriggerData>("BallDeflected");
+    types.AddKind<TriggerData, DamageTriggerData>("Damage");
+    types.AddKind<TriggerData, HpChangeTriggerData>("HpChange");
+    types.AddKind<ConditionData, ComboConditionData>("Combo");
+    types.AddKind<ConditionData, HpConditionData>("Hp");
+    types.AddKind<EffectData, AbilityChargeEffectData>("AbilityCharge");
+    types.AddKind<EffectData, HealEffectData>("Heal");
+    types.AddKind<EffectData, StatEffectData>("Stat");
+}
+
+} // namespace
+
+void RegisterCombatTypes(TypeRegistry& types) {
+    RegisterStats(types);
+    RegisterGear(types);
+    RegisterAbilities(types);
+    RegisterPassives(types);
+}
+
+} // namespace Combat

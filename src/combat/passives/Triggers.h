@@ -1,0 +1,34 @@
+#pragma once
+
+#include "combat/passives/PassiveData.h"
+#include "match/agents/ShotType.h"
+
+namespace Combat {
+
+/// The owner's swing reaches a ball.
+struct BallDeflectedTriggerData : TriggerData {
+    /// Whom the ball has to have been after.
+    bool Opponent = false;
+    bool Owner = false;
+    bool UseShotType = false;
+    Game::ShotType ShotType = Game::ShotType::Late;
+
+    DESCRIBE(BallDeflectedTriggerData, (), Opponent, Owner, UseShotType, ShotType)
+};
+
+/// Somebody is hurt. `Owner` means the player and `Opponent` the others, whoever carries the passive.
+struct DamageTriggerData : TriggerData {
+    bool Owner = false;
+    bool Opponent = false;
+
+    DESCRIBE(DamageTriggerData, (), Owner, Opponent)
+};
+
+/// The owner's health changes, or the owner respawns.
+struct HpChangeTriggerData : TriggerData {
+    bool IgnoreSmash = true;
+
+    DESCRIBE(HpChangeTriggerData, (), IgnoreSmash)
+};
+
+} // namespace Combat

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Progression {
+
+void RegisterProgressionTypes(TypeRegistry& types);
+
+} // namespace Progression

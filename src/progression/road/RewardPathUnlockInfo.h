@@ -1,0 +1,78 @@
+#pragma once
+
+#include "rewards/kinds/UnlockRewards.h"
+
+namespace App {
+struct CurrencyDatabase;
+}
+namespace Core {
+class CurrencySave;
+}
+
+namespace Progression {
+
+class RewardPathManager;
+struct RewardPathEntry;
+
+template <class T>
+struct UnlockInfo {
+    const T* Data = nullptr;
+    int TrophyRequirement = 0;
+    bool IsUnlocked = false;
+};
+
+/// Answers whether the trophy road has unlocked something. The answers follow the trophies that the player held at the
+/// last `UpdateInfos`, so an unlock can be lost again. What is not on the road stays locked, except for a tour.
+class RewardPathUnlockInfo : public Object, public IInjectionReady {
+public:
+    void UpdateInfos();
+    /// True until an update has finished, during which everything reads as locked.
+    bool IsInvalidated() const { return _isInvalidated; }
+
+    // Each gives null for something that is not on the road.
+    const UnlockInfo<Main::TourData>* GetTourUnlockInfo(const Main::TourData* tour) const;
+    const UnlockInfo<App::FeatureData>* GetFeatureUnlockInfo(const App::FeatureData* feature) const;
+    const UnlockInfo<Game::ModeData>* GetModeUnlockInfo(const Game::ModeData* mode) const;
+    const UnlockInfo<Combat::AbilityData>* GetAbilityUnlockInfo(const std::string& abilityId) const;
+    /// The first ability on the road, whether or not the player has reached it.
+    const UnlockInfo<Combat::AbilityData>* GetFirstAbilityUnlocked() const;
+
+    bool IsTourUnlocked(const Main::TourData* tour) const { return IsUnlocked(GetTourUnlockInfo(tour)); }
+    bool IsFeatureUnlocked(const App::FeatureData* feature) const { return IsUnlocked(GetFeatureUnlockInfo(feature)); }
+    bool IsModeUnlocked(const Game::ModeData* mode) const { return IsUnlocked(GetModeUnlockInfo(mode)); }
+    bool IsAbilityUnlocked(const std::string& abilityId) const { return IsUnlocked(GetAbilityUnlockInfo(abilityId)); }
+
+    /// -1 when none is unlocked.
+    int GetLastTourIndexUnlocked() const;
+    /// These two give the first tour when none is unlocked.
+    int GetTourIndex() const { return std::max(0, GetLastTourIndexUnlocked()); }
+    const Main::TourData* GetLastTourUnlocked() const;
+
+    void OnReady() override { UpdateInfos(); }
+
+private:
+    template <class T>
+    using Infos = OrderedMap<std::string, UnlockInfo<T>>;
+
+    template <class T>
+    static bool IsUnlocked(const UnlockInfo<T>* info) {
+        return info && info->IsUnlocked;
+    }
+
+    Task<> CacheOnceReady();
+    void Cache();
+    void Cache(const RewardPathEntry& entry, float trophies);
+
+    Inject<const App::CurrencyDatabase> _currencyDatabase{this};
+    Inject<const Main::TourDatabase> _tourDatabase{this};
+    Inject<CurrencySave> _currencySave{this};
+    Inject<RewardPathManager> _rewardPathManager{this};
+
+    Infos<Main::TourData> _tours;
+    Infos<App::FeatureData> _features;
+    Infos<Game::ModeData> _modes;
+    Infos<Combat::AbilityData> _abilities;
+    bool _isInvalidated = true;
+};
+
+} // namespace Progression

@@ -1,0 +1,67 @@
+#include "core/currency/CurrencySave.h"
+#include "engine/platform/storage/Files.h"
+#include "game_support/GameTest.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/RewardPathUtil.h"
+
+namespace {
+
+using namespace Progression;
+
+class RoadTest : public Testing::ProjectTest {
+protected:
+    static void UseRoad(const std::string& rewards) {
+        AddAssetFile("data/progress/roads/classic.json", R"({"InfiniteTrophyIncrement": 20,
+            "InfiniteRewards": [{"RewardPathTemplate": "Chest"}, {"RewardPathTemplate": "Gear"}],
+            "Rewards": [)" + rewards + "]}");
+    }
+};
+
+TEST_F(RoadTest, TheTailGoesOnForEverAtItsStep) {
+    UseRoad(R"({"TrophyThreshold": 30}, {"TrophyThreshold": 0}, {"TrophyThreshold": 10})");
+    StartProject();
+    const Ref<RewardPathUtil> road = Get<RewardPathUtil>();
+    const std::tuple<int, int, int> cases[] = {{-5, -1, 13}, {0, 0, 13},  {29, 1, 13}, {30, 2, 13},
+                                               {49, 2, 13},  {50, 3, 13}, {90, 5, 15}};
+    for (const auto& [trophies, reached, shown] : cases) {
+        Get<RewardPathSave>()->UpdateLastProcessedTrophies(trophies);
+        EXPECT_EQ(road->GetLastClaimedRewardIndex(), reached) << trophies;
+        EXPECT_EQ(road->GetTotalIndexes(), shown) << trophies;
+    }
+    EXPECT_EQ(road->GetRewardPathEntryAtIndex(4).RewardPathTemplate, RewardPathTemplate::Gear);
+    EXPECT_EQ(road->GetRewardPathEntryAtIndex(5).RewardPathTemplate, RewardPathTemplate::Chest);
+    EXPECT_EQ(road->GetRewardPathEntryAtIndex(5).TrophyThreshold, 90);
+}
+
+TEST_F(RoadTest, UnlocksFollowTheBalanceAsOfTheLastUpdate) {
+    UseRoad(R"({"TrophyThreshold": 100, "Reward": {"kind": "Feature", "Feature": "shop"}},
+               {"TrophyThreshold": 50, "Reward": {"kind": "Tour", "Tour": "star_station"}})");
+    StartProject();
+    const Ref<RewardPathUnlockInfo> unlocks = Get<RewardPathUnlockInfo>();
+    const auto& features = Assets::Get<FeatureDatabase>();
+    const auto changeTrophies = [&](float delta) {
+        Get<CurrencySave>()->ChangeCurrency("trophy", delta, "test");
+        unlocks->UpdateInfos();
+    };
+
+    Step();
+    EXPECT_FALSE(unlocks->IsInvalidated());
+    EXPECT_EQ(unlocks->GetLastTourIndexUnlocked(), 6) << "tours that are not on the road are open";
+    changeTrophies(100);
+    EXPECT_TRUE(unlocks->IsFeatureUnlocked(features.Shop));
+    EXPECT_FALSE(unlocks->IsFeatureUnlocked(features.Gear));
+    EXPECT_EQ(unlocks->GetLastTourUnlocked()->Uid, "star_station");
+    changeTrophies(-0.5f);
+    EXPECT_FALSE(unlocks->IsFeatureUnlocked(features.Shop));
+}
+
+TEST_F(RoadTest, AnOldSaveLearnsItsHighestCountFromItsProcessedOne) {
+    std::filesystem::create_directories(GetDataFolder() / "Save");
+    Files::WriteAtomically(GetDataFolder() / "Save/reward_path.sav", R"({"LastProcessedTrophies":140})");
+    StartProject();
+    EXPECT_EQ(Get<RewardPathSave>()->GetRawSave(),
+              R"({"LastClaimedRewardIndex":-1,"LastHighestTrophies":140,"LastProcessedTrophies":140,)"
+              R"("ChestRewardCounter":0,"NextFreeChest":null,"TimedChestIds":[],"UntimedChestIds":[]})");
+}
+
+} // namespace
