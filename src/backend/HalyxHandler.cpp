@@ -27,15 +27,19 @@ Task<> HalyxHandler::InitAsync() {
 Task<> HalyxHandler::ReloadAsync() {
     Log::Error("Halyx handle reload.");
     Log::Error("Halyx handle clean up.");
-    for (const Service& service : FindServices<IHalyxAnalyticsInitializer, IAssetsServiceInitializer, IAppConfigurationInitializer,
-                      IIApServiceInitializer, ILiveOpsCalendarInitializer, IPlayerCommServiceInitializer, ISessionInitializer, IStorageServiceInitializer>(*_container)) {
+    for (const Service& service :
+         FindServices<IHalyxAnalyticsInitializer, IAssetsServiceInitializer, IAppConfigurationInitializer,
+                      IIApServiceInitializer, ILiveOpsCalendarInitializer, IPlayerCommServiceInitializer,
+                      ISessionInitializer, IStorageServiceInitializer>(*_container)) {
         if (const auto disposable = service.As<IVornFrameworkDisposable>())
             disposable->Dispose();
     }
 
     co_await _container->Resolve<ISessionInitializer>()->InitAsync();
-    for (const Service& service : FindServices<IHalyxAnalyticsInitializer, IAssetsServiceInitializer, IAppConfigurationInitializer,
-                      IIApServiceInitializer, ILiveOpsCalendarInitializer, IPlayerCommServiceInitializer, IPrivacyServiceInitializer, IStorageServiceInitializer>(*_container))
+    for (const Service& service :
+         FindServices<IHalyxAnalyticsInitializer, IAssetsServiceInitializer, IAppConfigurationInitializer,
+                      IIApServiceInitializer, ILiveOpsCalendarInitializer, IPlayerCommServiceInitializer,
+                      IPrivacyServiceInitializer, IStorageServiceInitializer>(*_container))
         service->InitAsync().Forget();
 }
 

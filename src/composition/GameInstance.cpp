@@ -28,7 +28,10 @@ std::string LoadOrMakeDeviceId(const std::filesystem::path& path) {
 
 const std::string_view GameInstance::Version = RINGSHOT_VERSION;
 
-GameInstance::GameInstance(GameOptions options) : _options(std::move(options)), _dataFolder(_options.dataFolder) {
+GameInstance::GameInstance(GameOptions options)
+    : _options(std::move(options)),
+      _dataFolder(_options.dataFolder),
+      _backend(_options.serverUrl, _dataFolder.GetPath()) {
     Application::Get().DataFolder = _dataFolder.GetPath();
     Application::Get().Version = Version;
     System<DeviceInfo>().id = LoadOrMakeDeviceId(_dataFolder.GetPath() / "device-id");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composition/BackendConnection.h"
 #include "engine/platform/storage/DataFolder.h"
 #include "engine/runtime/Runtime.h"
 
@@ -29,11 +30,13 @@ public:
     void Boot();
 
     const GameOptions& GetOptions() const { return _options; }
+    const BackendConnection& GetBackend() const { return _backend; }
 
 private:
     GameOptions _options;
     Engine::DataFolder _dataFolder;
     Engine::Runtime _runtime;
+    BackendConnection _backend;
 };
 
 } // namespace Composition

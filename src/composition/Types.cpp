@@ -11,6 +11,7 @@
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
+#include "standins/store/LocalStore.h"
 
 namespace Composition {
 
@@ -29,6 +30,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
+    types.AddSingle<Standins::StoreCatalog>("data/store_catalog.json");
 }
 
 } // namespace Composition

@@ -14,8 +14,11 @@ constexpr double FetchTimeout = 5;
 
 } // namespace
 
-HalyxLiveOpsCalendar::HalyxLiveOpsCalendar(Ref<ISessionProvider> sessionService, Ref<VornFrameworkSettings> settings, Ref<Configs::VornFrameworkConfigs> configs)
-    : _sessionService(std::move(sessionService)), _vornFrameworkSettings(std::move(settings)), _configs(std::move(configs)) {}
+HalyxLiveOpsCalendar::HalyxLiveOpsCalendar(Ref<ISessionProvider> sessionService, Ref<VornFrameworkSettings> settings,
+                                           Ref<Configs::VornFrameworkConfigs> configs)
+    : _sessionService(std::move(sessionService)),
+      _vornFrameworkSettings(std::move(settings)),
+      _configs(std::move(configs)) {}
 
 Task<> HalyxLiveOpsCalendar::InitAsync() {
     if (!_configs->GetData().hasHalyxLiveOpsCalendar) {
@@ -80,7 +83,8 @@ Task<std::optional<CalendarData>> HalyxLiveOpsCalendar::GetDefaultCalendar(Cance
     co_return _defaultCalendar;
 }
 
-Task<CalendarData> HalyxLiveOpsCalendar::Download(Ref<Session> session, std::string calendarId, CancellationToken token) {
+Task<CalendarData> HalyxLiveOpsCalendar::Download(Ref<Session> session, std::string calendarId,
+                                                  CancellationToken token) {
     if (session->GetAccessTokenString().empty())
         throw std::runtime_error("There is no access token");
     // Sent outside the client library, so nobody else renews the token; and a failed fetch ends running events.
@@ -100,12 +104,15 @@ Task<CalendarData> HalyxLiveOpsCalendar::Download(Ref<Session> session, std::str
 
 WebRequest HalyxLiveOpsCalendar::BuildRequest(const Session& session, const std::string& calendarId) const {
     WebRequest request{.method = "POST",
-                       .url = fmt::format("{}/eventcalendar/1/apps/{}/players/{}/events", _vornFrameworkSettings->ServerUrl,
-                                          Url::EncodeSegment(_vornFrameworkSettings->GetClientId()), Url::EncodeSegment(session.GetAccountId())),
+                       .url = fmt::format("{}/eventcalendar/1/apps/{}/players/{}/events",
+                                          _vornFrameworkSettings->ServerUrl,
+                                          Url::EncodeSegment(_vornFrameworkSettings->GetClientId()),
+                                          Url::EncodeSegment(session.GetAccountId())),
                        .headers = {{"Content-Type", "application/json"}}};
     if (!calendarId.empty())
         request.url += "?defaultCalendarId=" + Url::Encode(calendarId);
-    session.ApplyRequestHeaders([&](const std::string& name, const std::string& value) { request.headers.emplace_back(name, value); });
+    session.ApplyRequestHeaders(
+        [&](const std::string& name, const std::string& value) { request.headers.emplace_back(name, value); });
     return request;
 }
 

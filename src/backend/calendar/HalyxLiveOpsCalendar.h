@@ -13,7 +13,8 @@ class HalyxLiveOpsCalendar : public Object, public ILiveOpsCalendarProvider, pub
 public:
     static constexpr const char* SaveKey = "HalyxLiveOpsCalendar.Cache.save";
 
-    HalyxLiveOpsCalendar(Ref<ISessionProvider> sessionService, Ref<VornFrameworkSettings> settings, Ref<Configs::VornFrameworkConfigs> configs);
+    HalyxLiveOpsCalendar(Ref<ISessionProvider> sessionService, Ref<VornFrameworkSettings> settings,
+                         Ref<Configs::VornFrameworkConfigs> configs);
 
     /// Fails without a session, or when the answer takes too long; a refusal does not fail it.
     Task<> InitAsync() override;

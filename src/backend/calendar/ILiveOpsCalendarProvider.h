@@ -20,7 +20,8 @@ struct EventData {
     std::string templateTypeId;
     std::string templateTypeName;
 
-    DESCRIBE(EventData, (), id, name, templateId, config, startDateSec, endDateSec, templateVersion, templateTypeId, templateTypeName)
+    DESCRIBE(EventData, (), id, name, templateId, config, startDateSec, endDateSec, templateVersion, templateTypeId,
+             templateTypeName)
 };
 
 struct CalendarData {

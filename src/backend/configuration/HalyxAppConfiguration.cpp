@@ -58,7 +58,8 @@ Task<> HalyxAppConfiguration::FetchFromServer() {
         }
     };
     _appConfiguration = Make<Halyx::AppConfiguration>(session->GetAdaptee());
-    _appConfiguration->FetchDetailed({this, onSuccess}, {this, [problem](auto, const std::string& message) { problem.Complete(message); }});
+    _appConfiguration->FetchDetailed(
+        {this, onSuccess}, {this, [problem](auto, const std::string& message) { problem.Complete(message); }});
 
     co_await Wait::Seconds(FetchTimeout, _fetchSource.GetToken()).OrDone(problem.GetTask());
     if (!problem.IsDone())

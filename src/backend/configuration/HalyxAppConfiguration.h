@@ -8,7 +8,10 @@
 namespace VornGames::Framework::VornHalyx {
 
 /// Fetches the remote configuration, and falls back on the last one that arrived.
-class HalyxAppConfiguration : public Object, public IAppConfigurationProvider, public IAppConfigurationInitializer, public IVornFrameworkDisposable {
+class HalyxAppConfiguration : public Object,
+                              public IAppConfigurationProvider,
+                              public IAppConfigurationInitializer,
+                              public IVornFrameworkDisposable {
 public:
     static constexpr const char* SaveKey = "HalyxAppConfiguration.Cache.save";
 

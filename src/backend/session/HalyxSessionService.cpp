@@ -16,10 +16,15 @@ constexpr std::string_view TAG = "HalyxSessionService";
 
 } // namespace
 
-HalyxSessionService::HalyxSessionService(Ref<VornFrameworkSettings> settings, Owned<Common::ExpBackoff> backoff, Ref<SessionAdapterFactory> sessionAdapterFactory,
-                        Ref<IHalyxHandlerProvider> halyxHandler, Ref<SignIn::ServerRequestHandler> serverRequestHandler)
-    : _vornFrameworkSettings(std::move(settings)), _backoffCall(std::move(backoff)), _sessionAdapterFactory(std::move(sessionAdapterFactory)),
-      _halyxHandler(std::move(halyxHandler)), _serverRequestHandler(std::move(serverRequestHandler)) {}
+HalyxSessionService::HalyxSessionService(Ref<VornFrameworkSettings> settings, Owned<Common::ExpBackoff> backoff,
+                                         Ref<SessionAdapterFactory> sessionAdapterFactory,
+                                         Ref<IHalyxHandlerProvider> halyxHandler,
+                                         Ref<SignIn::ServerRequestHandler> serverRequestHandler)
+    : _vornFrameworkSettings(std::move(settings)),
+      _backoffCall(std::move(backoff)),
+      _sessionAdapterFactory(std::move(sessionAdapterFactory)),
+      _halyxHandler(std::move(halyxHandler)),
+      _serverRequestHandler(std::move(serverRequestHandler)) {}
 
 void HalyxSessionService::OnMade() {
     const auto retry = [this] {
@@ -99,7 +104,8 @@ Task<> HalyxSessionService::DoLogin() {
     VornLog::Log(TAG, "Has restorable session: {}", isRestorable ? "True" : "False");
     try {
         co_await StartSession(isRestorable).WithCancellation(_tokenSource.GetToken());
-        VornLog::Log(TAG, "Halyx.Session successfully initialized. {}", isRestorable ? "Player restored" : "Player registered.");
+        VornLog::Log(TAG, "Halyx.Session successfully initialized. {}",
+                     isRestorable ? "Player restored" : "Player registered.");
         OnLoggedIn();
     } catch (const SessionError& error) {
         OnLoginFailed(isRestorable, error.ErrorCode);
@@ -155,7 +161,8 @@ bool HalyxSessionService::IsNetworkConnected(NetworkProvider provider) const {
 Task<> HalyxSessionService::RemoveNetwork(NetworkProvider provider) {
     VornLog::Log(TAG, "Removing network: {}", EnumName(provider));
     try {
-        co_await CallAsync([&](auto... callbacks) { Get()->GetCurrentPlayer()->RemoveNetwork(provider, callbacks...); });
+        co_await CallAsync(
+            [&](auto... callbacks) { Get()->GetCurrentPlayer()->RemoveNetwork(provider, callbacks...); });
         VornLog::Log(TAG, "Removed network {}", EnumName(provider));
     } catch (const HalyxException<Player::ErrorCode>& error) {
         if (error.ErrorCode != Player::ErrorCode::ErrorNetworkFailure)
@@ -163,7 +170,8 @@ Task<> HalyxSessionService::RemoveNetwork(NetworkProvider provider) {
     }
 }
 
-Task<CloudProgress> HalyxSessionService::CheckForExistingProgress(NetworkCredentials credentials, Callback<TaskSource<CloudProgress>> onConflict) {
+Task<CloudProgress> HalyxSessionService::CheckForExistingProgress(NetworkCredentials credentials,
+                                                                  Callback<TaskSource<CloudProgress>> onConflict) {
     VornLog::LogWarning(TAG, "Check: {} {}", EnumName(credentials.Provider), credentials.GetNetworkName());
     VornLog::Log(TAG, "Staring m_session.FindPlayer {}", EnumName(credentials.Provider));
     std::string playerId;
@@ -178,7 +186,8 @@ Task<CloudProgress> HalyxSessionService::CheckForExistingProgress(NetworkCredent
         co_return CloudProgress::NotFound;
     }
 
-    const auto progress = co_await _serverRequestHandler->Run(SignIn::RequestPublicPlayerProgress(playerId), SignIn::RequestType::Optional);
+    const auto progress = co_await _serverRequestHandler->Run(SignIn::RequestPublicPlayerProgress(playerId),
+                                                              SignIn::RequestType::Optional);
     if (progress.ErrorCode != SignIn::GameRequestError::NoError) {
         VornLog::Log(TAG, "Error retrieving player progress! {}", EnumName(progress.ErrorCode));
         co_return CloudProgress::Error;

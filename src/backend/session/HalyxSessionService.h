@@ -15,10 +15,14 @@ enum class CloudProgress { NotFound, Error, Cancel, Remote, Local };
 ///
 /// A login that fails does not fail the loading step. It is tried again in the background, ever less often, and never
 /// gives up a stored identity, whatever the server says.
-class HalyxSessionService : public Object, public ISessionProvider, public ISessionInitializer, public IVornFrameworkDisposable {
+class HalyxSessionService : public Object,
+                            public ISessionProvider,
+                            public ISessionInitializer,
+                            public IVornFrameworkDisposable {
 public:
-    HalyxSessionService(Ref<VornFrameworkSettings> settings, Owned<Common::ExpBackoff> backoff, Ref<SessionAdapterFactory> sessionAdapterFactory,
-                        Ref<IHalyxHandlerProvider> halyxHandler, Ref<SignIn::ServerRequestHandler> serverRequestHandler);
+    HalyxSessionService(Ref<VornFrameworkSettings> settings, Owned<Common::ExpBackoff> backoff,
+                        Ref<SessionAdapterFactory> sessionAdapterFactory, Ref<IHalyxHandlerProvider> halyxHandler,
+                        Ref<SignIn::ServerRequestHandler> serverRequestHandler);
 
     Task<> InitAsync() override;
     void Dispose() override;
@@ -36,7 +40,8 @@ public:
     bool IsNetworkConnected(NetworkProvider provider) const;
     Task<> RemoveNetwork(NetworkProvider provider);
     /// Looks for a player who has linked that network. If there is one, `onConflict` has to say whose progress counts.
-    Task<CloudProgress> CheckForExistingProgress(NetworkCredentials credentials, Callback<TaskSource<CloudProgress>> onConflict);
+    Task<CloudProgress> CheckForExistingProgress(NetworkCredentials credentials,
+                                                 Callback<TaskSource<CloudProgress>> onConflict);
 
 protected:
     void OnMade() override;

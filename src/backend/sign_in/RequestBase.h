@@ -5,8 +5,18 @@
 
 namespace VornGames::Framework::SignIn {
 
-enum class GameRequestError { NoError, HalyxError, NotLoggedInError, HttpError, TimeoutError, ServerError, NotInitError, NetworkError };
-DESCRIBE_ENUM(GameRequestError, NoError, HalyxError, NotLoggedInError, HttpError, TimeoutError, ServerError, NotInitError, NetworkError)
+enum class GameRequestError {
+    NoError,
+    HalyxError,
+    NotLoggedInError,
+    HttpError,
+    TimeoutError,
+    ServerError,
+    NotInitError,
+    NetworkError
+};
+DESCRIBE_ENUM(GameRequestError, NoError, HalyxError, NotLoggedInError, HttpError, TimeoutError, ServerError,
+              NotInitError, NetworkError)
 
 /// A mandatory or wallet request is repeated until it succeeds; the optional kinds report their failure.
 enum class RequestType { Optional, Mandatory, Wallet, WalletOptional };

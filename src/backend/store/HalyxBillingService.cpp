@@ -1,6 +1,5 @@
 #include "backend/store/HalyxBillingService.h"
 
-#include "framework/common/CurrencyTools.h"
 #include "framework/logging/VornLog.h"
 
 namespace VornGames::Framework::VornHalyx {
@@ -59,7 +58,8 @@ std::optional<HalyxIAPProduct> HalyxBillingService::GetProduct(std::string_view 
     return found == _products.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<HalyxIAPProduct> HalyxBillingService::GetProductsByProperty(const std::string& property, std::string_view value) const {
+std::vector<HalyxIAPProduct> HalyxBillingService::GetProductsByProperty(const std::string& property,
+                                                                        std::string_view value) const {
     std::vector<HalyxIAPProduct> matching;
     std::ranges::copy_if(_products, std::back_inserter(matching), [&](const HalyxIAPProduct& product) {
         return product.GetProperties().contains(property) && product.GetProperties().at(property) == value;
@@ -80,11 +80,6 @@ float HalyxBillingService::GetLocalizedProductPrice(std::string_view productId) 
 std::string HalyxBillingService::GetLocalizedCurrencyCode(std::string_view productId) const {
     const auto product = GetProduct(productId);
     return product ? product->GetCurrencyCode() : "";
-}
-
-std::optional<std::string> HalyxBillingService::TryGetLocalizedCurrencySymbol(std::string_view productId) const {
-    const std::string code = GetLocalizedCurrencyCode(productId);
-    return code.empty() ? std::nullopt : Common::CurrencyTools::TryGetCurrencySymbol(code);
 }
 
 } // namespace VornGames::Framework::VornHalyx

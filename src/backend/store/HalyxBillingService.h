@@ -17,11 +17,11 @@ public:
 
     const std::vector<HalyxIAPProduct>& GetAllProducts() const override { return _products; }
     std::optional<HalyxIAPProduct> GetProduct(std::string_view productId) const override;
-    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string& property, std::string_view value) const override;
+    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string& property,
+                                                       std::string_view value) const override;
     std::string GetLocalizedProductPriceString(std::string_view productId) const override;
     float GetLocalizedProductPrice(std::string_view productId) const override;
     std::string GetLocalizedCurrencyCode(std::string_view productId) const override;
-    std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view productId) const override;
 
 private:
     Task<> BuildProductList();

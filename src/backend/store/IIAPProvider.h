@@ -25,7 +25,6 @@ public:
     virtual std::string GetLocalizedProductPriceString(std::string_view productId) const = 0;
     virtual float GetLocalizedProductPrice(std::string_view productId) const = 0;
     virtual std::string GetLocalizedCurrencyCode(std::string_view productId) const = 0;
-    virtual std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view productId) const = 0;
 };
 
 } // namespace VornGames::Framework::VornHalyx

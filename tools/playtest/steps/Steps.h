@@ -7,6 +7,7 @@ namespace Playtest {
 void AddTouchSteps(StepRegistry& steps);
 void AddCheckSteps(StepRegistry& steps);
 void AddTimeSteps(StepRegistry& steps);
+void AddBackendSteps(StepRegistry& steps);
 void AddDebugSteps(StepRegistry& steps);
 void AddMonkeyStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
@@ -16,6 +17,7 @@ inline StepRegistry MakeAllSteps() {
     AddTouchSteps(steps);
     AddCheckSteps(steps);
     AddTimeSteps(steps);
+    AddBackendSteps(steps);
     AddDebugSteps(steps);
     AddMonkeyStep(steps);
     AddReportSteps(steps);

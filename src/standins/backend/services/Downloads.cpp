@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Engine;
 
+constexpr std::size_t MaxNames = 10'000;
+
 std::set<std::string> ListNames(const fs::path& folder) {
     std::set<std::string> names;
     std::error_code missing;
@@ -36,8 +38,12 @@ Json DescribeFile(const Call& call, const std::string& name) {
 Response ListAssets(Call& call) {
     const std::set<std::string> published = ListNames(call.content.downloadsFolder);
     const Json body = call.request.GetJson();
-    const auto& names = WireJson::Elements(body, "names");
-    const std::set<std::string> wanted = names.empty() ? published : Json(names).get<std::set<std::string>>();
+    // In the order asked for: the game takes the first of the answer for the first of its request.
+    auto wanted = Json(WireJson::Elements(body, "names")).get<std::vector<std::string>>();
+    if (wanted.empty())
+        wanted.assign(published.begin(), published.end());
+    if (wanted.size() > MaxNames)
+        throw Refusal(400, "Too many names");
 
     Json assets = Json::array();
     Json failed = Json::array();

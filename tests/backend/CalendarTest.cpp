@@ -1,0 +1,65 @@
+#include "HostileAnswers.h"
+#include "backend/calendar/HalyxLiveOpsCalendar.h"
+#include "engine/platform/storage/Preferences.h"
+#include "support/BackendServicesTest.h"
+
+namespace {
+
+using namespace VornGames::Framework;
+using namespace VornHalyx;
+
+class CalendarTest : public Testing::BackendServicesTest {
+protected:
+    CalendarTest() {
+        backend.EditContent([](Content& content) {
+            content.calendarEntries = {
+                {"a&b", "cup", "Cup", "race", 1, Clock::GetUnixTime(), 86400, 0, {Json{{"laps", 3}}}}};
+        });
+    }
+
+    Ref<HalyxLiveOpsCalendar> Service() const { return Get<HalyxLiveOpsCalendar>(); }
+};
+
+TEST_F(CalendarTest, IsFetchedByIdAndRememberedWhateverLaterAnswersSay) {
+    System<Preferences>().SetString(HalyxLiveOpsCalendar::SaveKey, "[broken");
+    LogIn();
+    Clock::Advance(7200); // the access token has expired
+    ASSERT_TRUE(Await(Service()->FetchCalendar("a&b")));
+
+    auto faults = Testing::MakeHostileAnswers("/events");
+    faults.push_back({.times = 1, .status = 500, .body = R"({"calendarId": "a&b"})"});
+    faults.push_back({.times = 1, .body = "{}"});
+    for (const Fault& fault : faults) {
+        backend.Force(fault);
+        EXPECT_FALSE(Await(Service()->FetchCalendar("a&b")));
+    }
+
+    Relaunch();
+    ASSERT_EQ(Service()->GetCalendars().size(), 1u);
+    const EventData event = Service()->TryGetCalendarById("a&b").value().events.at(0);
+    EXPECT_EQ(event.id, "cup_1");
+    EXPECT_EQ(event.config["laps"], 3);
+    EXPECT_EQ(event.endDateSec - event.startDateSec, 86400);
+}
+
+TEST_F(CalendarTest, ItsStepFailsOnlyWithoutASessionOrAnAnswer) {
+    EXPECT_ANY_THROW(Start<HalyxLiveOpsCalendar>());
+    EXPECT_ANY_THROW(Await(Service()->FetchCalendar("")));
+    LogIn();
+    backend.Force({.times = 1, .status = 500});
+    Start<HalyxLiveOpsCalendar>();
+    backend.Force({.times = 1, .delay = 6});
+    EXPECT_THROW(Start<HalyxLiveOpsCalendar>(), TimeoutError);
+    EXPECT_FALSE(Service()->IsReady());
+    RunFor(2);
+    EXPECT_TRUE(Service()->IsReady());
+}
+
+TEST_F(CalendarTest, TheDefaultCalendarIsAskedForOnce) {
+    LogIn();
+    EXPECT_EQ(Await(Service()->GetDefaultCalendar()).value().calendarId, "live");
+    Await(Service()->GetDefaultCalendar());
+    EXPECT_EQ(CountRequests("/events"), 1u);
+}
+
+} // namespace
