@@ -13,7 +13,7 @@ public:
         SoftLaunch,
     };
 
-    explicit AppOpenAdDisplayConditions(Ref<VornFrameworkConfigs> configs) : _configs(std::move(configs)) {}
+    explicit AppOpenAdDisplayConditions(Ref<Configs::VornFrameworkConfigs> configs) : _configs(std::move(configs)) {}
 
     bool AreConditionsMet(Placement placement) const;
 
@@ -28,7 +28,7 @@ private:
     bool AllowsSoftLaunch() const;
     bool HasPlayedMoreSessionsThan(int sessions) const;
 
-    Ref<VornFrameworkConfigs> _configs;
+    Ref<Configs::VornFrameworkConfigs> _configs;
     /// In seconds of the device's local time.
     std::optional<double> _lastAppOpenAdTime;
     std::optional<double> _lastInterstitialTime;
