@@ -1,6 +1,10 @@
 #include "app/AppTypes.h"
 
+#include "app/configs/ChallengesConfigs.h"
+#include "app/configs/ChestQueueConfigs.h"
+#include "app/configs/CustomAdsConfigs.h"
 #include "app/configs/GameConfigs.h"
+#include "app/configs/ShopConfigs.h"
 #include "app/configs/TourConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/events/EventBusClient.h"
@@ -17,6 +21,10 @@ void RegisterAppTypes(TypeRegistry& types) {
     using VornGames::Framework::Configs::ConfigInstaller;
     ConfigInstaller::Register<GameConfigs>(types);
     ConfigInstaller::Register<TourConfigs>(types);
+    ConfigInstaller::Register<ShopConfigs>(types);
+    ConfigInstaller::Register<ChallengesConfigs>(types);
+    ConfigInstaller::Register<ChestQueueConfigs>(types);
+    ConfigInstaller::Register<CustomAdsConfigs>(types);
 
     types.AddSingle<CurrencyDatabase>("data/currency_database.json");
     types.AddTable<FeatureData>("data/progress/features.json");

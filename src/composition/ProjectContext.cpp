@@ -27,6 +27,10 @@
 #include "menu/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/granting/RewardProcessor.h"
+#include "rewards/granting/RewardUtility.h"
+#include "shop/currency/CurrencyUtility.h"
 
 namespace Composition {
 namespace {
@@ -133,11 +137,17 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<GameInfo>();
     InstantiateAndBind<Combat::GearUtility>();
     InstantiateAndBind<Progression::RewardPathUnlockInfo>();
+    InstantiateAndBind<Rewards::RewardUtility>();
+    InstantiateAndBind<Rewards::RewardProcessor>();
+    InstantiateAndBind<InventorySystem::ItemFactory>();
+    InstantiateAndBind<InventorySystem::InventoryService>();
+    InstantiateAndBind<CustomizationSystem::CustomizationService>();
     InstantiateAndBind<Progression::RewardPathUtil>();
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Content::AnalyticService>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
+    InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<RoutineQueue>();
 }
 
@@ -145,7 +155,8 @@ void ProjectContext::BindDataAssets() {
     InstantiateAndBind<EconomyData>();
     BindAssets<PlayerProfileData, Combat::AbilityDatabase, CurrencyDatabase, Main::TourDatabase, FeatureDatabase>();
     BindAssets<Progression::RewardPathDatabase, Main::LeagueData, Combat::GearDatabase, Combat::StatDatabase>();
-    BindAssets<Combat::PassiveDatabase, Game::ServeDatabase, Game::ModeDatabase>();
+    BindAssets<Combat::PassiveDatabase, Game::ServeDatabase>();
+    BindAssets<CustomizationSystem::CustomizationDatabase, Rewards::ChestDatabase, Game::ModeDatabase>();
     BindAssets<Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
 }
 

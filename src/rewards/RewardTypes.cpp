@@ -1,15 +1,47 @@
 #include "rewards/RewardTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/models/Material.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "rewards/kinds/ItemRewards.h"
+#include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace Rewards {
+namespace {
+
+void RegisterKinds(TypeRegistry& types) {
+    types.AddKind<IRewardData, AbilityRewardData>("Ability");
+    types.AddKind<IRewardData, ChestRewardData>("Chest");
+    types.AddKind<IRewardData, CostumeRewardData>("Costume");
+    types.AddKind<IRewardData, CostumeFragmentRewardData>("CostumeFragment");
+    types.AddKind<IRewardData, FeatureRewardData>("Feature");
+    types.AddKind<IRewardData, GearRewardData>("Gear");
+    types.AddKind<IRewardData, ModeRewardData>("Mode");
+    types.AddKind<IRewardData, RawRewardData>("Raw");
+    types.AddKind<IRewardData, SmashFXRewardData>("SmashFX");
+    types.AddKind<IRewardData, TourRewardData>("Tour");
+    types.AddKind<IRewardData, TrailRewardData>("Trail");
+}
+
+void RegisterChests(TypeRegistry& types) {
+    types.AddTable<ChestData>("data/chests/chests.json");
+    types.AddSingle<ChestDatabase>("data/chests/chest_database.json");
+}
+
+void RegisterCosmetics(TypeRegistry& types) {
+    types.AddTable<CostumeData>("data/cosmetics/costumes.json");
+    types.AddTable<TrailData>("data/cosmetics/trails.json");
+    types.AddTable<SmashFXData>("data/cosmetics/smash_effects.json");
+    types.AddSingle<CustomizationSystem::CustomizationDatabase>("data/cosmetics/customization_database.json");
+}
+
+} // namespace
 
 void RegisterRewardTypes(TypeRegistry& types) {
-    types.AddKind<IRewardData, AbilityRewardData>("Ability");
-    types.AddKind<IRewardData, FeatureRewardData>("Feature");
-    types.AddKind<IRewardData, ModeRewardData>("Mode");
-    types.AddKind<IRewardData, TourRewardData>("Tour");
+    RegisterKinds(types);
+    RegisterChests(types);
+    RegisterCosmetics(types);
 }
 
 } // namespace Rewards

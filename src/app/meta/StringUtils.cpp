@@ -62,4 +62,8 @@ std::string SpacedToCamelCase(std::string_view spacedString) {
     return result;
 }
 
+bool EqualsIgnoringCase(std::string_view left, std::string_view right) {
+    return std::ranges::equal(left, right, {}, ToLower, ToLower);
+}
+
 } // namespace App::StringUtils

@@ -13,4 +13,15 @@ std::string CamelCaseToSpaced(std::string_view text);
 /// "hello big WORLD" becomes "helloBigWorld".
 std::string SpacedToCamelCase(std::string_view spacedString);
 
+bool EqualsIgnoringCase(std::string_view left, std::string_view right);
+
+template <DescribedEnum Enum>
+std::optional<Enum> ParseEnumInAnyCase(std::string_view name) {
+    for (const Enum value : EnumValues<Enum>()) {
+        if (EqualsIgnoringCase(name, EnumName(value)))
+            return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace App::StringUtils

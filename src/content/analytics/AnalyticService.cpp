@@ -9,6 +9,8 @@
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "menu/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/kinds/ItemRewards.h"
 
 namespace Content {
 namespace {
@@ -18,11 +20,21 @@ std::int64_t GetServerOrDeviceTime() {
     return serverTime != 0 ? serverTime : Clock::GetUnixTime();
 }
 
+int GetAmountOf(const CurrencyData* currency, const RewardInfos& rewards) {
+    for (const RewardInfoPtr& reward : rewards) {
+        if (const auto* info = dynamic_cast<const CurrencyRewardInfo*>(reward.get());
+            info && info->Currency == currency)
+            return info->Amount;
+    }
+    return 0;
+}
+
 } // namespace
 
 void AnalyticService::TrackPlayerState() {
     TrackCustom("player_state", {{"owned_gears", DescribeOwnedGear()},
-                                 {"player_name", _playerProfileSave->GetPlayerProfile().Nickname}});
+                                 {"player_name", _playerProfileSave->GetPlayerProfile().Nickname},
+                                 {"costume_name", _customizationService->GetActiveCostume()->GetAssetName()}});
 }
 
 void AnalyticService::TrackLevelStart(const std::string& modeName, const Parameters& parameters) {
@@ -66,6 +78,17 @@ void AnalyticService::TrackGearUpgrade(Combat::GearType gearType, const std::str
     static constexpr std::array SlotNames{"boot", "chest", "glove", "weapon"};
     const char* slot = SlotNames.at(static_cast<std::size_t>(gearType));
     TrackCustom("gear_upgrade", {{"gear_type", slot}, {"gear_id", gearId}, {"level", level}});
+}
+
+void AnalyticService::TrackChestOpen(const std::string& chestId, const RewardInfos& rewards,
+                                     const std::string& placement) {
+    std::vector<GearRewardData> gear;
+    for (const RewardInfoPtr& reward : rewards) {
+        if (const auto* info = dynamic_cast<const Rewards::GearRewardInfo*>(reward.get()))
+            gear.push_back({info->Gear->Id, info->Amount});
+    }
+    TrackChestOpen(chestId, GetAmountOf(_currencyDatabase->Gold, rewards), GetAmountOf(_currencyDatabase->Gem, rewards),
+                   GetAmountOf(_currencyDatabase->Ticket, rewards), gear, placement);
 }
 
 void AnalyticService::TrackChestOpen(const std::string& chestType, int gold, int gems, int tickets,

@@ -3,12 +3,14 @@
 #include "app/prefs/ISavableDataFactory.h"
 #include "combat/gear/GearData.h"
 #include "core/currency/CurrencySave.h"
+#include "core/rewards/RewardInfo.h"
 #include "framework/analytics/Parameters.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class PlayerSave; }
 namespace Combat { class GearSave; class GearUtility; }
 namespace Core { class PlayerProfileSave; }
+namespace CustomizationSystem { class CustomizationService; }
 namespace Main { class LeagueSave; }
 namespace Progression { class RewardPathUnlockInfo; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
@@ -42,6 +44,7 @@ public:
     void TrackCurrencyChange(const std::string& category, CurrencyChangeType changeType, const std::string& currencyId,
                              int delta);
     void TrackGearUpgrade(Combat::GearType gearType, const std::string& gearId, int level);
+    void TrackChestOpen(const std::string& chestId, const RewardInfos& rewards, const std::string& placement);
     void TrackChestOpen(const std::string& chestType, int gold, int gems, int tickets,
                         const std::vector<GearRewardData>& gear, const std::string& placement);
     void TrackNewFeature(const std::string& featureName);
@@ -70,6 +73,7 @@ private:
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<Combat::GearUtility> _gearUtility{this};
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
 
     std::int64_t _startLevelTime = 0;
 };

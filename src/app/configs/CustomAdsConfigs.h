@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/configs/HalyxConfigWrapper.h"
+
+namespace App {
+
+/// How far a new player gets before seeing an interstitial.
+struct CustomAdsConfigData {
+    /// In matches played.
+    int levelBeforeInterstitialCustom = 0;
+    float trophyBeforeInterstitialCustom = 0;
+
+    float GetLevelBeforeInterstitialCustom() const { return static_cast<float>(levelBeforeInterstitialCustom); }
+
+    DESCRIBE(CustomAdsConfigData, (), levelBeforeInterstitialCustom, trophyBeforeInterstitialCustom)
+};
+
+class CustomAdsConfigs : public VornGames::Framework::Configs::HalyxConfigWrapper<CustomAdsConfigData> {
+public:
+    CustomAdsConfigs() : HalyxConfigWrapper("Custom Ads Configs", "CustomAdsConfigData") {}
+};
+
+} // namespace App

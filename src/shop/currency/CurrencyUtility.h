@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/toolbox/values/MinMax.h"
+
+namespace Progression {
+class RewardPathUnlockInfo;
+}
+
+namespace Shop {
+
+/// Scales amounts of currency by the last tour that the player has unlocked.
+class CurrencyUtility : public Object {
+public:
+    /// Rounds a half to the even number.
+    int GetCurrencyWithTour(int baseAmount) const;
+    /// Draws the amount first.
+    int GetCurrencyWithTour(const MinMaxInt& baseAmount) const { return GetCurrencyWithTour(baseAmount.GetValue()); }
+
+private:
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+};
+
+} // namespace Shop
