@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
+#include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Core::RegisterCoreTypes(types);
     VornGames::Framework::RegisterFrameworkTypes(types);
     App::RegisterAppTypes(types);
+    Content::RegisterContentTypes(types);
     Combat::RegisterCombatTypes(types);
     Game::RegisterMatchTypes(types);
     Main::RegisterMenuTypes(types);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Content {
+
+void RegisterContentTypes(TypeRegistry& types);
+
+} // namespace Content

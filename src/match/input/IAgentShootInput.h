@@ -1,0 +1,29 @@
+#pragma once
+
+#include "match/balls/BallController.h"
+#include "match/input/AgentInput.h"
+
+namespace Game {
+
+/// The control that swings an agent's weapon.
+class IAgentShootInput : public AgentInput {
+public:
+    /// While set, it swings by itself and always makes this shot.
+    std::optional<ShotType> AutoShotType;
+
+    /// Keeps it from striking a ball that an ability is carrying, or lets it again.
+    virtual void SetTargetHitEnabled(BallController& /*target*/, bool /*value*/) {}
+
+protected:
+    /// Fires the ability in place of a stroke, if that is charged and the ball is after this agent.
+    bool TryTriggerAbility(BallController& ball) const {
+        if (!_ability || !_ability->IsReady() || ball.TargetAgentId != _agent->GetId())
+            return false;
+        _ability->TriggerAbility(ball);
+        return true;
+    }
+
+    DESCRIBE(IAgentShootInput, (AgentInput))
+};
+
+} // namespace Game

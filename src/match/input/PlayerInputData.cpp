@@ -1,0 +1,28 @@
+#include "match/input/PlayerInputData.h"
+
+#include "app/Prelude.h"
+#include "app/configs/GameConfigs.h"
+#include "engine/platform/window/Display.h"
+#include "match/Ground.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float ReferenceWidth = 1080;
+
+} // namespace
+
+bool PlayerInputData::IsSwipeEnabled() {
+    const Ref<GameConfigs> configs = InjectionContainer::GetInjector().Get<GameConfigs>();
+    return configs && configs->GetSettings().swipeEnabled;
+}
+
+std::optional<Vec3> PlayerInputData::GetSwipeDirection(Vec2 movement) const {
+    const float displayScale = static_cast<float>(System<Display>().GetSize().x) / ReferenceWidth;
+    if (glm::length(movement) <= MinSwipeMagnitude * displayScale || !IsSwipeEnabled())
+        return {};
+    return Math::Normalized(Ground::FromScreen(movement));
+}
+
+} // namespace Game
