@@ -23,6 +23,7 @@
 #include "engine/platform/storage/Preferences.h"
 #include "engine/runtime/Application.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
+#include "match/input/PlayerInputData.h"
 #include "match/serve/ServeData.h"
 #include "menu/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
