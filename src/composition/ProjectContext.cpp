@@ -159,6 +159,7 @@ void ProjectContext::BindDataAssets() {
     BindAssets<Combat::PassiveDatabase, Game::ServeDatabase>();
     BindAssets<CustomizationSystem::CustomizationDatabase, Rewards::ChestDatabase, Game::ModeDatabase>();
     BindAssets<Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
+    BindAssets<Game::PlayerInputData>();
 }
 
 void ProjectContext::BindComponents() {
