@@ -2,12 +2,17 @@
 
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/configs/VornFrameworkConfigs.h"
+#include "framework/popups/VornPopupHandler.h"
+#include "framework/support/CustomLinkHandler.h"
+#include "framework/update/UpdatePopup.h"
 #include "framework/settings/VornFrameworkSettings.h"
 
 namespace VornGames::Framework {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     types.AddSingle<VornFrameworkSettings>("data/framework_settings.json");
+    types.AddSingle<Popup::VornPopupHandler::Settings>("data/framework_popups.json");
+    types.AddComponents<Popup::UpdatePopup, Support::CustomLinkHandler>();
     Configs::ConfigInstaller::Register<Configs::VornFrameworkConfigs>(types);
 }
 

@@ -29,9 +29,9 @@ Event<Severity, std::string_view, std::string_view>& OnLog() {
     return System<State>().onLog;
 }
 
-void ShowEveryLine(Owner owner) {
-    OnLog().Subscribe(std::move(owner), [](Severity severity, std::string_view tag, std::string_view message) {
-        if (!Passes(severity))
+void ShowLines(Severity least) {
+    OnLog().Subscribe(&System<State>(), [least](Severity severity, std::string_view tag, std::string_view message) {
+        if (severity >= least && !Passes(severity))
             Engine::Log::Write(severity, Format(tag, message));
     });
 }

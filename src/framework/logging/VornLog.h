@@ -16,8 +16,8 @@ inline constexpr std::string_view Tag = "Vorn";
 
 /// Told of every line, whatever the level: its severity, tag and message.
 Event<Engine::Log::Severity, std::string_view, std::string_view>& OnLog();
-/// Passes every line on to the engine's log, whatever the level, for as long as `owner` lives.
-void ShowEveryLine(Owner owner);
+/// From now on, lines of at least that severity reach the engine's log whatever the level.
+void ShowLines(Engine::Log::Severity least);
 
 /// "[Vorn/tag]: message".
 std::string Format(std::string_view tag, std::string_view message);

@@ -18,6 +18,8 @@ public:
     std::string locale = "en-US";
     /// Made up for each data folder: it says nothing about the machine or its owner.
     std::string id = "00000000-0000-0000-0000-000000000000";
+    /// Empty where the platform has none, as a desktop does.
+    std::string advertisingId;
 
     /// Fills in all but `id` from this machine.
     void Detect();

@@ -1,0 +1,36 @@
+#include "framework/optimization/FPSCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace VornGames::Framework::Optimization {
+
+void FPSCalculator::Update(float frameSeconds) {
+    // A frame that took no time that the clock could tell has no rate to speak of.
+    constexpr float Shortest = 1e-6f;
+    if (frameSeconds < Shortest)
+        return;
+    _fpsBuffer[_fpsBufferIndex] = static_cast<int>(std::nearbyint(1 / frameSeconds));
+    _fpsBufferIndex = (_fpsBufferIndex + 1) % FrameRange;
+}
+
+int FPSCalculator::GetAverageFPS() const {
+    return std::reduce(_fpsBuffer.begin(), _fpsBuffer.end()) / FrameRange;
+}
+
+int FPSCalculator::GetHighestFPS() const {
+    return std::ranges::max(_fpsBuffer);
+}
+
+int FPSCalculator::GetLowestFPS() const {
+    return std::ranges::min(_fpsBuffer);
+}
+
+int FPSCalculator::GetMedianFPS() const {
+    auto values = _fpsBuffer;
+    std::ranges::nth_element(values, values.begin() + FrameRange / 2);
+    return values[FrameRange / 2];
+}
+
+} // namespace VornGames::Framework::Optimization
