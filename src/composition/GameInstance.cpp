@@ -1,12 +1,12 @@
 #include "composition/GameInstance.h"
 
+#include "composition/Services.h"
 #include "composition/Types.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/net/codecs/Entropy.h"
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/runtime/Application.h"
-#include "engine/scene/Scenes.h"
 
 namespace Composition {
 
@@ -40,12 +40,14 @@ GameInstance::GameInstance(GameOptions options)
 
 GameInstance::~GameInstance() {
     Application::Get().OnQuit.Raise();
+    if (_hasBooted)
+        RunGuarded(StopServices);
 }
 
 void GameInstance::Boot() {
-    constexpr const char* EntryScene = "VornMainScene";
-    if (Scenes::Exists(EntryScene))
-        Scenes::Load(EntryScene);
+    InstallServices({_backend.GetUrl(), _backend.GetClientSecret()});
+    StartServices();
+    _hasBooted = true;
 }
 
 } // namespace Composition

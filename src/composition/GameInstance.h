@@ -37,6 +37,7 @@ private:
     Engine::DataFolder _dataFolder;
     Engine::Runtime _runtime;
     BackendConnection _backend;
+    bool _hasBooted = false;
 };
 
 } // namespace Composition

@@ -6,6 +6,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/host/Host.h"
 #include "engine/platform/host/QuitSignals.h"
+#include "framework/logging/VornLog.h"
 
 #include <cstdlib>
 
@@ -61,6 +62,8 @@ void Play(Flags flags) {
     if (flags.game.dataFolder.empty())
         flags.game.dataFolder = DataFolder::GetDefaultPath("ringshot");
     GameInstance game{flags.game};
+    if (flags.verbose)
+        VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Info);
     Host host{flags.window};
     host.ConnectToDesktop();
     if (flags.debugConsole)

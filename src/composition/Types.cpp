@@ -12,7 +12,7 @@
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
-#include "standins/store/LocalStore.h"
+#include "standins/Standins.h"
 
 namespace Composition {
 
@@ -32,7 +32,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
-    types.AddSingle<Standins::StoreCatalog>("data/store_catalog.json");
+    Standins::RegisterStandinTypes(types);
 }
 
 } // namespace Composition

@@ -3,9 +3,9 @@
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/configs/VornFrameworkConfigs.h"
 #include "framework/popups/VornPopupHandler.h"
+#include "framework/settings/VornFrameworkSettings.h"
 #include "framework/support/CustomLinkHandler.h"
 #include "framework/update/UpdatePopup.h"
-#include "framework/settings/VornFrameworkSettings.h"
 
 namespace VornGames::Framework {
 

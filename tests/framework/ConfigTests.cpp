@@ -77,7 +77,8 @@ TEST_F(ConfigTest, TheLogFallsSilentOnceTheAdapterExistsExceptForListeners) {
     VornLog::LogError("X", "boom");
     const auto adapter = Make<DebugAdapter>(VornFrameworkSettings::LoadCopy().GetRef());
     adapter->LogError("X", "unheard");
-    VornLog::ShowEveryLine(adapter);
+    VornLog::ShowLines(Log::Severity::Error);
+    adapter->LogWarning("Y", "unheard");
     adapter->LogError("Y", "heard");
 
     EXPECT_THAT(TakeErrors(), ElementsAre("[Vorn/X]: boom", "[Vorn/Y]: heard"));

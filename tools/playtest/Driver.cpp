@@ -6,6 +6,7 @@
 #include "engine/platform/window/Display.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/logging/VornLog.h"
 #include "playtest/script/Step.h"
 
 namespace Playtest {
@@ -25,6 +26,7 @@ Driver::Driver(Options options, ErrorWatch& errors)
       _timeline(_options, GetDataFolder()),
       _game({.dataFolder = GetDataFolder(), .serverUrl = _options.serverUrl}),
       _isDrawing(_options.showsWindow) {
+    VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Error);
     Random::SeedAll(_options.seed + _timeline.GetLaunch());
     System<Display>().SetSize(Display::FitPicture(_options.size));
     if (_options.showsWindow)

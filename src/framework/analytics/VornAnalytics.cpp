@@ -46,11 +46,17 @@ bool CheckLevelId(const GameEvent& gameEvent) {
 } // namespace
 
 VornAnalytics::VornAnalytics(Ref<VornFrameworkSettings> settings, Owned<DayIndexTracker> dayIndexTracker,
-    Ref<AnalyticsSdkWrapper> sdk, Ref<AppEventsWrapper> appEvents, Ref<CrashReportingWrapper> crashReporting,
-    Ref<VornHalyx::IHalyxAnalyticsProvider> halyxAnalytics, Ref<VornHalyx::IAppConfigurationProvider> appConfiguration)
-    : _settings(std::move(settings)), _dayIndexTracker(std::move(dayIndexTracker)), _sdk(std::move(sdk)),
-      _appEvents(std::move(appEvents)), _crashReporting(std::move(crashReporting)),
-      _halyxAnalytics(std::move(halyxAnalytics)), _appConfiguration(std::move(appConfiguration)) {}
+                             Ref<AnalyticsSdkWrapper> sdk, Ref<AppEventsWrapper> appEvents,
+                             Ref<CrashReportingWrapper> crashReporting,
+                             Ref<VornHalyx::IHalyxAnalyticsProvider> halyxAnalytics,
+                             Ref<VornHalyx::IAppConfigurationProvider> appConfiguration)
+    : _settings(std::move(settings)),
+      _dayIndexTracker(std::move(dayIndexTracker)),
+      _sdk(std::move(sdk)),
+      _appEvents(std::move(appEvents)),
+      _crashReporting(std::move(crashReporting)),
+      _halyxAnalytics(std::move(halyxAnalytics)),
+      _appConfiguration(std::move(appConfiguration)) {}
 
 void VornAnalytics::OnMade() {
     _appConfiguration->OnConfigSet.Subscribe(this, &VornAnalytics::HandleConfigSet);
@@ -219,23 +225,37 @@ void VornAnalytics::OnRewardedShown(const std::string& placement, const Paramete
 }
 
 void VornAnalytics::OnMediationImpressionTracked(double revenue, const std::string& networkName,
-    const std::string& /*adUnitId*/, const std::string& adType, const std::string& /*placement*/,
-    const std::string& placementName, const Parameters& extras) {
-    TrackImpression({.ADType = adType, .Revenue = revenue, .NetworkName = networkName, .Placement = placementName, .Extras = extras});
+                                                 const std::string& /*adUnitId*/, const std::string& adType,
+                                                 const std::string& /*placement*/, const std::string& placementName,
+                                                 const Parameters& extras) {
+    TrackImpression({.ADType = adType,
+                     .Revenue = revenue,
+                     .NetworkName = networkName,
+                     .Placement = placementName,
+                     .Extras = extras});
 }
 
 void VornAnalytics::OnHalyxImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-    const std::string& placement, const std::string& placementName, const Parameters& extras) {
+                                             const std::string& placement, const std::string& placementName,
+                                             const Parameters& extras) {
     OnOtherNetworkImpressionTracked(revenue, networkName, adUnit, placement, placementName, extras);
 }
 
-void VornAnalytics::OnOtherNetworkImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-    const std::string& /*placement*/, const std::string& placementName, const Parameters& extras) {
-    TrackImpression({.ADType = adUnit, .Revenue = revenue, .NetworkName = networkName, .Placement = placementName, .Extras = extras});
+void VornAnalytics::OnOtherNetworkImpressionTracked(double revenue, const std::string& networkName,
+                                                    const std::string& adUnit, const std::string& /*placement*/,
+                                                    const std::string& placementName, const Parameters& extras) {
+    TrackImpression({.ADType = adUnit,
+                     .Revenue = revenue,
+                     .NetworkName = networkName,
+                     .Placement = placementName,
+                     .Extras = extras});
 }
 
 void VornAnalytics::TrackImpression(const ImpressionData& data) {
-    const Parameters own{{"ad_type", data.ADType}, {"revenue", data.Revenue}, {"networkName", data.NetworkName}, {"placement", data.Placement}};
+    const Parameters own{{"ad_type", data.ADType},
+                         {"revenue", data.Revenue},
+                         {"networkName", data.NetworkName},
+                         {"placement", data.Placement}};
     TrackEvent("custom_ad_impression", WithExtras(own, data.Extras));
     OnImpressionTracked.Raise(data);
 }

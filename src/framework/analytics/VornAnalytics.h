@@ -16,8 +16,8 @@ namespace VornGames::Framework::Analytics {
 class VornAnalytics : public Object, public IVornAnalyticsProvider, public IVornAnalyticsInitializer {
 public:
     VornAnalytics(Ref<VornFrameworkSettings> settings, Owned<DayIndexTracker> dayIndexTracker,
-                  Ref<AnalyticsSdkWrapper> sdk, Ref<AppEventsWrapper> appEvents, Ref<CrashReportingWrapper> crashReporting,
-                  Ref<VornHalyx::IHalyxAnalyticsProvider> halyxAnalytics,
+                  Ref<AnalyticsSdkWrapper> sdk, Ref<AppEventsWrapper> appEvents,
+                  Ref<CrashReportingWrapper> crashReporting, Ref<VornHalyx::IHalyxAnalyticsProvider> halyxAnalytics,
                   Ref<VornHalyx::IAppConfigurationProvider> appConfiguration);
 
     bool IsReady() const override { return _isReady; }
@@ -44,21 +44,30 @@ public:
     using IVornAnalyticsProvider::OnInterstitialShown;
     void OnBannerShow(const ImpressionData& data) override { TrackAd(AdAction::Show, AdType::Banner, data); }
     void OnBannerClick(const ImpressionData& data) override { TrackAd(AdAction::Clicked, AdType::Banner, data); }
-    void OnInterstitialShown(const ImpressionData& data) override { TrackAd(AdAction::Show, AdType::Interstitial, data); }
-    void OnInterstitialClicked(const ImpressionData& data) override { TrackAd(AdAction::Clicked, AdType::Interstitial, data); }
+    void OnInterstitialShown(const ImpressionData& data) override {
+        TrackAd(AdAction::Show, AdType::Interstitial, data);
+    }
+    void OnInterstitialClicked(const ImpressionData& data) override {
+        TrackAd(AdAction::Clicked, AdType::Interstitial, data);
+    }
     void OnAppOpenShown(const ImpressionData& data) override { TrackAd(AdAction::Show, AdType::AppOpen, data); }
     void OnAppOpenClicked(const ImpressionData& data) override { TrackAd(AdAction::Clicked, AdType::AppOpen, data); }
     void OnRewardedShown(const ImpressionData& data) override { TrackAd(AdAction::Show, AdType::RewardedVideo, data); }
-    void OnRewardedClicked(const ImpressionData& data) override { TrackAd(AdAction::Clicked, AdType::RewardedVideo, data); }
+    void OnRewardedClicked(const ImpressionData& data) override {
+        TrackAd(AdAction::Clicked, AdType::RewardedVideo, data);
+    }
     void OnPortfolioShown(const std::string& placement) override;
     void OnRewardedShown(const std::string& placement, const Parameters& extras) override;
 
     void OnMediationImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnitId,
-        const std::string& adType, const std::string& placement, const std::string& placementName, const Parameters& extras) override;
+                                      const std::string& adType, const std::string& placement,
+                                      const std::string& placementName, const Parameters& extras) override;
     void OnHalyxImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-        const std::string& placement, const std::string& placementName, const Parameters& extras) override;
+                                  const std::string& placement, const std::string& placementName,
+                                  const Parameters& extras) override;
     void OnOtherNetworkImpressionTracked(double revenue, const std::string& networkName, const std::string& adUnit,
-        const std::string& placement, const std::string& placementName, const Parameters& extras) override;
+                                         const std::string& placement, const std::string& placementName,
+                                         const Parameters& extras) override;
 
 protected:
     void OnMade() override;

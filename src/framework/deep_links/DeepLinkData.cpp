@@ -9,7 +9,8 @@ namespace VornGames::Framework::DeepLink {
 namespace {
 
 bool IsScheme(std::string_view text) {
-    return !text.empty() && boost::is_alpha()(text.front()) && boost::all(text, boost::is_alnum() || boost::is_any_of("+-."));
+    return !text.empty() && boost::is_alpha()(text.front()) &&
+           boost::all(text, boost::is_alnum() || boost::is_any_of("+-."));
 }
 
 std::optional<std::string> ToAbsoluteUri(std::string link) {

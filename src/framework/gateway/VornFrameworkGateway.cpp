@@ -33,9 +33,13 @@ VornFrameworkServices FindServices(DiContainer& container) {
 } // namespace
 
 VornFrameworkGateway::VornFrameworkGateway(Ref<IVornFrameworkInitializer> initializer,
-    Ref<IVornFrameworkDisposer> disposer, Ref<Common::IDebugAdapter> debugAdapter,
-    Ref<VornHalyx::IHalyxHandlerProvider> halyxHandlerProvider, const Ref<DiContainer>& container)
-    : _initializer(std::move(initializer)), _disposer(std::move(disposer)), _debugAdapter(std::move(debugAdapter)),
+                                           Ref<IVornFrameworkDisposer> disposer,
+                                           Ref<Common::IDebugAdapter> debugAdapter,
+                                           Ref<VornHalyx::IHalyxHandlerProvider> halyxHandlerProvider,
+                                           const Ref<DiContainer>& container)
+    : _initializer(std::move(initializer)),
+      _disposer(std::move(disposer)),
+      _debugAdapter(std::move(debugAdapter)),
       _halyxHandlerProvider(std::move(halyxHandlerProvider)) {
     Services = FindServices(*container);
 }

@@ -14,12 +14,17 @@ enum StepStatus { Started, Completed, Failed };
 } // namespace
 
 VornFrameworkInitializer::VornFrameworkInitializer(Ref<ILoadingStepProvider> loadingStepProvider,
-    Ref<Common::IDebugAdapter> debugAdapter, Ref<Analytics::IVornAnalyticsProvider> vornAnalytics,
-    Ref<Analytics::AnalyticsSdkWrapper> analyticsSdk, Ref<VornFrameworkSettings> settings,
-    std::vector<Ref<IVornInitializable>> vornInitializables)
-    : _loadingStepProvider(std::move(loadingStepProvider)), _debugAdapter(std::move(debugAdapter)),
-      _vornAnalytics(std::move(vornAnalytics)), _analyticsSdk(std::move(analyticsSdk)),
-      _vornFrameworkSettings(std::move(settings)), _vornInitializables(std::move(vornInitializables)) {}
+                                                   Ref<Common::IDebugAdapter> debugAdapter,
+                                                   Ref<Analytics::IVornAnalyticsProvider> vornAnalytics,
+                                                   Ref<Analytics::AnalyticsSdkWrapper> analyticsSdk,
+                                                   Ref<VornFrameworkSettings> settings,
+                                                   std::vector<Ref<IVornInitializable>> vornInitializables)
+    : _loadingStepProvider(std::move(loadingStepProvider)),
+      _debugAdapter(std::move(debugAdapter)),
+      _vornAnalytics(std::move(vornAnalytics)),
+      _analyticsSdk(std::move(analyticsSdk)),
+      _vornFrameworkSettings(std::move(settings)),
+      _vornInitializables(std::move(vornInitializables)) {}
 
 Task<> VornFrameworkInitializer::Init() {
     if (_isReady) {

@@ -33,7 +33,8 @@ std::shared_ptr<IGameNotification> NotificationService::CreateNotification() {
     return _isInitialized ? _platform->CreateNotification() : nullptr;
 }
 
-std::optional<PendingNotification> NotificationService::ScheduleNotification(std::shared_ptr<IGameNotification> notification) {
+std::optional<PendingNotification>
+NotificationService::ScheduleNotification(std::shared_ptr<IGameNotification> notification) {
     if (!notification || !_isInitialized)
         return std::nullopt;
     if (const std::string& tag = notification->Tag; !tag.empty()) {
@@ -103,7 +104,8 @@ void NotificationService::OnBackgrounding() {
     }
     Take([&](const auto& each) { return !each.IsScheduled() && each.DeliveryTime - now < MinimumNotificationTime; });
 
-    const bool numbersBadges = std::ranges::none_of(_pending, [](const auto& each) { return each.Notification->BadgeNumber.has_value(); });
+    const bool numbersBadges =
+        std::ranges::none_of(_pending, [](const auto& each) { return each.Notification->BadgeNumber.has_value(); });
     if (numbersBadges)
         NumberBadges();
     for (const PendingNotification& pending : std::views::reverse(_pending)) {

@@ -24,7 +24,8 @@ int ReadBadge(const Json& object) {
 }
 
 bool IsReserved(std::string_view key) {
-    static constexpr std::array Reserved{"aps", "title", "body", "sound", "badge", "clicked", "campaignId", "ttl", "from", "collapseKey", "alert"};
+    static constexpr std::array Reserved{"aps",        "title", "body", "sound",       "badge", "clicked",
+                                         "campaignId", "ttl",   "from", "collapseKey", "alert"};
     return std::ranges::find(Reserved, key) != Reserved.end();
 }
 

@@ -19,7 +19,8 @@ struct PushNotification {
     /// Whatever else the payload holds.
     OrderedMap<std::string, Json> CustomParams;
 
-    /// From a payload in either platform's form. Throws for one that is not an object, or has members of the wrong kind.
+    /// From a payload in either platform's form. Throws for one that is not an object, or has members of the wrong
+    /// kind.
     static PushNotification FromPayload(const Json& payload);
 };
 

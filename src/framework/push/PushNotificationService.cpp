@@ -10,10 +10,16 @@ constexpr std::string_view TAG = "PushNotificationService";
 } // namespace
 
 PushNotificationService::PushNotificationService(Ref<SignalBus> signalBus, Ref<Configs::VornFrameworkConfigs> configs,
-    Ref<VornHalyx::ISessionProvider> sessionProvider, Ref<IRemoteNotificationService> remoteNotifications,
-    Ref<Common::IDebugAdapter> debugAdapter, Ref<QelmoNotifications> bridge)
-    : _signalBus(std::move(signalBus)), _configs(std::move(configs)), _sessionProvider(std::move(sessionProvider)),
-      _remoteNotifications(std::move(remoteNotifications)), _debugAdapter(std::move(debugAdapter)), _bridge(std::move(bridge)) {}
+                                                 Ref<VornHalyx::ISessionProvider> sessionProvider,
+                                                 Ref<IRemoteNotificationService> remoteNotifications,
+                                                 Ref<Common::IDebugAdapter> debugAdapter,
+                                                 Ref<QelmoNotifications> bridge)
+    : _signalBus(std::move(signalBus)),
+      _configs(std::move(configs)),
+      _sessionProvider(std::move(sessionProvider)),
+      _remoteNotifications(std::move(remoteNotifications)),
+      _debugAdapter(std::move(debugAdapter)),
+      _bridge(std::move(bridge)) {}
 
 void PushNotificationService::OnMade() {
     FrameLoop::On(Phase::Update).Subscribe(this, &PushNotificationService::FollowSession);
@@ -91,7 +97,8 @@ void PushNotificationService::UnregisterDevice(Callback<> onSuccess, Callback<> 
     Send(&Halyx::PushNotifications::UnregisterDevice, "unregistration", onSuccess, onFailure);
 }
 
-void PushNotificationService::Send(Request request, std::string_view what, const Callback<>& onSuccess, const Callback<>& onFailure) {
+void PushNotificationService::Send(Request request, std::string_view what, const Callback<>& onSuccess,
+                                   const Callback<>& onFailure) {
     if (!_pushNotifications) {
         _debugAdapter->LogWarning(TAG, fmt::format("Device {} needs a token and a session.", what));
         onFailure();
@@ -105,7 +112,8 @@ void PushNotificationService::Send(Request request, std::string_view what, const
         _debugAdapter->LogError(TAG, fmt::format("Device {} error (code={}): {}", what, code, message));
         onFailure();
     };
-    std::invoke(request, *_pushNotifications, Callback<>{this, succeed}, Halyx::PushNotifications::ErrorCallback{this, fail});
+    std::invoke(request, *_pushNotifications, Callback<>{this, succeed},
+                Halyx::PushNotifications::ErrorCallback{this, fail});
 }
 
 void PushNotificationService::ReportTap(const Tap& tap) {

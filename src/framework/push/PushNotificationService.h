@@ -13,10 +13,13 @@ namespace VornGames::Framework::Push {
 
 /// Registers the device for push messages, and reports those that the player taps. The platform's token, taps and the
 /// login come in any order: each is held until the backend can be told, and each new session is told again.
-class PushNotificationService : public Object, public IPushNotificationProvider, public IPushNotificationServiceInitializer {
+class PushNotificationService : public Object,
+                                public IPushNotificationProvider,
+                                public IPushNotificationServiceInitializer {
 public:
     PushNotificationService(Ref<SignalBus> signalBus, Ref<Configs::VornFrameworkConfigs> configs,
-                            Ref<VornHalyx::ISessionProvider> sessionProvider, Ref<IRemoteNotificationService> remoteNotifications,
+                            Ref<VornHalyx::ISessionProvider> sessionProvider,
+                            Ref<IRemoteNotificationService> remoteNotifications,
                             Ref<Common::IDebugAdapter> debugAdapter, Ref<QelmoNotifications> bridge);
 
     bool IsReady() const override { return _isRegistered; }

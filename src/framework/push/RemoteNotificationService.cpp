@@ -25,7 +25,8 @@ RemoteNotificationService::Message RemoteNotificationService::ProcessNotificatio
     }
 }
 
-RemoteNotificationService::Message RemoteNotificationService::Find(const std::function<bool(const PushNotification&)>& predicate) const {
+RemoteNotificationService::Message
+RemoteNotificationService::Find(const std::function<bool(const PushNotification&)>& predicate) const {
     const auto match = std::ranges::find_if(_notifications, [&](const Message& each) { return predicate(*each); });
     return match == _notifications.end() ? nullptr : *match;
 }

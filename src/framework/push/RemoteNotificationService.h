@@ -23,7 +23,8 @@ public:
 /// Keeps them in memory, in the order they came.
 class RemoteNotificationService : public Object, public IRemoteNotificationService {
 public:
-    explicit RemoteNotificationService(Ref<Common::IDebugAdapter> debugAdapter) : _debugAdapter(std::move(debugAdapter)) {}
+    explicit RemoteNotificationService(Ref<Common::IDebugAdapter> debugAdapter)
+        : _debugAdapter(std::move(debugAdapter)) {}
 
     int GetCount() const override { return static_cast<int>(_notifications.size()); }
     Message ProcessNotification(const std::string& payload) override;

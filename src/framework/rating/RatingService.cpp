@@ -31,8 +31,12 @@ Task<> RatingService::InitAsync() {
     _firstRatingThreshold = config.FirstRatingThreshold;
     if (_isEnabled) {
         _plugin->storePage = _settings->GetStoreUrl();
-        _plugin->Initialize({.requiresInternet = true, .postponeCooldownSeconds = config.AppRaterPostponeCooldownInSeconds},
-                            {.title = "Like the game?", .message = "Would you like to rate us?", .rateButton = "Rate", .postponeButton = "Later"});
+        _plugin->Initialize(
+            {.requiresInternet = true, .postponeCooldownSeconds = config.AppRaterPostponeCooldownInSeconds},
+            {.title = "Like the game?",
+             .message = "Would you like to rate us?",
+             .rateButton = "Rate",
+             .postponeButton = "Later"});
     }
     _isReady = true;
     co_return;
@@ -45,7 +49,8 @@ bool RatingService::WillShowFirstRating() const {
 bool RatingService::OnReadyToShowRating(bool isPlayerHappy) {
     if (!_isEnabled)
         return false;
-    const bool isDue = HasEverShown() ? IsDueAgain(isPlayerHappy) : CountMoment() >= _firstRatingThreshold && isPlayerHappy;
+    const bool isDue =
+        HasEverShown() ? IsDueAgain(isPlayerHappy) : CountMoment() >= _firstRatingThreshold && isPlayerHappy;
     if (!isDue)
         return false;
     System<Preferences>().SetInt(CheckCountKey, 0);

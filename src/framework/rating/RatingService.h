@@ -10,9 +10,13 @@ namespace VornGames::Framework::Rating {
 
 /// Counts the moments at which a prompt would fit, and asks at a happy one once there have been enough. It takes its
 /// thresholds from the configuration as that stands at start-up.
-class RatingService : public Object, public IRatingProvider, public IRatingServiceInitializer, public IVornFrameworkDisposable {
+class RatingService : public Object,
+                      public IRatingProvider,
+                      public IRatingServiceInitializer,
+                      public IVornFrameworkDisposable {
 public:
-    RatingService(Ref<VornFrameworkSettings> settings, Ref<Configs::VornFrameworkConfigs> configs, Ref<IRatingPlugin> plugin)
+    RatingService(Ref<VornFrameworkSettings> settings, Ref<Configs::VornFrameworkConfigs> configs,
+                  Ref<IRatingPlugin> plugin)
         : _settings(std::move(settings)), _configs(std::move(configs)), _plugin(std::move(plugin)) {}
 
     bool IsReady() const override { return _isReady; }

@@ -10,7 +10,8 @@ void UpdatePopup::Init(DiContainer& container) {
     const auto settings = container.Resolve<VornFrameworkSettings>();
     const std::string& version = container.Resolve<Configs::VornFrameworkConfigs>()->GetData().latestAppVersion;
     _storeUrl = settings->GetStoreUrl();
-    content->SetText(fmt::format(fmt::runtime(content->GetText()), settings->ProductName, version, storeText.GetValue()));
+    content->SetText(
+        fmt::format(fmt::runtime(content->GetText()), settings->ProductName, version, storeText.GetValue()));
     updateButton->OnClick.Subscribe(this, &UpdatePopup::UpdateApp);
 }
 

@@ -60,7 +60,8 @@ std::string FormatCurrency(double amount, std::string_view currencyCode) {
     if (const icu::Locale* culture = FindCulture(isoCode)) {
         formatter = NumberFormatter::withLocale(*culture).unit(icu::CurrencyUnit{isoCode, status});
     } else {
-        formatter = NumberFormatter::withLocale(icu::Locale::forLanguageTag(Engine::System<Engine::DeviceInfo>().locale, status))
+        formatter = NumberFormatter::withLocale(
+                        icu::Locale::forLanguageTag(Engine::System<Engine::DeviceInfo>().locale, status))
                         .precision(Precision::fixedFraction(2))
                         .grouping(UNUM_GROUPING_OFF);
     }

@@ -17,7 +17,9 @@ OrderedMap<Key, Value> Merge(OrderedMap<Key, Value> first, const OrderedMap<Key,
 template <std::ranges::range Sequence, class Predicate>
 int FindIndex(const Sequence& sequence, Predicate predicate) {
     const auto match = std::ranges::find_if(sequence, predicate);
-    return match == std::ranges::end(sequence) ? -1 : static_cast<int>(std::ranges::distance(std::ranges::begin(sequence), match));
+    return match == std::ranges::end(sequence)
+               ? -1
+               : static_cast<int>(std::ranges::distance(std::ranges::begin(sequence), match));
 }
 
 /// Observes whichever observable `select` gives for the source's current value, and lets go of the one before.

@@ -6,7 +6,8 @@
 
 namespace Standins {
 
-/// A crash reporter that writes each exception, with the keys and last log lines of that moment, to the outbox "crashes".
+/// A crash reporter that writes each exception, with the keys and last log lines of that moment, to the outbox
+/// "crashes".
 class LocalCrashReporter : public Object, public VornGames::Framework::Analytics::ICrashReporter {
 public:
     void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }

@@ -35,8 +35,13 @@ void LocalNotifications::ScheduleNotification(IGameNotification& notification) {
     _scheduled[id] = *own;
 
     const auto due = std::chrono::floor<std::chrono::seconds>(own->DeliveryTime).time_since_epoch().count();
-    Note("schedule", {{"id", id}, {"channel", own->Group}, {"title", own->Title}, {"body", own->Body}, {"data", own->Data},
-                      {"badge", ToJson(own->BadgeNumber)}, {"due", due}});
+    Note("schedule", {{"id", id},
+                      {"channel", own->Group},
+                      {"title", own->Title},
+                      {"body", own->Body},
+                      {"data", own->Data},
+                      {"badge", ToJson(own->BadgeNumber)},
+                      {"due", due}});
 }
 
 void LocalNotifications::CancelNotification(int id) {
@@ -59,7 +64,8 @@ void LocalNotifications::DismissAllDisplayedNotifications() {
 
 void LocalNotifications::DeliverDue() {
     const auto isDue = [now = Clock::GetUtcNow()](const auto& entry) { return entry.second.DeliveryTime <= now; };
-    for (auto due = std::ranges::find_if(_scheduled, isDue); due != _scheduled.end(); due = std::ranges::find_if(_scheduled, isDue)) {
+    for (auto due = std::ranges::find_if(_scheduled, isDue); due != _scheduled.end();
+         due = std::ranges::find_if(_scheduled, isDue)) {
         const auto delivered = _scheduled.extract(due);
         Note("deliver", {{"id", delivered.key()}});
         NotificationReceived.Raise(delivered.mapped());

@@ -1,9 +1,9 @@
 #include "standins/rating/LocalRatingPlugin.h"
 
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/device/UrlOpener.h"
 #include "engine/platform/storage/Preferences.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/common/Text.h"
 
 namespace Standins {
@@ -39,14 +39,16 @@ bool LocalRatingPlugin::Show() {
 void LocalRatingPlugin::ForceShow() {
     if (!_texts || _prompt)
         return;
-    _prompt = Prefab<RatingPrompt>{&Assets::Get<Template>("system/RatingPrompt")}.Instantiate(&Canvas::GetSystemLayer());
+    _prompt =
+        Prefab<RatingPrompt>{&Assets::Get<Template>("system/RatingPrompt")}.Instantiate(&Canvas::GetSystemLayer());
     _prompt->SetTexts(*_texts);
     _prompt->OnAnswered.Subscribe(this, std::bind_front(TakeAnswer, storePage));
 }
 
 bool LocalRatingPlugin::AreConditionsMet() const {
     const Preferences& preferences = System<Preferences>();
-    const auto postponedAt = VornGames::Framework::Common::ParseNumber<std::int64_t>(preferences.GetString(PostponedAtKey));
+    const auto postponedAt =
+        VornGames::Framework::Common::ParseNumber<std::int64_t>(preferences.GetString(PostponedAtKey));
     const bool isCoolingDown = postponedAt && *postponedAt > Clock::GetUnixTime() - _conditions.postponeCooldownSeconds;
     const bool lacksInternet = _conditions.requiresInternet && !System<Reachability>().IsReachable();
     return !preferences.Has(HasRatedKey) && !isCoolingDown && !lacksInternet;

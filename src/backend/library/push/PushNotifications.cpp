@@ -15,19 +15,22 @@ PushNotifications::PushNotifications(Ref<Session> session, std::string deviceTok
 }
 
 void PushNotifications::RegisterDevice(SuccessCallback onSuccess, ErrorCallback onError) {
-    Post("1", "devices/register", {{"messageToken", _deviceToken}, {"type", ProviderType}}, std::move(onSuccess), std::move(onError));
+    Post("1", "devices/register", {{"messageToken", _deviceToken}, {"type", ProviderType}}, std::move(onSuccess),
+         std::move(onError));
 }
 
 void PushNotifications::UnregisterDevice(SuccessCallback onSuccess, ErrorCallback onError) {
     Post("1", "devices/unregister", nullptr, std::move(onSuccess), std::move(onError));
 }
 
-void PushNotifications::NotificationClicked(const std::string& campaignId, SuccessCallback onSuccess, ErrorCallback onError) {
+void PushNotifications::NotificationClicked(const std::string& campaignId, SuccessCallback onSuccess,
+                                            ErrorCallback onError) {
     Post("2", fmt::format("campaigns/{}/feedback", Url::EncodeSegment(campaignId)), {{"providerType", ProviderType}},
          std::move(onSuccess), std::move(onError));
 }
 
-void PushNotifications::Post(std::string version, std::string endpoint, const Json& body, SuccessCallback onSuccess, ErrorCallback onError) {
+void PushNotifications::Post(std::string version, std::string endpoint, const Json& body, SuccessCallback onSuccess,
+                             ErrorCallback onError) {
     Require(onSuccess, "onSuccess");
     if (!CheckSession(Out, Require(onError, "onError"), NoAnswer))
         return;

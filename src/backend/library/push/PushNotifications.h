@@ -21,7 +21,8 @@ public:
     void NotificationClicked(const std::string& campaignId, SuccessCallback onSuccess, ErrorCallback onError);
 
 private:
-    void Post(std::string version, std::string endpoint, const Json& body, SuccessCallback onSuccess, ErrorCallback onError);
+    void Post(std::string version, std::string endpoint, const Json& body, SuccessCallback onSuccess,
+              ErrorCallback onError);
 
     std::string _deviceToken;
 };

@@ -85,7 +85,8 @@ void AnalyticsSdkWrapper::SetConsent(bool consent) {
     VornLog::Log(TAG, consent ? "Analytics enabled" : "Analytics disabled");
 }
 
-void AnalyticsSdkWrapper::TrackDesignEvent(std::string eventName, std::optional<float> eventValue, Parameters extraParams) {
+void AnalyticsSdkWrapper::TrackDesignEvent(std::string eventName, std::optional<float> eventValue,
+                                           Parameters extraParams) {
     Accept(DesignEvent{std::move(eventName), eventValue, CleanFields(std::move(extraParams))});
 }
 
@@ -94,13 +95,15 @@ void AnalyticsSdkWrapper::TrackProgressEvent(const ProgressionEvent& progression
     std::vector<std::string> keys = Split(progress, '|');
     for (std::string& key : keys) {
         if (const std::size_t length = Shorten(key, MaxProgressionKeyCharLength); length > MaxProgressionKeyCharLength)
-            VornLog::LogWarning(TAG, "Progression Key Length is {0}! Limit is {1}", length, MaxProgressionKeyCharLength);
+            VornLog::LogWarning(TAG, "Progression Key Length is {0}! Limit is {1}", length,
+                                MaxProgressionKeyCharLength);
     }
     if (keys.size() > MaxProgressionKeys) {
         VornLog::LogWarning(TAG, "Progressions Length: {0}! Progressions Length must be 1 or 2 or 3", keys.size());
         return;
     }
-    Accept(ProgressEvent{ConvertToSdkProgressionStatus(progressionEvent), std::move(keys), score, std::move(extraParams)});
+    Accept(
+        ProgressEvent{ConvertToSdkProgressionStatus(progressionEvent), std::move(keys), score, std::move(extraParams)});
 }
 
 void AnalyticsSdkWrapper::TrackAdEvent(AdAction action, AdType type, std::string mediationType, std::string placement,

@@ -10,7 +10,8 @@ namespace VornGames::Framework::Analytics {
 /// restarts. On a device that lacks them the game goes on without.
 class AppServicesWrapper : public Object, public IAppServicesWrapperInitializer {
 public:
-    AppServicesWrapper(Ref<IAppServicesSdk> sdk, Ref<AppEventsWrapper> appEvents, Ref<CrashReportingWrapper> crashReporting)
+    AppServicesWrapper(Ref<IAppServicesSdk> sdk, Ref<AppEventsWrapper> appEvents,
+                       Ref<CrashReportingWrapper> crashReporting)
         : _sdk(std::move(sdk)), _appEvents(std::move(appEvents)), _crashReporting(std::move(crashReporting)) {}
 
     bool IsReady() const override { return _isReady; }

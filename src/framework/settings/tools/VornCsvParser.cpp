@@ -19,9 +19,11 @@ std::vector<GameKeysData> Parse(std::string_view table) {
             continue;
         const std::vector<std::string> cells = Common::Split(lines[index], ',');
         if (cells.size() < Columns)
-            throw Engine::DataError{fmt::format("line {} of the keys table has fewer than {} cells", index + 1, Columns)};
+            throw Engine::DataError{
+                fmt::format("line {} of the keys table has fewer than {} cells", index + 1, Columns)};
         const bool isAndroid = cells[2].find("Android") != std::string::npos;
-        rows.push_back({cells[0], cells[1], isAndroid ? RuntimePlatform::Android : RuntimePlatform::IPhonePlayer, cells[3]});
+        rows.push_back(
+            {cells[0], cells[1], isAndroid ? RuntimePlatform::Android : RuntimePlatform::IPhonePlayer, cells[3]});
     }
     return rows;
 }
