@@ -14,6 +14,7 @@
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/passives/PassiveData.h"
+#include "combat/simulator/DebugSimulatorOptions.h"
 #include "combat/stats/StatSettingsData.h"
 #include "content/analytics/AnalyticService.h"
 #include "core/currency/CurrencySave.h"
@@ -25,7 +26,10 @@
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "match/serve/ServeData.h"
+#include "menu/campaign/Campaign.h"
+#include "menu/leagues/DebugLeagueOptions.h"
 #include "menu/leagues/LeagueSave.h"
+#include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
 #include "rewards/customization/CustomizationService.h"
@@ -147,9 +151,14 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<RoutineQueue>();
+    InstantiateAndBind<Progression::RewardPathClaims>();
+    InstantiateAndBind<Main::Campaign>();
+    Instantiate<Combat::DebugSimulatorOptions>();
+    Instantiate<Main::DebugLeagueOptions>();
 }
 
 void ProjectContext::BindDataAssets() {

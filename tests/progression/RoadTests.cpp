@@ -1,6 +1,7 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/platform/storage/Files.h"
 #include "game_support/GameTest.h"
+#include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
 
@@ -53,6 +54,35 @@ TEST_F(RoadTest, UnlocksFollowTheBalanceAsOfTheLastUpdate) {
     EXPECT_EQ(unlocks->GetLastTourUnlocked()->Uid, "star_station");
     changeTrophies(-0.5f);
     EXPECT_FALSE(unlocks->IsFeatureUnlocked(features.Shop));
+}
+
+TEST_F(RoadTest, EveryReachedEntryIsGrantedOnceHoweverTheTrophiesGoUpAndDown) {
+    UseRoad(R"({"TrophyThreshold": 100, "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 1}},
+               {"TrophyThreshold": 150, "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 10}},
+               {"TrophyThreshold": 250, "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 100}})");
+    StartProject();
+    const Ref<RewardPathClaims> claims = Get<RewardPathClaims>();
+    const Ref<CurrencySave> currencies = Get<CurrencySave>();
+    const float goldBefore = currencies->GetValue("gold");
+    const auto claimAt = [&](float trophies) {
+        currencies->ChangeCurrency("trophy", trophies - currencies->GetValue("trophy"), "test");
+        std::vector<int> claimed;
+        while (claims->HasProgressToShow()) {
+            if (const auto claim = claims->Advance())
+                claimed.push_back(claim->index);
+        }
+        return claimed;
+    };
+
+    EXPECT_THAT(claimAt(200), testing::ElementsAre(0, 1));
+    EXPECT_THAT(claimAt(50), testing::ElementsAre());
+    EXPECT_THAT(claimAt(250), testing::ElementsAre(2));
+    EXPECT_EQ(currencies->GetValue("gold"), goldBefore + 11) << "the last coins are still in the air";
+
+    Relaunch();
+    StartProject();
+    EXPECT_EQ(Get<CurrencySave>()->GetValue("gold"), goldBefore + 111);
+    EXPECT_FALSE(Get<RewardPathClaims>()->HasProgressToShow());
 }
 
 TEST_F(RoadTest, AnOldSaveLearnsItsHighestCountFromItsProcessedOne) {

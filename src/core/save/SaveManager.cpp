@@ -38,6 +38,7 @@ bool SaveManager::TryLoad(const Ref<ISavable>& savable, std::unique_ptr<ReadWrit
 
 void SaveManager::Save() {
     _nextSaveTime = static_cast<float>(autoSaveTime);
+    OnBeforeWrite.Raise();
     for (SaveInfo& info : _saves)
         WriteIfDirty(info);
     if (autoSave)
@@ -45,6 +46,7 @@ void SaveManager::Save() {
 }
 
 void SaveManager::Flush() {
+    OnBeforeWrite.Raise();
     for (SaveInfo& info : _saves)
         RunGuarded([&] { WriteIfDirty(info); });
     if (autoSave)

@@ -9,6 +9,9 @@ namespace Core {
 /// when it is destroyed. A damaged save falls back on its previous copy.
 class SaveManager : public Component {
 public:
+    /// The last moment to finish a change that spans two saves, so that the files never hold only half of it.
+    Event<> OnBeforeWrite;
+
     /// Nothing is ever written while this is clear.
     bool autoSave = true;
     /// Real seconds between writes.

@@ -11,7 +11,11 @@ namespace Rewards {
 using Combat::GearData;
 
 RewardDataPtr RewardUtility::GetChestLootTableReward(const ChestData& chest) const {
-    std::vector<RewardDataPtr> parts{MakeGearPulls(chest)};
+    return GetChestLootTableReward(chest, _rewardPathUnlockInfo->GetLastTourIndexUnlocked());
+}
+
+RewardDataPtr RewardUtility::GetChestLootTableReward(const ChestData& chest, int tourIndex) const {
+    std::vector<RewardDataPtr> parts{MakeGearPulls(chest, tourIndex)};
     if (chest.GuaranteedReward)
         parts.push_back(chest.GuaranteedReward);
     for (const auto& [currency, range] : ListCurrencies(chest)) {
@@ -61,8 +65,7 @@ std::shared_ptr<const RawRewardData> RewardUtility::GetRawFromDynamic(const Dyna
     return std::make_shared<RawRewardData>(std::move(*node));
 }
 
-RewardDataPtr RewardUtility::MakeGearPulls(const ChestData& chest) const {
-    const int tourIndex = _rewardPathUnlockInfo->GetLastTourIndexUnlocked();
+RewardDataPtr RewardUtility::MakeGearPulls(const ChestData& chest, int tourIndex) const {
     const auto quantities = chest.GetQuantityForTour(tourIndex);
     std::vector<RandomRewardData::WeightedReward> pool;
     for (const GearData* gear : _tourDatabase->GetChestGearUpTo(tourIndex)) {

@@ -21,6 +21,8 @@ public:
 
     /// The currencies are drawn now; the gear is drawn when the result is processed.
     RewardDataPtr GetChestLootTableReward(const ChestData& chest) const;
+    /// With the gear of another player's tour, or none for -1. The currencies still follow the real player's.
+    RewardDataPtr GetChestLootTableReward(const ChestData& chest, int tourIndex) const;
 
     /// Null for an unknown type. An unknown currency or gear throws; an unknown chest or cosmetic gives a reward that
     /// names none.
@@ -32,7 +34,7 @@ public:
                                                            std::optional<int> seed = {}) const;
 
 private:
-    RewardDataPtr MakeGearPulls(const ChestData& chest) const;
+    RewardDataPtr MakeGearPulls(const ChestData& chest, int tourIndex) const;
     OrderedMap<const CurrencyData*, MinMaxInt> ListCurrencies(const ChestData& chest) const;
     std::optional<RewardNode> ResolveCurrency(const DynamicRawRewardData& recipe, const ChestData& chest,
                                               Random& random) const;
