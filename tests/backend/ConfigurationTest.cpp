@@ -30,6 +30,10 @@ TEST_F(ConfigurationTest, ReachesItsModelAndStillDoesFromTheCache) {
     LogIn();
     Start<HalyxAppConfiguration>();
     EXPECT_EQ(model->GetData().interstitialFrequency, 77);
+    const auto overlaid =
+        Service()->GetConfig(model->ConfigName, Configs::VornFrameworkConfigData{.supportMail = "kept"});
+    EXPECT_EQ(overlaid.value().interstitialFrequency, 77);
+    EXPECT_EQ(overlaid->supportMail, "kept");
 
     Relaunch();
     SetOnline(false);

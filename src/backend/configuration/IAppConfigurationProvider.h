@@ -25,13 +25,20 @@ public:
     /// The entry as a new `T`. Nothing if it is missing, or cannot be read as one, which is logged.
     template <class T>
     std::optional<T> GetConfig(std::string_view configName) const {
+        return GetConfig(configName, T{});
+    }
+
+    /// The same, laid over `base`: fields that the entry does not name keep their values.
+    template <class T>
+    std::optional<T> GetConfig(std::string_view configName, T base) const {
         const Json* entry = FindEntry(configName);
         if (!entry || entry->is_null())
             return std::nullopt;
         try {
             // A model may also come as text that holds its JSON.
             const bool isPacked = Described<T> && entry->is_string();
-            return FromJson<T>(isPacked ? ParseJson(entry->get<std::string>()) : *entry);
+            ReadInto(Reader(isPacked ? ParseJson(entry->get<std::string>()) : *entry, ReadContext{}), base);
+            return base;
         } catch (const DataError& error) {
             Common::VornLog::LogError("HalyxAppConfiguration", "Cannot read {}: {}", configName, error.what());
             return std::nullopt;
