@@ -1,5 +1,6 @@
 #include "app/AppTypes.h"
 
+#include "app/components/ComponentTypes.h"
 #include "app/configs/ChallengesConfigs.h"
 #include "app/configs/ChestQueueConfigs.h"
 #include "app/configs/CustomAdsConfigs.h"
@@ -9,8 +10,11 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/events/EventBusClient.h"
 #include "app/features/FeatureData.h"
+#include "app/feedback/ToastScreen.h"
 #include "app/shell/sequencing/BlockerController.h"
 #include "app/shell/sequencing/SceneLoader.h"
+#include "app/ui_framework/helpers/RotateOverTime.h"
+#include "app/ui_framework/helpers/WorldTargetPin.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/configs/ConfigInstaller.h"
@@ -30,7 +34,9 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.AddTable<FeatureData>("data/progress/features.json");
     types.AddSingle<FeatureDatabase>("data/progress/feature_database.json");
     types.AddFolder<UISettingsData>("data/screens/");
-    types.AddComponents<BlockerController, EventBusClient, SceneLoader>();
+    types.AddComponents<BlockerController, EventBusClient, SceneLoader, ToastScreen>();
+    types.AddComponents<Kto::UI::RotateOverTime, Kto::UI::WorldTargetPin>();
+    RegisterSceneComponents(types);
 }
 
 } // namespace App

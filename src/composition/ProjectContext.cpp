@@ -3,6 +3,7 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/EconomyData.h"
 #include "app/events/EventBus.h"
+#include "app/feedback/ToastFeedback.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
 #include "app/prefs/SaveService.h"
 #include "app/shell/saves/DifficultySave.h"
@@ -159,6 +160,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Main::Campaign>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
+    InstantiateAndBind<ToastFeedback>();
 }
 
 void ProjectContext::BindDataAssets() {

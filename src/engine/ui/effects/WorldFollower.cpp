@@ -20,7 +20,11 @@ void WorldFollower::Follow() {
     const Vec3 point = viewer && target ? viewer->WorldToScreenPoint(target->GetPosition() + offset) : Vec3{0};
     _isInSight = point.z > 0;
     if (_isInSight)
-        GetRectTransform().SetScreenPosition(point);
+        MoveTo(point);
+}
+
+void WorldFollower::MoveTo(Vec2 pixel) {
+    GetRectTransform().SetScreenPosition(pixel);
 }
 
 void WorldFollower::Affect(PaintState& state, const Rect&) const {

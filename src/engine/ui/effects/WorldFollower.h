@@ -7,7 +7,7 @@ namespace Engine {
 
 /// Keeps its rectangle over a node of the 3D world, once the cameras have moved. It is out of sight while that node is
 /// absent or behind the camera.
-class WorldFollower final : public UiComponent {
+class WorldFollower : public UiComponent {
 public:
     OptionalRef<Node> target;
     /// In the world.
@@ -19,6 +19,9 @@ public:
     void OnDisable() override;
     void Affect(PaintState& state, const Rect& rect) const override;
     TouchResponse RespondToTouch(Vec2 point, const Rect& rect) const override;
+
+protected:
+    virtual void MoveTo(Vec2 pixel);
 
 private:
     void Follow();
