@@ -37,6 +37,10 @@
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
 #include "shop/currency/CurrencyUtility.h"
+#include "rewards/chest_queue/ChestQueueNotificationHandler.h"
+#include "rewards/chest_queue/ChestQueueUtility.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/currency/CurrencyRefillManager.h"
 
 namespace Composition {
 namespace {
@@ -131,9 +135,11 @@ void ProjectContext::LoadAndBindSaves() {
         LoadSave<Combat::GearSave>(GrantStartingGear),
         LoadSave<DifficultySave>(),
         LoadSave<TimerSave>(),
+        LoadSave<ChestQueue::ChestQueueSave>(),
     };
     std::apply([this](const auto&... save) { (Bind(save), ...); }, saves);
     Bind(_saveManager);
+    BindAssets<Shop::CurrencyRefillDatabase>();
     Inject(Get<Combat::GearSave>());
 }
 
@@ -151,9 +157,13 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Progression::RewardPathUtil>();
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
+    InstantiateAndBind<Shop::ShopService>();
     InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<ChestQueue::ChestQueueNotificationHandler>();
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
+    InstantiateAndBind<Shop::CurrencyRefillManager>();
+    InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
@@ -169,7 +179,8 @@ void ProjectContext::BindDataAssets() {
     BindAssets<Progression::RewardPathDatabase, Main::LeagueData, Combat::GearDatabase, Combat::StatDatabase>();
     BindAssets<Combat::PassiveDatabase, Game::ServeDatabase>();
     BindAssets<CustomizationSystem::CustomizationDatabase, Rewards::ChestDatabase, Game::ModeDatabase>();
-    BindAssets<Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
+    BindAssets<Shop::TicketSettingsData, Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
+    BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
 }
 

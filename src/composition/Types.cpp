@@ -13,6 +13,7 @@
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
 #include "standins/Standins.h"
+#include "shop/ShopTypes.h"
 
 namespace Composition {
 
@@ -32,6 +33,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
+    Shop::RegisterShopTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

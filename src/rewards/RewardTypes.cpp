@@ -6,6 +6,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/fallback/FallbackRewardData.h"
 
 namespace Rewards {
 namespace {
@@ -27,6 +29,7 @@ void RegisterKinds(TypeRegistry& types) {
 void RegisterChests(TypeRegistry& types) {
     types.AddTable<ChestData>("data/chests/chests.json");
     types.AddSingle<ChestDatabase>("data/chests/chest_database.json");
+    types.AddSingle<ChestQueue::ChestQueueDatabase>("data/chests/chest_queues.json");
 }
 
 void RegisterCosmetics(TypeRegistry& types) {
@@ -34,6 +37,7 @@ void RegisterCosmetics(TypeRegistry& types) {
     types.AddTable<TrailData>("data/cosmetics/trails.json");
     types.AddTable<SmashFXData>("data/cosmetics/smash_effects.json");
     types.AddSingle<CustomizationSystem::CustomizationDatabase>("data/cosmetics/customization_database.json");
+    types.AddSingle<FallbackRewardDatabase>("data/cosmetics/fallback_rewards.json");
 }
 
 } // namespace

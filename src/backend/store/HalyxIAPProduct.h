@@ -21,12 +21,11 @@ public:
     std::string GetPriceString() const { return _product.price ? _product.price->localizedText : ""; }
     std::string GetCurrencyCode() const { return _product.price ? _product.price->currencyCode : ""; }
     float GetReferencePrice() const { return _product.referencePrice ? _product.referencePrice->GetAmount() : 0; }
-    const std::map<std::string, std::uint32_t>& GetItems() const { return _product.items; }
+    const OrderedMap<std::string, std::uint32_t>& GetItems() const { return _product.items; }
     const std::map<std::string, std::string>& GetProperties() const { return _product.properties; }
 
     bool IsRemovesAds() const {
-        const auto item = _product.items.find("RemovesAds");
-        return _product.properties.contains("RemovesAds") || (item != _product.items.end() && item->second != 0);
+        return _product.properties.contains("RemovesAds") || _product.items.GetOr("RemovesAds", 0) != 0;
     }
 
 private:

@@ -26,7 +26,8 @@ struct Product {
     std::optional<Price> price;
     /// In US dollars.
     std::optional<Price> referencePrice;
-    std::map<std::string, std::uint32_t> items;
+    /// In the order that the catalogue lists them.
+    Engine::OrderedMap<std::string, std::uint32_t> items;
     std::map<std::string, std::string> properties;
 
     DESCRIBE(Product, (), virtualProductName, type, price, referencePrice, items, properties)

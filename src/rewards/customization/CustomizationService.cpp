@@ -5,6 +5,16 @@
 
 namespace CustomizationSystem {
 
+bool CustomizationService::HasCosmetic(LuckySpinRewardType kind, std::string_view id) const {
+    switch (kind) {
+    case LuckySpinRewardType::Costume:
+    case LuckySpinRewardType::CostumeFragment: return HasCostume(id);
+    case LuckySpinRewardType::Trail: return HasTrail(id);
+    case LuckySpinRewardType::SmashFX: return HasSmashFX(id);
+    default: return false;
+    }
+}
+
 void CustomizationService::AddCostumeFragment(const std::string& id, int amount) {
     _fragments->AddItem(_itemFactory->Create(id), amount);
     OnCostumeFragmentUpdated.Raise(id, GetCostumeFragmentAmount(id));

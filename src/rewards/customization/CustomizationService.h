@@ -35,6 +35,9 @@ public:
 
     bool IsReady() const { return _isReady; }
 
+    /// For fragments it asks about their costume. A currency is never owned.
+    bool HasCosmetic(LuckySpinRewardType kind, std::string_view id) const;
+
     const CostumeData* GetDefaultCostume() const { return _database->defaultCostume; }
     const PlaceHolderCostumeData& GetPlaceHolderCostume() const { return _database->PlaceHolderCostume; }
 

@@ -3,6 +3,7 @@
 #include "core/rewards/IRewardData.h"
 #include "core/rewards/RewardInfo.h"
 #include "rewards/customization/CosmeticData.h"
+#include "app/configs/RewardEnums.h"
 
 namespace Rewards {
 
@@ -15,6 +16,7 @@ using CustomizationSystem::TrailData;
 struct CosmeticRewardData : IRewardData, IIdentifiable {
     /// Null when the backend named one that this version does not have.
     virtual const CosmeticData* GetCosmetic() const = 0;
+    virtual LuckySpinRewardType GetKind() const = 0;
 
     std::string GetId() const final { return GetCosmetic() ? GetCosmetic()->Id : ""; }
 };
@@ -26,6 +28,7 @@ struct CostumeRewardData : CosmeticRewardData {
     explicit CostumeRewardData(const CostumeData* costume = nullptr) : Costume(costume) {}
 
     const CosmeticData* GetCosmetic() const override { return Costume; }
+    LuckySpinRewardType GetKind() const override { return LuckySpinRewardType::Costume; }
 
     DESCRIBE(CostumeRewardData, (), Costume)
 };
@@ -39,6 +42,7 @@ struct CostumeFragmentRewardData : CosmeticRewardData {
         : Costume(costume), Amount(amount) {}
 
     const CosmeticData* GetCosmetic() const override { return Costume; }
+    LuckySpinRewardType GetKind() const override { return LuckySpinRewardType::CostumeFragment; }
 
     DESCRIBE(CostumeFragmentRewardData, (), Costume, Amount)
 };
@@ -50,6 +54,7 @@ struct TrailRewardData : CosmeticRewardData {
     explicit TrailRewardData(const TrailData* trail = nullptr) : Trail(trail) {}
 
     const CosmeticData* GetCosmetic() const override { return Trail; }
+    LuckySpinRewardType GetKind() const override { return LuckySpinRewardType::Trail; }
 
     DESCRIBE(TrailRewardData, (), Trail)
 };
@@ -61,6 +66,7 @@ struct SmashFXRewardData : CosmeticRewardData {
     explicit SmashFXRewardData(const SmashFXData* smashFX = nullptr) : SmashFX(smashFX) {}
 
     const CosmeticData* GetCosmetic() const override { return SmashFX; }
+    LuckySpinRewardType GetKind() const override { return LuckySpinRewardType::SmashFX; }
 
     DESCRIBE(SmashFXRewardData, (), SmashFX)
 };

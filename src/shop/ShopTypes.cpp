@@ -1,0 +1,13 @@
+#include "shop/ShopTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "shop/currency/CurrencyRefillData.h"
+
+namespace Shop {
+
+void RegisterShopTypes(TypeRegistry& types) {
+    types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
+    types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
+}
+
+} // namespace Shop

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Shop {
+
+void RegisterShopTypes(TypeRegistry& types);
+
+} // namespace Shop

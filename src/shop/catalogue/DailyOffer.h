@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/economy/CurrencyDatabase.h"
+#include "backend/calendar/ILiveOpsCalendarProvider.h"
+#include "shop/catalogue/RewardType.h"
+
+namespace Shop {
+
+/// One reward that the shop offers for as long as a live event runs.
+struct DailyOffer {
+    /// The event's id and the offer's place in it, so that a new event starts every offer afresh.
+    std::string OfferId;
+    Shop::RewardType RewardType = Shop::RewardType::None;
+    std::string Id;
+    int Amount = 0;
+    bool IsFree = false;
+    /// Null when the event names none that things can be bought with.
+    const CurrencyData* PriceCurrency = nullptr;
+    int Price = 0;
+    std::string Label;
+    /// Empty for the reward's own icon.
+    std::string IconKey;
+    bool IsRewarded = false;
+    int RewardedLimit = 0;
+    /// In seconds.
+    int RewardedCooldown = 0;
+
+    bool operator==(const DailyOffer&) const = default;
+};
+
+/// The offers of one live event, as the calendar has them.
+struct DailyOfferEvent {
+    struct Offer {
+        std::string rewardType;
+        std::string id;
+        int amount = 0;
+        bool isFree = false;
+        bool isRewarded = false;
+        int rewardedLimit = 0;
+        int rewardedCooldown = 0;
+        std::string priceCurrency;
+        int price = 0;
+        std::string label;
+        std::string iconKey;
+
+        DESCRIBE(Offer, (), rewardType, id, amount, isFree, isRewarded, rewardedLimit, rewardedCooldown, priceCurrency,
+                 price, label, iconKey)
+    };
+
+    std::string EventId;
+    std::int64_t endDateSec = 0;
+    std::vector<Offer> offers;
+
+    /// Throws `DataError` if the event's configuration is not a list of offers.
+    static DailyOfferEvent Parse(const VornGames::Framework::VornHalyx::EventData& event);
+
+    std::vector<DailyOffer> ToDailyOffers(const CurrencyDatabase& currencies) const;
+
+    DESCRIBE(DailyOfferEvent, (), offers)
+};
+
+} // namespace Shop

@@ -1,0 +1,111 @@
+#include "shop/catalogue/ShopService.h"
+
+#include "app/configs/ShopConfigs.h"
+#include "backend/store/IIAPProvider.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "framework/logging/VornLog.h"
+
+namespace Shop {
+namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+
+template <class Pack>
+IShopPacks ToShopPacks(const std::vector<Pack>& packs) {
+    return {packs.begin(), packs.end()};
+}
+
+} // namespace
+
+std::vector<Product> ShopService::GetProductsByType(ProductType productType) const {
+    if (!WarnUnlessStoreReady())
+        return {};
+    std::vector<Product> products;
+    std::ranges::copy_if(_products, std::back_inserter(products),
+                         [&](const Product& product) { return product.productType == productType; });
+    std::ranges::stable_sort(products, {}, &Product::GetOrderValue);
+    return products;
+}
+
+std::optional<Product> ShopService::GetProductById(std::string_view id) const {
+    if (!WarnUnlessStoreReady())
+        return std::nullopt;
+    const auto product = std::ranges::find(_products, id, &Product::productID);
+    return product == _products.end() ? std::nullopt : std::optional{*product};
+}
+
+IShopPacks ShopService::GetShopPacks(ProductType productType) const {
+    const ShopConfigData& config = _shopConfigs->GetData();
+    switch (productType) {
+    case ProductType::CoinPack: return ToShopPacks(config.coinPacks.coinPacks);
+    case ProductType::ChestPack: return ToShopPacks(config.chestPacks.chestPacks);
+    case ProductType::LuckySpin: return ToShopPacks(config.luckySpinPacks.luckySpinPacks);
+    case ProductType::TicketPack: return ToShopPacks(config.ticketPacks.currencyPacks);
+    default: throw std::out_of_range{fmt::format("productType is out of range: {}", EnumName(productType))};
+    }
+}
+
+void ShopService::AddFreeItemCount(const IShopPack& pack) {
+    if (std::ranges::find(_freePacks, pack) == _freePacks.end())
+        _freePacks.push_back(pack);
+    FreeItemCountChanged.Raise(GetFreeItemCount());
+}
+
+void ShopService::RemoveFreeItemCount(const IShopPack& pack) {
+    std::erase(_freePacks, pack);
+    FreeItemCountChanged.Raise(GetFreeItemCount());
+}
+
+void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {
+    if (priority < _offerPriority)
+        return;
+    _offerEvent = std::move(event);
+    _offerPriority = priority;
+    _dailyOffers = _offerEvent.ToDailyOffers(*_currencyDatabase);
+    OnDailyOffersReady.Raise(*_dailyOffers);
+}
+
+void ShopService::OnReady() {
+    _gateway->OnBeforeRestart.Subscribe(this, &ShopService::OnBeforeRestart);
+    InitializeAsync().Forget();
+}
+
+Task<> ShopService::InitializeAsync() {
+    co_await Wait::Until([this] { return _gateway->IsReady() && IsStoreReady(); });
+    ParseProducts();
+    _isReady = true;
+}
+
+void ShopService::ParseProducts() {
+    const auto& sources = _gateway->Services.IAP->GetAllProducts();
+    VornLog::Log(LogTag, "Products are taken!}");
+    VornLog::Log(LogTag, "Product count: {}", sources.size());
+    if (sources.empty())
+        return;
+
+    const ProductParser parser{*_gearDatabase, *_chestDatabase, *_customizationDatabase};
+    for (const auto& source : sources) {
+        if (std::optional<Product> product = parser.Parse(source))
+            _products.push_back(std::move(*product));
+    }
+    VornLog::Log(LogTag, "Product parse completed: {}", _products.size());
+}
+
+/// For the old scenes, which see this service for their last frame.
+void ShopService::OnBeforeRestart() {
+    _dailyOffers.reset();
+    _offerPriority = -1;
+    _isReady = false;
+}
+
+bool ShopService::IsStoreReady() const {
+    return _gateway->Services.IAP && _gateway->Services.IAP->IsReady();
+}
+
+bool ShopService::WarnUnlessStoreReady() const {
+    if (!IsStoreReady())
+        VornLog::LogWarning(LogTag, "IAP not initialized?");
+    return IsStoreReady();
+}
+
+} // namespace Shop

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/configs/ShopPacks.h"
+#include "shop/catalogue/DailyOffer.h"
+#include "shop/catalogue/ProductParser.h"
+
+#include <variant>
+
+// clang-format off
+namespace App { class ShopConfigs; }
+namespace VornGames::Framework { class IVornFrameworkGateway; }
+// clang-format on
+
+namespace Shop {
+
+/// Anything that a card sells for soft currency, compared by value.
+using IShopPack = std::variant<CoinPack, CurrencyPack, ChestPack, LuckySpinPack, DailyOffer>;
+using IShopPacks = std::vector<IShopPack>;
+
+/// Everything that the shop has on offer: the store's products, the configured packs and the daily offers. A restart
+/// replaces it along with the global context.
+class ShopService : public Object, public IInjectionReady {
+public:
+    using BadgeData = Shop::BadgeData;
+    using BadgeType = Shop::BadgeType;
+    using DailyOffer = Shop::DailyOffer;
+    using Product = Shop::Product;
+    using ProductType = Shop::ProductType;
+    using Reward = Shop::Reward;
+    using RewardType = Shop::RewardType;
+
+    Event<int> FreeItemCountChanged;
+    Event<const std::vector<DailyOffer>&> OnDailyOffersReady;
+
+    /// Whether the store's products have been read. The store may never answer.
+    bool IsReady() const { return _isReady; }
+    const std::vector<Product>& GetProducts() const { return _products; }
+    /// The cheapest first.
+    std::vector<Product> GetProductsByType(ProductType productType) const;
+    std::optional<Product> GetProductById(std::string_view id) const;
+
+    /// Throws `std::out_of_range` for a type that only the store has.
+    IShopPacks GetShopPacks(ProductType productType) const;
+
+    /// How many packs can be claimed for nothing just now. Each card adds and removes its own.
+    int GetFreeItemCount() const { return static_cast<int>(_freePacks.size()); }
+    void AddFreeItemCount(const IShopPack& pack);
+    void RemoveFreeItemCount(const IShopPack& pack);
+
+    /// Nothing until an event has been set.
+    const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }
+    /// The id of that event; empty without one.
+    const std::string& GetOfferId() const { return _offerEvent.EventId; }
+    std::int64_t GetOffersEndDateSec() const { return _offerEvent.endDateSec; }
+    /// Of several events the highest priority is shown, and of equal ones the latest.
+    void SetDailyOffers(DailyOfferEvent event, int priority);
+
+    void OnReady() override;
+
+private:
+    Task<> InitializeAsync();
+    void ParseProducts();
+    void OnBeforeRestart();
+    bool IsStoreReady() const;
+    bool WarnUnlessStoreReady() const;
+
+    Inject<const Rewards::ChestDatabase> _chestDatabase{this};
+    Inject<const Combat::GearDatabase> _gearDatabase{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+    Inject<ShopConfigs> _shopConfigs{this};
+
+    std::vector<Product> _products;
+    DailyOfferEvent _offerEvent;
+    std::optional<std::vector<DailyOffer>> _dailyOffers;
+    int _offerPriority = -1;
+    std::vector<IShopPack> _freePacks;
+    bool _isReady = false;
+};
+
+} // namespace Shop

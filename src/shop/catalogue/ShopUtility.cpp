@@ -1,0 +1,37 @@
+#include "shop/catalogue/ShopUtility.h"
+
+#include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/customization/CustomizationService.h"
+
+namespace Shop {
+
+bool ShopUtility::IsAvailable(const IShopPack& pack) const {
+    if (const auto* wheel = std::get_if<LuckySpinPack>(&pack))
+        return IsAvailableLuckySpin(*wheel);
+    if (const auto* currency = std::get_if<CurrencyPack>(&pack))
+        return IsCurrencyAvailable(*currency);
+    return true;
+}
+
+bool ShopUtility::IsAvailableShopBundle(const Product& product) const {
+    return std::ranges::none_of(product.rewards, [this](const Reward& reward) {
+        const bool isCostume = reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::CostumeFragment;
+        return isCostume && _customizationService->HasCostume(reward.id);
+    });
+}
+
+bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {
+    return std::ranges::any_of(pack.rewardData, [this](const LuckySpinRewardData& category) {
+        const auto isMissing = [&](const LuckySpinRewardItem& item) {
+            return !_customizationService->HasCosmetic(category.rewardType, item.id);
+        };
+        return IsCosmetic(category.rewardType) && std::ranges::any_of(category.rewardItems, isMissing);
+    });
+}
+
+bool ShopUtility::IsCurrencyAvailable(const CurrencyPack& pack) const {
+    return pack.currencyUid != _currencyDatabase->Ticket->Uid ||
+           _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges);
+}
+
+} // namespace Shop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shop/catalogue/ShopService.h"
+
+// clang-format off
+namespace App { struct FeatureDatabase; }
+namespace CustomizationSystem { class CustomizationService; }
+namespace Progression { class RewardPathUnlockInfo; }
+// clang-format on
+
+namespace Shop {
+
+/// Keeps out of the shop what the player has no use for.
+class ShopUtility : public Object {
+public:
+    /// A wheel needs a cosmetic that the player lacks, and tickets need the challenges that they are spent on.
+    bool IsAvailable(const IShopPack& pack) const;
+    /// Not once the player has a costume that is in it.
+    bool IsAvailableShopBundle(const Product& product) const;
+
+private:
+    bool IsAvailableLuckySpin(const LuckySpinPack& pack) const;
+    bool IsCurrencyAvailable(const CurrencyPack& pack) const;
+
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<const FeatureDatabase> _featureDatabase{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+};
+
+} // namespace Shop

@@ -1,0 +1,127 @@
+#include "backend/store/IIAPProvider.h"
+#include "rewards/RewardsTest.h"
+#include "shop/catalogue/ShopUIExtensions.h"
+#include "shop/catalogue/ShopUtility.h"
+
+namespace Shop {
+namespace {
+
+using namespace VornGames::Framework::VornHalyx;
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+class FakeStore : public Object, public IIAPProvider {
+public:
+    std::vector<HalyxIAPProduct> products;
+
+    bool IsReady() const override { return !products.empty(); }
+    const std::vector<HalyxIAPProduct>& GetAllProducts() const override { return products; }
+
+private:
+    Task<> RefreshCatalog() override { co_return; }
+    std::optional<HalyxIAPProduct> GetProduct(std::string_view) const override { return {}; }
+    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string&, std::string_view) const override { return {}; }
+    std::string GetLocalizedProductPriceString(std::string_view) const override { return {}; }
+    float GetLocalizedProductPrice(std::string_view) const override { return 0; }
+    std::string GetLocalizedCurrencyCode(std::string_view) const override { return {}; }
+    std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view) const override { return {}; }
+};
+
+class CatalogueTest : public Testing::RewardsTest {
+protected:
+    static Ref<ShopService> Service() { return Get<ShopService>(); }
+
+    void OpenStore(std::string_view products) {
+        const auto store = Scope().Create<FakeStore>();
+        Get<VornGames::Framework::IVornFrameworkGateway>()->Services.IAP = store;
+        Step(2);
+        EXPECT_FALSE(Service()->IsReady());
+        for (const auto& product : Deserialize<std::vector<Halyx::Billing::Product>>(products))
+            store->products.emplace_back(product);
+        Step(2);
+        EXPECT_TRUE(Service()->IsReady());
+    }
+
+    static void SetOffers(std::string eventId, int priority, std::string_view config) {
+        Service()->SetDailyOffers(DailyOfferEvent::Parse({.id = std::move(eventId), .config = ParseJson(config)}), priority);
+    }
+};
+
+TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
+    OpenStore(R"([{"virtualProductName": "untyped", "properties": {"label": "No"}}, {
+        "virtualProductName": "deal",
+        "items": {"gold": 100, "gem": 5, "what": 1, "lucky_tee": 3, "chest_wood": 1, "ninja": 1, "dust": 1, "pow": 1},
+        "properties": {"type": "special_offer", "price": "cheap", "discountRatio": " 2.5e-1 ", "iap": "FALSE",
+            "free": "True", "bonus": "1", "secondInterval": "3,600", "dailyShowLimit": "2", "matchCountInterval": "2.5",
+            "badge_type": "red_rounded", "badge_text": "Hot"}}])");
+    ASSERT_EQ(Service()->GetProducts().size(), 1u);
+    const Product deal = Service()->GetProductById("deal").value();
+
+    EXPECT_EQ(deal.productType, ProductType::SpecialOffer);
+    EXPECT_EQ(std::tuple(deal.price, deal.discountRatio, deal.secondInterval), std::tuple(0.0f, 0.25f, 3600.0f));
+    EXPECT_EQ(std::tuple(deal.dailyShowLimit, deal.matchCountInterval), std::tuple(2, 0));
+    EXPECT_EQ(std::tuple(deal.IAP, deal.free, deal.bonus), std::tuple(true, false, true));
+    EXPECT_EQ(deal.BadgeData.Type, BadgeType::Rounded);
+    using enum RewardType;
+    const std::vector<Shop::Reward> expected{{Gold, "", 100},        {Gem, "", 5},          {None, "", 1},
+        {Gear, "lucky_tee", 3}, {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1}, {SmashFX, "pow", 1}};
+    EXPECT_EQ(deal.rewards, expected);
+    EXPECT_EQ(ShopUIExtensions::ParseRewards(deal).size(), 7u);
+}
+
+TEST_F(CatalogueTest, ListsProductsFromTheCheapest) {
+    OpenStore(R"([
+        {"virtualProductName": "dear", "properties": {"type": "gem", "iap": "0", "price": "1,000"}},
+        {"virtualProductName": "other", "properties": {"type": "chest"}},
+        {"virtualProductName": "money", "properties": {"type": "gem"}, "referencePrice": {"micros": 990000}},
+        {"virtualProductName": "cheap", "properties": {"type": "gem", "iap": "false", "price": "500"}}])");
+    const auto named = [](const char* id) { return Field(&Product::productID, id); };
+    EXPECT_THAT(Service()->GetProductsByType(ProductType::GemPack),
+                ElementsAre(named("cheap"), named("money"), named("dear")));
+}
+
+TEST_F(CatalogueTest, CountsEachFreePackOnce) {
+    std::vector<int> counts;
+    Service()->FreeItemCountChanged.Subscribe(Service(), [&](int count) { counts.push_back(count); });
+    const IShopPack coins = Service()->GetShopPacks(ProductType::CoinPack).at(0);
+    Service()->AddFreeItemCount(coins);
+    Service()->AddFreeItemCount(IShopPack{coins});
+    Service()->AddFreeItemCount(Service()->GetShopPacks(ProductType::TicketPack).at(0));
+    Service()->RemoveFreeItemCount(coins);
+    EXPECT_THAT(counts, ElementsAre(1, 1, 2, 1));
+    EXPECT_THROW(Service()->GetShopPacks(ProductType::GemPack), std::out_of_range);
+}
+
+TEST_F(CatalogueTest, ShowsTheDailyOffersOfTheHighestPriority) {
+    SetOffers("first", 2, "{}");
+    EXPECT_TRUE(Service()->GetDailyOffers().value().empty());
+    SetOffers("day", 2, R"({"offers": [{"rewardType": "GOLD", "amount": 50, "priceCurrency": "Ticket", "price": 2},
+                                       {"rewardType": "trail", "priceCurrency": "xp"}]})");
+    SetOffers("lesser", 1, "{}");
+    EXPECT_THROW(SetOffers("broken", 3, R"({"offers": 7})"), DataError);
+
+    const DailyOffer gold{.OfferId = "day_0", .RewardType = RewardType::Gold, .Amount = 50,
+                          .PriceCurrency = &Assets::Get<CurrencyData>("ticket"), .Price = 2};
+    EXPECT_EQ(Service()->GetOfferId(), "day");
+    EXPECT_THAT(Service()->GetDailyOffers().value(), ElementsAre(gold, DailyOffer{.OfferId = "day_1"}));
+}
+
+TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {
+    const auto utility = Scope().Instantiate<ShopUtility>();
+    LuckySpinPack wheel{.rewardData = {{.rewardType = LuckySpinRewardType::Gem, .rewardItems = {{.id = "gem"}}},
+        {.rewardType = LuckySpinRewardType::CostumeFragment, .rewardItems = {{.id = "rookie"}}}}};
+    EXPECT_FALSE(utility->IsAvailable(wheel));
+    wheel.rewardData.push_back({.rewardType = LuckySpinRewardType::Trail, .rewardItems = {{.id = "flames"}}});
+    EXPECT_TRUE(utility->IsAvailable(wheel));
+
+    EXPECT_FALSE(utility->IsAvailableShopBundle({.rewards = {{RewardType::CostumeFragment, "rookie"}}}));
+    EXPECT_TRUE(utility->IsAvailableShopBundle({.rewards = {{RewardType::Costume, "ninja"}, {RewardType::Trail, "dust"}}}));
+
+    const IShopPack tickets = Service()->GetShopPacks(ProductType::TicketPack).at(0);
+    EXPECT_FALSE(utility->IsAvailable(tickets));
+    ReachTour(4);
+    EXPECT_TRUE(utility->IsAvailable(tickets));
+}
+
+} // namespace
+} // namespace Shop
