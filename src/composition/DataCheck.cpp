@@ -1,25 +1,29 @@
 #include "composition/DataCheck.h"
 
+#include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
+#include "menu/tours/TourChecks.h"
+#include "progression/road/RoadChecks.h"
+#include "rewards/chests/ChestChecks.h"
+#include "rewards/customization/CosmeticChecks.h"
+#include "shop/ShopChecks.h"
 
 namespace Composition {
-namespace {
-
-/// Adds a line to `problems` for each rule between tables that the data breaks.
-using TableCheck = void (*)(std::vector<std::string>& problems);
-
-/// One for each feature whose tables have to agree with others.
-const std::vector<TableCheck> TableChecks{};
-
-} // namespace
 
 std::vector<std::string> CheckData() {
-    std::vector<std::string> problems = Engine::CheckAllAssets();
+    const std::vector<std::string> problems = Engine::CheckAllAssets();
     // Tables that do not load cannot be compared.
-    if (problems.empty()) {
-        for (const TableCheck check : TableChecks)
-            check(problems);
-    }
+    return problems.empty() ? CheckTables() : problems;
+}
+
+std::vector<std::string> CheckTables() {
+    std::vector<std::string> problems;
+    Combat::CheckCombatTables(problems);
+    Main::CheckTourTables(problems);
+    Progression::CheckRoadTables(problems);
+    Rewards::CheckChestTables(problems);
+    CustomizationSystem::CheckCosmeticTables(problems);
+    Shop::CheckShopTables(problems);
     return problems;
 }
 

@@ -9,4 +9,7 @@ namespace Composition {
 /// Needs a runtime that knows the game's types.
 std::vector<std::string> CheckData();
 
+/// Only the rules between tables. Throws if one of them does not load.
+std::vector<std::string> CheckTables();
+
 } // namespace Composition

@@ -33,14 +33,14 @@
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
+#include "rewards/chest_queue/ChestQueueNotificationHandler.h"
+#include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
-#include "shop/currency/CurrencyUtility.h"
-#include "rewards/chest_queue/ChestQueueNotificationHandler.h"
-#include "rewards/chest_queue/ChestQueueUtility.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/currency/CurrencyUtility.h"
 
 namespace Composition {
 namespace {

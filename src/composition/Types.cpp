@@ -12,8 +12,8 @@
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
-#include "standins/Standins.h"
 #include "shop/ShopTypes.h"
+#include "standins/Standins.h"
 
 namespace Composition {
 

@@ -2,12 +2,12 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
+#include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
-#include "rewards/chest_queue/ChestQueueData.h"
-#include "rewards/fallback/FallbackRewardData.h"
 
 namespace Rewards {
 namespace {

@@ -11,7 +11,8 @@ TEST_F(FallbackTest, AnOwnedCosmeticBecomesTheNextOfItsRarityAndThenGems) {
     Scope().Bind(&Assets::Get<FallbackRewardDatabase>());
     const auto service = Scope().Instantiate<FallbackRewardService>();
     Get<ShopConfigs>()->GetData().rewardTypeRarityGemConversionPair = {
-        {LuckySpinRewardType::CostumeFragment, {{Rarity::Epic, 3}}}, {LuckySpinRewardType::Trail, {{Rarity::Rare, 25}}}};
+        {LuckySpinRewardType::CostumeFragment, {{Rarity::Epic, 3}}},
+        {LuckySpinRewardType::Trail, {{Rarity::Rare, 25}}}};
     const auto getGems = [&](const RewardDataPtr& reward) {
         return dynamic_cast<const CurrencyRewardData&>(*service->GetReward(reward)).Amount.Min;
     };

@@ -20,11 +20,12 @@ public:
 private:
     Task<> RefreshCatalog() override { co_return; }
     std::optional<HalyxIAPProduct> GetProduct(std::string_view) const override { return {}; }
-    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string&, std::string_view) const override { return {}; }
+    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string&, std::string_view) const override {
+        return {};
+    }
     std::string GetLocalizedProductPriceString(std::string_view) const override { return {}; }
     float GetLocalizedProductPrice(std::string_view) const override { return 0; }
     std::string GetLocalizedCurrencyCode(std::string_view) const override { return {}; }
-    std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view) const override { return {}; }
 };
 
 class CatalogueTest : public Testing::RewardsTest {
@@ -43,7 +44,8 @@ protected:
     }
 
     static void SetOffers(std::string eventId, int priority, std::string_view config) {
-        Service()->SetDailyOffers(DailyOfferEvent::Parse({.id = std::move(eventId), .config = ParseJson(config)}), priority);
+        Service()->SetDailyOffers(DailyOfferEvent::Parse({.id = std::move(eventId), .config = ParseJson(config)}),
+                                  priority);
     }
 };
 
@@ -63,8 +65,9 @@ TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
     EXPECT_EQ(std::tuple(deal.IAP, deal.free, deal.bonus), std::tuple(true, false, true));
     EXPECT_EQ(deal.BadgeData.Type, BadgeType::Rounded);
     using enum RewardType;
-    const std::vector<Shop::Reward> expected{{Gold, "", 100},        {Gem, "", 5},          {None, "", 1},
-        {Gear, "lucky_tee", 3}, {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1}, {SmashFX, "pow", 1}};
+    const std::vector<Shop::Reward> expected{
+        {Gold, "", 100},          {Gem, "", 5},          {None, "", 1},      {Gear, "lucky_tee", 3},
+        {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1}, {SmashFX, "pow", 1}};
     EXPECT_EQ(deal.rewards, expected);
     EXPECT_EQ(ShopUIExtensions::ParseRewards(deal).size(), 7u);
 }
@@ -100,22 +103,27 @@ TEST_F(CatalogueTest, ShowsTheDailyOffersOfTheHighestPriority) {
     SetOffers("lesser", 1, "{}");
     EXPECT_THROW(SetOffers("broken", 3, R"({"offers": 7})"), DataError);
 
-    const DailyOffer gold{.OfferId = "day_0", .RewardType = RewardType::Gold, .Amount = 50,
-                          .PriceCurrency = &Assets::Get<CurrencyData>("ticket"), .Price = 2};
+    const DailyOffer gold{.OfferId = "day_0",
+                          .RewardType = RewardType::Gold,
+                          .Amount = 50,
+                          .PriceCurrency = &Assets::Get<CurrencyData>("ticket"),
+                          .Price = 2};
     EXPECT_EQ(Service()->GetOfferId(), "day");
     EXPECT_THAT(Service()->GetDailyOffers().value(), ElementsAre(gold, DailyOffer{.OfferId = "day_1"}));
 }
 
 TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {
     const auto utility = Scope().Instantiate<ShopUtility>();
-    LuckySpinPack wheel{.rewardData = {{.rewardType = LuckySpinRewardType::Gem, .rewardItems = {{.id = "gem"}}},
-        {.rewardType = LuckySpinRewardType::CostumeFragment, .rewardItems = {{.id = "rookie"}}}}};
+    LuckySpinPack wheel{
+        .rewardData = {{.rewardType = LuckySpinRewardType::Gem, .rewardItems = {{.id = "gem"}}},
+                       {.rewardType = LuckySpinRewardType::CostumeFragment, .rewardItems = {{.id = "rookie"}}}}};
     EXPECT_FALSE(utility->IsAvailable(wheel));
     wheel.rewardData.push_back({.rewardType = LuckySpinRewardType::Trail, .rewardItems = {{.id = "flames"}}});
     EXPECT_TRUE(utility->IsAvailable(wheel));
 
     EXPECT_FALSE(utility->IsAvailableShopBundle({.rewards = {{RewardType::CostumeFragment, "rookie"}}}));
-    EXPECT_TRUE(utility->IsAvailableShopBundle({.rewards = {{RewardType::Costume, "ninja"}, {RewardType::Trail, "dust"}}}));
+    EXPECT_TRUE(
+        utility->IsAvailableShopBundle({.rewards = {{RewardType::Costume, "ninja"}, {RewardType::Trail, "dust"}}}));
 
     const IShopPack tickets = Service()->GetShopPacks(ProductType::TicketPack).at(0);
     EXPECT_FALSE(utility->IsAvailable(tickets));

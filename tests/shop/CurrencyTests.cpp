@@ -12,7 +12,9 @@ protected:
     static constexpr std::int64_t Noon = 1'800'000'000;
 
     static const CurrencyData& Ticket() { return Assets::Get<CurrencyData>("ticket"); }
-    static std::int64_t GetEnd() { return static_cast<std::int64_t>(Get<TimerUtil>()->GetTimerUnixTime("ticketRefill")); }
+    static std::int64_t GetEnd() {
+        return static_cast<std::int64_t>(Get<TimerUtil>()->GetTimerUnixTime("ticketRefill"));
+    }
 };
 
 TEST_F(ShopCurrencyTest, TicketsCatchUpWithTheTimeAway) {
@@ -23,7 +25,8 @@ TEST_F(ShopCurrencyTest, TicketsCatchUpWithTheTimeAway) {
         /// Until the next ticket; 0 for a cleared timer.
         std::int64_t wait;
     };
-    for (const Case& each : {Case{3, -1, 3, 1}, {3, 600, 4, 600}, {3, 2400, 5, 0}, {1, 1800, 3, 1800}, {0, 999'999, 5, 0}}) {
+    for (const Case& each :
+         {Case{3, -1, 3, 1}, {3, 600, 4, 600}, {3, 2400, 5, 0}, {1, 1800, 3, 1800}, {0, 999'999, 5, 0}}) {
         SCOPED_TRACE(each.overdue);
         SetBalance("ticket", each.before);
         Get<TimerUtil>()->SetTimer("ticketRefill", Noon);

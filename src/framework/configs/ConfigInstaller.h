@@ -30,11 +30,16 @@ public:
         });
     }
 
+    template <class Config>
+    static const typename Config::DataType& GetDefaults() {
+        return Assets::Get<Defaults<Config>>().data;
+    }
+
     /// A model with its authored defaults, which follows no configuration yet.
     template <class Config>
     static Owned<Config> MakeWithDefaults() {
         Owned<Config> config = Make<Config>();
-        config->GetData() = Assets::Get<Defaults<Config>>().data;
+        config->GetData() = GetDefaults<Config>();
         return config;
     }
 

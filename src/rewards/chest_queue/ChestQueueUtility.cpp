@@ -43,7 +43,8 @@ std::vector<std::pair<ChestRewardData, UtcTime>> ChestQueueUtility::GetTimedChes
 }
 
 bool ChestQueueUtility::HasEmptySpace() const {
-    return CountChests(_save->GetTimedChestIds()) + CountChests(_save->GetUntimedChestIds()) < _database->MaxTimedChests;
+    return CountChests(_save->GetTimedChestIds()) + CountChests(_save->GetUntimedChestIds()) <
+           _database->MaxTimedChests;
 }
 
 std::optional<int> ChestQueueUtility::TryGetEmptyChestIndex() const {
@@ -73,7 +74,8 @@ const ChestData& ChestQueueUtility::GetNextChestInQueue() {
     if (queue.empty())
         Log::Error("The chest queue '{}' is empty", queueId);
     else
-        chest = _chestDatabase->TryGetChestData(queue[static_cast<std::size_t>(_save->GetQueueIndex(queueId)) % queue.size()]);
+        chest = _chestDatabase->TryGetChestData(
+            queue[static_cast<std::size_t>(_save->GetQueueIndex(queueId)) % queue.size()]);
     _save->IncrementQueueIndex(queueId);
     return chest ? *chest : *DictionaryExtensions::GetWeightedRandomKey(_database->freeChestWeights);
 }

@@ -7,7 +7,8 @@
 
 namespace Rewards {
 
-/// A chest's picture, and the pieces that open. The pieces share one frame, so they line up when laid over each other.
+/// A chest's picture, and the pieces that open. The pieces share one square frame and are laid over each other: open,
+/// as `LidOpen`, `Shine`, `Bottom`; shut, as `Bottom`, `LidShadow`, `LidClosed`.
 struct ChestVisualData {
     const Sprite* Icon = nullptr;
     const Sprite* LidOpen = nullptr;

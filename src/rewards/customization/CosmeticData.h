@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/configs/RewardEnums.h"
 #include "core/feedback/VfxController.h"
 #include "engine/render/sprites/Sprite.h"
 
@@ -85,6 +86,8 @@ struct CustomizationDatabase : Asset {
     const CostumeData* GetCostume(std::string_view id) const { return FindAsset(Costumes, &CostumeData::Id, id); }
     const TrailData* GetTrail(std::string_view id) const { return FindAsset(Trails, &TrailData::Id, id); }
     const SmashFXData* GetSmashFX(std::string_view id) const { return FindAsset(SmashFXs, &SmashFXData::Id, id); }
+    /// What a reward of that kind names: for fragments their costume, and for a currency nothing.
+    const CosmeticData* GetCosmetic(LuckySpinRewardType kind, std::string_view id) const;
 
     DESCRIBE(CustomizationDatabase, (Asset), defaultCostume, PlaceHolderCostume, Costumes, defaultTrail, Trails,
              defaultSmashFX, SmashFXs, DecalControllerTemplate, BallTemplate)

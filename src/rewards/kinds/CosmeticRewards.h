@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/configs/RewardEnums.h"
 #include "core/rewards/IRewardData.h"
 #include "core/rewards/RewardInfo.h"
 #include "rewards/customization/CosmeticData.h"
-#include "app/configs/RewardEnums.h"
 
 namespace Rewards {
 

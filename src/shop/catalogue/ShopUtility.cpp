@@ -15,7 +15,8 @@ bool ShopUtility::IsAvailable(const IShopPack& pack) const {
 
 bool ShopUtility::IsAvailableShopBundle(const Product& product) const {
     return std::ranges::none_of(product.rewards, [this](const Reward& reward) {
-        const bool isCostume = reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::CostumeFragment;
+        const bool isCostume =
+            reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::CostumeFragment;
         return isCostume && _customizationService->HasCostume(reward.id);
     });
 }

@@ -1,0 +1,83 @@
+#include "menu/tours/TourChecks.h"
+
+#include "app/configs/TourConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
+#include "combat/gear/GearData.h"
+#include "engine/assets/TableCheck.h"
+#include "framework/configs/ConfigInstaller.h"
+#include "menu/tours/TourData.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+
+namespace Main {
+namespace {
+
+bool DoesWinPay(const TourData& tour, const CurrencyData* currency) {
+    return std::ranges::any_of(tour.WinRewards, [&](const CurrencyRewardData& reward) {
+        return reward.Currency == currency && reward.Amount.Min > 0;
+    });
+}
+
+void CheckTours(const TableCheck& check, const std::vector<const TourData*>& tours) {
+    constexpr int MaxTours = Rewards::ChestData::TierCounts::MaxTours;
+    const auto& currencies = Assets::Get<CurrencyDatabase>();
+    if (check.Require(!tours.empty() && std::ssize(tours) <= MaxTours, "there have to be 1 to {} tours", MaxTours))
+        check.Require(DoesWinPay(*tours.front(), currencies.Trophy), "a win in the first tour adds no trophies");
+
+    for (const TourData* tour : tours) {
+        const auto isDrawn = [](const WeightedSkillLevelData& band) { return band.Weight > 0; };
+        check.Require(std::ranges::any_of(tour->WeightedSkillLevels, isDrawn), "'{}' has no skill band", tour->Uid);
+        check.Require(DoesWinPay(*tour, currencies.Xp), "a win in '{}' gives no XP", tour->Uid);
+    }
+}
+
+void CheckMultipliers(const TableCheck& check, const TourSettings& settings, const TourData& tour) {
+    const TourInfo info = settings.GetTourInfoById(tour.GetAssetName());
+    const std::array ranges{info.aiHpMultiplier, info.aiAtkMultiplier, info.aiBonusAtkMultiplier,
+                            info.aiServeMultiplier};
+    check.Require(std::ranges::all_of(ranges, [](FloatRange range) { return range.min > 0 && range.max > 0; }),
+                  "'{}' lacks multipliers", tour.GetAssetName());
+}
+
+bool CanDrawFrom(const std::vector<CustomizationWeight>& weights, const std::function<bool(std::string_view)>& exists) {
+    return std::ranges::any_of(weights, [](const auto& each) { return each.weight > 0; }) &&
+           std::ranges::all_of(weights, [&](const auto& each) { return each.weight >= 0 && exists(each.id); });
+}
+
+void CheckWeights(const TableCheck& check, const CustomizationWeightAccordingTour& entry, const TourData& tour) {
+    const auto isWeapon = [](std::string_view id) {
+        const Combat::GearData* gear = Assets::Get<Combat::GearDatabase>().FindGear(id);
+        return gear && gear->Type == Combat::GearType::Weapon;
+    };
+    check.Require(CanDrawFrom(entry.weaponWeights, isWeapon), "'{}' needs weights of weapons that exist", tour.Uid);
+
+    for (const auto kind : {LuckySpinRewardType::Costume, LuckySpinRewardType::Trail, LuckySpinRewardType::SmashFX}) {
+        const auto exists = [&](std::string_view id) {
+            return Assets::Get<CustomizationSystem::CustomizationDatabase>().GetCosmetic(kind, id) != nullptr;
+        };
+        const auto pair =
+            std::ranges::find(entry.customizationWeights, kind, &CustomizationWeightRewardTypePair::rewardType);
+        check.Require(pair != entry.customizationWeights.end() && CanDrawFrom(pair->weights, exists),
+                      "'{}' needs {} weights of cosmetics that exist", tour.Uid, EnumName(kind));
+    }
+}
+
+void CheckConfig(const TableCheck& check, const std::vector<const TourData*>& tours) {
+    const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<TourConfigs>();
+    const auto& entries = config.customizationIDAccordingTours;
+    for (std::size_t index = 0; index < tours.size(); ++index) {
+        CheckMultipliers(check, config.tourSettings, *tours[index]);
+        if (check.Require(index < entries.size(), "there are no weights for '{}'", tours[index]->Uid))
+            CheckWeights(check, entries[index], *tours[index]);
+    }
+}
+
+} // namespace
+
+void CheckTourTables(std::vector<std::string>& problems) {
+    const auto& tours = Assets::Get<TourDatabase>().Tours;
+    CheckTours({problems, "data/progress/tours.json"}, tours);
+    CheckConfig({problems, "data/configs/TourConfigs.json"}, tours);
+}
+
+} // namespace Main

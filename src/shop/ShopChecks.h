@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Shop {
+
+/// Adds a line for each pack that could not be sold, and for refill settings that disagree.
+void CheckShopTables(std::vector<std::string>& problems);
+
+} // namespace Shop
