@@ -4,7 +4,7 @@
 #include "match/agents/AgentTypes.h"
 #include "match/balls/BallTypes.h"
 #include "match/modes/ModeData.h"
-#include "match/serve/ServeData.h"
+#include "match/serve/ServeTypes.h"
 
 namespace Game {
 
@@ -13,8 +13,7 @@ void RegisterMatchTypes(TypeRegistry& types) {
     RegisterBallTypes(types);
     types.AddTable<ModeData>("data/progress/modes.json");
     types.AddSingle<ModeDatabase>("data/progress/mode_database.json");
-    types.AddTable<ServeData>("data/combat/serves.json");
-    types.AddSingle<ServeDatabase>("data/combat/serve_database.json");
+    RegisterServeTypes(types);
 }
 
 } // namespace Game

@@ -1,5 +1,8 @@
 #include "match/agents/AgentManager.h"
 
+#include "match/agents/views/AgentViewController.h"
+#include "rewards/customization/CosmeticData.h"
+
 namespace Game {
 
 AgentManager::CreatedAgent AgentManager::CreateAgentAsync(bool isPlayer, int teamId,
@@ -18,8 +21,20 @@ void AgentManager::RegisterAgent(AgentController& agent, bool isPlayer, int team
         Current = &agent;
 }
 
-Task<> AgentManager::LoadModelAsync(Ref<AgentController>) {
-    co_return;
+Task<> AgentManager::LoadModelAsync(Ref<AgentController> agent) {
+    const AgentInfo info = agent->AgentInfo;
+    const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
+    const Template* source = Assets::Find<Template>(costume->ModelAsset);
+    if (!source)
+        co_return;
+    const auto model = source->Instantiate()->GetComponent<Content::CharacterModelController>();
+
+    AgentViewController& view = *agent->GetNode().GetComponent<AgentViewController>();
+    view.SetCharacterModel(*model);
+    if (info.TrailData && info.TrailData->Model)
+        view.SetTrail(*info.TrailData->Model);
+    if (info.WeaponTemplate)
+        view.SpawnWeapon(*info.WeaponTemplate);
 }
 
 int AgentManager::GetIdByAgent(const AgentController& agent) const {

@@ -3,6 +3,10 @@
 #include "framework/analytics/Parameters.h"
 #include "match/agents/AgentController.h"
 
+namespace CustomizationSystem {
+struct CustomizationDatabase;
+}
+
 namespace Game {
 
 /// The agents of a match and their teams. An agent's id is its place in the order of registration; asking for an id
@@ -56,6 +60,8 @@ public:
 
 private:
     Task<> LoadModelAsync(Ref<AgentController> agent);
+
+    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
 
     Prefab<AgentController> _aiTemplate;
     Prefab<AgentController> _playerTemplate;

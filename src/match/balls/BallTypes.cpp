@@ -1,13 +1,18 @@
 #include "match/balls/BallTypes.h"
 
-#include "core/audio/AudioData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "match/balls/BallController.h"
 #include "match/balls/BallManager.h"
 #include "match/balls/BallSpawnPoint.h"
 #include "match/balls/movement/ForwardMovement.h"
 #include "match/balls/movement/GravityMovement.h"
 #include "match/balls/movement/SeekTargetMovement.h"
 #include "match/balls/views/BallEdgeController.h"
+#include "match/balls/views/BallLineViewController.h"
+#include "match/balls/views/BallViewController.h"
+#include "match/pickups/BallPickUpAbilityCharge.h"
+#include "match/pickups/BallPickUpHealth.h"
+#include "match/pickups/BallPickUpSpawner.h"
 
 namespace Game {
 
@@ -16,7 +21,8 @@ void RegisterBallTypes(TypeRegistry& types) {
 
     types.AddComponents<BallController, BallManager, BallSpawnPoint>();
     types.AddComponents<ForwardMovement, GravityMovement, SeekTargetMovement>();
-    types.AddComponents<BallEdgeController>();
+    types.AddComponents<BallViewController, BallLineViewController, BallEdgeController>();
+    types.AddComponents<BallPickUpSpawner, BallPickUpHealth, BallPickUpAbilityCharge>();
 }
 
 } // namespace Game
