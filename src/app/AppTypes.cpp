@@ -18,6 +18,7 @@
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "app/shell/ShellTypes.h"
 
 namespace App {
 
@@ -36,6 +37,7 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.AddFolder<UISettingsData>("data/screens/");
     types.AddComponents<BlockerController, EventBusClient, SceneLoader, ToastScreen>();
     types.AddComponents<Kto::UI::RotateOverTime, Kto::UI::WorldTargetPin>();
+    RegisterShellTypes(types);
     RegisterSceneComponents(types);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/runtime/Application.h"
+#include "composition/bridge/VornContext.h"
+#include "engine/scene/Scenes.h"
 
 namespace Composition {
 
@@ -48,6 +50,12 @@ void GameInstance::Boot() {
     InstallServices({_backend.GetUrl(), _backend.GetClientSecret()});
     StartServices();
     _hasBooted = true;
+}
+
+void GameInstance::BootIntoScene(std::string name) {
+    InstallServices({_backend.GetUrl(), _backend.GetClientSecret()});
+    System<VornGames::Framework::DiContainer>().Resolve<VornContext>()->Install();
+    Scenes::Load(std::move(name));
 }
 
 } // namespace Composition

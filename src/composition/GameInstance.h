@@ -28,6 +28,8 @@ public:
 
     /// Starts the game, which then runs as the runtime is stepped.
     void Boot();
+    /// Instead of that, for working on one scene: every service is there, but the framework is not started.
+    void BootIntoScene(std::string name);
 
     const GameOptions& GetOptions() const { return _options; }
     const BackendConnection& GetBackend() const { return _backend; }

@@ -2,10 +2,8 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/EconomyData.h"
-#include "app/events/EventBus.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
-#include "app/prefs/SaveService.h"
 #include "app/shell/saves/DifficultySave.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/saves/TimerUtil.h"
@@ -41,6 +39,10 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
+#include "app/shell/debug/DebugMiscOptions.h"
+#include "app/shell/debug/DebugQualitySettingsOptions.h"
+#include "app/shell/debug/DebugSaveOptions.h"
+#include "app/shell/restart/AppPauseListener.h"
 
 namespace Composition {
 namespace {
@@ -87,8 +89,8 @@ void ProjectContext::BindAssets() {
 }
 
 void ProjectContext::OnInjectStart() {
-    StandInForTheBridge();
     ApplyDeviceSettings();
+    InstantiateAndBind<OptimizationService>();
     LoadAndBindSaves();
     InstantiateAndBind<PlayerPrefDataFactory, ISavableDataFactory>();
     MakeServices();
@@ -97,20 +99,14 @@ void ProjectContext::OnInjectStart() {
     CountSession();
     Get<RoutineQueue>()->Run(true);
     Instantiate<ProjectInputSettings>();
-    EndAtRestart();
+    Instantiate<AppPauseListener>();
+    AddDebugPages();
+    Get<VornGames::Framework::IVornFrameworkGateway>()->OnBeforeRestart.Subscribe(this, &ProjectContext::DestroyNow);
 }
 
 void ProjectContext::OnContextDestroy() {
     InjectContext::OnContextDestroy();
     _saveManager->Flush();
-}
-
-/// A scene that is opened on its own, as in a playtest, has not been through the framework's start-up.
-void ProjectContext::StandInForTheBridge() {
-    if (!Get<IUserPrefs>())
-        InstantiateAndBind<SaveService, IUserPrefs>();
-    if (!Get<IEventBus>())
-        InstantiateAndBind<EventBus, IEventBus>();
 }
 
 void ProjectContext::ApplyDeviceSettings() {
@@ -168,8 +164,6 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
     InstantiateAndBind<Main::Campaign>();
-    Instantiate<Combat::DebugSimulatorOptions>();
-    Instantiate<Main::DebugLeagueOptions>();
     InstantiateAndBind<ToastFeedback>();
 }
 
@@ -194,9 +188,12 @@ void ProjectContext::CountSession() {
     sessionCount.Set(sessionCount.Get() + 1);
 }
 
-void ProjectContext::EndAtRestart() {
-    if (const auto gateway = Get<VornGames::Framework::IVornFrameworkGateway>())
-        gateway->OnBeforeRestart.Subscribe(this, &ProjectContext::DestroyNow);
+void ProjectContext::AddDebugPages() {
+    Instantiate<DebugMiscOptions>();
+    Instantiate<DebugSaveOptions>();
+    Instantiate<DebugQualitySettingsOptions>();
+    Instantiate<Combat::DebugSimulatorOptions>();
+    Instantiate<Main::DebugLeagueOptions>();
 }
 
 } // namespace Composition

@@ -14,14 +14,13 @@ protected:
     void OnContextDestroy() override;
 
 private:
-    void StandInForTheBridge();
     void ApplyDeviceSettings();
     void LoadAndBindSaves();
     void MakeServices();
     void BindDataAssets();
     void BindComponents();
     void CountSession();
-    void EndAtRestart();
+    void AddDebugPages();
 
     /// Makes a save and fills it from its file. `onComplete` is told whether there was one.
     template <class T>

@@ -7,6 +7,7 @@
 #include "framework/gateway/VornFrameworkGateway.h"
 #include "framework/settings/VornFrameworkSettings.h"
 #include "standins/Standins.h"
+#include "composition/bridge/VornContextSceneInstaller.h"
 
 namespace Composition {
 
@@ -22,6 +23,7 @@ void InstallServices(const ServerAccess& server) {
     Standins::Install(container);
     VornFrameworkInstaller::Install(container);
     Configs::ConfigInstaller::Install(container);
+    VornContextSceneInstaller::InstallBindings(container);
 }
 
 void StartServices() {

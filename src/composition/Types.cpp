@@ -14,6 +14,7 @@
 #include "rewards/RewardTypes.h"
 #include "shop/ShopTypes.h"
 #include "standins/Standins.h"
+#include "composition/bridge/VornContextSceneInstaller.h"
 
 namespace Composition {
 
@@ -23,7 +24,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
-    types.AddComponents<ProjectContext>();
+    types.AddComponents<ProjectContext, VornContextSceneInstaller>();
     Core::RegisterCoreTypes(types);
     VornGames::Framework::RegisterFrameworkTypes(types);
     App::RegisterAppTypes(types);

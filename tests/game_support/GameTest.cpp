@@ -78,6 +78,10 @@ void ProjectTest::StartProject() {
     using namespace VornGames::Framework;
     for (const auto& model : Configs::ConfigInstaller::GetConfigs())
         Scope().Bind(Binding::OfOwnClass(_configs.emplace_back(model.makeWithDefaults())));
+    if (!Get<IUserPrefs>())
+        Scope().InstantiateAndBind<SaveService, IUserPrefs>();
+    if (!Get<IEventBus>())
+        Scope().InstantiateAndBind<EventBus, IEventBus>();
     if (!Get<IVornFrameworkGateway>())
         _gateway = Scope().InstantiateAndBind<RecordingGateway, IVornFrameworkGateway>();
     System<ProjectInitializer>().Initialize();

@@ -43,8 +43,10 @@ void Driver::ShowScene(const std::string& name) {
     AssetFiles::MountFolder(AssetFiles::GetInstallFolder() / "test_assets");
     if (!Scenes::Exists(name))
         throw Failure(fmt::format("there is no scene {}", name));
-    _hasBooted = true;
-    Scenes::Load(name);
+    if (std::exchange(_hasBooted, true))
+        Scenes::Load(name);
+    else
+        _game.BootIntoScene(name);
     RunFrame();
 }
 

@@ -24,11 +24,23 @@ void UseDebugOption(Driver& driver, const Step& step) {
     driver.RunFrame();
 }
 
+void ExpectDebugValue(Driver& driver, const Step& step) {
+    const std::string& path = step.GetText(0);
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const auto option = System<DebugConsole>().Find(path);
+        if (!option || !option->read)
+            return fmt::format("the debug console has no value \"{}\"", path);
+        const std::string value = option->read();
+        return value == step.GetText(1) ? std::nullopt : std::optional{fmt::format("{} is \"{}\"", path, value)};
+    });
+}
+
 } // namespace
 
 void AddDebugSteps(StepRegistry& steps) {
     steps.Add("debug \"Page/Option\" [VALUE]", "run an action of the debug console, set a value, or print one",
               UseDebugOption);
+    steps.Add("expect-debug \"Page/Option\" VALUE", "wait until a value of the debug console is that", ExpectDebugValue);
     steps.AddSetup("scene NAME", "show one scene, which may be of tests/assets; at the top, instead of booting",
                    [](Driver& driver, const Step& step) { driver.ShowScene(step.GetText(0)); });
 }

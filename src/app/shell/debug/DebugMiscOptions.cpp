@@ -1,0 +1,32 @@
+#include "app/shell/debug/DebugMiscOptions.h"
+
+#include "app/shell/boot/SceneNames.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/scene/Scenes.h"
+#include "framework/rating/IRatingProvider.h"
+
+namespace App {
+
+namespace {
+
+std::string ListScenes() {
+    std::string names;
+    for (const Ref<Scene>& scene : Scenes::GetLoaded())
+        names += (names.empty() ? "" : " ") + scene->GetName();
+    return names;
+}
+
+} // namespace
+
+void DebugMiscOptions::OnReady() {
+    DebugPage page{"Misc"};
+    page.AddReadOnly("Scenes", ListScenes);
+    page.AddAction("PlayTutorial", [] { Scenes::Load(SceneNames::Tutorial); });
+    page.AddAction("ShowRating", [this] { _gateway->Services.Rating->ForceShow(); });
+    page.AddToggle(
+        "CheckInternetConnection", [this] { return _applicationConfigs->GetData().checkInternetConnection; },
+        [this](bool on) { _applicationConfigs->GetData().checkInternetConnection = on; });
+    System<DebugConsole>().Add(this, std::move(page));
+}
+
+} // namespace App

@@ -1,0 +1,36 @@
+#include "composition/bridge/VornContext.h"
+
+#include "app/events/EventBus.h"
+#include "app/prefs/IUserPrefs.h"
+#include "app/shell/state/RunScope.h"
+#include "framework/configs/ConfigInstaller.h"
+#include "framework/gateway/IVornFrameworkInitializer.h"
+
+namespace Composition {
+
+using namespace VornGames::Framework;
+
+template <class T>
+void VornContext::Forward() {
+    System<RunScope>().Bind(_container->Resolve<T>());
+}
+
+void VornContext::OnMade() {
+    _container->Resolve<IVornFrameworkGateway>()->OnBeforeRestart.Subscribe(this,
+                                                                            [] { System<RunScope>().UnbindAll(); });
+}
+
+void VornContext::Install() {
+    RunScope& run = System<RunScope>();
+    run.UnbindAll();
+    run.ReleaseAll();
+
+    Forward<IUserPrefs>();
+    for (const Configs::ConfigInstaller::Model& model : Configs::ConfigInstaller::GetConfigs())
+        run.Bind(Binding::OfOwnClass(model.resolve(*_container)));
+    run.InstantiateAndBind<EventBus, IEventBus>();
+    Forward<IVornFrameworkGateway>();
+    Forward<IVornFrameworkInitializer>();
+}
+
+} // namespace Composition

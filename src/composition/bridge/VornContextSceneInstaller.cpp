@@ -1,0 +1,19 @@
+#include "composition/bridge/VornContextSceneInstaller.h"
+
+#include "app/prefs/SaveService.h"
+#include "composition/bridge/VornContext.h"
+
+namespace Composition {
+
+using VornGames::Framework::DiContainer;
+
+void VornContextSceneInstaller::InstallBindings(DiContainer& container) {
+    container.BindSingle<SaveService, IUserPrefs>();
+    container.BindSingle<VornContext>();
+}
+
+void VornContextSceneInstaller::Awake() {
+    System<DiContainer>().Resolve<VornContext>()->Install();
+}
+
+} // namespace Composition
