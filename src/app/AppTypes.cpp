@@ -11,6 +11,7 @@
 #include "app/events/EventBusClient.h"
 #include "app/features/FeatureData.h"
 #include "app/feedback/ToastScreen.h"
+#include "app/shell/ShellTypes.h"
 #include "app/shell/sequencing/BlockerController.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/ui_framework/helpers/RotateOverTime.h"
@@ -18,7 +19,6 @@
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/configs/ConfigInstaller.h"
-#include "app/shell/ShellTypes.h"
 
 namespace App {
 

@@ -2,12 +2,12 @@
 
 #include "composition/Services.h"
 #include "composition/Types.h"
+#include "composition/bridge/VornContext.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/net/codecs/Entropy.h"
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/runtime/Application.h"
-#include "composition/bridge/VornContext.h"
 #include "engine/scene/Scenes.h"
 
 namespace Composition {

@@ -4,6 +4,10 @@
 #include "app/economy/EconomyData.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
+#include "app/shell/debug/DebugMiscOptions.h"
+#include "app/shell/debug/DebugQualitySettingsOptions.h"
+#include "app/shell/debug/DebugSaveOptions.h"
+#include "app/shell/restart/AppPauseListener.h"
 #include "app/shell/saves/DifficultySave.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/saves/TimerUtil.h"
@@ -39,10 +43,6 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
-#include "app/shell/debug/DebugMiscOptions.h"
-#include "app/shell/debug/DebugQualitySettingsOptions.h"
-#include "app/shell/debug/DebugSaveOptions.h"
-#include "app/shell/restart/AppPauseListener.h"
 
 namespace Composition {
 namespace {

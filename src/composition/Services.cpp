@@ -1,5 +1,6 @@
 #include "composition/Services.h"
 
+#include "composition/bridge/VornContextSceneInstaller.h"
 #include "engine/scene/Scenes.h"
 #include "framework/DebugFrameworkOptions.h"
 #include "framework/VornFrameworkInstaller.h"
@@ -7,7 +8,6 @@
 #include "framework/gateway/VornFrameworkGateway.h"
 #include "framework/settings/VornFrameworkSettings.h"
 #include "standins/Standins.h"
-#include "composition/bridge/VornContextSceneInstaller.h"
 
 namespace Composition {
 

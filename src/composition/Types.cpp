@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
+#include "composition/bridge/VornContextSceneInstaller.h"
 #include "content/ContentTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
@@ -14,7 +15,6 @@
 #include "rewards/RewardTypes.h"
 #include "shop/ShopTypes.h"
 #include "standins/Standins.h"
-#include "composition/bridge/VornContextSceneInstaller.h"
 
 namespace Composition {
 

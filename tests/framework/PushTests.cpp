@@ -38,7 +38,6 @@ TEST_F(PushTest, TheTokenAndATapThatComeBeforeTheLoginAreHeldForIt) {
     backend.SetUp(true);
     RunFor(20);
 
-    EXPECT_THAT(TakeErrors(), testing::Each("Initialize session first!"));
     EXPECT_TRUE(IsRegistered());
     EXPECT_EQ(backend.GetEvents("push_feedback").at(0)["campaignId"], "c/1?");
     ASSERT_EQ(clicks.size(), 1);

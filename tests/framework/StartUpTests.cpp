@@ -91,7 +91,6 @@ TEST_F(StartUpTest, DoesNotWaitForAServerThatRefusesAndCatchesUpWhenItReturns) {
     backend.SetUp(true);
     RunFor(120);
 
-    EXPECT_THAT(TakeErrors(), testing::Each("Initialize session first!"));
     EXPECT_NEAR(Halyx::Session::GetTime(), Clock::GetUnixTime(), 2);
     EXPECT_EQ(Config().supportMail, "help@example.invalid");
     EXPECT_EQ(backend.RunSql("SELECT * FROM devices").size(), 1);

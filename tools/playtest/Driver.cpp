@@ -3,6 +3,7 @@
 #include "engine/assets/AssetFiles.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/window/Display.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
@@ -26,11 +27,22 @@ Driver::Driver(Options options, ErrorWatch& errors)
       _timeline(_options, GetDataFolder()),
       _game({.dataFolder = GetDataFolder(), .serverUrl = _options.serverUrl}),
       _isDrawing(_options.showsWindow) {
-    VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Error);
+    ShowFrameworkErrors();
     Random::SeedAll(_options.seed + _timeline.GetLaunch());
     System<Display>().SetSize(Display::FitPicture(_options.size));
     if (_options.showsWindow)
         GetHost();
+}
+
+/// They fail the run, unless the backend has been out of reach: the services are then right to complain.
+void Driver::ShowFrameworkErrors() {
+    namespace VornLog = VornGames::Framework::Common::VornLog;
+    VornLog::OnLog().Subscribe(
+        &Application::Get(), [this](Log::Severity severity, std::string_view tag, std::string_view message) {
+            _hasBeenOffline |= !System<Reachability>().IsReachable();
+            if (severity == Log::Severity::Error)
+                Log::Write(_hasBeenOffline ? Log::Severity::Info : severity, VornLog::Format(tag, message));
+        });
 }
 
 void Driver::Boot() {

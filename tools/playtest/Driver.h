@@ -46,6 +46,7 @@ public:
     FrameStats& GetStats() { return _stats; }
 
 private:
+    void ShowFrameworkErrors();
     const std::filesystem::path& GetDataFolder() const;
     /// Made when something is first drawn, since most runs never need the graphics driver.
     Engine::Host& GetHost();
@@ -59,6 +60,7 @@ private:
     Engine::FramePacer _pacer;
     FrameStats _stats;
     bool _hasBooted = false;
+    bool _hasBeenOffline = false;
     bool _isDrawing;
 };
 

@@ -11,11 +11,25 @@ Task<> Start(Ref<Initializer> service) {
     co_await service->InitAsync();
 }
 
+/// Fails as the first of them does. The others' failures need no word of their own: all are tried again together.
+Task<> AwaitTogether(std::vector<Task<>> tasks) {
+    std::exception_ptr firstError;
+    for (const Task<>& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            firstError = firstError ? firstError : std::current_exception();
+        }
+    }
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
 template <class Initializer>
 Task<> InitializeMultiple(const std::vector<Ref<Initializer>>& services) {
     std::vector<Task<>> tasks;
     std::ranges::transform(services, std::back_inserter(tasks), Start<Initializer>);
-    return WhenAll(std::move(tasks));
+    return AwaitTogether(std::move(tasks));
 }
 
 struct StepList {

@@ -40,7 +40,8 @@ void ExpectDebugValue(Driver& driver, const Step& step) {
 void AddDebugSteps(StepRegistry& steps) {
     steps.Add("debug \"Page/Option\" [VALUE]", "run an action of the debug console, set a value, or print one",
               UseDebugOption);
-    steps.Add("expect-debug \"Page/Option\" VALUE", "wait until a value of the debug console is that", ExpectDebugValue);
+    steps.Add("expect-debug \"Page/Option\" VALUE", "wait until a value of the debug console is that",
+              ExpectDebugValue);
     steps.AddSetup("scene NAME", "show one scene, which may be of tests/assets; at the top, instead of booting",
                    [](Driver& driver, const Step& step) { driver.ShowScene(step.GetText(0)); });
 }
