@@ -72,7 +72,7 @@ void BallViewController::RefreshAtkFromStat() {
 
 void BallViewController::RefreshAtkDisplay(int value) {
     const float playerHp = _agentManager->Current->StatProvider.GetStatValue(_statDatabase->Hp);
-    _atkText->text = NumberUtils::FormatNumber(value);
+    _atkText->text = value == 0 ? "" : NumberUtils::FormatNumber(value);
     _atkText->color = playerHp > static_cast<float>(value) ? _normalAtkColor : _warningAtkColor;
 }
 
