@@ -1,6 +1,8 @@
 #include "engine/debug/DebugConsole.h"
+#include "engine/physics/movement/PathWalker.h"
 #include "match/RallyTest.h"
 #include "match/ai/AiShootInputController.h"
+#include "match/arena/ArenaController.h"
 #include "match/serve/PlayerServeInputController.h"
 #include "match/time/TimeScaleManager.h"
 #include "match/tracking/PlayerDeflectCounter.h"
@@ -120,6 +122,37 @@ TEST_F(Controls, ASkilledComputerReturnsMoreAndBetter) {
     EXPECT_EQ(noviceStars, 0);
     EXPECT_GT(expertStars, 5);
     EXPECT_GT(noviceMisses, 2 * expertMisses);
+}
+
+TEST_F(Controls, TheBallIsJudgedWhereItIsSeen) {
+    const auto& input = Part<PlayerShootInputController>(player);
+    BallController& ball = SpawnBallFor(player);
+    RunFor(1);
+    const float onTheGround = input.GetNormalizedDistance(ball);
+    const auto camera = Instantiate(R"(<Node position="0 200 -7" rotation="90 0 0"><Camera/></Node>)");
+    EXPECT_NEAR(input.GetNormalizedDistance(ball), onTheGround, 0.01f) << "from straight above";
+
+    camera->SetPosition({0, 10, -22});
+    camera->LookAt(player->GetPosition());
+    EXPECT_GT(input.GetNormalizedDistance(ball), onTheGround + 0.05f) << "from behind, its height puts it farther off";
+}
+
+TEST_F(Controls, InADeathmatchTheComputerRoamsRoundTheCentrepiece) {
+    const auto arena = Instantiate(R"(<Node scale="18"><PathObstacle radius="2"/></Node>)");
+    Scope().Bind(arena->AddComponent<ArenaController>());
+    Scope().Bind(arena->GetComponent<PathObstacle>());
+    const auto roamer = Assets::Get<Template>("match/agents/DeathmatchAiAgent").Instantiate();
+    roamer->GetComponent<AgentMovementController>()->Respawn({5, 0, 0}, Math::LookRotation(Axis::Forward));
+
+    float travelled = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        const Vec3 before = roamer->GetPosition();
+        Step();
+        travelled += glm::distance(before, roamer->GetPosition());
+        ASSERT_GT(glm::length(roamer->GetPosition()), 2);
+        ASSERT_LT(glm::length(roamer->GetPosition()), 9);
+    }
+    EXPECT_GT(travelled, 60);
 }
 
 TEST_F(Controls, AServeTakesTheCursorsStrengthAndGivesTheControlsBack) {

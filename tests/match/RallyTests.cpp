@@ -1,4 +1,5 @@
 #include "match/RallyTest.h"
+#include "match/agents/views/AgentViewController.h"
 #include "match/targets/RandomTargetManager.h"
 #include "match/targets/SequencedTargetManager.h"
 #include "match/tracking/MissionTrackers.h"
@@ -119,6 +120,27 @@ TEST_F(Rally, AReusedBallIsAsGoodAsNewAndHarmlessUntilServed) {
     EXPECT_EQ(second.GetAttack(), 0);
     EXPECT_EQ(second.GetUnlimitedSpeed(), startSpeed);
     EXPECT_EQ(second.GetNode().GetLocalScale(), Vec3{1});
+}
+
+TEST_F(Rally, ASmashedAgentDropsItsWeaponAndGetsUpWithIt) {
+    const auto [agent, loading] =
+        agents->CreateAgentAsync(false, 1, AgentInfo{.WeaponTemplate = &Assets::Get<Template>("weapons/trusty_bat")});
+    agent->SetStartStat(stats.Hp, FullHp);
+    Await(loading);
+    auto& view = Part<AgentViewController>(agent);
+    const Node& hips = *view.ActiveModel->GetHips();
+    const Node& weapon = view.Weapon->GetNode();
+    const Vec3 standing = hips.GetPosition();
+
+    agent->Hit({.DamageType = DamageType::Smashed});
+    RunFor(0.3);
+    EXPECT_GT(glm::distance(hips.GetPosition(), standing), 0.5f);
+    EXPECT_FALSE(weapon.IsBelow(hips));
+
+    Part<AgentMovementController>(agent).Respawn({}, Math::LookRotation(Axis::Forward));
+    RunFor(2);
+    EXPECT_LT(glm::distance(hips.GetPosition(), standing), 0.2f);
+    EXPECT_TRUE(weapon.IsBelow(hips));
 }
 
 TEST_F(Rally, TargetChoosersSkipWhoIsDownAndGiveUpWhenAllAre) {

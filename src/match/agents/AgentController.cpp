@@ -8,6 +8,7 @@ namespace Game {
 
 void AgentController::Start() {
     SetStartStat(_settings->ShootCooldownMultiplierStat, 1);
+    StatProvider.SetStat(_settings->MovementSpeedMultiplierStat, 1);
 }
 
 bool AgentController::IsAlive() const {

@@ -9,10 +9,6 @@ void AgentMovementController::Awake() {
     _agent->OnDeflectSuccess.Subscribe(this, &AgentMovementController::FaceStruckBall);
 }
 
-void AgentMovementController::Start() {
-    _agent->StatProvider.SetStat(_settings->MovementSpeedMultiplierStat, 1);
-}
-
 void AgentMovementController::Move(Vec3 direction) {
     Direction = direction;
     SetEnabled(true);

@@ -23,7 +23,6 @@ public:
     void Respawn(Vec3 position, Quat rotation);
 
     void Awake() override;
-    void Start() override;
     void FixedUpdate() override;
 
 private:

@@ -126,6 +126,8 @@ void BallViewController::OnInitialized() {
 void BallViewController::OnTargetChanged() {
     const bool isPerfect = _ball->ShotType == ShotType::Perfect;
     RefreshColor();
+    // In its new colour, the way it came would seem to be the way it goes.
+    _trail->Clear();
     _impulseSource->GenerateImpulse(isPerfect ? _perfectImpulseValue : _deflectImpulseValue);
     _trailPerfectShot->SetActive(false);
     _trailPerfectShot->SetActive(isPerfect);
