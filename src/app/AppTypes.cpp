@@ -1,5 +1,6 @@
 #include "app/AppTypes.h"
 
+#include "app/AppScreenTypes.h"
 #include "app/components/ComponentTypes.h"
 #include "app/configs/ChallengesConfigs.h"
 #include "app/configs/ChestQueueConfigs.h"
@@ -10,12 +11,9 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/events/EventBusClient.h"
 #include "app/features/FeatureData.h"
-#include "app/feedback/ToastScreen.h"
 #include "app/shell/ShellTypes.h"
 #include "app/shell/sequencing/BlockerController.h"
 #include "app/shell/sequencing/SceneLoader.h"
-#include "app/ui_framework/helpers/RotateOverTime.h"
-#include "app/ui_framework/helpers/WorldTargetPin.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/configs/ConfigInstaller.h"
@@ -35,8 +33,8 @@ void RegisterAppTypes(TypeRegistry& types) {
     types.AddTable<FeatureData>("data/progress/features.json");
     types.AddSingle<FeatureDatabase>("data/progress/feature_database.json");
     types.AddFolder<UISettingsData>("data/screens/");
-    types.AddComponents<BlockerController, EventBusClient, SceneLoader, ToastScreen>();
-    types.AddComponents<Kto::UI::RotateOverTime, Kto::UI::WorldTargetPin>();
+    types.AddComponents<BlockerController, EventBusClient, SceneLoader>();
+    RegisterAppScreenTypes(types);
     RegisterShellTypes(types);
     RegisterSceneComponents(types);
 }

@@ -2,8 +2,11 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/EconomyData.h"
+#include "app/economy/flow/UIFlowPool.h"
+#include "app/economy/flow/UIFlowUtilities.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
+#include "app/settings/DeviceSettings.h"
 #include "app/shell/debug/DebugMiscOptions.h"
 #include "app/shell/debug/DebugQualitySettingsOptions.h"
 #include "app/shell/debug/DebugSaveOptions.h"
@@ -23,9 +26,8 @@
 #include "core/currency/CurrencySave.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileSave.h"
-#include "engine/platform/device/Haptics.h"
-#include "engine/platform/storage/Preferences.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "match/serve/ServeData.h"
@@ -89,7 +91,8 @@ void ProjectContext::BindAssets() {
 }
 
 void ProjectContext::OnInjectStart() {
-    ApplyDeviceSettings();
+    Application::Get().TargetFrameRate = 60;
+    Kto::Settings::DeviceSettings::ApplyStored();
     InstantiateAndBind<OptimizationService>();
     LoadAndBindSaves();
     InstantiateAndBind<PlayerPrefDataFactory, ISavableDataFactory>();
@@ -107,17 +110,6 @@ void ProjectContext::OnInjectStart() {
 void ProjectContext::OnContextDestroy() {
     InjectContext::OnContextDestroy();
     _saveManager->Flush();
-}
-
-void ProjectContext::ApplyDeviceSettings() {
-    Application::Get().TargetFrameRate = 60;
-
-    constexpr const char* HapticsKey = "Haptics";
-    Preferences& preferences = System<Preferences>();
-    const int haptics = preferences.GetInt(HapticsKey, 0);
-    preferences.SetInt(HapticsKey, haptics);
-    preferences.Flush();
-    System<Haptics>().isEnabled = haptics == 1;
 }
 
 /// Every save is loaded before any is bound, so that whoever is waiting for one finds them all complete.
@@ -161,6 +153,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::CurrencyRefillManager>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<Shop::CurrencyUtility>();
+    InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
     InstantiateAndBind<Main::Campaign>();
@@ -173,7 +166,8 @@ void ProjectContext::BindDataAssets() {
     BindAssets<Progression::RewardPathDatabase, Main::LeagueData, Combat::GearDatabase, Combat::StatDatabase>();
     BindAssets<Combat::PassiveDatabase, Game::ServeDatabase>();
     BindAssets<CustomizationSystem::CustomizationDatabase, Rewards::ChestDatabase, Game::ModeDatabase>();
-    BindAssets<Shop::TicketSettingsData, Combat::DifficultyLevelSettingsData, Combat::StatSettingsData>();
+    BindAssets<Shop::TicketSettingsData, Combat::DifficultyLevelSettingsData, Combat::StatSettingsData,
+               UIFlowSettingsData>();
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
 }
@@ -181,6 +175,11 @@ void ProjectContext::BindDataAssets() {
 void ProjectContext::BindComponents() {
     Bind(Node::Create("RoutineRunner", &GetNode())->AddComponent<RoutineRunner>());
     Bind(_sceneLoader);
+
+    constexpr int AboveEveryScreen = 900;
+    const Ref<Node> flowCanvas = Node::Create("UIFlowPool", &GetNode());
+    flowCanvas->AddComponent<Canvas>()->SetSortOrder(AboveEveryScreen);
+    Bind(Create<UIFlowPool>(_uiFlowHandlerTemplate, flowCanvas));
 }
 
 void ProjectContext::CountSession() {

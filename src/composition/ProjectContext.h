@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/economy/flow/UIFlowHandler.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "core/injection/InjectContext.h"
 #include "core/save/SaveManager.h"
@@ -14,7 +15,6 @@ protected:
     void OnContextDestroy() override;
 
 private:
-    void ApplyDeviceSettings();
     void LoadAndBindSaves();
     void MakeServices();
     void BindDataAssets();
@@ -31,8 +31,9 @@ private:
 
     Ref<SaveManager> _saveManager;
     Ref<SceneLoader> _sceneLoader;
+    Prefab<UIFlowHandler> _uiFlowHandlerTemplate;
 
-    DESCRIBE(ProjectContext, (InjectContext), _saveManager, _sceneLoader)
+    DESCRIBE(ProjectContext, (InjectContext), _saveManager, _sceneLoader, _uiFlowHandlerTemplate)
 };
 
 } // namespace Composition

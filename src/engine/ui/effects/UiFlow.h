@@ -9,7 +9,7 @@ class Sprite;
 
 /// Copies of a sprite that burst from its node and are drawn to a target, as coins fly to their counter. It runs in
 /// unscaled time; the first arrives after `lifetime` and the last before `duration` more.
-class UiFlow final : public UiComponent {
+class UiFlow : public UiComponent {
 public:
     Event<> OnStart;
     Event<> OnFirstParticleFinish;

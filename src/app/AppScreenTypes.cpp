@@ -1,0 +1,36 @@
+#include "app/AppScreenTypes.h"
+
+#include "app/economy/CurrencyBar.h"
+#include "app/economy/flow/UIFlowSettingsData.h"
+#include "app/features/CurrencyUnlockedScreen.h"
+#include "app/features/FeatureUnlockedScreen.h"
+#include "app/feedback/ToastScreen.h"
+#include "app/settings/AudioSettingController.h"
+#include "app/settings/ChatLinkButton.h"
+#include "app/settings/HapticsSettingController.h"
+#include "app/settings/SettingsButtonController.h"
+#include "app/settings/SupportController.h"
+#include "app/ui_framework/animation/SimpleAnimation.h"
+#include "app/ui_framework/doobers/DooberPanel.h"
+#include "app/ui_framework/doobers/DooberScreen.h"
+#include "app/ui_framework/helpers/NestedContentSizeFitter.h"
+#include "app/ui_framework/helpers/RotateOverTime.h"
+#include "app/ui_framework/helpers/UIRotate.h"
+#include "app/ui_framework/helpers/WorldTargetPin.h"
+#include "engine/assets/TypeRegistry.h"
+
+namespace App {
+
+void RegisterAppScreenTypes(TypeRegistry& types) {
+    using namespace Kto::Settings;
+    using namespace Kto::UI;
+
+    types.AddSingle<UIFlowSettingsData>("data/currency_flow.json");
+    types.AddComponents<CurrencyBar, CurrencyUnlockedScreen, FeatureUnlockedScreen, ToastScreen, UIFlowHandler>();
+    types.AddComponents<AudioSettingController, ChatLinkButton, HapticsSettingController, SettingsButtonController,
+                        SettingsMenuScreen, SupportController, ToggleButton>();
+    types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
+    types.AddComponents<Zemi::UI::NestedContentSizeFitter, RotateOverTime, UIRotate, WorldTargetPin>();
+}
+
+} // namespace App

@@ -1,0 +1,105 @@
+#include "app/economy/CurrencyBar.h"
+
+#include "engine/tween/Tweens.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+
+namespace App {
+
+namespace {
+
+constexpr float LargestShown = 100'000'000;
+
+/// Half a second for a spend, and up to a whole one for a gain.
+float GetCountDuration(float change) {
+    constexpr float GainForLongest = 100;
+    return Math::Lerp(0.5f, 1.0f, change / GainForLongest);
+}
+
+} // namespace
+
+void CurrencyBar::Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride, bool bind) {
+    if (!_selectedCurrency)
+        _currencyLabel = _currencyText->GetText();
+    _currencySave.Unsubscribe(&CurrencySave::OnCurrencyChanged, this, &CurrencyBar::OnCurrencyChanged);
+    _currencySave = save;
+    _currencySave->OnCurrencyChanged.Subscribe(this, &CurrencyBar::OnCurrencyChanged);
+
+    _selectedCurrency = currencyOverride ? currencyOverride : _currencyData;
+    _icon->SetSprite(_selectedCurrency->Icon);
+    if (bind)
+        BindAsFlowTarget();
+    Refresh();
+}
+
+void CurrencyBar::BindAsFlowTarget() {
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const Ref<CurrencyBar> previous = injector.Get<CurrencyBar>(_selectedCurrency->Uid))
+        injector.Unbind(previous);
+    injector.Bind(Ref{this}, _selectedCurrency->Uid);
+}
+
+void CurrencyBar::Refresh() {
+    StopCounting();
+    Show(_currencySave->GetValue(_selectedCurrency->Uid));
+    Punch();
+}
+
+void CurrencyBar::OnReady() {
+    _button->GetNode().SetActive(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop));
+}
+
+void CurrencyBar::OnDestroy() {
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const Binding self = Binding::Of(Ref{this}); injector.IsBound(self))
+        injector.Unbind(self);
+}
+
+void CurrencyBar::UpdateCurrencyText(float value) {
+    _currencyText->SetText(fmt::to_string(value));
+}
+
+void CurrencyBar::OnCurrencyChanged(const std::string& id) {
+    if (!IsActiveAndEnabled() || id != _selectedCurrency->Uid)
+        return;
+    StopCounting();
+    _countRoutine = StartRoutine(RefreshAndAnimate());
+}
+
+Routine CurrencyBar::RefreshAndAnimate() {
+    const float start = _currentValue;
+    const float end = std::clamp(_currencySave->GetValue(_selectedCurrency->Uid), 0.0f, LargestShown);
+    const float duration = GetCountDuration(end - start);
+    {
+        if (_currencyChangeSfx)
+            _currencyChangeSfx->Play();
+        const ScopeExit silence{[sound = _currencyChangeSfx] {
+            if (sound)
+                sound->Stop();
+        }};
+        for (float time = 0; time < duration; time += Time::GetDeltaTime()) {
+            Show(std::floor(Math::Lerp(start, end, time / duration)));
+            co_await Wait::NextFrame();
+        }
+    }
+    Show(end);
+    Punch();
+    if (_currencyChangeCompleteSfx)
+        _currencyChangeCompleteSfx->Play();
+}
+
+void CurrencyBar::StopCounting() {
+    _countRoutine.Stop();
+}
+
+void CurrencyBar::Show(float value) {
+    _currentValue = value;
+    UpdateCurrencyText(value);
+}
+
+void CurrencyBar::Punch() const {
+    const Ref<Node> text = &_currencyText->GetNode();
+    Tweens::Complete(text);
+    Tweens::PunchScale(text, Vec3{0.2f}, 0.25f, 2);
+}
+
+} // namespace App

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/features/FeatureData.h"
+#include "core/audio/AudioData.h"
+#include "core/currency/CurrencyData.h"
+#include "core/currency/CurrencySave.h"
+#include "engine/ui/Ui.h"
+
+namespace Progression {
+class RewardPathUnlockInfo;
+}
+
+namespace App {
+
+/// The counter of one currency: "screens/parts/CurrencyBar". It counts to each new balance.
+class CurrencyBar : public Component, public IInjectionReady {
+public:
+    /// Shows `currencyOverride` in place of its own, if given. With `bind`, it is where that currency's flows end.
+    virtual void Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride = nullptr,
+                            bool bind = false);
+    /// Jumps to the balance.
+    void Refresh();
+    Ref<Node> GetFlowTarget() const { return &_icon->GetNode(); }
+    Button& GetShopButton() const { return *_button; }
+
+    void OnReady() override;
+    void OnDisable() override { StopCounting(); }
+    void OnDestroy() override;
+
+protected:
+    virtual void UpdateCurrencyText(float value);
+
+    const CurrencyData* _currencyData = nullptr;
+    Ref<Label> _currencyText;
+    Ref<CurrencySave> _currencySave;
+    const CurrencyData* _selectedCurrency = nullptr;
+    /// The text as it was authored, for a derived bar to use as a format.
+    std::string _currencyLabel;
+
+private:
+    void BindAsFlowTarget();
+    void OnCurrencyChanged(const std::string& id);
+    Routine RefreshAndAnimate();
+    void StopCounting();
+    void Show(float value);
+    void Punch() const;
+
+    Inject<const FeatureDatabase> _featureDatabase{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+
+    Ref<Image> _icon;
+    Ref<Button> _button;
+    const AudioData* _currencyChangeSfx = nullptr;
+    const AudioData* _currencyChangeCompleteSfx = nullptr;
+
+    float _currentValue = 0;
+    RoutineHandle _countRoutine;
+
+    DESCRIBE(CurrencyBar, (Component), _currencyData, _currencyText, _icon, _button, _currencyChangeSfx,
+             _currencyChangeCompleteSfx)
+};
+
+} // namespace App

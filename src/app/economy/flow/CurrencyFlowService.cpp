@@ -1,0 +1,49 @@
+#include "app/economy/flow/CurrencyFlowService.h"
+
+#include "app/economy/CurrencyBar.h"
+#include "engine/ui/RectTransform.h"
+
+namespace App {
+
+int CurrencyFlowService::GetFlowAmount(int rewardAmount) {
+    constexpr float Fewest = 10;
+    constexpr float Most = 40;
+    constexpr float AmountForMost = 1000;
+    return static_cast<int>(Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / AmountForMost));
+}
+
+const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const CurrencyData* currency) const {
+    if (currency == _currencyDatabase->Gem)
+        return _settings->GemFlowParameters;
+    return currency == _currencyDatabase->Ticket ? _settings->TicketFlowParameters : _settings->GoldFlowParameters;
+}
+
+Task<bool> CurrencyFlowService::DoCurrencyFlow(CurrencyFlow flow) {
+    if (!flow.flowTarget)
+        flow.flowTarget = InjectionContainer::GetInjector().Get<CurrencyBar>(flow.currency->Uid)->GetFlowTarget();
+    const float delay = _uiFlowUtilities->GetDelayTime(*flow.element);
+
+    const Ref<UIFlowHandler> handler = _uiFlowPool->Get();
+    handler->GetRectTransform().SetScreenPosition(flow.position.value_or(flow.element->GetPosition()));
+    handler->PlayFlow(flow.flowTarget, flow.particleAmount, GetFlowParameters(flow.currency));
+    // Once it has landed it may be flying for someone else.
+    const auto hasLanded = std::make_shared<bool>(false);
+    handler->OnStop.Subscribe(_uiFlowPool, [pool = Ref<UIFlowPool>{_uiFlowPool}, handler, hasLanded] {
+        *hasLanded = true;
+        pool->Return(handler);
+    });
+
+    try {
+        co_await Wait::Seconds(delay, flow.cancellation);
+    } catch (const OperationCancelled&) {
+        if (handler && !*hasLanded)
+            handler->Stop();
+        co_return false;
+    }
+    _currencySave->CurrencyChangedCallback(flow.currency->Uid);
+    flow.onCurrencyUpdated();
+    co_await Wait::Seconds(delay / 2);
+    co_return true;
+}
+
+} // namespace App

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/UIFlowPool.h"
+#include "app/economy/flow/UIFlowUtilities.h"
+#include "core/currency/CurrencySave.h"
+
+namespace App {
+
+struct CurrencyFlow {
+    /// What granted it.
+    Ref<Node> element;
+    const CurrencyData* currency = nullptr;
+    int particleAmount = 0;
+    /// Where the icons burst from, in pixels; the element's own place unless given.
+    std::optional<Vec3> position;
+    /// The icon of the currency's bound `CurrencyBar` unless given.
+    Ref<Node> flowTarget;
+    /// Takes the icons away and leaves the bars as they are, if it comes before they have been told.
+    CancellationToken cancellation;
+    Callback<> onCurrencyUpdated;
+};
+
+/// Flies a currency to its bar, and has the bars count up as it lands. The caller changes the balance itself, without
+/// callbacks:
+///
+///     _currencySave->ChangeCurrency(gold->Uid, amount, "Chest", false);
+///     co_await _flows->DoCurrencyFlow({.element = card, .currency = gold, .particleAmount = GetFlowAmount(amount)});
+class CurrencyFlowService : public Object {
+public:
+    /// How many icons stand for that amount.
+    static int GetFlowAmount(int rewardAmount);
+    const UIFlowHandler::Parameters& GetFlowParameters(const CurrencyData* currency) const;
+
+    /// False if it was cancelled.
+    Task<bool> DoCurrencyFlow(CurrencyFlow flow);
+
+private:
+    Inject<UIFlowPool> _uiFlowPool{this};
+    Inject<CurrencySave> _currencySave{this};
+    Inject<UIFlowUtilities> _uiFlowUtilities{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<const UIFlowSettingsData> _settings{this};
+};
+
+} // namespace App

@@ -1,0 +1,13 @@
+#include "app/features/CurrencyUnlockedScreen.h"
+
+namespace App {
+
+void CurrencyUnlockedScreen::OnOpened() {
+    InjectedUIScreen::OnOpened();
+    const std::string& title = Parameters->Currency->Title;
+    _currencyIcon->SetSprite(Parameters->Currency->Icon);
+    _currencyLabel->SetText(title + (title.ends_with('s') ? "!" : "s!"));
+    _currencyCount->SetText(fmt::format("+{}", Parameters->Amount.Min));
+}
+
+} // namespace App

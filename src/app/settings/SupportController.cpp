@@ -1,0 +1,17 @@
+#include "app/settings/SupportController.h"
+
+#include "backend/session/ISessionProvider.h"
+#include "engine/platform/device/UrlOpener.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+
+namespace Kto::Settings {
+
+void SupportController::Start() {
+    const auto session =
+        InjectionContainer::GetInjector().Get<VornGames::Framework::IVornFrameworkGateway>()->Services.Session;
+    const std::string accountId = session ? session->GetHalyxAccountId() : "";
+    _userIdText->SetText(fmt::format(fmt::runtime(_userIdText->GetText()), accountId));
+    _supportButton->OnClick.Subscribe(this, [this] { System<UrlOpener>().OpenMail(_email); });
+}
+
+} // namespace Kto::Settings

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/ui/Ui.h"
+
+namespace Kto::Settings {
+
+/// Shows the player's account id, and starts a mail to support.
+class SupportController : public Component {
+public:
+    void Start() override;
+
+private:
+    /// Authored with {0} where the id goes.
+    Ref<Label> _userIdText;
+    Ref<Button> _supportButton;
+    std::string _email;
+
+    DESCRIBE(SupportController, (Component), _userIdText, _supportButton, _email)
+};
+
+} // namespace Kto::Settings
