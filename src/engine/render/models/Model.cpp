@@ -9,7 +9,7 @@
 namespace Engine {
 
 const ModelMesh& Model::GetMesh(MeshDetail level) const {
-    constexpr std::array Refinements{0.7f, 1.0f, 2.0f};
+    constexpr std::array Refinements{0.5f, 0.7f, 1.0f, 2.0f};
     const auto index = static_cast<std::size_t>(level);
     if (!_meshes[index])
         _meshes[index] = BuildMesh(*this, Refinements[index]);

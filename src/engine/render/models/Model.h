@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-/// How finely curves are cut, for a model that is small in the picture, as authored, or filling it.
-enum class MeshDetail { Far, Normal, CloseUp };
+/// How finely curves are cut, for a model that is tiny in the picture, small, as authored, or filling it.
+enum class MeshDetail { Distant, Far, Normal, CloseUp };
 
 /// Rounded shapes on bones: assets/models/<name>.json. The format is described in docs/art.md.
 struct Model : Asset {
@@ -44,7 +44,7 @@ struct Model : Asset {
     DESCRIBE(Model, (Asset), base, without, palette, material, materials, shadow, detail, bones, parts)
 
 private:
-    mutable std::array<std::optional<ModelMesh>, 3> _meshes;
+    mutable std::array<std::optional<ModelMesh>, 4> _meshes;
     std::vector<ModelMesh::Bone> _skeleton;
 };
 

@@ -21,6 +21,7 @@ Ref<Node> FindChild(const Node& parent, std::string_view name) {
 
 MeshDetail ChooseDetail(const Model& model, const View& view, const Mat4& placement) {
     constexpr float LargestProp = 6;
+    constexpr float DistantPixelsPerUnit = 42;
     constexpr float FarPixelsPerUnit = 75;
     constexpr float CloseUpPixelsPerUnit = 150;
     constexpr float TallPicture = 1700;
@@ -35,7 +36,9 @@ MeshDetail ChooseDetail(const Model& model, const View& view, const Mat4& placem
     const float unit = GetLargestScale(placement) * detail;
     if (unit > CloseUpPixelsPerUnit * pixelSize)
         return MeshDetail::CloseUp;
-    return unit > FarPixelsPerUnit * pixelSize ? MeshDetail::Normal : MeshDetail::Far;
+    if (unit > FarPixelsPerUnit * pixelSize)
+        return MeshDetail::Normal;
+    return unit > DistantPixelsPerUnit * pixelSize ? MeshDetail::Far : MeshDetail::Distant;
 }
 
 bool IsInView(const View& view, const ModelMesh& mesh, std::span<const Mat4> placements) {

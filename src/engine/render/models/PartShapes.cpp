@@ -49,6 +49,9 @@ private:
         return Refine(std::clamp(Math::RoundToInt(26 * _detail * std::cbrt(radius)), 6, 96));
     }
     int GetSides(float radius) const {
+        // In the coarsest mesh, anything this thin is a few pixels across.
+        if (_refinement <= 0.5f && radius < 0.09f)
+            return 4;
         if (!_part.sides)
             return FitSides(radius);
         return *_part.sides <= MostSidesOfAPrism || _refinement == 1 ? *_part.sides : Refine(*_part.sides);
