@@ -39,12 +39,12 @@ TEST_F(SceneComponents, ATimedObjectGoesBackToItsPool) {
 }
 
 TEST_F(SceneComponents, ADecalShowsOnlyWhileItsSequenceLives) {
-    const auto decal = Assets::Get<Template>("props/Decal").Instantiate()->GetComponent<DecalController>();
+    const auto decal = Assets::Get<Template>("smash/Decal").Instantiate()->GetComponent<DecalController>();
     const CustomizationSystem::SmashFXData smash;
     decal->DecalProject({}, smash);
     RunFor(1.5);
     const Sequence second = decal->DecalProject({1, 2, 3}, smash);
-    RunFor(0.6);
+    RunFor(decal->durationIn);
     EXPECT_TRUE(decal->GetNode().IsActive());
     EXPECT_NEAR(decal->decalProjector->GetNode().GetLocalScale().x, decal->radius, 0.1);
     second.Kill();
