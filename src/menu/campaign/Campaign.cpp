@@ -11,6 +11,7 @@
 #include "core/toolbox/collections/ListExtensions.h"
 #include "menu/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/chest_queue/ChestQueueUtility.h"
 
 namespace Main {
 
@@ -50,6 +51,9 @@ void Campaign::HandleEndForCampaign() {
         _difficultySave->SetSkillRangeCap(_tourPlayed, _gameInfo->AiSkillLevel);
         _playerSave->ResetWinStreak();
     }
+    // Losses count too.
+    if (_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear) && _chestQueueUtility->HasEmptySpace())
+        _chestQueueSave->IncrementChestRewardCounter();
 }
 
 void Campaign::UpdateLeagueRanking() {

@@ -5,6 +5,7 @@
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class DifficultySave; struct FeatureDatabase; class GameInfo; class PlayerSave; class TourConfigs; }
+namespace ChestQueue { class ChestQueueSave; class ChestQueueUtility; }
 namespace Combat { struct GearDatabase; class GearSave; class ProgressionSimulator; struct StatData; struct StatDatabase; }
 namespace Core { class CurrencySave; }
 namespace Progression { class RewardPathUnlockInfo; }
@@ -48,6 +49,8 @@ private:
     Inject<TourConfigs> _tourConfigs{this};
     Inject<LeagueSave> _leagueSave{this};
     Inject<const LeagueData> _leagueData{this};
+    Inject<ChestQueue::ChestQueueSave> _chestQueueSave{this};
+    Inject<ChestQueue::ChestQueueUtility> _chestQueueUtility{this};
     Inject<Combat::GearSave> _gearSave{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
