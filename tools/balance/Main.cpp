@@ -7,6 +7,7 @@
 #include "core/injection/BindingScope.h"
 #include "engine/platform/storage/TemporaryFolder.h"
 #include "menu/campaign/Campaign.h"
+#include "rewards/chest_queue/ChestEarning.h"
 
 #include <charconv>
 #include <numeric>
@@ -35,6 +36,7 @@ void BootUntilTheRulesAreThere(Composition::GameInstance& game) {
 
 std::vector<MatchReport> PlayCareer(std::uint64_t seed) {
     BindingScope scope;
+    scope.InstantiateAndBind<ChestQueue::ChestEarning>();
     const Ref<Balance::Career> career = scope.Instantiate<Balance::Career>();
     Random luck{seed};
     std::vector<MatchReport> reports;
