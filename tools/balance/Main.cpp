@@ -17,7 +17,8 @@ namespace {
 using Balance::MatchReport;
 
 constexpr int Matches = 500;
-constexpr float WinRate = 0.6f;
+/// Three wins in every five. Streaks of bad luck would say more about the dice than about the tables.
+constexpr std::array Results{true, true, false, true, false};
 constexpr int MatchesASitting = 8;
 constexpr double SecondsAMatch = 120;
 constexpr double SecondsBetweenSittings = 8 * 3600;
@@ -34,15 +35,13 @@ void BootUntilTheRulesAreThere(Composition::GameInstance& game) {
     }
 }
 
-std::vector<MatchReport> PlayCareer(std::uint64_t seed) {
+std::vector<MatchReport> PlayCareer() {
     BindingScope scope;
     scope.InstantiateAndBind<ChestQueue::ChestEarning>();
     const Ref<Balance::Career> career = scope.Instantiate<Balance::Career>();
-    Random luck{seed};
     std::vector<MatchReport> reports;
     for (int match = 1; match <= Matches; ++match) {
-        // The first match is the tutorial's, which everybody wins.
-        reports.push_back(career->PlayMatch(match == 1 || luck.Value() < WinRate));
+        reports.push_back(career->PlayMatch(Results[reports.size() % Results.size()]));
         Clock::Advance(match % MatchesASitting == 0 ? SecondsBetweenSittings : SecondsAMatch);
     }
     return reports;
@@ -85,8 +84,9 @@ int FindLongestWait(std::span<const MatchReport> reports, bool (*eventful)(const
 void PrintWaits(std::span<const MatchReport> reports) {
     fmt::print("\nLongest wait for something new in the first 50 matches: {}\n",
                FindLongestWait(reports.first(50), [](const MatchReport& each) { return !each.news.empty(); }));
-    fmt::print("Longest wait for something new or an upgrade: {}\n",
-               FindLongestWait(reports, [](const MatchReport& each) { return !each.news.empty() || each.upgrades > 0; }));
+    fmt::print(
+        "Longest wait for something new or an upgrade: {}\n",
+        FindLongestWait(reports, [](const MatchReport& each) { return !each.news.empty() || each.upgrades > 0; }));
 }
 
 } // namespace
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
         Composition::GameInstance game{{.dataFolder = dataFolder.GetPath()}};
         BootUntilTheRulesAreThere(game);
 
-        const std::vector<MatchReport> reports = PlayCareer(seed);
+        const std::vector<MatchReport> reports = PlayCareer();
         PrintNews(reports);
         PrintStretches(reports);
         PrintWaits(reports);
