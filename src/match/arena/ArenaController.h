@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// Marks the round arena of a deathmatch. Its node's x scale is the arena's diameter.
+/// The round arena, which is centred on the origin. The width of its node is its diameter.
 class ArenaController final : public Component {
 public:
     float GetRadius() const { return GetNode().GetLocalScale().x / 2; }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Game {
+
+void RegisterArenaTypes(TypeRegistry& types);
+
+} // namespace Game

@@ -1,0 +1,28 @@
+#include "match/modes/BaseGameContext.h"
+
+#include "app/ui_framework/screens/UIFrame.h"
+#include "match/ai/AiShootTargetManager.h"
+#include "match/modes/helpers/AgentOutfitter.h"
+#include "match/modes/helpers/MatchAnalytics.h"
+#include "match/modes/helpers/RespawnOffer.h"
+
+namespace Game {
+
+void BaseGameContext::OnInjectStart() {
+    InstantiateAndBind<UIFrame>();
+    InstantiateAndBind<AiShootTargetManager>();
+    OnInjectStarted();
+
+    InstantiateAndBind<AgentOutfitter>();
+    InstantiateAndBind<MatchAnalytics>();
+    InstantiateAndBind<RespawnOffer>();
+
+    Bind(_ballSettings);
+    Bind(_agentSettings);
+    Bind(_abilitySettingsData);
+    Bind(_aiSettingsData);
+    Bind(_serveSettingsData);
+    Bind<IBallManager>(_ballManager);
+}
+
+} // namespace Game

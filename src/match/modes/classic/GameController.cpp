@@ -1,0 +1,91 @@
+#include "match/modes/classic/GameController.h"
+
+#include "match/agents/AgentSpawnPoint.h"
+#include "match/modes/helpers/AgentCommands.h"
+
+namespace Game::Classic {
+
+void GameController::OnInitialize() {
+    for (const Ref<AgentSpawnPoint>& point : _oneGroup->GetComponentsInChildren<AgentSpawnPoint>()) {
+        const bool isPlayer = !_agentManager->Current && point->TeamId == _playerTeamId;
+        const Node& marker = point->GetNode();
+        AgentCommands::Respawn(CreateAgent(isPlayer, point->TeamId), marker.GetPosition(), marker.GetRotation());
+    }
+    _ballManager->OnBallDestroyed.Subscribe(this, [this] {
+        if (!IsOver() && !_agentManager->IsAnyTeamDown())
+            StartRally(ResetAndServe());
+    });
+}
+
+Task<> GameController::ShowStartScreen() {
+    (co_await ShowUntilComplete<MatchStartScreen>())->Close(); //SCREENS
+}
+
+Task<> GameController::ShowResultScreen() {
+    co_await ShowUntilComplete<MatchResultScreen>(); //SCREENS
+}
+
+void GameController::StartRally(Routine preparation) {
+    _preparation.Stop();
+    _preparation = StartRoutine(std::move(preparation));
+}
+
+Routine GameController::ResetAndServe() {
+    co_await Wait::Seconds(_delayBeforeTeleport);
+    for (const Ref<AgentController>& agent : _agentManager->GetAgents()) {
+        AgentCommands::SetControlsEnabled(*agent, false);
+        agent->IsAlive() ? AgentCommands::ReturnToSpawn(*agent) : AgentCommands::Withdraw(*agent);
+    }
+    co_await RunServe();
+}
+
+Routine GameController::RunServe() {
+    const AgentController& server = TakeNextServer();
+    _joystick->SetJoystickVisible(true);
+    for (const Ref<AgentController>& agent : _agentManager->GetAgents()) {
+        if (agent != &server && agent->IsAlive())
+            AgentCommands::SetControlsEnabled(*agent, true);
+    }
+    co_await Serve(co_await PrepareServe(server));
+}
+
+const AgentController& GameController::TakeNextServer() {
+    const int teamId = std::exchange(_servingTeamId, (_servingTeamId + 1) % _agentManager->GetTeamCount());
+    const int teamSize = _agentManager->GetAgentCountByTeamId(teamId);
+    int& next = _serviceByTeam[teamId];
+    for (int tried = 0; tried < teamSize; ++tried) {
+        const AgentController& agent = _agentManager->GetAgentById(_agentManager->GetAgentInTeamAt(teamId, next));
+        next = (next + 1) % teamSize;
+        if (agent.IsAlive())
+            return agent;
+    }
+    throw std::logic_error{fmt::format("Team {} has nobody left to serve", teamId)};
+}
+
+void GameController::CompleteGame(AgentController& /*agent*/, std::optional<GameResult> result) {
+    if (result) {
+        EndMatch(*result);
+    } else if (_agentManager->IsAnyTeamDown()) {
+        const bool hasWon = _agentManager->GetWinningTeamId() == _agentManager->GetCurrentTeamId();
+        EndMatch(hasWon ? GameResult::Win : GameResult::Lose);
+    } else {
+        ClearBalls();
+    }
+}
+
+Routine GameController::StartRespawn() {
+    _preparation.Stop();
+    ClearBalls();
+    co_await BaseGameController::StartRespawn();
+}
+
+void GameController::OnGameReset(AgentController& agent) {
+    AgentCommands::SetControlsEnabled(agent, false);
+    if (IsPlayer(agent))
+        Revive(agent);
+    else
+        AgentCommands::ReturnToSpawn(agent);
+    agent.HitEnabled = true;
+}
+
+} // namespace Game::Classic

@@ -1,0 +1,45 @@
+#include "match/modes/helpers/AgentCommands.h"
+
+#include "match/Ground.h"
+#include "match/agents/AgentMovementController.h"
+#include "match/agents/views/BaseAgentViewController.h"
+#include "match/input/IAgentMoveInput.h"
+#include "match/input/IAgentShootInput.h"
+
+namespace Game::AgentCommands {
+
+namespace {
+
+void SetPresent(const AgentController& agent, bool isPresent) {
+    agent.GetNode().SetActive(isPresent);
+    const auto view = agent.GetNode().GetComponentInChildren<BaseAgentViewController>(Inactive::Include);
+    if (view && view->Weapon)
+        view->Weapon->GetNode().SetActive(isPresent);
+}
+
+} // namespace
+
+void SetControlsEnabled(const AgentController& agent, bool isEnabled) {
+    agent.GetNode().GetComponent<IAgentMoveInput>()->SetEnabled(isEnabled);
+    agent.GetNode().GetComponent<IAgentShootInput>()->SetEnabled(isEnabled);
+}
+
+void Respawn(const AgentController& agent, Vec3 position, Quat rotation) {
+    SetPresent(agent, true);
+    agent.GetNode().GetComponent<AgentMovementController>()->Respawn(position, rotation);
+}
+
+void Respawn(const AgentController& agent, Vec3 position) {
+    Respawn(agent, position, Math::LookRotation(Ground::Flatten(-position)));
+}
+
+void ReturnToSpawn(const AgentController& agent) {
+    const auto movement = agent.GetNode().GetComponent<AgentMovementController>();
+    Respawn(agent, movement->PrevSpawnPosition, movement->PrevSpawnRotation);
+}
+
+void Withdraw(const AgentController& agent) {
+    SetPresent(agent, false);
+}
+
+} // namespace Game::AgentCommands

@@ -1,0 +1,36 @@
+#include "match/modes/helpers/MatchAnalytics.h"
+
+#include "app/shell/state/GameInfo.h"
+#include "content/analytics/AnalyticService.h"
+#include "core/injection/BindingScope.h"
+#include "match/agents/AgentManager.h"
+
+namespace Game {
+
+void MatchAnalytics::TrackLevelStart(const std::string& modeName) const {
+    Parameters parameters;
+    _agentManager->AddToParameters(parameters);
+    _analyticService->TrackLevelStart(modeName, parameters);
+    if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
+        _analyticService->TrackChallengesStart(_gameInfo->StartEventKey, WithChallenge(parameters));
+}
+
+void MatchAnalytics::TrackLevelEnd(const std::string& modeName, std::optional<int> place) const {
+    Parameters parameters;
+    parameters["result"] = EnumName(_gameInfo->GameResult.value_or(GameResult::Quit));
+    if (place)
+        parameters["result_place"] = *place;
+    _agentManager->AddToParameters(parameters);
+    _analyticService->TrackLevelEnd(modeName, parameters);
+    if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
+        _analyticService->TrackChallengesEnd(_gameInfo->StartEventKey, WithChallenge(parameters));
+}
+
+MatchAnalytics::Parameters MatchAnalytics::WithChallenge(Parameters parameters) const {
+    parameters[_gameInfo->IdKey] = _gameInfo->Id;
+    parameters[GameInfo::PlayCountKey] = _gameInfo->PlayCount;
+    parameters[GameInfo::CurrentMatchKey] = _gameInfo->CurrentMatch;
+    return parameters;
+}
+
+} // namespace Game
