@@ -4,6 +4,8 @@
 #include "match/agents/AgentTypes.h"
 #include "match/balls/BallTypes.h"
 #include "match/modes/ModeData.h"
+#include "match/modes/ModeTypes.h"
+#include "match/arena/ArenaTypes.h"
 #include "match/serve/ServeTypes.h"
 
 namespace Game {
@@ -11,6 +13,8 @@ namespace Game {
 void RegisterMatchTypes(TypeRegistry& types) {
     RegisterAgentTypes(types);
     RegisterBallTypes(types);
+    RegisterArenaTypes(types);
+    RegisterModeTypes(types);
     types.AddTable<ModeData>("data/progress/modes.json");
     types.AddSingle<ModeDatabase>("data/progress/mode_database.json");
     RegisterServeTypes(types);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
-#include "match/arena/LayoutController.h"
+#include "app/components/arena/LayoutController.h"
 
 namespace Game {
 

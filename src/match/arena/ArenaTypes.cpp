@@ -15,7 +15,7 @@
 namespace Game {
 
 void RegisterArenaTypes(TypeRegistry& types) {
-    types.AddComponents<ArenaController, ArenaManager, ArenaTheme, LayoutController, WallBumper>();
+    types.AddComponents<ArenaController, ArenaManager, ArenaTheme, WallBumper>();
     types.AddSingle<ArenaDatabase>("data/match/arena_database.json");
 
     types.AddComponents<ArenaElementManager, HorizontalMovement, StatModifierGate, VerticalMovement, WallBlocker>();

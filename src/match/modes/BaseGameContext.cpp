@@ -5,12 +5,14 @@
 #include "match/modes/helpers/AgentOutfitter.h"
 #include "match/modes/helpers/MatchAnalytics.h"
 #include "match/modes/helpers/RespawnOffer.h"
+#include "match/tracking/PlayerDeflectCounter.h"
 
 namespace Game {
 
 void BaseGameContext::OnInjectStart() {
     InstantiateAndBind<UIFrame>();
     InstantiateAndBind<AiShootTargetManager>();
+    InstantiateAndBind<PlayerDeflectCounter>();
     OnInjectStarted();
 
     InstantiateAndBind<AgentOutfitter>();

@@ -52,12 +52,12 @@ void VirtualCamera::OnDisable() {
 
 std::optional<Vec3> VirtualCamera::GetGoal(Vec2 halfExtent) const {
     if (targetGroup) {
-        const Vec3 center = targetGroup->GetCenter() + lookOffset;
+        const Vec3 center = targetGroup->GetCenter() * followShare + lookOffset;
         const float fitting = targetGroup->GetFittingDistance(center, GetNode().GetRotation(), halfExtent * framing);
         return center - GetNode().GetForward() * std::clamp(fitting, distance.min, distance.max);
     }
     if (follow)
-        return follow->GetPosition() + (turnsWithTarget ? follow->GetRotation() * followOffset : followOffset);
+        return follow->GetPosition() * followShare + (turnsWithTarget ? follow->GetRotation() * followOffset : followOffset);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "combat/stats/StatData.h"
 #include "engine/tween/Tweens.h"
 #include "match/balls/BallController.h"
+#include "match/balls/views/BallViewController.h"
 
 namespace Game {
 
@@ -33,6 +34,8 @@ void StatModifierGate::ChangeAttack(BallController& ball) const {
 
     const float before = ball.GetCurrentStatProvider().GetStatValue(_statDatabase->Attack);
     ball.SetStat(_statDatabase->Attack, std::clamp(before + static_cast<float>(_currentValue), 0.0f, MaxAttack));
+    if (const Ref<BallViewController> view = ball.GetNode().GetComponent<BallViewController>())
+        view->AnimateAtkFrom(static_cast<int>(before));
 }
 
 void StatModifierGate::PlayActivation(Vec3 ballDirection) const {

@@ -4,8 +4,21 @@
 #include "content/analytics/AnalyticService.h"
 #include "core/injection/BindingScope.h"
 #include "match/agents/AgentManager.h"
+#include "match/tracking/PlayerDeflectCounter.h"
+#include "match/tracking/PlayerServeCounter.h"
 
 namespace Game {
+
+namespace {
+
+/// A mode binds only the counters that it has a use for.
+template <class Counter>
+void AddCounts(VornGames::Framework::Analytics::Parameters& parameters) {
+    if (const Ref<Counter> counter = BindingScope::Get<Counter>())
+        counter->AddToParameters(parameters);
+}
+
+} // namespace
 
 void MatchAnalytics::TrackLevelStart(const std::string& modeName) const {
     Parameters parameters;
@@ -21,6 +34,8 @@ void MatchAnalytics::TrackLevelEnd(const std::string& modeName, std::optional<in
     if (place)
         parameters["result_place"] = *place;
     _agentManager->AddToParameters(parameters);
+    AddCounts<PlayerDeflectCounter>(parameters);
+    AddCounts<PlayerServeCounter>(parameters);
     _analyticService->TrackLevelEnd(modeName, parameters);
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
         _analyticService->TrackChallengesEnd(_gameInfo->StartEventKey, WithChallenge(parameters));

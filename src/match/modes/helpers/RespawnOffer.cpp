@@ -1,6 +1,7 @@
 #include "match/modes/helpers/RespawnOffer.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
+#include "app/ui_framework/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
@@ -29,7 +30,7 @@ Task<> RespawnOffer::WatchAd() {
         co_return;
     const auto ads = _gateway->Services.Ad;
     if (!ads->HasRewardedVideo("")) {
-        _toastFeedback->Show("No ads available"); //TOAST
+        _toastFeedback->Show("No ads available");
         co_return;
     }
     _isWatching = true;

@@ -32,7 +32,7 @@ private:
     Task<> WatchAd();
 
     Inject<UIFrame> _uiFrame{this};
-    Inject<ToastFeedback> _toastFeedback{this}; //TOAST
+    Inject<ToastFeedback> _toastFeedback{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
     Ref<RespawnWithAdScreen> _screen;

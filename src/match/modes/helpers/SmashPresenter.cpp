@@ -1,5 +1,6 @@
 #include "match/modes/helpers/SmashPresenter.h"
 
+#include "app/components/effects/DecalController.h"
 #include "match/agents/AgentManager.h"
 #include "match/agents/views/BaseAgentViewController.h"
 #include "match/balls/BallController.h"
@@ -30,10 +31,10 @@ const SmashFXData* SmashPresenter::FindEffect(const SmashInfo& info) const {
 }
 
 void SmashPresenter::ProjectDecal(Vec3 position, const SmashFXData& effect) {
-    if (!_decalController) //DECAL
-        _decalController = _customizationDatabase->DecalControllerTemplate->Instantiate()->GetComponent<DecalController>(); //DECAL
-    _decalController->GetNode().SetActive(true); //DECAL
-    _decalController->DecalProject(position, effect); //DECAL
+    if (!_decalController)
+        _decalController = _customizationDatabase->DecalControllerTemplate->Instantiate()->GetComponent<DecalController>();
+    _decalController->GetNode().SetActive(true);
+    _decalController->DecalProject(position, effect);
 }
 
 Routine SmashPresenter::HideModel(Ref<AgentController> victim, float seconds) {
