@@ -1,0 +1,87 @@
+#include "playtest/match/FeelReport.h"
+
+#include "app/shell/state/GameInfo.h"
+#include "core/injection/BindingScope.h"
+#include "match/Ground.h"
+#include "match/arena/ArenaController.h"
+#include "match/arena/ArenaManager.h"
+#include "playtest/script/Step.h"
+
+namespace Playtest {
+
+namespace {
+
+using namespace Game;
+
+bool IsInsideArena(const Ref<BallController>& ball) {
+    const Vec3 position = ball->GetPosition();
+    if (const Ref<ArenaController> ring = BindingScope::Get<ArenaController>())
+        return glm::length(Ground::Flatten(position)) <= ring->GetRadius();
+    if (const Ref<ArenaManager> court = BindingScope::Get<ArenaManager>())
+        return glm::all(glm::lessThanEqual(glm::abs(Vec2{position.x, position.z}), court->CurrentLayout->XZSize));
+    return true;
+}
+
+template <class T>
+T GetPercentile(std::vector<T> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values.empty() ? T{} : values[(values.size() - 1) * percent / 100];
+}
+
+long ToPercent(int part, int whole) {
+    return std::lround(100.0 * part / std::max(whole, 1));
+}
+
+} // namespace
+
+void FeelReport::BeginMatch() {
+    _matchStart = _lastTimeInside = Time::GetUnscaledTime();
+    _balls = BindingScope::Get<BallManager>();
+    _balls->OnBallInitialized.Subscribe(this, &FeelReport::WatchBall);
+
+    const Ref<AgentController> player = BindingScope::Get<AgentManager>()->Current;
+    player->OnDeflectSuccess.Subscribe(this, [this](const AgentDeflectSuccessInfo& info) { ++_playerShots[info.ShotType]; });
+    player->OnSmashed.Subscribe(this, [this] { ++_playerSmashes; });
+}
+
+void FeelReport::WatchBall(BallController& ball) {
+    // Balls are used again.
+    ball.OnBeforeDead.Unsubscribe(this);
+    ball.OnBeforeDead.Subscribe(this, [this, &ball] { _strikes.push_back(ball.GetTotalDeflectCount()); });
+}
+
+void FeelReport::WatchFrame() {
+    constexpr double LongestExcursion = 1;
+
+    if (std::ranges::all_of(_balls->GetActiveBalls(), IsInsideArena))
+        _lastTimeInside = Time::GetUnscaledTime();
+    else if (Time::GetUnscaledTime() - _lastTimeInside > LongestExcursion)
+        throw Failure{"a ball stays outside the arena"};
+}
+
+void FeelReport::EndMatch() {
+    _matchSeconds.push_back(Time::GetUnscaledTime() - _matchStart);
+    if (BindingScope::Get<GameInfo>()->GameResult == GameResult::Win)
+        ++_wins;
+}
+
+Json FeelReport::Summarize() const {
+    const int matches = static_cast<int>(_matchSeconds.size());
+    int balls = _playerSmashes;
+    for (const auto& [shotType, count] : _playerShots)
+        balls += count;
+    Json shots = Json::object();
+    for (const auto& [shotType, count] : _playerShots)
+        shots[std::string{EnumName(shotType)}] = ToPercent(count, balls);
+    shots["Missed"] = ToPercent(_playerSmashes, balls);
+
+    return {{"matches", matches},
+            {"winPercent", ToPercent(_wins, matches)},
+            {"medianSeconds", std::lround(GetPercentile(_matchSeconds, 50))},
+            {"longestSeconds", std::lround(GetPercentile(_matchSeconds, 100))},
+            {"ralliesPerMatch", std::round(10.0 * static_cast<double>(_strikes.size()) / std::max(matches, 1)) / 10},
+            {"medianStrikes", GetPercentile(_strikes, 50)},
+            {"shotPercent", shots}};
+}
+
+} // namespace Playtest

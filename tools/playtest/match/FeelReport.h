@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/agents/AgentManager.h"
+#include "match/balls/BallManager.h"
+
+namespace Playtest {
+
+/// Watches matches, and sums up how they went.
+class FeelReport : public Object {
+public:
+    /// The one whose scene has just come up.
+    void BeginMatch();
+    /// Throws `Failure` for a ball that stays outside the arena.
+    void WatchFrame();
+    void EndMatch();
+
+    /// One line of JSON.
+    Json Summarize() const;
+
+private:
+    void WatchBall(Game::BallController& ball);
+
+    Ref<Game::BallManager> _balls;
+    /// From the start screen on, as the player's clock has it.
+    double _matchStart = 0;
+    double _lastTimeInside = 0;
+
+    int _wins = 0;
+    std::vector<double> _matchSeconds;
+    /// Of each rally, with its serve.
+    std::vector<int> _strikes;
+    std::map<Game::ShotType, int> _playerShots;
+    int _playerSmashes = 0;
+};
+
+} // namespace Playtest

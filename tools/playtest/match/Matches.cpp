@@ -1,0 +1,114 @@
+#include "playtest/match/Matches.h"
+
+#include "app/economy/CurrencyDatabase.h"
+#include "app/shell/saves/PlayerSave.h"
+#include "app/shell/sequencing/SceneLoader.h"
+#include "app/shell/state/ProjectInfo.h"
+#include "combat/gear/GearSave.h"
+#include "combat/simulation/ProgressionSimulator.h"
+#include "core/currency/CurrencySave.h"
+#include "core/injection/BindingScope.h"
+#include "match/modes/BaseGameController.h"
+#include "menu/campaign/Campaign.h"
+#include "playtest/match/Bot.h"
+#include "playtest/script/Step.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+
+namespace Playtest::Matches {
+
+namespace {
+
+using namespace Game;
+
+template <class T>
+Ref<T> Get() {
+    return BindingScope::Get<T>();
+}
+
+void WaitFor(Driver& driver, const char* what, const std::function<bool()>& condition) {
+    driver.WaitUntilClear([&] { return condition() ? std::nullopt : std::optional{fmt::format("there is no {}", what)}; });
+}
+
+void WaitForLoading(Driver& driver) {
+    WaitFor(driver, "scene to start from", [] {
+        const Ref<ProjectInfo> project = Get<ProjectInfo>();
+        return project && project->ContextType.value_or(ContextType::Boot) != ContextType::Boot &&
+               Scenes::GetLoaded().size() == 1;
+    });
+}
+
+int GetTrophiesHalfwayThrough(const Main::TourData* tour) {
+    constexpr int IntoTheLastTour = 200;
+
+    const auto getStart = [](const Main::TourData* each) {
+        const auto* unlock = Get<Progression::RewardPathUnlockInfo>()->GetTourUnlockInfo(each);
+        return unlock ? unlock->TrophyRequirement : 0;
+    };
+    const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
+    const auto found = std::ranges::find(tours, tour);
+    if (found == tours.end())
+        throw Failure{"there is no such tour"};
+    return found + 1 == tours.end() ? getStart(tour) + IntoTheLastTour : (getStart(tour) + getStart(found[1])) / 2;
+}
+
+void WearTypicalGear(int trophies) {
+    const Ref<Combat::GearSave> save = Get<Combat::GearSave>();
+    for (const auto& [gear, level] : Get<Combat::ProgressionSimulator>()->GetTypicalGear(trophies)) {
+        save->AddGearCopies(gear->Id, 1);
+        save->IncreaseGearLevel(gear->Id, std::max(0, level - save->GetGearEntrySave(gear->Id).Level));
+        save->EquipGear(*gear);
+    }
+}
+
+} // namespace
+
+void ReachTour(Driver& driver, const std::string& tourId) {
+    WaitForLoading(driver);
+    const int trophies = GetTrophiesHalfwayThrough(Assets::Find<Main::TourData>(tourId));
+    const Ref<CurrencySave> currencies = Get<CurrencySave>();
+    const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    currencies->ChangeCurrency(uid, static_cast<float>(trophies) - currencies->GetValue(uid), "debug");
+
+    const auto unlocks = Get<Progression::RewardPathUnlockInfo>();
+    unlocks->UpdateInfos();
+    WaitFor(driver, "news of the unlocks", [&] { return !unlocks->IsInvalidated(); });
+    WearTypicalGear(trophies);
+}
+
+void Start(Driver& driver, const std::string& modeId, bool offersRespawn) {
+    const ModeData* mode = Assets::Get<ModeDatabase>().GetModeById(modeId);
+    if (!mode)
+        throw Failure{fmt::format("there is no mode {}", modeId)};
+    WaitForLoading(driver);
+
+    Get<PlayerSave>()->ChangeMode(mode->Id);
+    Get<GameInfo>()->Clear();
+    Get<Main::Campaign>()->PrepareMatch(*Get<Progression::RewardPathUnlockInfo>()->GetLastTourUnlocked());
+    Get<GameInfo>()->RespawnWithAd = offersRespawn;
+
+    const Ref<Scene> previous = &Scenes::GetActive();
+    Get<SceneLoader>()->ChangeScene(mode->Scene);
+    WaitFor(driver, "match", [&] { return !previous && Get<AgentManager>(); });
+}
+
+bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame) {
+    WaitFor(driver, "match to play", [] { return Get<AgentManager>() && Get<AgentManager>()->Current; });
+    const Ref<AgentController> player = Get<AgentManager>()->Current;
+    // The tutorial has none, and is over when its scene is.
+    const Ref<BaseGameController> match = Scenes::FindFirst<BaseGameController>();
+    const Ref<GameInfo> gameInfo = Get<GameInfo>();
+
+    // From a copy, so that the game's own draws are the same with a bot as without.
+    Bot bot{skill, Random{Random::Shared()}.NextBits()};
+    for (auto frames = std::llround(seconds * driver.GetFramesPerSecond()); frames > 0; --frames) {
+        if (!player || (match && match->IsOver()) || (gameInfo->RespawnWithAd && !player->IsAlive()))
+            return true;
+        bot.Act(*player);
+        driver.RunFrame();
+        if (afterFrame)
+            afterFrame();
+    }
+    return false;
+}
+
+} // namespace Playtest::Matches
