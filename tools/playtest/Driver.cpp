@@ -15,9 +15,6 @@ namespace {
 
 using namespace Engine;
 
-std::int64_t CountFrames(double seconds) {
-    return std::max<std::int64_t>(1, std::llround(seconds * Driver::FramesPerSecond));
-}
 
 } // namespace
 
@@ -70,9 +67,9 @@ void Driver::RunFrame() {
     if (_options.serverUrl.empty())
         Runtime::Get().Settle();
     else
-        _pacer.Wait(FramesPerSecond);
+        _pacer.Wait(_framesPerSecond);
     if (Clock::IsVirtual())
-        Clock::Advance(1.0 / FramesPerSecond);
+        Clock::Advance(1.0 / _framesPerSecond);
 
     _stats.BeginLogic();
     Runtime::Get().Step();
@@ -117,6 +114,10 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
             input.Release(to);
         RunFrame();
     }
+}
+
+std::int64_t Driver::CountFrames(double seconds) const {
+    return std::max<std::int64_t>(1, std::llround(seconds * _framesPerSecond));
 }
 
 const std::filesystem::path& Driver::GetDataFolder() const {

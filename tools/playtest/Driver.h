@@ -14,7 +14,6 @@ namespace Playtest {
 /// has logged an error that was not allowed.
 class Driver {
 public:
-    static constexpr int FramesPerSecond = 60;
     /// How long a step waits for something, in seconds of the game.
     static constexpr double Patience = 60;
 
@@ -38,6 +37,8 @@ public:
     void Tap(Engine::Vec2 position);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds);
 
+    int GetFramesPerSecond() const { return _framesPerSecond; }
+    void SetFramesPerSecond(int framesPerSecond) { _framesPerSecond = framesPerSecond; }
     void SetDrawing(bool drawsEveryFrame) { _isDrawing = drawsEveryFrame; }
     Engine::Screenshot Capture() { return GetHost().Capture(); }
 
@@ -46,6 +47,8 @@ public:
     FrameStats& GetStats() { return _stats; }
 
 private:
+    /// At least one.
+    std::int64_t CountFrames(double seconds) const;
     void ShowFrameworkErrors();
     const std::filesystem::path& GetDataFolder() const;
     /// Made when something is first drawn, since most runs never need the graphics driver.
@@ -59,6 +62,7 @@ private:
     std::optional<Engine::Host> _host;
     Engine::FramePacer _pacer;
     FrameStats _stats;
+    int _framesPerSecond = 60;
     bool _hasBooted = false;
     bool _hasBeenOffline = false;
     bool _isDrawing;

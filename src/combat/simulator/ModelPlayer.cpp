@@ -48,6 +48,13 @@ void ModelPlayer::EquipBest() {
     }
 }
 
+OrderedMap<const GearData*, int> ModelPlayer::GetEquippedGear() const {
+    OrderedMap<const GearData*, int> levels;
+    for (const auto& [type, gear] : _equippedGears)
+        levels.Set(gear, _gear.At(gear).level);
+    return levels;
+}
+
 int ModelPlayer::GetEquippedStat(const StatData* stat) const {
     int sum = 0;
     for (const auto& [slot, gear] : _equippedGears)

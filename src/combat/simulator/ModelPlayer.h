@@ -27,6 +27,8 @@ public:
     bool Upgrade();
     void EquipBest();
 
+    /// With each item's level.
+    OrderedMap<const GearData*, int> GetEquippedGear() const;
     /// The sum over the four slots.
     int GetEquippedStat(const StatData* stat) const;
 

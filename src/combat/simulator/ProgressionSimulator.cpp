@@ -22,6 +22,12 @@ SimulatedStat ProgressionSimulator::GetStatValue(const StatData* stat, std::opti
     return {DrawRelative(stat), StatMode::Relative};
 }
 
+OrderedMap<const GearData*, int> ProgressionSimulator::GetTypicalGear(int trophyCount) {
+    if (_statSnapshots.empty())
+        Simulate();
+    return std::prev(std::ranges::upper_bound(_statSnapshots, trophyCount, {}, &StatSnapshot::trophyCount))->gear;
+}
+
 bool ProgressionSimulator::IsEnabled() const {
     return _gameConfigs->GetSettings().isProgressionEnabled;
 }
@@ -81,6 +87,7 @@ void ProgressionSimulator::Simulate() {
 
 void ProgressionSimulator::TakeSnapshot(const ModelPlayer& player) {
     StatSnapshot& snapshot = _statSnapshots.emplace_back(StatSnapshot{GetTrophies(player)});
+    snapshot.gear = player.GetEquippedGear();
     for (const StatData* stat : _statDatabase->PlayerStats)
         snapshot.stats.Set(stat->Id, _economyData->GetBase(*stat) + player.GetEquippedStat(stat));
 }

@@ -11,6 +11,7 @@ namespace Progression { class RewardPathManager; }
 
 namespace Combat {
 
+struct GearData;
 struct GearDatabase;
 class GearUtility;
 class ModelPlayer;
@@ -35,6 +36,8 @@ struct SimulatedStat {
 struct StatSnapshot {
     int trophyCount = 0;
     OrderedMap<std::string, int> stats;
+    /// What they come from, with each item's level.
+    OrderedMap<const GearData*, int> gear;
 
     DESCRIBE(StatSnapshot, (), trophyCount, stats)
 };
@@ -45,6 +48,8 @@ class ProgressionSimulator : public Object {
 public:
     SimulatedStat GetStatValue(const StatData* stat, std::optional<int> trophyCount);
 
+    /// What the model player wears by then, with each item's level.
+    OrderedMap<const GearData*, int> GetTypicalGear(int trophyCount);
     /// Empty before the first question.
     const std::vector<StatSnapshot>& GetStatSnapshots() const { return _statSnapshots; }
     bool IsEnabled() const;

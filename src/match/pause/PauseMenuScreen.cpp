@@ -5,7 +5,7 @@
 namespace Game {
 
 void PauseMenuScreen::OnCreated() {
-    _resumeButton->OnClick.Subscribe(this, [this] { StartRoutine(Resume()); });
+    _resumeButton->OnClick.Subscribe(this, &PauseMenuScreen::Close);
     _quitButton->OnClick.Subscribe(this, &PauseMenuScreen::Quit);
 }
 
@@ -15,12 +15,6 @@ void PauseMenuScreen::OnOpened() {
 
 void PauseMenuScreen::OnClosed() {
     TimeScaleManager::Instance().SetPaused(false);
-}
-
-Routine PauseMenuScreen::Resume() {
-    // The finger that lifts from the button must not count as a swing.
-    co_await Wait::NextFrame();
-    Close();
 }
 
 void PauseMenuScreen::Quit() {

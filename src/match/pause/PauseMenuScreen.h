@@ -16,7 +16,6 @@ private:
     void OnOpened() override;
     void OnClosed() override;
 
-    Routine Resume();
     void Quit();
 
     Ref<Button> _resumeButton;

@@ -1,5 +1,6 @@
 #include "playtest/match/Bot.h"
 
+#include "core/injection/BindingScope.h"
 #include "engine/input/Input.h"
 #include "engine/platform/window/Display.h"
 #include "match/Ground.h"

@@ -5,7 +5,7 @@
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "combat/gear/GearSave.h"
-#include "combat/simulation/ProgressionSimulator.h"
+#include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
 #include "core/injection/BindingScope.h"
 #include "match/modes/BaseGameController.h"

@@ -9,6 +9,7 @@ void AddCheckSteps(StepRegistry& steps);
 void AddTimeSteps(StepRegistry& steps);
 void AddBackendSteps(StepRegistry& steps);
 void AddDebugSteps(StepRegistry& steps);
+void AddMatchSteps(StepRegistry& steps);
 void AddMonkeyStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 
@@ -19,6 +20,7 @@ inline StepRegistry MakeAllSteps() {
     AddTimeSteps(steps);
     AddBackendSteps(steps);
     AddDebugSteps(steps);
+    AddMatchSteps(steps);
     AddMonkeyStep(steps);
     AddReportSteps(steps);
     return steps;

@@ -32,6 +32,9 @@ void JumpClock(Driver&, const Step& step) {
 void AddTimeSteps(StepRegistry& steps) {
     steps.Add("wait SECONDS", "let the game run",
               [](Driver& driver, const Step& step) { driver.Wait(step.GetSeconds(0)); });
+    steps.Add("fps COUNT", "that many frames a second from here on; 60 at first", [](Driver& driver, const Step& step) {
+        driver.SetFramesPerSecond(static_cast<int>(step.GetNumber(0, 5, 240)));
+    });
     steps.Add("clock +SECONDS", "all clocks jump, with no frames", JumpClock);
     steps.Add("background SECONDS", "pause, such a jump, resume", SendToBackground);
 }

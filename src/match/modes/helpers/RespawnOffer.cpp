@@ -1,7 +1,7 @@
 #include "match/modes/helpers/RespawnOffer.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
-#include "app/ui_framework/feedback/ToastFeedback.h"
+#include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
