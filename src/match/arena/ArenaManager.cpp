@@ -1,5 +1,7 @@
 #include "match/arena/ArenaManager.h"
 
+#include "engine/scene/Scenes.h"
+
 namespace Game {
 
 void ArenaManager::OnReady() {

@@ -61,7 +61,6 @@ AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
 
 Routine BaseGameController::RunIntro() {
     co_await ShowStartScreen();
-    _uiFrame->Open<HudScreen>(); //SCREENS
     co_await Wait::Seconds(_delayIntroServe);
     // However they end: an agent whose model has failed to load can still play.
     for (const Task<>& load : _modelLoads)
@@ -190,7 +189,6 @@ void BaseGameController::StopPlay(GameResult result) {
             serve->EndServe();
     }
     _respawnOffer->Close();
-    _uiFrame->Close<HudScreen>(); //SCREENS
     _joystick->GetNode().SetActive(false);
 }
 
@@ -202,7 +200,7 @@ void BaseGameController::AnnounceResult() {
 }
 
 Task<> BaseGameController::RunOutro() {
-    co_await ShowUntilComplete<MatchEndScreen>(); //SCREENS
+    co_await Wait::RealSeconds(2);
     co_await TakeAdBreak();
     co_await ShowResultScreen();
     _sceneLoader->ChangeScene("MainScene");

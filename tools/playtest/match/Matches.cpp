@@ -1,5 +1,7 @@
 #include "playtest/match/Matches.h"
 
+#include "engine/scene/Scenes.h"
+
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"

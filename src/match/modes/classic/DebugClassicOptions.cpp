@@ -1,5 +1,7 @@
 #include "match/modes/classic/DebugClassicOptions.h"
 
+#include "engine/scene/Scenes.h"
+
 #include "engine/debug/DebugConsole.h"
 #include "match/arena/elements/ArenaElementManager.h"
 

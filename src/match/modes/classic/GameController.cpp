@@ -18,11 +18,11 @@ void GameController::OnInitialize() {
 }
 
 Task<> GameController::ShowStartScreen() {
-    (co_await ShowUntilComplete<MatchStartScreen>())->Close(); //SCREENS
+    co_return;
 }
 
 Task<> GameController::ShowResultScreen() {
-    co_await ShowUntilComplete<MatchResultScreen>(); //SCREENS
+    co_return;
 }
 
 void GameController::StartRally(Routine preparation) {

@@ -40,11 +40,11 @@ void GameController::AddAgent(int teamId) {
 }
 
 Task<> GameController::ShowStartScreen() {
-    (co_await ShowUntilComplete<OverlayMatchStartScreen>())->Close(); //SCREENS
+    co_return;
 }
 
 Task<> GameController::ShowResultScreen() {
-    co_await ShowUntilComplete<GenericMatchResultScreen>(); //SCREENS
+    co_return;
 }
 
 void GameController::Update() {

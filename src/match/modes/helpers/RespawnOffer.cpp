@@ -9,20 +9,12 @@ namespace Game {
 
 void RespawnOffer::Initialize(float countdownSeconds) {
     _countdownSeconds = countdownSeconds;
-    _screen = _uiFrame->Get<RespawnWithAdScreen>();
-    _screen->OnWatchAdToRespawn.Subscribe(this, [this] { WatchAd().Forget(); });
-    _screen->OnRespawnStart.Subscribe(this, [this] { OnRespawnStart.Raise(); });
-    _screen->OnRespawnComplete.Subscribe(this, [this] { OnRespawnComplete.Raise(); });
-    _screen->OnSkip.Subscribe(this, [this] { OnGiveUp.Raise(); });
 }
 
 void RespawnOffer::Open() const {
-    _uiFrame->Open<RespawnWithAdScreen>();
 }
 
 void RespawnOffer::Close() const {
-    if (_screen->IsOpened())
-        _screen->Close();
 }
 
 Task<> RespawnOffer::WatchAd() {
@@ -34,10 +26,8 @@ Task<> RespawnOffer::WatchAd() {
         co_return;
     }
     _isWatching = true;
-    const bool isEarned = co_await ads->ShowRewarded(RespawnWithAdKey);
+    co_await ads->ShowRewarded(RespawnWithAdKey);
     _isWatching = false;
-    if (isEarned && _screen->IsOpened())
-        _screen->StartRespawn(_countdownSeconds);
 }
 
 } // namespace Game
