@@ -2,10 +2,10 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "match/agents/AgentTypes.h"
+#include "match/arena/ArenaTypes.h"
 #include "match/balls/BallTypes.h"
 #include "match/modes/ModeData.h"
 #include "match/modes/ModeTypes.h"
-#include "match/arena/ArenaTypes.h"
 #include "match/serve/ServeTypes.h"
 
 namespace Game {

@@ -15,7 +15,6 @@ namespace {
 
 using namespace Engine;
 
-
 } // namespace
 
 Driver::Driver(Options options, ErrorWatch& errors)

@@ -49,7 +49,8 @@ void BaseGameController::ListenToMenus() {
 }
 
 AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
-    auto [agent, load] = _agentManager->CreateAgentAsync(isPlayer, teamId, _outfitter->MakeLoadout(isPlayer, _smashFxEnabled));
+    auto [agent, load] =
+        _agentManager->CreateAgentAsync(isPlayer, teamId, _outfitter->MakeLoadout(isPlayer, _smashFxEnabled));
     _modelLoads.push_back(std::move(load));
     _outfitter->SetStartStats(*agent, isPlayer);
     AgentCommands::SetControlsEnabled(*agent, false);
@@ -71,7 +72,8 @@ Routine BaseGameController::RunIntro() {
 
 // Balls
 
-Task<Ref<BallController>> BaseGameController::SpawnBall(Vec3 position, int targetId, Prefab<BallController> ballOverride) {
+Task<Ref<BallController>> BaseGameController::SpawnBall(Vec3 position, int targetId,
+                                                        Prefab<BallController> ballOverride) {
     const TaskSource<Ref<BallController>> arrival;
     const Owned<Object> subscription = Make<Object>();
     _ballManager->OnBallInitialized.Subscribe(subscription, [arrival, targetId](BallController& ball) {
@@ -82,7 +84,8 @@ Task<Ref<BallController>> BaseGameController::SpawnBall(Vec3 position, int targe
     co_return co_await arrival.GetTask();
 }
 
-Task<Ref<BallController>> BaseGameController::PrepareServe(const AgentController& server, Prefab<BallController> ballOverride) {
+Task<Ref<BallController>> BaseGameController::PrepareServe(const AgentController& server,
+                                                           Prefab<BallController> ballOverride) {
     server.GetNode().GetComponent<AgentServeController>()->PrepareServe();
     const auto movement = server.GetNode().GetComponent<AgentMovementController>();
     const Vec3 spot = movement->PrevSpawnPosition + movement->PrevSpawnRotation * Axis::Forward * ServeDistance;

@@ -88,7 +88,8 @@ bool Bot::IsTimeToSwing(const AgentController& agent) {
         return distance < outer;
 
     // The middle of the perfect band; but the faster the ball, the more it minds being late than being early.
-    const FloatRange band = BindingScope::Get<const AgentSettingsData>()->GetNormalizedRangeByShotType(ShotType::Perfect);
+    const FloatRange band =
+        BindingScope::Get<const AgentSettingsData>()->GetNormalizedRangeByShotType(ShotType::Perfect);
     const float sweetSpot = std::max(Math::Lerp(inner, outer, (band.min + band.max) / 2),
                                      inner + closingSpeed * 1.5f * AtSkill(TimingDeviation, _skill));
     // A stroke takes a frame for the flick, and lands in the next.

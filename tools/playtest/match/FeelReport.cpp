@@ -40,7 +40,8 @@ void FeelReport::BeginMatch() {
     _balls->OnBallInitialized.Subscribe(this, &FeelReport::WatchBall);
 
     const Ref<AgentController> player = BindingScope::Get<AgentManager>()->Current;
-    player->OnDeflectSuccess.Subscribe(this, [this](const AgentDeflectSuccessInfo& info) { ++_playerShots[info.ShotType]; });
+    player->OnDeflectSuccess.Subscribe(this,
+                                       [this](const AgentDeflectSuccessInfo& info) { ++_playerShots[info.ShotType]; });
     player->OnSmashed.Subscribe(this, [this] { ++_playerSmashes; });
 }
 

@@ -1,15 +1,14 @@
 #include "playtest/match/Matches.h"
 
-#include "engine/scene/Scenes.h"
-
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
-#include "app/shell/state/ProjectInfo.h"
 #include "combat/gear/GearSave.h"
 #include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
 #include "core/injection/BindingScope.h"
+#include "engine/scene/Scenes.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/modes/BaseGameController.h"
 #include "menu/campaign/Campaign.h"
 #include "playtest/match/Bot.h"
@@ -28,14 +27,16 @@ Ref<T> Get() {
 }
 
 void WaitFor(Driver& driver, const char* what, const std::function<bool()>& condition) {
-    driver.WaitUntilClear([&] { return condition() ? std::nullopt : std::optional{fmt::format("there is no {}", what)}; });
+    driver.WaitUntilClear(
+        [&] { return condition() ? std::nullopt : std::optional{fmt::format("there is no {}", what)}; });
 }
 
 void WaitForLoading(Driver& driver) {
     WaitFor(driver, "scene to start from", [] {
-        const Ref<ProjectInfo> project = Get<ProjectInfo>();
-        return project && project->ContextType.value_or(ContextType::Boot) != ContextType::Boot &&
-               Scenes::GetLoaded().size() == 1;
+        const auto isEntry = [](const Ref<Scene>& scene) {
+            return scene->GetName() == VornGames::Framework::EntrySceneName;
+        };
+        return Get<Main::Campaign>() && std::ranges::none_of(Scenes::GetLoaded(), isEntry);
     });
 }
 

@@ -46,7 +46,8 @@ void PlayBotMatches(Driver& driver, const Step& step) {
 void AddMatchSteps(StepRegistry& steps) {
     steps.Add("start MODE_ID [respawn-ad]", "a campaign match of that mode, with the respawn offer if asked", Start);
     steps.Add("autoplay SKILL [SECONDS]",
-              "a bot (0 clumsy, 1 expert) plays by touch, to the result or a respawn offer, or for that long", Autoplay);
+              "a bot (0 clumsy, 1 expert) plays by touch, to the result or a respawn offer, or for that long",
+              Autoplay);
     steps.Add("reach TOUR_ID", "have the trophies and gear of a typical player halfway through that tour",
               [](Driver& driver, const Step& step) { Matches::ReachTour(driver, step.GetText(0)); });
     steps.Add("bot-matches MODE_ID SKILL COUNT", "play that many, and print how they went as a line of JSON",

@@ -57,7 +57,8 @@ std::optional<Vec3> VirtualCamera::GetGoal(Vec2 halfExtent) const {
         return center - GetNode().GetForward() * std::clamp(fitting, distance.min, distance.max);
     }
     if (follow)
-        return follow->GetPosition() * followShare + (turnsWithTarget ? follow->GetRotation() * followOffset : followOffset);
+        return follow->GetPosition() * followShare +
+               (turnsWithTarget ? follow->GetRotation() * followOffset : followOffset);
     return std::nullopt;
 }
 

@@ -26,7 +26,8 @@ public:
     OptionalRef<Node> follow;
     Vec3 followOffset{0, 10, -10};
     bool turnsWithTarget = false;
-    /// For each axis, how much of the target's way from the origin it goes too: less than 1 keeps a small stage in view.
+    /// For each axis, how much of the target's way from the origin it goes too: less than 1 keeps a small stage in
+    /// view.
     Vec3 followShare{1};
     /// For each axis, the seconds in which it all but catches up.
     Vec3 damping;

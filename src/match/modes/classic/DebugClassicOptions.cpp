@@ -1,8 +1,7 @@
 #include "match/modes/classic/DebugClassicOptions.h"
 
-#include "engine/scene/Scenes.h"
-
 #include "engine/debug/DebugConsole.h"
+#include "engine/scene/Scenes.h"
 #include "match/arena/elements/ArenaElementManager.h"
 
 namespace Game::Classic {
@@ -15,7 +14,8 @@ void DebugClassicOptions::OnReady() {
     DebugPage page{"Classic"};
     page.AddAction("Win", [this] { TriggerWinForAgent(*_agentManager->Current); });
     page.AddAction("Lose", [this] { Lose(); });
-    page.AddChoice("Arena Element", elements, [this] { return _elementIndex; }, [this](int index) { ChooseElement(index); });
+    page.AddChoice(
+        "Arena Element", elements, [this] { return _elementIndex; }, [this](int index) { ChooseElement(index); });
     System<DebugConsole>().Add(this, std::move(page));
 }
 

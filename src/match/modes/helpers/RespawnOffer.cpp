@@ -11,11 +11,9 @@ void RespawnOffer::Initialize(float countdownSeconds) {
     _countdownSeconds = countdownSeconds;
 }
 
-void RespawnOffer::Open() const {
-}
+void RespawnOffer::Open() const {}
 
-void RespawnOffer::Close() const {
-}
+void RespawnOffer::Close() const {}
 
 Task<> RespawnOffer::WatchAd() {
     if (_isWatching)

@@ -32,7 +32,8 @@ const SmashFXData* SmashPresenter::FindEffect(const SmashInfo& info) const {
 
 void SmashPresenter::ProjectDecal(Vec3 position, const SmashFXData& effect) {
     if (!_decalController)
-        _decalController = _customizationDatabase->DecalControllerTemplate->Instantiate()->GetComponent<DecalController>();
+        _decalController =
+            _customizationDatabase->DecalControllerTemplate->Instantiate()->GetComponent<DecalController>();
     _decalController->GetNode().SetActive(true);
     _decalController->DecalProject(position, effect);
 }
