@@ -96,16 +96,21 @@ void ClassicAiMoveInputController::MeetBall(const BallController& ball) {
         _hesitation = SecondsToChangeApproach;
         return;
     }
-    _destination = isFar ? GetInterceptionPoint(ball) : ball.GetPosition();
+    if (isFar)
+        SeekInterceptionPoint(ball);
+    else
+        _destination = ball.GetPosition();
 }
 
 void ClassicAiMoveInputController::Wander(const BallController& ball) {
     if (_selfDeflectCount > 1 && ball.GetPosition().z > 0) {
-        _destination = GetPointAwayFromBall(ball);
+        RunAwayFromBall(ball);
         return;
     }
-    const bool isIdle = Random::Shared().Value() <= _aiSettings->IdleChance;
-    _destination = isIdle ? std::nullopt : std::optional{GetRandomPosition()};
+    if (Random::Shared().Value() > _aiSettings->IdleChance)
+        MoveTowardRandomPosition();
+    else
+        _destination.reset();
     _hesitation = Random::Shared().Range(_aiSettings->DirectionChangeTime);
 }
 
@@ -120,7 +125,7 @@ void ClassicAiMoveInputController::Steer() {
                                         _aiMovementSettings->RotationLerpSmooth));
 }
 
-Vec3 ClassicAiMoveInputController::GetInterceptionPoint(const BallController& ball) const {
+void ClassicAiMoveInputController::SeekInterceptionPoint(const BallController& ball) {
     const IMovement& flight = *ball.GetNode().GetComponent<IMovement>();
     const float runSpeed =
         _agentSettings->MovementSpeed * _agent->StatProvider.GetStatValue(_agentSettings->MovementSpeedMultiplierStat);
@@ -130,25 +135,25 @@ Vec3 ClassicAiMoveInputController::GetInterceptionPoint(const BallController& ba
     Vec3 point = ball.GetPosition() + Math::Normalized(flight.GetVelocity()) * flight.GetSpeed() * seconds;
     const float stride = _aiMovementSettings->MaxZDeltaInterception;
     point.z = std::clamp(point.z, own.z - stride, own.z + stride);
-    return KeepInReachOfBall(point);
+    _destination = ClampToOwnSide(point);
 }
 
-Vec3 ClassicAiMoveInputController::GetPointAwayFromBall(const BallController& ball) const {
+void ClassicAiMoveInputController::RunAwayFromBall(const BallController& ball) {
     const Vec3 offset = Ground::FromScreen(Random::Shared().InsideUnitCircle()) * RunAwayDistance;
-    return KeepInReachOfBall(ball.GetPosition() + offset);
+    _destination = ClampToOwnSide(ball.GetPosition() + offset);
 }
 
-Vec3 ClassicAiMoveInputController::GetRandomPosition() const {
+void ClassicAiMoveInputController::MoveTowardRandomPosition() {
     const Vec2 limit = GetHalfCourt() - CourtMargin;
     const bool hasRallyBegun = std::ranges::any_of(_ballManager->GetActiveBalls(),
                                                    [](const auto& ball) { return ball->GetTotalDeflectCount() > 0; });
     const float x = Random::Shared().Range(-limit.x, limit.x);
     const float depth = Random::Shared().Range(hasRallyBegun ? CourtMargin : GetHalfCourt().y / 2, limit.y);
     const bool isOnPlayersTeam = _agentManager->GetTeamIdByAgent(*_agent) == _agentManager->GetCurrentTeamId();
-    return {x, 0, isOnPlayersTeam ? -depth : depth};
+    _destination = Vec3{x, 0, isOnPlayersTeam ? -depth : depth};
 }
 
-Vec3 ClassicAiMoveInputController::KeepInReachOfBall(Vec3 point) const {
+Vec3 ClassicAiMoveInputController::ClampToOwnSide(Vec3 point) const {
     // Kept on purpose: x stays on the right of the court, which gives the player a weak side to play to.
     const Vec2 limit = glm::max(GetHalfCourt() - CourtMargin, CourtMargin);
     return {std::clamp(point.x, CourtMargin, limit.x), 0, std::clamp(point.z, CourtMargin, limit.y)};

@@ -26,10 +26,10 @@ private:
     void MeetBall(const BallController& ball);
     void Wander(const BallController& ball);
     void Steer();
-    Vec3 GetInterceptionPoint(const BallController& ball) const;
-    Vec3 GetPointAwayFromBall(const BallController& ball) const;
-    Vec3 GetRandomPosition() const;
-    Vec3 KeepInReachOfBall(Vec3 point) const;
+    void SeekInterceptionPoint(const BallController& ball);
+    void RunAwayFromBall(const BallController& ball);
+    void MoveTowardRandomPosition();
+    Vec3 ClampToOwnSide(Vec3 point) const;
     Vec2 GetHalfCourt() const;
 
     Inject<BallManager> _ballManager{this};

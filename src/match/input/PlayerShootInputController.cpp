@@ -95,8 +95,12 @@ void PlayerShootInputController::StrikeBallsInRing(std::optional<Vec3> direction
     }
 }
 
+bool PlayerShootInputController::IsValidTarget(const BallController& ball) const {
+    return ball.CanBeStruck() && !Contains(_hitFilter, ball);
+}
+
 std::optional<float> PlayerShootInputController::MeasureWithin(BallController& ball, FloatRange band) const {
-    if (!ball.CanBeStruck() || Contains(_hitFilter, ball))
+    if (!IsValidTarget(ball))
         return {};
     const float distance = GetNormalizedDistance(ball);
     return distance >= band.min && distance <= band.max ? std::optional{distance} : std::nullopt;

@@ -36,6 +36,7 @@ private:
     void OnDamaged(const DamageInfo& info);
     Routine ProcessShoot(std::optional<Vec3> direction);
     void StrikeBallsInRing(std::optional<Vec3> direction);
+    bool IsValidTarget(const BallController& ball) const;
     /// Nothing for a ball that may not be struck, or is outside that band of the ring.
     std::optional<float> MeasureWithin(BallController& ball, FloatRange band) const;
 
