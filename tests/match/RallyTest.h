@@ -5,6 +5,7 @@
 #include "game_support/GameTest.h"
 #include "match/agents/AgentManager.h"
 #include "match/ai/AiShootTargetManager.h"
+#include "match/arena/ArenaManager.h"
 #include "match/balls/BallManager.h"
 #include "match/input/IAgentMoveInput.h"
 #include "match/input/PlayerShootInputController.h"
@@ -30,11 +31,15 @@ protected:
         Scope().Bind(&Assets::Get<ServeSettingsData>("default"));
         Scope().InstantiateAndBind<AlternatingTeamManager, ITargetManager>();
         Scope().InstantiateAndBind<AiShootTargetManager>();
-        Instantiate(R"(<Scene>
-            <Node><LayoutController XZSize="5.5 10"/></Node>
+        const Ref<Node> court = Instantiate(R"(<Scene>
+            <LayoutController XZSize="5.5 10"/>
+            <ArenaManager/>
             <Include template="match/Joystick"/>
             <Include template="match/ClassicCast" defaultBallTemplate="match/balls/Ball"/>
         </Scene>)");
+        const Ref<ArenaManager> arena = court->GetComponent<ArenaManager>();
+        arena->CurrentLayout = court->GetComponent<LayoutController>();
+        Scope().Bind(arena);
         agents = Get<AgentManager>();
         balls = Get<BallManager>();
         Scope().Bind<IBallManager>(Ref<IBallManager>{balls});

@@ -1,9 +1,8 @@
 #include "match/ai/ClassicAiMoveInputController.h"
 
-#include "app/components/arena/LayoutController.h"
-#include "engine/scene/Scenes.h"
 #include "match/Ground.h"
 #include "match/agents/AgentManager.h"
+#include "match/arena/ArenaManager.h"
 #include "match/balls/movement/IMovement.h"
 
 namespace Game {
@@ -160,7 +159,7 @@ Vec3 ClassicAiMoveInputController::ClampToOwnSide(Vec3 point) const {
 }
 
 Vec2 ClassicAiMoveInputController::GetHalfCourt() const {
-    return Scenes::FindFirst<LayoutController>()->XZSize;
+    return _arenaManager->CurrentLayout->XZSize;
 }
 
 } // namespace Game

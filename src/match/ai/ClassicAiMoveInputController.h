@@ -7,6 +7,8 @@
 
 namespace Game {
 
+class ArenaManager;
+
 /// The computer's footwork in a duel: it goes to meet a ball that is after it, and otherwise wanders about its half.
 class ClassicAiMoveInputController final : public IAgentMoveInput {
 public:
@@ -32,6 +34,7 @@ private:
     Vec3 ClampToOwnSide(Vec3 point) const;
     Vec2 GetHalfCourt() const;
 
+    Inject<ArenaManager> _arenaManager{this};
     Inject<BallManager> _ballManager{this};
     Inject<AgentManager> _agentManager{this};
     Inject<const AgentSettingsData> _agentSettings{this};
