@@ -10,6 +10,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
+#include "match_modes/MatchScreenTypes.h"
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Content::RegisterContentTypes(types);
     Combat::RegisterCombatTypes(types);
     Game::RegisterMatchTypes(types);
+    Game::RegisterMatchScreenTypes(types);
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);

@@ -23,4 +23,14 @@ struct CurrencyRewardInfo : IRewardInfo {
     std::string ToString() const { return fmt::format("({} - {})", Currency->Title, Amount); }
 };
 
+/// Of the first reward in that currency; 0 if there is none.
+inline int GetCurrencyAmount(const RewardInfos& rewards, const CurrencyData* currency) {
+    for (const RewardInfoPtr& reward : rewards) {
+        const auto* info = dynamic_cast<const CurrencyRewardInfo*>(reward.get());
+        if (info && info->Currency == currency)
+            return info->Amount;
+    }
+    return 0;
+}
+
 } // namespace Core

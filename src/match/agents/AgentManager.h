@@ -48,6 +48,10 @@ public:
     int GetAgentInTeamAt(int teamId, int index) const;
     /// `Nobody` for a team that was never registered.
     int GetRandomAgentIdInTeam(int teamId) const;
+    /// The one whom the player faces in a match of teams 0 and 1.
+    AgentController& GetDuelOpponent() const {
+        return GetAgentById(GetRandomAgentIdInTeam(GetCurrentTeamId() == 0 ? 1 : 0));
+    }
     int GetRandomTeamId(std::optional<int> ignoredTeamId = {}) const;
 
     /// Some team has nobody left alive.

@@ -24,10 +24,16 @@ public:
         int DownThreshold = 0;
         /// At or above this the player rises out of it.
         int UpThreshold = 0;
+        /// Of its bar, and of that bar's outline.
+        Color GradientColor1;
+        Color GradientColor2;
+        Color StrokeGradientColor1;
+        Color StrokeGradientColor2;
 
         const std::string& GetLocalizedName() const { return NameKey; }
 
-        DESCRIBE(Rank, (), NameKey, Title, OverrideIcon, DownThreshold, UpThreshold)
+        DESCRIBE(Rank, (), NameKey, Title, OverrideIcon, DownThreshold, UpThreshold, GradientColor1, GradientColor2,
+                 StrokeGradientColor1, StrokeGradientColor2)
     };
 
     struct League {

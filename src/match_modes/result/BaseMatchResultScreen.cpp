@@ -1,0 +1,85 @@
+#include "match_modes/result/BaseMatchResultScreen.h"
+
+#include "match_modes/result/LeagueUpScreen.h"
+
+namespace Game {
+
+void BaseMatchResultScreen::OnCreated() {
+    _continueButton->OnClick.Subscribe(this, &BaseMatchResultScreen::Continue);
+}
+
+void BaseMatchResultScreen::OnDestroy() {
+    _musicSfx->Stop();
+}
+
+Task<> BaseMatchResultScreen::OnOpenedAsync() {
+    _hasCompleted = false;
+    _continueButton->GetNode().SetActive(false);
+    co_await Wait::Until([this] { return _gameInfo && _agentManager; });
+    if (!_gameInfo->GameResult)
+        throw std::logic_error{"GameResult should be set"};
+
+    _musicSfx->Play();
+    _leagueBlock->GetNode().SetActive(_gameInfo->GameModeTrigger == GameModeTrigger::Campaign);
+    _tipBubble->SetActive(ShouldShowTip());
+    _background = _backgroundTemplate.Instantiate();
+    _background->ShowMood(HasPlayerWon());
+
+    const RewardInfos rewards = ProcessRewards(HasPlayerWon(), "level_end", false);
+    ShowRows(rewards);
+    // Not awaited, since the screen does not appear until this task has ended.
+    ShowLeagueProgress(GetCurrencyAmount(rewards, _currencyDatabase->Xp)).Forget();
+}
+
+RewardInfos BaseMatchResultScreen::ProcessRewards(bool isWinner, const std::string& placement, bool mockProcess) const {
+    std::vector<RewardDataPtr> rewards;
+    for (const CurrencyRewardData& reward : isWinner ? _gameInfo->WinRewards : _gameInfo->LoseRewards)
+        rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
+    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), placement, mockProcess);
+}
+
+void BaseMatchResultScreen::ShowRow(PlayerResultController& row, const AgentController& agent,
+                                    const RewardInfos& rewards) const {
+    const bool isPlayer = &agent == _agentManager->Current.Get();
+    const bool isWinner = isPlayer == HasPlayerWon();
+    row.Setup({agent.AgentInfo, isWinner, GetStanding(), rewards});
+
+    const std::size_t stand = isPlayer ? CharacterStage::PlayerStand : CharacterStage::OpponentStand;
+    _background->ShowCharacter(stand, agent.AgentInfo, isWinner).Forget();
+}
+
+Task<> BaseMatchResultScreen::ShowLeagueProgress(int newXp) {
+    _leagueBlock->ShowLeagueRank(GetStanding(), _leagueSave->GetPoints(), _leagueSave->GetHighestPoints());
+    if (newXp == 0)
+        co_await Wait::Seconds(_timeToShowButton);
+    else
+        co_await DoLeagueProgressAnim(newXp);
+    _continueButton->GetNode().SetActive(true);
+}
+
+Task<> BaseMatchResultScreen::DoLeagueProgressAnim(int newXp) {
+    // A hidden block never gives its cue, and nobody should wait for a bar that they cannot see.
+    if (!co_await _leagueBlock->WaitForStart(_timeToShowButton))
+        _continueButton->GetNode().SetActive(true);
+    co_await _leagueBlock->AddPoints(newXp);
+    PromoteIfEarned(_leagueSave->GetPoints() + newXp);
+}
+
+void BaseMatchResultScreen::PromoteIfEarned(int points) const {
+    const Main::LeagueData::Standing current = GetStanding();
+    const Main::LeagueData::Standing next = _leagueData->GetNextRank(_leagueSave->GetRankIndex());
+    if (points < current.rank->UpThreshold || next.rank == current.rank)
+        return;
+
+    _uiFrame->Open<LeagueUpScreen>(next);
+    _leagueBlock->ShowLeagueRank(next, points, _leagueSave->GetHighestPoints());
+}
+
+void BaseMatchResultScreen::Continue() {
+    if (std::exchange(_hasCompleted, true))
+        return;
+    _musicSfx->Stop();
+    OnComplete.Raise();
+}
+
+} // namespace Game

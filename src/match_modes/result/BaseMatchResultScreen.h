@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/ui_framework/screens/UIFrame.h"
+#include "match/agents/AgentManager.h"
+#include "match_modes/result/LeagueProgressView.h"
+#include "match_modes/result/MatchResult3dBackground.h"
+#include "match_modes/result/PlayerResultController.h"
+#include "menu/leagues/LeagueSave.h"
+#include "rewards/granting/RewardProcessor.h"
+
+namespace Game {
+
+/// Grants a match's rewards as it opens, and shows them. Open it with `OpenAsync`.
+///
+/// The league bar only shows the experience that was won: it is the menu that adds it to the league's save.
+class BaseMatchResultScreen : public InjectedUIScreen {
+public:
+    /// The player has pressed continue. Raised once.
+    Event<> OnComplete;
+
+    void OnDestroy() override;
+
+protected:
+    virtual void ShowRows(const RewardInfos& playerRewards) = 0;
+    virtual bool ShouldShowTip() const = 0;
+
+    bool HasPlayerWon() const { return _gameInfo->GameResult == GameResult::Win; }
+    /// What the winner or the loser gets. A mock grants nothing.
+    RewardInfos ProcessRewards(bool isWinner, const std::string& placement, bool mockProcess) const;
+    void ShowRow(PlayerResultController& row, const AgentController& agent, const RewardInfos& rewards) const;
+
+    Inject<GameInfo> _gameInfo{this};
+    Inject<AgentManager> _agentManager{this};
+
+private:
+    void OnCreated() override;
+    Task<> OnOpenedAsync() override;
+    Task<> ShowLeagueProgress(int newXp);
+    Task<> DoLeagueProgressAnim(int newXp);
+    void PromoteIfEarned(int points) const;
+    void Continue();
+
+    Main::LeagueData::Standing GetStanding() const { return _leagueData->GetRank(_leagueSave->GetRankIndex()); }
+
+    Inject<UIFrame> _uiFrame{this};
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<Main::LeagueSave> _leagueSave{this};
+    Inject<const Main::LeagueData> _leagueData{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+
+    Prefab<MatchResult3dBackground> _backgroundTemplate;
+    float _timeToShowButton = 1;
+    Ref<Button> _continueButton;
+    const AudioData* _musicSfx = nullptr;
+    Ref<LeagueProgressView> _leagueBlock;
+    Ref<Node> _tipBubble;
+
+    Ref<MatchResult3dBackground> _background;
+    bool _hasCompleted = false;
+
+    DESCRIBE(BaseMatchResultScreen, (UIScreen), _backgroundTemplate, _timeToShowButton, _continueButton, _musicSfx,
+             _leagueBlock, _tipBubble)
+};
+
+} // namespace Game

@@ -1,0 +1,23 @@
+#include "match_modes/result/MatchEndScreen.h"
+
+#include "match/Effects.h"
+
+namespace Game {
+
+void MatchEndScreen::OnCreated() {
+    _animator->Listen("ShowResultScreen", this, &MatchEndScreen::ShowResultScreen);
+    _animator->Listen("Hide", this, &MatchEndScreen::Close);
+}
+
+void MatchEndScreen::OnOpened() {
+    InjectedUIScreen::OnOpened();
+    if (!_gameInfo->GameResult)
+        throw std::logic_error{"GameResult needs to be set"};
+
+    const bool hasWon = _gameInfo->GameResult == GameResult::Win;
+    Effects::Play(_matchEndSfx);
+    _winText->SetActive(hasWon);
+    _looseText->SetActive(!hasWon);
+}
+
+} // namespace Game
