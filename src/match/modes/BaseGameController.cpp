@@ -5,6 +5,7 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/shell/state/ProjectInfo.h"
+#include "engine/scene/Scenes.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/rating/IRatingProvider.h"
 #include "match/agents/AgentMovementController.h"
@@ -14,6 +15,9 @@
 #include "match/modes/helpers/RespawnOffer.h"
 #include "match/pause/PauseMenuScreen.h"
 #include "match/serve/IServeInput.h"
+#include "match_modes/common/EnvironmentViewController.h"
+#include "match_modes/hud/HudScreen.h"
+#include "match_modes/result/MatchEndScreen.h"
 #include "progression/missions/MissionEvents.h"
 
 namespace Game {
@@ -62,6 +66,7 @@ AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
 
 Routine BaseGameController::RunIntro() {
     co_await ShowStartScreen();
+    _uiFrame->Open<HudScreen>();
     co_await Wait::Seconds(_delayIntroServe);
     // However they end: an agent whose model has failed to load can still play.
     for (const Task<>& load : _modelLoads)
@@ -192,6 +197,7 @@ void BaseGameController::StopPlay(GameResult result) {
             serve->EndServe();
     }
     _respawnOffer->Close();
+    _uiFrame->Close<HudScreen>();
     _joystick->GetNode().SetActive(false);
 }
 
@@ -203,7 +209,9 @@ void BaseGameController::AnnounceResult() {
 }
 
 Task<> BaseGameController::RunOutro() {
-    co_await Wait::RealSeconds(2);
+    co_await ShowUntilComplete<MatchEndScreen>();
+    if (const auto environment = Scenes::FindFirst<EnvironmentViewController>())
+        environment->StopAmbienceSfx();
     co_await TakeAdBreak();
     co_await ShowResultScreen();
     _sceneLoader->ChangeScene("MainScene");

@@ -2,6 +2,8 @@
 
 #include "match/agents/AgentSpawnPoint.h"
 #include "match/modes/helpers/AgentCommands.h"
+#include "match_modes/result/MatchResultScreen.h"
+#include "match_modes/start/MatchStartScreen.h"
 
 namespace Game::Classic {
 
@@ -18,11 +20,11 @@ void GameController::OnInitialize() {
 }
 
 Task<> GameController::ShowStartScreen() {
-    co_return;
+    (co_await ShowUntilComplete<MatchStartScreen>())->Close();
 }
 
 Task<> GameController::ShowResultScreen() {
-    co_return;
+    co_await ShowUntilComplete<MatchResultScreen>();
 }
 
 void GameController::StartRally(Routine preparation) {

@@ -1,6 +1,8 @@
 #include "match/modes/deathmatch/GameController.h"
 
 #include "match/modes/helpers/AgentCommands.h"
+#include "match_modes/result/GenericMatchResultScreen.h"
+#include "match_modes/start/OverlayMatchStartScreen.h"
 
 namespace Game::Deathmatch {
 
@@ -40,11 +42,11 @@ void GameController::AddAgent(int teamId) {
 }
 
 Task<> GameController::ShowStartScreen() {
-    co_return;
+    (co_await ShowUntilComplete<OverlayMatchStartScreen>())->Close();
 }
 
 Task<> GameController::ShowResultScreen() {
-    co_return;
+    co_await ShowUntilComplete<GenericMatchResultScreen>();
 }
 
 void GameController::Update() {

@@ -37,7 +37,6 @@ private:
 
     Ref<RespawnWithAdScreen> _screen;
     float _countdownSeconds = 0;
-    bool _isWatching = false;
 };
 
 } // namespace Game
