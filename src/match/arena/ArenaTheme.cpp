@@ -8,7 +8,7 @@ namespace Game {
 void ArenaTheme::OnReady() {
     const auto nameFor = [this](const Main::TourData* tour) { return fmt::format("arenas/{}/{}", tour->Uid, _part); };
     const Template* theme = Assets::Find<Template>(nameFor(_rewardPathUnlockInfo->GetLastTourUnlocked()));
-    (theme ? *theme : Assets::Get<Template>("match/arena/Plain")).Instantiate(&GetNode());
+    (theme ? *theme : Assets::Get<Template>(nameFor(_tourDatabase->Tours.front()))).Instantiate(&GetNode());
 }
 
 } // namespace Game
