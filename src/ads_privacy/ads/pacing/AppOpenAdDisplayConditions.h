@@ -29,10 +29,10 @@ private:
     bool HasPlayedMoreSessionsThan(int sessions) const;
 
     Ref<Configs::VornFrameworkConfigs> _configs;
-    /// In seconds of the device's local time.
-    std::optional<double> _lastAppOpenAdTime;
-    std::optional<double> _lastInterstitialTime;
-    std::optional<double> _lastRewardedVideoTime;
+    /// By the device's wall clock, since the epoch.
+    std::optional<std::chrono::milliseconds> _lastAppOpenAdTime;
+    std::optional<std::chrono::milliseconds> _lastInterstitialTime;
+    std::optional<std::chrono::milliseconds> _lastRewardedVideoTime;
     int _softLaunchWithoutShow = 0;
 };
 
