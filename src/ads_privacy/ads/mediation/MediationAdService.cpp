@@ -1,7 +1,8 @@
 #include "ads_privacy/ads/mediation/MediationAdService.h"
 
-#include "framework/common/Text.h"
 #include "framework/common/VornFrameworkData.h"
+
+#include <boost/algorithm/string.hpp>
 
 namespace VornGames::Framework::Ads {
 namespace {
@@ -11,16 +12,12 @@ constexpr double SdkPatienceSeconds = 30;
 constexpr double BannerDelaySeconds = 0.25;
 constexpr double RewardedDelaySeconds = 1;
 
-std::string Normalize(std::string_view text) {
-    return Common::ToLower(Common::Trim(text));
+std::string Normalize(const std::string& text) {
+    return boost::to_lower_copy(boost::trim_copy(text));
 }
 
 std::string OrNull(std::string text) {
     return text.empty() ? "null" : std::move(text);
-}
-
-bool Mentions(const std::string& adFormat, std::string_view word) {
-    return Normalize(adFormat).find(word) != std::string::npos;
 }
 
 } // namespace
@@ -100,21 +97,21 @@ void MediationAdService::OnAdRevenuePaidEvent(const AdInfo& info) {
 }
 
 std::string MediationAdService::GetCurrentPlacementName(const std::string& adFormat) const {
-    if (Mentions(adFormat, "rewarded"))
+    if (boost::icontains(adFormat, "rewarded"))
         return _units.rewarded->GetPlacement();
-    if (Mentions(adFormat, "inter"))
+    if (boost::icontains(adFormat, "inter"))
         return _units.interstitial->GetPlacement();
-    if (Mentions(adFormat, "appopen") || Mentions(adFormat, "app_open"))
+    if (boost::icontains(adFormat, "appopen") || boost::icontains(adFormat, "app_open"))
         return _units.appOpen->GetPlacement();
-    if (Mentions(adFormat, "banner") || Mentions(adFormat, "leader"))
+    if (boost::icontains(adFormat, "banner") || boost::icontains(adFormat, "leader"))
         return _units.banner->GetPlacement();
     return "null";
 }
 
 Extras MediationAdService::GetExtraImpressionParams(const std::string& adFormat) const {
-    if (Mentions(adFormat, "rewarded"))
+    if (boost::icontains(adFormat, "rewarded"))
         return _units.rewarded->GetExtras();
-    return Mentions(adFormat, "inter") ? _units.interstitial->GetExtras() : Extras{};
+    return boost::icontains(adFormat, "inter") ? _units.interstitial->GetExtras() : Extras{};
 }
 
 void MediationAdService::SendAdImpression(const AdInfo& info) const {

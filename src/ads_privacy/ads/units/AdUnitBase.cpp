@@ -1,6 +1,6 @@
 #include "ads_privacy/ads/units/AdUnitBase.h"
 
-#include "framework/common/Text.h"
+#include <boost/algorithm/string/case_conv.hpp>
 
 namespace VornGames::Framework::Ads {
 
@@ -21,7 +21,7 @@ void AdUnitBase::UnregisterEvents() {
 }
 
 Analytics::ImpressionData AdUnitBase::DescribeImpression() const {
-    return {.MediationType = Common::ToLower(_setup.mediation), .Placement = _placement};
+    return {.MediationType = boost::to_lower_copy(_setup.mediation), .Placement = _placement};
 }
 
 } // namespace VornGames::Framework::Ads

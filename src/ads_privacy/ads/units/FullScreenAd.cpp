@@ -1,6 +1,6 @@
 #include "ads_privacy/ads/units/FullScreenAd.h"
 
-#include "framework/common/Text.h"
+#include <boost/algorithm/string/case_conv.hpp>
 
 namespace VornGames::Framework::Ads {
 
@@ -17,7 +17,7 @@ void FullScreenAd::AutoFetch() {
 }
 
 void FullScreenAd::Show(const std::string& placement, const Analytics::Parameters& extras) {
-    _placement = Common::ToLower(placement).append(_placementSuffix);
+    _placement = boost::to_lower_copy(placement).append(_placementSuffix);
     _extras = extras;
     _shown = false;
     Log("Show");
