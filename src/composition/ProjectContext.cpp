@@ -1,5 +1,6 @@
 #include "composition/ProjectContext.h"
 
+#include "app/ads/InterstitialCustomConditions.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/EconomyData.h"
 #include "app/economy/flow/UIFlowPool.h"
@@ -101,6 +102,7 @@ void ProjectContext::OnInjectStart() {
     BindComponents();
     CountSession();
     Get<RoutineQueue>()->Run(true);
+    Instantiate<InterstitialCustomConditions>();
     Instantiate<ProjectInputSettings>();
     Instantiate<AppPauseListener>();
     AddDebugPages();

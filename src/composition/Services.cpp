@@ -1,5 +1,7 @@
 #include "composition/Services.h"
 
+#include "ads_privacy/ads/DebugAdOptions.h"
+#include "ads_privacy/privacy/DebugPrivacyOptions.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
 #include "engine/scene/Scenes.h"
 #include "framework/DebugFrameworkOptions.h"
@@ -29,6 +31,8 @@ void InstallServices(const ServerAccess& server) {
 void StartServices() {
     DiContainer& container = System<DiContainer>();
     container.Resolve<DebugFrameworkOptions>();
+    container.Resolve<Ads::DebugAdOptions>();
+    container.Resolve<VornHalyx::Privacy::DebugPrivacyOptions>();
     Scenes::Load(EntrySceneName);
     container.Resolve<VornFrameworkGateway>()->Initialize();
 }

@@ -1,5 +1,7 @@
 #include "framework/VornFrameworkInstaller.h"
 
+#include "ads_privacy/ads/AdServiceInstaller.h"
+#include "ads_privacy/privacy/PrivacyInstaller.h"
 #include "backend/VornHalyxInstaller.h"
 #include "framework/DebugFrameworkOptions.h"
 #include "framework/analytics/VornAnalytics.h"
@@ -59,6 +61,8 @@ void VornFrameworkInstaller::Install(DiContainer& container) {
     container.BindSingle<Support::SupportProvider, Support::ISupportProvider>();
     container.BindSingle<Optimization::OptimizationService, Optimization::IOptimizationServiceProvider>();
     VornHalyx::VornHalyxInstaller::Install(container);
+    VornHalyx::Privacy::PrivacyInstaller::Install(container);
+    Ads::AdServiceInstaller::InstallBindings(container);
     container.BindSingle<Common::CultureInfoAdapter, Common::ICultureInfo>();
     container.BindSingle<UpdateController::ForceUpdateService, IForceUpdateInitializer>();
     container.BindSingle<DebugFrameworkOptions>();

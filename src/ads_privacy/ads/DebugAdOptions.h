@@ -13,8 +13,11 @@ protected:
     void OnMade() override;
 
 private:
+    Task<> ShowRewarded();
+
     Ref<IAdProvider> _ads;
     std::string _portfolioName = "PortfolioPromo.Default";
+    std::string _lastRewardedResult = "none";
 };
 
 } // namespace VornGames::Framework::Ads

@@ -1,5 +1,6 @@
 #include "framework/gateway/VornFrameworkGateway.h"
 
+#include "ads_privacy/ads/IAdProvider.h"
 #include "backend/IHalyxHandlerProvider.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
@@ -18,8 +19,8 @@ VornFrameworkServices FindServices(DiContainer& container) {
         .Rating = container.Resolve<Rating::IRatingProvider>(),
         .Notification = container.Resolve<Notification::INotificationProvider>(),
         .PushNotification = container.Resolve<Push::IPushNotificationProvider>(),
-        .Ad = container.TryResolve<Ads::IAdProvider>(),
-        .Privacy = container.TryResolve<VornHalyx::Privacy::IPrivacyProvider>(),
+        .Ad = container.Resolve<Ads::IAdProvider>(),
+        .Privacy = container.Resolve<VornHalyx::Privacy::IPrivacyProvider>(),
         .PlayerComm = container.TryResolve<VornHalyx::IPlayerCommProvider>(),
         .LiveOpsCalendar = container.TryResolve<VornHalyx::ILiveOpsCalendarProvider>(),
         .Storage = container.TryResolve<Halyx::IStorageProvider>(),
@@ -84,13 +85,17 @@ void VornFrameworkGateway::Dispose() {
     _disposer->Dispose();
 }
 
-void VornFrameworkGateway::OnGamePlayed(const Analytics::GameEvent& gameEvent, bool /*canShowAd*/) {
+void VornFrameworkGateway::OnGamePlayed(const Analytics::GameEvent& gameEvent, bool canShowAd) {
+    if (canShowAd)
+        Services.Ad->IncreaseInterstitialCounter();
     Services.VornAnalytics->OnGamePlayed(gameEvent);
 }
 
 void VornFrameworkGateway::HandlePause(bool paused) {
     OnApplicationPause.Raise(paused);
     Services.VornAnalytics->OnApplicationPaused(paused);
+    if (!paused)
+        Services.Ad->ShowAppOpen(Ads::AppOpenAdDisplayConditions::Placement::SoftLaunch, "soft_launch").Forget();
 }
 
 void VornFrameworkGateway::HandleFocus(bool hasFocus) {

@@ -10,8 +10,16 @@ constexpr std::string_view Channel = "app_events";
 } // namespace
 
 void LocalAppEvents::LogEvent(const std::string& name, const TextParameters& parameters) {
+    Record(name, ToJson(parameters));
+}
+
+void LocalAppEvents::LogTypedEvent(const std::string& name, const OrderedMap<std::string, Json>& parameters) {
+    Record(name, ToJson(parameters));
+}
+
+void LocalAppEvents::Record(const std::string& name, const Json& parameters) const {
     if (_isCollecting)
-        Outbox::Append(Channel, {{"time", Clock::GetUnixTime()}, {"event", name}, {"parameters", ToJson(parameters)}});
+        Outbox::Append(Channel, {{"time", Clock::GetUnixTime()}, {"event", name}, {"parameters", parameters}});
 }
 
 void LocalAppEvents::SetUserProperty(const std::string& name, const std::string& value) {

@@ -13,10 +13,13 @@ public:
     bool HasDefaultApp() const override { return true; }
 
     void LogEvent(const std::string& name, const TextParameters& parameters) override;
+    void LogTypedEvent(const std::string& name, const OrderedMap<std::string, Json>& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
     void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
 
 private:
+    void Record(const std::string& name, const Json& parameters) const;
+
     bool _isCollecting = true;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/net/Reachability.h"
+#include "engine/platform/storage/Files.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 #include "standins/backend/LocalBackend.h"
@@ -7,20 +8,40 @@ namespace Playtest {
 namespace {
 
 using namespace Engine;
+using Standins::Backend::LocalBackend;
+
+LocalBackend& GetLocalBackend(Driver& driver) {
+    LocalBackend* const backend = driver.GetGame().GetBackend().GetLocalBackend();
+    if (!backend)
+        throw Failure("only the local backend can be changed, not one named by --server-url");
+    return *backend;
+}
 
 void SwitchBackend(Driver& driver, const Step& step) {
     const bool isUp = step.GetSwitch(0, "up", "down");
-    Standins::Backend::LocalBackend* const backend = driver.GetGame().GetBackend().GetLocalBackend();
-    if (!backend)
-        throw Failure("only the local backend can be switched, not one named by --server-url");
-    backend->SetUp(isUp);
+    GetLocalBackend(driver).SetUp(isUp);
     System<Reachability>().isCutOff = !isUp;
+}
+
+void Publish(Driver& driver, const Step& step) {
+    const std::filesystem::path script = step.place.substr(0, step.place.rfind(':'));
+    const std::filesystem::path file = script.parent_path() / step.GetText(0);
+    const Json changes = Json::parse(Files::Read(file).value_or(""), nullptr, false, true);
+    if (!changes.is_object())
+        throw Failure(fmt::format("cannot read {} as a JSON object", file.string()));
+
+    GetLocalBackend(driver).EditContent([&](Standins::Backend::Content& content) {
+        content.configuration.merge_patch(changes.value("configuration", Json::object()));
+        for (const Json& consent : WireJson::Elements(changes, "consents"))
+            content.consents.push_back(consent);
+    });
 }
 
 } // namespace
 
 void AddBackendSteps(StepRegistry& steps) {
     steps.AddSetup("backend up|down", "down: connections are refused and nothing is reachable", SwitchBackend);
+    steps.AddSetup("publish FILE", "merge a JSON file's \"configuration\" into the backend's, and add its \"consents\"", Publish);
 }
 
 } // namespace Playtest

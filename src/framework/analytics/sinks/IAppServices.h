@@ -22,6 +22,8 @@ public:
     virtual ~IAppEventsService() = default;
 
     virtual void LogEvent(const std::string& name, const TextParameters& parameters) = 0;
+    /// Numbers stay numbers.
+    virtual void LogTypedEvent(const std::string& name, const OrderedMap<std::string, Json>& parameters) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetCollectionEnabled(bool isEnabled) = 0;
 };
