@@ -17,7 +17,8 @@
 namespace Standins {
 
 void RegisterStandinTypes(TypeRegistry& types) {
-    types.AddComponents<AgeQuestion, ConsentDialog, MessageBox, PlaceholderAd, PlaceholderBanner, PurposeChoice, RatingPrompt>();
+    types.AddComponents<AgeQuestion, ConsentDialog, MessageBox, PlaceholderAd, PlaceholderBanner, PurposeChoice,
+                        RatingPrompt>();
     types.AddSingle<StoreCatalog>("data/store_catalog.json");
 }
 

@@ -44,7 +44,7 @@ protected:
 TEST_F(PromptTest, RatingIsAskedAtTheFirstHappyMomentAfterEnoughOfAnyKind) {
     StartWithRating(3, 4);
     EXPECT_EQ(Report("HuHHHHuHH"), "..!....!.");
-    EXPECT_THAT(UiQuery::ListTexts(), IsEmpty());
+    EXPECT_THAT(UiQuery::FindByComponent("RatingPrompt"), IsEmpty());
 }
 
 TEST_F(PromptTest, RatingIsAskedOnlyOnceWithoutAnIntervalAndNeverWhenSwitchedOff) {

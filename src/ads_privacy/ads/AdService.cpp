@@ -7,8 +7,11 @@
 namespace VornGames::Framework::Ads {
 
 AdService::AdService(std::string_view tag, Dependencies dependencies, Units units)
-    : _services(std::move(dependencies)), _units(std::move(units)), _tag(tag),
-      _interstitialConditions(_services.configs), _appOpenConditions(_services.configs) {}
+    : _services(std::move(dependencies)),
+      _units(std::move(units)),
+      _tag(tag),
+      _interstitialConditions(_services.configs),
+      _appOpenConditions(_services.configs) {}
 
 Task<> AdService::InitAsync() {
     _halyxAds = Make<Halyx::Ads>(_services.session->Get()->GetAdaptee(), _services.promotionViews);
@@ -23,7 +26,8 @@ Task<> AdService::InitAsync() {
 
 void AdService::OnInitialized() {
     _isSdkInitialized = true;
-    _units.portfolio->OnAvailabilityChanged.Subscribe(this, [this](bool isLoaded) { OnPortfolioAvailabilityChanged.Raise(isLoaded); });
+    _units.portfolio->OnAvailabilityChanged.Subscribe(
+        this, [this](bool isLoaded) { OnPortfolioAvailabilityChanged.Raise(isLoaded); });
     ConnectHalyxAds();
 }
 
@@ -100,7 +104,8 @@ bool AdService::CanShowAppOpen(AppOpenPlacement placement, const std::string& ad
     return HasAppOpen(adUnitPlacement) && WillShowAppOpen(placement);
 }
 
-Task<bool> AdService::ShowAppOpen(AppOpenPlacement placement, const std::string& adUnitPlacement, const Extras& extras) {
+Task<bool> AdService::ShowAppOpen(AppOpenPlacement placement, const std::string& adUnitPlacement,
+                                  const Extras& extras) {
     if (IsBlocked())
         return Refuse("User is premium, not displaying app open", OnAppOpenShown);
     if (!HasAppOpen(adUnitPlacement)) {
@@ -121,7 +126,8 @@ Task<bool> AdService::ShowAppOpen(AppOpenPlacement placement, const std::string&
     return Run(*_units.appOpen, adUnitPlacement, extras, {this, onComplete});
 }
 
-void AdService::ShowPortfolio(const std::string& placement, Callback<bool> onComplete, const Callback<>& onStart, const Extras& extras) {
+void AdService::ShowPortfolio(const std::string& placement, Callback<bool> onComplete, const Callback<>& onStart,
+                              const Extras& extras) {
     if (!HasPortfolio(placement)) {
         Log("Portfolio ad is not loaded yet.");
         return onComplete(false);
@@ -229,7 +235,8 @@ Task<bool> AdService::Skip(std::string_view note, const Event<bool>& shownEvent)
     return Task<bool>::Completed(true);
 }
 
-Task<bool> AdService::Run(FullScreenAd& unit, const std::string& placement, const Extras& extras, Callback<bool> onComplete) {
+Task<bool> AdService::Run(FullScreenAd& unit, const std::string& placement, const Extras& extras,
+                          Callback<bool> onComplete) {
     const TaskSource<bool> outcome;
     unit.OnComplete.Subscribe(this, [outcome, onComplete = std::move(onComplete)](bool result) {
         onComplete(result);

@@ -47,7 +47,9 @@ public:
     bool HasRewardedVideo(const std::string& placement) const override { return _units.rewarded->IsLoaded(placement); }
     Task<bool> ShowRewarded(const std::string& placement, const Extras& extras) override;
 
-    bool HasInterstitial(const std::string& placement) const override { return _units.interstitial->IsLoaded(placement); }
+    bool HasInterstitial(const std::string& placement) const override {
+        return _units.interstitial->IsLoaded(placement);
+    }
     bool CanShowInterstitial(const std::string& placement) const override;
     Task<bool> ShowInterstitial(const std::string& placement, bool shouldCheckRating, const Extras& extras) override;
     void IncreaseInterstitialCounter() override { _interstitialConditions.IncreaseInterstitialCounter(); }
@@ -56,10 +58,12 @@ public:
     bool HasAppOpen(const std::string& placement) const override { return _units.appOpen->IsLoaded(placement); }
     bool WillShowAppOpen(AppOpenPlacement placement) const override;
     bool CanShowAppOpen(AppOpenPlacement placement, const std::string& adUnitPlacement) const override;
-    Task<bool> ShowAppOpen(AppOpenPlacement placement, const std::string& adUnitPlacement, const Extras& extras) override;
+    Task<bool> ShowAppOpen(AppOpenPlacement placement, const std::string& adUnitPlacement,
+                           const Extras& extras) override;
 
     bool HasPortfolio(const std::string& placement) const override { return _units.portfolio->IsLoaded(placement); }
-    void ShowPortfolio(const std::string& placement, Callback<bool> onComplete, const Callback<>& onStart, const Extras& extras) override;
+    void ShowPortfolio(const std::string& placement, Callback<bool> onComplete, const Callback<>& onStart,
+                       const Extras& extras) override;
 
     void InitializeBanner() override;
     void ShowBanner() override;
@@ -100,7 +104,8 @@ private:
     Task<bool> Refuse(std::string_view reason, const Event<bool>& shownEvent) const;
     Task<bool> Skip(std::string_view note, const Event<bool>& shownEvent) const;
     /// `onComplete` hears the result before those who await it.
-    Task<bool> Run(FullScreenAd& unit, const std::string& placement, const Extras& extras, Callback<bool> onComplete = {});
+    Task<bool> Run(FullScreenAd& unit, const std::string& placement, const Extras& extras,
+                   Callback<bool> onComplete = {});
     void ResetAudio() const;
 
     void ConnectHalyxAds();

@@ -21,7 +21,8 @@ template <class Banner, class Interstitial, class Rewarded, class AppOpen>
 AdService::Units MakeUnits(DiContainer& container, const auto&... sdk) {
     const VornFrameworkSettings& settings = *container.Resolve<VornFrameworkSettings>();
     const auto setUp = [&](const Common::VornPlatformSpecificString& id) {
-        return AdUnitBase::Setup{container.Resolve<Analytics::IVornAnalyticsProvider>(), GetMediationType(container), id.GetValue()};
+        return AdUnitBase::Setup{container.Resolve<Analytics::IVornAnalyticsProvider>(), GetMediationType(container),
+                                 id.GetValue()};
     };
     std::vector<std::string> portfolioIds;
     for (const auto& id : settings.PortfolioAdUnits) {
@@ -48,23 +49,27 @@ Owned<AdService> MakeService(DiContainer& container) {
     };
     const Ref<IMediationSdk> sdk = container.TryResolve<IMediationSdk>();
     if (!sdk)
-        return Make<PlaceholderAdService>(dependencies, MakeUnits<BannerAd, VornInterstitialAd, RewardedVideoAd, AppOpenAd>(container));
+        return Make<PlaceholderAdService>(
+            dependencies, MakeUnits<BannerAd, VornInterstitialAd, RewardedVideoAd, AppOpenAd>(container));
     return Make<MediationAdService>(
         dependencies,
         MakeUnits<MediationBannerAd, MediationInterstitialAd, MediationRewardedAd, MediationAppOpenAd>(container, sdk),
-        sdk, container.Resolve<VornFrameworkSettings>()->MediationSdkKey, container.Resolve<Analytics::IAppEventsService>());
+        sdk, container.Resolve<VornFrameworkSettings>()->MediationSdkKey,
+        container.Resolve<Analytics::IAppEventsService>());
 }
 
 } // namespace
 
 void AdServiceInstaller::InstallBindings(DiContainer& container) {
     container.BindSingle<AdServiceInstaller>();
-    container.BindSingle<AdService, IAdProvider, IAdServiceInitializer>([&container] { return MakeService(container); });
+    container.BindSingle<AdService, IAdProvider, IAdServiceInitializer>(
+        [&container] { return MakeService(container); });
     container.BindSingle<DebugAdOptions>();
 }
 
 void AdServiceInstaller::Init() {
-    _container->Resolve<Analytics::IVornAnalyticsProvider>()->SetUserProperty("mediation_type", GetMediationType(*_container), false);
+    _container->Resolve<Analytics::IVornAnalyticsProvider>()->SetUserProperty("mediation_type",
+                                                                              GetMediationType(*_container), false);
 }
 
 } // namespace VornGames::Framework::Ads

@@ -10,12 +10,20 @@ constexpr std::string_view TAG = "PrivacyProvider";
 } // namespace
 
 PrivacyProvider::PrivacyProvider(Ref<IConsentsService> consents, Ref<ErasureService> erasure, Ref<TermsService> terms,
-                    Ref<AppTrackingTransparencyService> tracking, Ref<FevService> ageCheck, Ref<ISessionProvider> sessionProvider,
-                    Ref<Common::ICultureInfo> culture, Ref<TcfConsentService> tcf, Ref<Common::IDebugAdapter> debugAdapter,
-                    Ref<PsaService> paymentServices)
-    : _consents(std::move(consents)), _erasure(std::move(erasure)), _terms(std::move(terms)), _tracking(std::move(tracking)),
-      _ageCheck(std::move(ageCheck)), _sessionProvider(std::move(sessionProvider)), _culture(std::move(culture)), _tcf(std::move(tcf)),
-      _debugAdapter(std::move(debugAdapter)), _paymentServices(std::move(paymentServices)) {}
+                                 Ref<AppTrackingTransparencyService> tracking, Ref<FevService> ageCheck,
+                                 Ref<ISessionProvider> sessionProvider, Ref<Common::ICultureInfo> culture,
+                                 Ref<TcfConsentService> tcf, Ref<Common::IDebugAdapter> debugAdapter,
+                                 Ref<PsaService> paymentServices)
+    : _consents(std::move(consents)),
+      _erasure(std::move(erasure)),
+      _terms(std::move(terms)),
+      _tracking(std::move(tracking)),
+      _ageCheck(std::move(ageCheck)),
+      _sessionProvider(std::move(sessionProvider)),
+      _culture(std::move(culture)),
+      _tcf(std::move(tcf)),
+      _debugAdapter(std::move(debugAdapter)),
+      _paymentServices(std::move(paymentServices)) {}
 
 Task<> PrivacyProvider::InitAsync() {
     // A dialog outlasts a restart, so a run that is under way is joined rather than doubled.
@@ -34,7 +42,8 @@ Task<> PrivacyProvider::Run(CancellationToken restart) {
         _isReady = true;
     } catch (const std::exception& error) {
         const bool isTimeout = dynamic_cast<const TimeoutError*>(&error) != nullptr;
-        _debugAdapter->LogWarning(TAG, fmt::format("{}{}", isTimeout ? "Privacy service time-out! " : "", error.what()));
+        _debugAdapter->LogWarning(TAG,
+                                  fmt::format("{}{}", isTimeout ? "Privacy service time-out! " : "", error.what()));
         // The remaining questions wait for the next launch, on purpose; unless it was a restart that broke them off.
         _isReady = !restart.IsCancelled();
     }

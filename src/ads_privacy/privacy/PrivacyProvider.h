@@ -12,11 +12,15 @@
 namespace VornGames::Framework::VornHalyx::Privacy {
 
 /// Puts the privacy questions to the player, one after another and once a process, as a loading step that never fails.
-class PrivacyProvider : public Object, public IPrivacyProvider, public IPrivacyServiceInitializer, public IVornFrameworkDisposable {
+class PrivacyProvider : public Object,
+                        public IPrivacyProvider,
+                        public IPrivacyServiceInitializer,
+                        public IVornFrameworkDisposable {
 public:
     PrivacyProvider(Ref<IConsentsService> consents, Ref<ErasureService> erasure, Ref<TermsService> terms,
-                    Ref<AppTrackingTransparencyService> tracking, Ref<FevService> ageCheck, Ref<ISessionProvider> sessionProvider,
-                    Ref<Common::ICultureInfo> culture, Ref<TcfConsentService> tcf, Ref<Common::IDebugAdapter> debugAdapter,
+                    Ref<AppTrackingTransparencyService> tracking, Ref<FevService> ageCheck,
+                    Ref<ISessionProvider> sessionProvider, Ref<Common::ICultureInfo> culture,
+                    Ref<TcfConsentService> tcf, Ref<Common::IDebugAdapter> debugAdapter,
                     Ref<PsaService> paymentServices);
 
     bool IsReady() const override { return _isReady; }

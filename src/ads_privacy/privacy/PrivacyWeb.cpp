@@ -5,7 +5,8 @@
 
 namespace Halyx::PrivacyWeb {
 
-std::string BuildURL(const Session& session, const std::string& locale, const std::string& baseUrl, const Url::Parameters& args) {
+std::string BuildURL(const Session& session, const std::string& locale, const std::string& baseUrl,
+                     const Url::Parameters& args) {
     Url::Parameters query;
     if (const std::string& token = session.GetAccessTokenString(); !token.empty())
         query.emplace_back("token", token);
@@ -13,14 +14,16 @@ std::string BuildURL(const Session& session, const std::string& locale, const st
     if (const std::string chosen = Locale::OrDevice(locale); !chosen.empty())
         query.emplace_back("locale", chosen);
     query.insert(query.end(), args.begin(), args.end());
-    return fmt::format("{}/privacyweb/index.html?{}", baseUrl.empty() ? session.GetParams().ServerUrl : baseUrl, Url::EncodeParameters(query));
+    return fmt::format("{}/privacyweb/index.html?{}", baseUrl.empty() ? session.GetParams().ServerUrl : baseUrl,
+                       Url::EncodeParameters(query));
 }
 
 void Open(const Session& session, const std::string& locale, const Url::Parameters& args) {
     OpenCustom(session, locale, {}, args);
 }
 
-void OpenCustom(const Session& session, const std::string& locale, const std::string& baseUrl, const Url::Parameters& args) {
+void OpenCustom(const Session& session, const std::string& locale, const std::string& baseUrl,
+                const Url::Parameters& args) {
     Browser::Open(BuildURL(session, locale, baseUrl, args));
 }
 

@@ -18,7 +18,8 @@ bool InterstitialCustomConditions::CheckLevel() const {
 }
 
 bool InterstitialCustomConditions::CheckTrophy() const {
-    return _currencySave->GetValue(_currencyDatabase->Trophy->Uid) >= _configs->GetData().trophyBeforeInterstitialCustom;
+    return _currencySave->GetValue(_currencyDatabase->Trophy->Uid) >=
+           _configs->GetData().trophyBeforeInterstitialCustom;
 }
 
 } // namespace App

@@ -114,7 +114,8 @@ void LocalMediationSdk::ShowMediationDebugger() {
 }
 
 void LocalMediationSdk::ShowCreativeDebugger() {
-    _dialogs->Alert("Latest ad", _lastImpression ? ToJson(*_lastImpression).dump(1) : "No ad has been shown yet.", "", {});
+    _dialogs->Alert("Latest ad", _lastImpression ? ToJson(*_lastImpression).dump(1) : "No ad has been shown yet.", "",
+                    {});
 }
 
 void LocalMediationSdk::Answer(std::function<void()> answer) {

@@ -10,7 +10,9 @@ class LocalPromotionView : public Object, public Halyx::IAdView {
 public:
     class Factory : public Object, public Halyx::IAdViewFactory {
     public:
-        Owned<IAdView> Create(const std::string& /*placement*/, Rect /*area*/) override { return Make<LocalPromotionView>(); }
+        Owned<IAdView> Create(const std::string& /*placement*/, Rect /*area*/) override {
+            return Make<LocalPromotionView>();
+        }
     };
 
     bool Show() override;

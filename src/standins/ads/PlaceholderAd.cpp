@@ -66,7 +66,8 @@ void PlaceholderAd::ShowProgress() {
     if (isOver)
         statusText->SetText(isRewarded ? "Reward earned!" : "Thanks for watching!");
     else
-        statusText->SetText(fmt::format("{} in {}", isRewarded ? "Reward" : "Close", std::ceil(GetLength() - _watched)));
+        statusText->SetText(
+            fmt::format("{} in {}", isRewarded ? "Reward" : "Close", std::ceil(GetLength() - _watched)));
     noteText->GetNode().SetActive(isRewarded && !isOver);
     closeAdButton->GetNode().SetActive(isRewarded || isOver);
     finishAdButton->GetNode().SetActive(isOver);

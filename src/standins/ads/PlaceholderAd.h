@@ -41,7 +41,8 @@ private:
     float _watched = 0;
     std::optional<float> _gameTimeScale;
 
-    DESCRIBE(PlaceholderAd, (Component), kindText, statusText, noteText, progressBar, pictureButton, closeAdButton, finishAdButton, ball)
+    DESCRIBE(PlaceholderAd, (Component), kindText, statusText, noteText, progressBar, pictureButton, closeAdButton,
+             finishAdButton, ball)
 };
 
 } // namespace Standins

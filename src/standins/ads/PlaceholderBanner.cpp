@@ -18,7 +18,7 @@ void PlaceholderBanner::Update() {
     TakeFromSafeArea(std::round(HeightInPoints * GetScreenDensity()));
     const float scale = Canvas::GetScaleFactor();
     const Ref<RectTransform> rect = GetNode().GetComponent<RectTransform>();
-    rect->SetHeight(_takenPixels / scale);
+    rect->SetHeight(Length::Fixed(_takenPixels / scale));
     rect->SetAnchoredPosition({0, (System<Display>().insets.bottom - _takenPixels) / scale});
 }
 

@@ -41,7 +41,8 @@ void Publish(Driver& driver, const Step& step) {
 
 void AddBackendSteps(StepRegistry& steps) {
     steps.AddSetup("backend up|down", "down: connections are refused and nothing is reachable", SwitchBackend);
-    steps.AddSetup("publish FILE", "merge a JSON file's \"configuration\" into the backend's, and add its \"consents\"", Publish);
+    steps.AddSetup("publish FILE", "merge a JSON file's \"configuration\" into the backend's, and add its \"consents\"",
+                   Publish);
 }
 
 } // namespace Playtest

@@ -22,8 +22,12 @@ std::string OrNull(std::string text) {
 
 } // namespace
 
-MediationAdService::MediationAdService(Dependencies dependencies, Units units, Ref<IMediationSdk> sdk, std::string sdkKey, Ref<Analytics::IAppEventsService> appEvents)
-    : AdService("MediationAdService", std::move(dependencies), std::move(units)), _sdk(std::move(sdk)), _sdkKey(std::move(sdkKey)), _appEvents(std::move(appEvents)) {}
+MediationAdService::MediationAdService(Dependencies dependencies, Units units, Ref<IMediationSdk> sdk,
+                                       std::string sdkKey, Ref<Analytics::IAppEventsService> appEvents)
+    : AdService("MediationAdService", std::move(dependencies), std::move(units)),
+      _sdk(std::move(sdk)),
+      _sdkKey(std::move(sdkKey)),
+      _appEvents(std::move(appEvents)) {}
 
 void MediationAdService::OnMade() {
     VornFrameworkData::OnPremiumEnabled().Subscribe(this, [this] { EnablePremium(); });
@@ -91,7 +95,9 @@ Task<> MediationAdService::GameReadyToStart() {
 
 void MediationAdService::OnAdRevenuePaidEvent(const AdInfo& info) {
     const std::string placementName = GetCurrentPlacementName(info.AdFormat);
-    _services.analytics->OnMediationImpressionTracked(info.Revenue, info.NetworkName, info.AdUnitIdentifier, info.AdFormat, info.Placement, placementName, GetExtraImpressionParams(info.AdFormat));
+    _services.analytics->OnMediationImpressionTracked(info.Revenue, info.NetworkName, info.AdUnitIdentifier,
+                                                      info.AdFormat, info.Placement, placementName,
+                                                      GetExtraImpressionParams(info.AdFormat));
     Log(fmt::format("Revenue Placement : {} ---- Result: {}", placementName, ToJson(info).dump()));
     SendAdImpression(info);
 }

@@ -10,7 +10,8 @@ namespace VornGames::Framework::Ads {
 /// the ads earn.
 class MediationAdService final : public AdService {
 public:
-    MediationAdService(Dependencies dependencies, Units units, Ref<IMediationSdk> sdk, std::string sdkKey, Ref<Analytics::IAppEventsService> appEvents);
+    MediationAdService(Dependencies dependencies, Units units, Ref<IMediationSdk> sdk, std::string sdkKey,
+                       Ref<Analytics::IAppEventsService> appEvents);
 
     /// Fails when the SDK stays silent. The next call then asks it again; its report counts whenever it comes.
     Task<> InitAsync() override;

@@ -10,9 +10,12 @@ namespace VornGames::Framework::Ads {
 template <std::derived_from<FullScreenAd> Unit, AdFormat Format>
 class MediationFullScreenAd : public Unit {
 public:
-    MediationFullScreenAd(AdUnitBase::Setup setup, Ref<IMediationSdk> sdk) : Unit(std::move(setup)), _sdk(std::move(sdk)) {}
+    MediationFullScreenAd(AdUnitBase::Setup setup, Ref<IMediationSdk> sdk)
+        : Unit(std::move(setup)), _sdk(std::move(sdk)) {}
 
-    bool IsLoaded(const std::string& /*placement*/) const override { return IsInService() && _sdk->IsReady(Format, this->GetAdUnit()); }
+    bool IsLoaded(const std::string& /*placement*/) const override {
+        return IsInService() && _sdk->IsReady(Format, this->GetAdUnit());
+    }
 
     void Fetch() override {
         Unit::Fetch();

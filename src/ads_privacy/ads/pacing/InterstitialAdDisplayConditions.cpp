@@ -48,15 +48,20 @@ void InterstitialAdDisplayConditions::AddCustomCondition(Owner owner, std::funct
 
 std::string InterstitialAdDisplayConditions::ToString() const {
     const auto& config = _configs->GetData();
-    return fmt::format("Interstitial display conditions = {}s before the first interstitial, {}s OR {} max games between two interstitial ads.",
-                       config.timeBeforeFirstInterstitial, config.interstitialFrequency, config.maxGameCountForInterstitial);
+    return fmt::format("Interstitial display conditions = {}s before the first interstitial, {}s OR {} max games "
+                       "between two interstitial ads.",
+                       config.timeBeforeFirstInterstitial, config.interstitialFrequency,
+                       config.maxGameCountForInterstitial);
 }
 
 bool InterstitialAdDisplayConditions::AllowsFirst(double now) const {
     const auto& config = _configs->GetData();
-    if (now < config.timeBeforeFirstInterstitial || _gamesPlayedSinceLastInterstitial < config.levelsBeforeFirstInterstitial) {
-        VornLog::Log(TAG, "Not showing interstitial (only played {}s / {}s and at level: {} / {}before first interstitial).", now,
-                     config.timeBeforeFirstInterstitial, _gamesPlayedSinceLastInterstitial, config.levelsBeforeFirstInterstitial);
+    if (now < config.timeBeforeFirstInterstitial ||
+        _gamesPlayedSinceLastInterstitial < config.levelsBeforeFirstInterstitial) {
+        VornLog::Log(TAG,
+                     "Not showing interstitial (only played {}s / {}s and at level: {} / {}before first interstitial).",
+                     now, config.timeBeforeFirstInterstitial, _gamesPlayedSinceLastInterstitial,
+                     config.levelsBeforeFirstInterstitial);
         return false;
     }
     if (now - _lastRewardedVideoTime < config.delayBetweenRewardedVideoAndInterstitial) {
@@ -72,14 +77,17 @@ bool InterstitialAdDisplayConditions::AllowsAnother(double now) const {
     const double sinceInterstitial = now - _lastInterstitialTime;
     const double sinceRewarded = now - _lastRewardedVideoTime;
     VornLog::Log(TAG, "Time since last interstitial ad : {}s / {}s", sinceInterstitial, config.interstitialFrequency);
-    VornLog::Log(TAG, "Time since last rewarded video ad : {}s / {}s", sinceRewarded, config.delayBetweenRewardedVideoAndInterstitial);
-    VornLog::Log(TAG, "Games played since last interstitial ad : {} / {}", _gamesPlayedSinceLastInterstitial, config.maxGameCountForInterstitial);
+    VornLog::Log(TAG, "Time since last rewarded video ad : {}s / {}s", sinceRewarded,
+                 config.delayBetweenRewardedVideoAndInterstitial);
+    VornLog::Log(TAG, "Games played since last interstitial ad : {} / {}", _gamesPlayedSinceLastInterstitial,
+                 config.maxGameCountForInterstitial);
 
     if (sinceInterstitial >= config.interstitialFrequency) {
         VornLog::Log(TAG, "Time since last interstitial is OK to display a new one.");
         if (sinceRewarded >= config.delayBetweenRewardedVideoAndInterstitial ||
             _gamesPlayedSinceLastInterstitial >= config.maxGameCountForInterstitial) {
-            VornLog::Log(TAG, "Time since last rewarded video or Games played since last interstitial is OK to display an interstitial.");
+            VornLog::Log(TAG, "Time since last rewarded video or Games played since last interstitial is OK to display "
+                              "an interstitial.");
             return true;
         }
         VornLog::Log(TAG, "A rewarded video was played recently...");

@@ -7,7 +7,8 @@ namespace VornGames::Framework::Ads {
 /// Decides whether enough has happened since the last ad for an interstitial to be shown.
 class InterstitialAdDisplayConditions {
 public:
-    explicit InterstitialAdDisplayConditions(Ref<Configs::VornFrameworkConfigs> configs) : _configs(std::move(configs)) {}
+    explicit InterstitialAdDisplayConditions(Ref<Configs::VornFrameworkConfigs> configs)
+        : _configs(std::move(configs)) {}
 
     bool AreConditionsMet() const;
 

@@ -21,7 +21,8 @@ void Ads::AddPlacementNormalized(const std::string& placement, float x, float y,
         _placements.at(placement).state = state;
         _onStateChanged(placement, state);
     });
-    controller.view->OnSizeChanged.Subscribe(this, [this, placement](int newWidth, int newHeight) { _onSizeChanged(placement, newWidth, newHeight); });
+    controller.view->OnSizeChanged.Subscribe(
+        this, [this, placement](int newWidth, int newHeight) { _onSizeChanged(placement, newWidth, newHeight); });
 }
 
 bool Ads::Show(const std::string& placement) {

@@ -9,7 +9,8 @@ AppOpenAd::AppOpenAd(Setup setup) : FullScreenAd(std::move(setup), "_app_open", 
 }
 
 void AppOpenAd::Log(std::string_view message) const {
-    Common::VornLog::Log("AppOpenAd", "Mediation: {0} - AdUnit: {1} - Placement: {2} - {3}", _setup.mediation, GetAdUnit(), _placement, message);
+    Common::VornLog::Log("AppOpenAd", "Mediation: {0} - AdUnit: {1} - Placement: {2} - {3}", _setup.mediation,
+                         GetAdUnit(), _placement, message);
 }
 
 } // namespace VornGames::Framework::Ads

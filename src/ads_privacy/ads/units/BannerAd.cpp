@@ -43,7 +43,8 @@ void BannerAd::UnregisterEvents() {
 }
 
 void BannerAd::Log(std::string_view message) const {
-    Common::VornLog::Log("BannerAd", "BannerAd - Mediation: {0} - AdUnit: {1} - {2}", _setup.mediation, GetAdUnit(), message);
+    Common::VornLog::Log("BannerAd", "BannerAd - Mediation: {0} - AdUnit: {1} - {2}", _setup.mediation, GetAdUnit(),
+                         message);
 }
 
 } // namespace VornGames::Framework::Ads

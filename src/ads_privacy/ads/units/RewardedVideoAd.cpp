@@ -10,7 +10,8 @@ constexpr double SecondsToStart = 10;
 
 } // namespace
 
-RewardedVideoAd::RewardedVideoAd(Setup setup) : FullScreenAd(std::move(setup), "_rewarded", {"Rewarded video", SecondsToStart}) {
+RewardedVideoAd::RewardedVideoAd(Setup setup)
+    : FullScreenAd(std::move(setup), "_rewarded", {"Rewarded video", SecondsToStart}) {
     Log("Creating an rewarded video for ad unit " + GetAdUnit());
 }
 
@@ -49,7 +50,8 @@ void RewardedVideoAd::Complete() {
 }
 
 void RewardedVideoAd::Log(std::string_view message) const {
-    Common::VornLog::Log("RewardedVideoAd", "RewardedVideoAd - Mediation: {0} - AdUnit: {1} - {2}", _setup.mediation, GetAdUnit(), message);
+    Common::VornLog::Log("RewardedVideoAd", "RewardedVideoAd - Mediation: {0} - AdUnit: {1} - {2}", _setup.mediation,
+                         GetAdUnit(), message);
 }
 
 } // namespace VornGames::Framework::Ads

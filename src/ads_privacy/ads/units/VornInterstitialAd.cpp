@@ -4,12 +4,14 @@
 
 namespace VornGames::Framework::Ads {
 
-VornInterstitialAd::VornInterstitialAd(Setup setup) : FullScreenAd(std::move(setup), "_interstitial", {"Interstitial"}) {
+VornInterstitialAd::VornInterstitialAd(Setup setup)
+    : FullScreenAd(std::move(setup), "_interstitial", {"Interstitial"}) {
     Log("Creating an interstitial for ad unit " + GetAdUnit());
 }
 
 void VornInterstitialAd::Log(std::string_view message) const {
-    Common::VornLog::Log("InterstitialAd", "InterstitialAd - Mediation: {0} - AdUnit: {1} - Placement: {2} - {3}", _setup.mediation, GetAdUnit(), _placement, message);
+    Common::VornLog::Log("InterstitialAd", "InterstitialAd - Mediation: {0} - AdUnit: {1} - Placement: {2} - {3}",
+                         _setup.mediation, GetAdUnit(), _placement, message);
 }
 
 } // namespace VornGames::Framework::Ads

@@ -10,10 +10,13 @@ namespace VornGames::Framework::VornHalyx::Privacy {
 template <class Dialog>
 class DialogFactory : public Object {
 public:
-    DialogFactory(Ref<ISessionProvider> sessionProvider, Ref<Common::ICultureInfo> culture, Ref<Halyx::NativeDialogs> dialogs)
+    DialogFactory(Ref<ISessionProvider> sessionProvider, Ref<Common::ICultureInfo> culture,
+                  Ref<Halyx::NativeDialogs> dialogs)
         : _sessionProvider(std::move(sessionProvider)), _culture(std::move(culture)), _dialogs(std::move(dialogs)) {}
 
-    Owned<Dialog> Create() const { return Make<Dialog>(_sessionProvider->Get()->GetAdaptee(), _culture->GetName(), _dialogs); }
+    Owned<Dialog> Create() const {
+        return Make<Dialog>(_sessionProvider->Get()->GetAdaptee(), _culture->GetName(), _dialogs);
+    }
 
 private:
     Ref<ISessionProvider> _sessionProvider;

@@ -12,7 +12,8 @@ public:
     virtual ~NativeDialogs() = default;
 
     /// An empty `button` reads "Ok".
-    virtual void Alert(const std::string& title, const std::string& message, const std::string& button, OnAlertShown onClosed) = 0;
+    virtual void Alert(const std::string& title, const std::string& message, const std::string& button,
+                       OnAlertShown onClosed) = 0;
     /// Reports true for the first button.
     virtual void Confirm(const std::string& title, const std::string& message, const std::string& firstButton,
                          const std::string& secondButton, Callback<bool> onAnswered) = 0;

@@ -15,8 +15,10 @@ constexpr const char* AgeCheckId = "agecheck";
 
 /// In the order of `Fev`.
 constexpr std::array FeatureConsentIds{
-    "agecheck-account-marketing", "agecheck-account-readable", "agecheck-att", "agecheck-login-3rd-party", "agecheck-push-messages",
-    "agecheck-ml-experiments", "agecheck-social-sharing", "agecheck-surveys", "agecheck-text-chat", "agecheck-text-input", "gdpr.personalised-offers"};
+    "agecheck-account-marketing", "agecheck-account-readable", "agecheck-att",
+    "agecheck-login-3rd-party",   "agecheck-push-messages",    "agecheck-ml-experiments",
+    "agecheck-social-sharing",    "agecheck-surveys",          "agecheck-text-chat",
+    "agecheck-text-input",        "gdpr.personalised-offers"};
 
 ConsentCache& Cache() {
     return System<ConsentCache>();
@@ -81,8 +83,8 @@ void Consents::GetConsents(const std::string& locale, SuccessCallback onSuccess,
         else
             fallBack(ErrorFromStatus(response.StatusCode), response.Body);
     };
-    HttpGet(NewRequest("consent", "1", "player/consents").AddQueryParam("locale", Locale::ToTag(locale)).Build(), onResponse,
-            std::bind_front(fallBack, NetworkError));
+    HttpGet(NewRequest("consent", "1", "player/consents").AddQueryParam("locale", Locale::ToTag(locale)).Build(),
+            onResponse, std::bind_front(fallBack, NetworkError));
 }
 
 void Consents::UpdateAnswer(const Update& update, SuccessCallback onSuccess, ErrorCallback onError) {
@@ -102,16 +104,21 @@ void Consents::UpdateAnswer(const Update& update, SuccessCallback onSuccess, Err
             onError(ErrorFromStatus(response.StatusCode), response.Body);
     };
     HttpPost(NewRequest("consent", "2", fmt::format("players/{}/consents", Url::EncodeSegment(_playerId)))
-                 .AddQueryParam("locale", Locale::ToTag(update.locale)).SetBody(body).Build(),
+                 .AddQueryParam("locale", Locale::ToTag(update.locale))
+                 .SetBody(body)
+                 .Build(),
              onResponse, std::bind_front(onError, NetworkError));
 }
 
 void Consents::SetPlayerAge(int age, SuccessCallback onSuccess, ErrorCallback onError) {
-    UpdateAnswer({.id = AgeCheckId, .version = Cache().Find(AgeCheckId).value_or(Consent{}).Version, .properties = {{"age", std::to_string(age)}}},
+    UpdateAnswer({.id = AgeCheckId,
+                  .version = Cache().Find(AgeCheckId).value_or(Consent{}).Version,
+                  .properties = {{"age", std::to_string(age)}}},
                  std::move(onSuccess), std::move(onError));
 }
 
-void Consents::Deliver(const std::string& document, const SuccessCallback& onSuccess, const ErrorCallback& onError) const {
+void Consents::Deliver(const std::string& document, const SuccessCallback& onSuccess,
+                       const ErrorCallback& onError) const {
     try {
         onSuccess(Cache().Store(document, _playerId));
     } catch (const CodecError& error) {

@@ -14,7 +14,19 @@ public:
     DESCRIBE_NESTED_ENUM(ErrorCode, NetworkError, InvalidParameters, OtherError)
 
     /// A feature that the player's age may rule out.
-    enum class Fev { AccountMarketing, AccountReadable, ATT, Login3rdParty, PushMessages, MlExperiments, SocialSharing, Surveys, TextChat, TextInput, PersonalizedOffers };
+    enum class Fev {
+        AccountMarketing,
+        AccountReadable,
+        ATT,
+        Login3rdParty,
+        PushMessages,
+        MlExperiments,
+        SocialSharing,
+        Surveys,
+        TextChat,
+        TextInput,
+        PersonalizedOffers
+    };
 
     using SuccessCallback = Callback<const ConsentList&>;
     using ErrorCallback = Callback<ErrorCode, const std::string&>;

@@ -21,7 +21,9 @@ Task<> ConsentsService::StartAsync() {
 
 Task<> ConsentsService::RefreshAsync() {
     try {
-        co_await TakeList(CallAsync<ConsentList>([this](auto onSuccess, auto onError) { _library.Get().GetConsents(_culture->GetName(), onSuccess, onError); }));
+        co_await TakeList(CallAsync<ConsentList>([this](auto onSuccess, auto onError) {
+            _library.Get().GetConsents(_culture->GetName(), onSuccess, onError);
+        }));
     } catch (const ConsentsError& error) {
         Halyx::Logger{TAG}.Warning("{}", error.what());
     }
@@ -38,19 +40,23 @@ Task<> ConsentsService::UpdateAnswerAsync(std::string consentId, Halyx::Consents
     const auto consent = GetConsent(consentId);
     if (!consent)
         throw std::invalid_argument{fmt::format("There is no consent '{}'", consentId)};
-    co_await TakeList(CallAsync<ConsentList>([&](auto onSuccess, auto onError) { _library.Get().UpdateAnswer({consentId, consent->Version, answer}, onSuccess, onError); }));
+    co_await TakeList(CallAsync<ConsentList>([&](auto onSuccess, auto onError) {
+        _library.Get().UpdateAnswer({consentId, consent->Version, answer}, onSuccess, onError);
+    }));
 }
 
 Task<> ConsentsService::SetPlayerAgeAsync(int age) {
     _debugAdapter->Log(TAG, fmt::format("Set player age to {0}.", age));
-    co_await TakeList(CallAsync<ConsentList>([&](auto onSuccess, auto onError) { _library.Get().SetPlayerAge(age, onSuccess, onError); }));
+    co_await TakeList(CallAsync<ConsentList>(
+        [&](auto onSuccess, auto onError) { _library.Get().SetPlayerAge(age, onSuccess, onError); }));
 }
 
 Task<> ConsentsService::TakeList(Task<ConsentList> request) {
     try {
         _consents = co_await request;
     } catch (const ConsentsError& error) {
-        throw ConsentsError{error.ErrorCode, fmt::format("Error when requesting consents: Code {0}: {1}", EnumName(error.ErrorCode), error.what())};
+        throw ConsentsError{error.ErrorCode, fmt::format("Error when requesting consents: Code {0}: {1}",
+                                                         EnumName(error.ErrorCode), error.what())};
     }
 }
 

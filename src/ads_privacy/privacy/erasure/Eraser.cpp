@@ -19,8 +19,10 @@ Eraser::Erasure ParseErasure(const std::string& body) {
         if (!json.contains(key))
             throw CodecError{"Malformed payload"};
     }
-    const OrderedMap<std::string, Eraser::Erasure::ErasureState> states{
-        {"SCHEDULED", StateScheduled}, {"IN_PROGRESS", StateInProgress}, {"SUCCEEDED", StateSucceeded}, {"FAILED", StateFailed}};
+    const OrderedMap<std::string, Eraser::Erasure::ErasureState> states{{"SCHEDULED", StateScheduled},
+                                                                        {"IN_PROGRESS", StateInProgress},
+                                                                        {"SUCCEEDED", StateSucceeded},
+                                                                        {"FAILED", StateFailed}};
     return {.State = states.GetOr(WireJson::Text(json, "state"), StateNotScheduled),
             .Created = WireJson::Integer(json, "created") / 1000,
             .LastModified = WireJson::Integer(json, "lastModified") / 1000,

@@ -16,7 +16,9 @@ public:
         std::int64_t LastModified = 0;
         std::int64_t ScheduledErasure = 0;
 
-        bool IsPending() const { return State == ErasureState::StateScheduled || State == ErasureState::StateInProgress; }
+        bool IsPending() const {
+            return State == ErasureState::StateScheduled || State == ErasureState::StateInProgress;
+        }
         bool IsRequested() const { return IsPending() || State == ErasureState::StateSucceeded; }
     };
 

@@ -9,7 +9,8 @@ namespace VornGames::Framework::VornHalyx::Privacy {
 /// Asks the player's age if the backend wants it, which then decides what features they are eligible for.
 class FevService : public Object {
 public:
-    FevService(Ref<IConsentsService> consents, Ref<DiContainer> container) : _consents(std::move(consents)), _container(std::move(container)) {}
+    FevService(Ref<IConsentsService> consents, Ref<DiContainer> container)
+        : _consents(std::move(consents)), _container(std::move(container)) {}
 
     /// Fails if it has to ask and no `IAgeCheckPresenter` is bound.
     Task<> StartAsync() {

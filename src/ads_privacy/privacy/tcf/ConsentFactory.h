@@ -11,9 +11,13 @@ namespace Tcf = Qelmo::Halyx::TcfConsent;
 class ConsentFactory : public Object {
 public:
     ConsentFactory(Ref<ISessionProvider> sessionProvider, Ref<Tcf::Interop> interop, Ref<Tcf::Inspector> inspector)
-        : _sessionProvider(std::move(sessionProvider)), _interop(std::move(interop)), _inspector(std::move(inspector)) {}
+        : _sessionProvider(std::move(sessionProvider)),
+          _interop(std::move(interop)),
+          _inspector(std::move(inspector)) {}
 
-    Owned<Tcf::Consent> Create() const { return Make<Tcf::Consent>(_sessionProvider->Get()->GetAdaptee(), _interop, _inspector); }
+    Owned<Tcf::Consent> Create() const {
+        return Make<Tcf::Consent>(_sessionProvider->Get()->GetAdaptee(), _interop, _inspector);
+    }
 
 private:
     Ref<ISessionProvider> _sessionProvider;

@@ -26,14 +26,17 @@ Task<> TcfConsentService::StartAsync(bool isTcfConsentDialogEnabled) {
     if (!isTcfConsentDialogEnabled)
         co_return;
     Tcf::Result result = co_await _consent->ShowDialogIfRequiredAsync();
-    if (result.ErrorCode == Tcf::ErrorCode::NotInitialized && (co_await WithTimeLimit(_consent->InitializeAsync())).IsSuccess())
+    if (result.ErrorCode == Tcf::ErrorCode::NotInitialized &&
+        (co_await WithTimeLimit(_consent->InitializeAsync())).IsSuccess())
         result = co_await _consent->ShowDialogIfRequiredAsync();
     if (!result.IsSuccess())
         _debugAdapter->LogError(TAG, DescribeFailure(result));
 }
 
 Task<bool> TcfConsentService::ReadSwitch() {
-    const auto isFetched = [this] { return _appConfiguration->GetCurrentAppConfigStatus() == AppConfigStatus::Fetched; };
+    const auto isFetched = [this] {
+        return _appConfiguration->GetCurrentAppConfigStatus() == AppConfigStatus::Fetched;
+    };
     const double deadline = Time::GetTime() + ConfigurationPatienceSeconds;
     co_await Wait::Until([=] { return isFetched() || Time::GetTime() >= deadline; }, _cts.GetToken());
     if (isFetched())

@@ -10,8 +10,12 @@ namespace VornGames::Framework::VornHalyx::Privacy {
 /// Shows the TCF consent dialog at start-up where the remote configuration switches it on, and later on request.
 class TcfConsentService : public Object {
 public:
-    TcfConsentService(Ref<IAppConfigurationProvider> appConfiguration, Ref<ConsentFactory> consentFactory, Ref<Common::IDebugAdapter> debugAdapter, Ref<Configs::VornFrameworkConfigs> configs)
-        : _appConfiguration(std::move(appConfiguration)), _consentFactory(std::move(consentFactory)), _debugAdapter(std::move(debugAdapter)), _configs(std::move(configs)) {}
+    TcfConsentService(Ref<IAppConfigurationProvider> appConfiguration, Ref<ConsentFactory> consentFactory,
+                      Ref<Common::IDebugAdapter> debugAdapter, Ref<Configs::VornFrameworkConfigs> configs)
+        : _appConfiguration(std::move(appConfiguration)),
+          _consentFactory(std::move(consentFactory)),
+          _debugAdapter(std::move(debugAdapter)),
+          _configs(std::move(configs)) {}
 
     /// With false it sets the library up, and asks the player nothing.
     Task<> StartAsync(bool isTcfConsentDialogEnabled);

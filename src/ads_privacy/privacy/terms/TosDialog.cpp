@@ -18,7 +18,8 @@ Task<TosDialog::TosState> TosDialog::InitializeAsync() {
     if (_terms)
         co_return GetTosState();
     try {
-        _terms = ReadTerms(co_await CallAsync<ConsentList>([this](auto onSuccess, auto onError) { _consents->GetConsents(_locale, onSuccess, onError); }));
+        _terms = ReadTerms(co_await CallAsync<ConsentList>(
+            [this](auto onSuccess, auto onError) { _consents->GetConsents(_locale, onSuccess, onError); }));
     } catch (const HalyxException<Consents::ErrorCode>& error) {
         const bool isNetwork = error.ErrorCode == Consents::ErrorCode::NetworkError;
         throw HalyxException{isNetwork ? ErrorCode::NetworkError : ErrorCode::OtherError, error.what()};
@@ -35,7 +36,8 @@ Task<TosDialog::TosState> TosDialog::ShowAsync() {
     }
 
     const TaskSource<bool> answer;
-    _dialogs->Confirm(_terms->Title, _terms->Body, _terms->ButtonAccept, _terms->ButtonTos, {this, [answer](bool isAccepted) { answer.Complete(isAccepted); }});
+    _dialogs->Confirm(_terms->Title, _terms->Body, _terms->ButtonAccept, _terms->ButtonTos,
+                      {this, [answer](bool isAccepted) { answer.Complete(isAccepted); }});
     LogGdprEvent("tos_dialog_shown", {{"locale", _locale}});
     if (co_await answer.GetTask()) {
         co_await Accept();
@@ -61,7 +63,8 @@ std::optional<TosDialog::TosIdentifiers> TosDialog::ReadTerms(const ConsentList&
                                .ButtonAccept = consent.GetSection("button-accept").Text,
                                .Version = consent.Version,
                                .Answer = consent.Answer};
-    if (terms.Title.empty() || terms.Body.empty() || terms.ButtonTos.empty() || terms.UrlTos.empty() || terms.ButtonAccept.empty())
+    if (terms.Title.empty() || terms.Body.empty() || terms.ButtonTos.empty() || terms.UrlTos.empty() ||
+        terms.ButtonAccept.empty())
         return std::nullopt;
     return terms;
 }
@@ -71,7 +74,9 @@ Task<> TosDialog::Accept() {
     _terms->Answer = Consents::Answer::Yes;
     LogGdprEvent("tos_dialog_accepted");
     try {
-        co_await CallAsync<ConsentList>([this](auto onSuccess, auto onError) { _consents->UpdateAnswer({TosId, _terms->Version}, onSuccess, onError); });
+        co_await CallAsync<ConsentList>([this](auto onSuccess, auto onError) {
+            _consents->UpdateAnswer({TosId, _terms->Version}, onSuccess, onError);
+        });
     } catch (const HalyxException<Consents::ErrorCode>& error) {
         Out.Warning("Failed to update answer: {}", error.what());
     }

@@ -13,7 +13,8 @@ void ConsentDialog::Awake() {
 
 void ConsentDialog::SetChoices(const std::set<int>& purposes) {
     for (const Ref<PurposeChoice>& choice : _choices)
-        choice->GetToggle().SetOn(std::ranges::all_of(choice->purposes, [&](int each) { return purposes.contains(each); }));
+        choice->GetToggle().SetOn(
+            std::ranges::all_of(choice->purposes, [&](int each) { return purposes.contains(each); }));
 }
 
 void ConsentDialog::ChooseAll(bool isAccepted) {

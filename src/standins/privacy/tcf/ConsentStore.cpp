@@ -119,7 +119,8 @@ std::string ConsentStore::GetRecordUid() const {
 }
 
 Json ConsentStore::GetVersionData() const {
-    return {{"cmpId", TcString::CmpId}, {"cmpVersion", TcString::CmpVersion}, {"policyVersion", TcString::PolicyVersion}};
+    return {
+        {"cmpId", TcString::CmpId}, {"cmpVersion", TcString::CmpVersion}, {"policyVersion", TcString::PolicyVersion}};
 }
 
 Json ConsentStore::GetPurposesData() const {

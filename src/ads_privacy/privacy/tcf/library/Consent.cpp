@@ -27,7 +27,8 @@ void Consent::SetLoggingEnabled(bool isEnabled) {
 }
 
 Task<Result> Consent::InitializeAsync(std::optional<DebugSettings> debugSettings) {
-    ConsentLog::Info(fmt::format("Initializing TCF consent with settings: {0}.", debugSettings ? "DebugSettings" : "Settings"));
+    ConsentLog::Info(
+        fmt::format("Initializing TCF consent with settings: {0}.", debugSettings ? "DebugSettings" : "Settings"));
     _isInitialized = false;
     _debugSettings = debugSettings;
     co_await _helper->InitializeAsync();
@@ -45,7 +46,8 @@ Task<Result> Consent::InitializeAsync(std::optional<DebugSettings> debugSettings
     if (_isInitialized)
         ConsentLog::Info("Successfully initialized TCF consent.");
     else
-        ConsentLog::Error(fmt::format("Failed to initialize TCF consent: {0}: {1}.", EnumName(result.ErrorCode), result.ErrorMessage));
+        ConsentLog::Error(fmt::format("Failed to initialize TCF consent: {0}: {1}.", EnumName(result.ErrorCode),
+                                      result.ErrorMessage));
     Announce(status);
     co_return result;
 }
@@ -62,7 +64,8 @@ Task<Result> Consent::ShowDialogAsync(bool isOptionsDialog) {
 
     ConsentLog::Info(fmt::format("Showing TCF {} consent dialog.", isOptionsDialog ? "options" : "onboarding"));
     const TaskSource<Report> done;
-    _interop->ShowDialog(isOptionsDialog, MakeListener(done, {this, [this, isOptionsDialog] { OnDialogShowing(isOptionsDialog); }}));
+    _interop->ShowDialog(isOptionsDialog,
+                         MakeListener(done, {this, [this, isOptionsDialog] { OnDialogShowing(isOptionsDialog); }}));
     const auto [status, result] = co_await done.GetTask();
     OnDialogClosed(isOptionsDialog);
     if (result.IsSuccess()) {
@@ -70,7 +73,8 @@ Task<Result> Consent::ShowDialogAsync(bool isOptionsDialog) {
         if (KeepsBackups())
             _helper->SyncTcfDataAsync().Forget();
     } else {
-        ConsentLog::Error(fmt::format("Failed to show or dismiss TCF consent dialog: {0}: {1}", EnumName(result.ErrorCode), result.ErrorMessage));
+        ConsentLog::Error(fmt::format("Failed to show or dismiss TCF consent dialog: {0}: {1}",
+                                      EnumName(result.ErrorCode), result.ErrorMessage));
     }
     Announce(status);
     co_return result;
@@ -82,7 +86,8 @@ Task<Result> Consent::ShowDialogIfRequiredAsync() {
 
 bool Consent::IsDialogRequired() const {
     if (!_isInitialized) {
-        ConsentLog::Error("Attempting to check if TCF consent dialog is required before TCF consent is initialized. This operation is not supported and might return wrong or invalid information.");
+        ConsentLog::Error("Attempting to check if TCF consent dialog is required before TCF consent is initialized. "
+                          "This operation is not supported and might return wrong or invalid information.");
     }
     const Status status = _interop->GetStatus();
     if (status == Status::NotRequired || ConsentsHelper::IsPromptDisabled())
@@ -94,14 +99,17 @@ bool Consent::IsDialogRequired() const {
 
 bool Consent::IsOptionsDialogRequired() const {
     if (!_isInitialized) {
-        ConsentLog::Error("Attempting to check if TCF options consent dialog is required before TCF consent is initialized. This operation is not supported and might return wrong or invalid information.");
+        ConsentLog::Error(
+            "Attempting to check if TCF options consent dialog is required before TCF consent is initialized. This "
+            "operation is not supported and might return wrong or invalid information.");
     }
     return _interop->IsOptionsDialogRequired();
 }
 
 Status Consent::GetStatus() {
     if (!_isInitialized) {
-        ConsentLog::Warn("Attempting to access TCF consent status before TCF consent is initialized. This operation is supported but might return outdated information.");
+        ConsentLog::Warn("Attempting to access TCF consent status before TCF consent is initialized. This operation is "
+                         "supported but might return outdated information.");
     }
     const Status status = _interop->GetStatus();
     Announce(status);
@@ -109,7 +117,8 @@ Status Consent::GetStatus() {
 }
 
 Interop::Listener Consent::MakeListener(TaskSource<Report> done, Callback<> onDialogShowing) {
-    return {std::move(onDialogShowing), {this, [done = std::move(done)](Status status, const Result& result) { done.Complete({status, result}); }}};
+    return {std::move(onDialogShowing),
+            {this, [done = std::move(done)](Status status, const Result& result) { done.Complete({status, result}); }}};
 }
 
 bool Consent::IsChild() const {
@@ -126,13 +135,14 @@ void Consent::OnDialogShowing(bool isOptionsDialog) {
     DialogShowing.Raise(isOptionsDialog);
 
     const auto consent = Consents::GetTcfConsent();
-    Analytics::LogStatic("sdk_tcf_check_show_consent", {{"consent_answer", consent ? LowerCaseName(consent->Answer) : "unknown"},
-                                                        {"popup_version", consent ? consent->Version : ""},
-                                                        {"cmp_status", LowerCaseName(_lastStatus)},
-                                                        {"consent_shown", true},
-                                                        {"prompt_disabled", ConsentsHelper::IsPromptDisabled()},
-                                                        {"prompt_forced", ConsentsHelper::IsPromptForced()},
-                                                        {"is_options_dialog", isOptionsDialog}});
+    Analytics::LogStatic("sdk_tcf_check_show_consent",
+                         {{"consent_answer", consent ? LowerCaseName(consent->Answer) : "unknown"},
+                          {"popup_version", consent ? consent->Version : ""},
+                          {"cmp_status", LowerCaseName(_lastStatus)},
+                          {"consent_shown", true},
+                          {"prompt_disabled", ConsentsHelper::IsPromptDisabled()},
+                          {"prompt_forced", ConsentsHelper::IsPromptForced()},
+                          {"is_options_dialog", isOptionsDialog}});
 }
 
 void Consent::OnDialogClosed(bool isOptionsDialog) {
@@ -147,7 +157,8 @@ void Consent::OnDialogClosed(bool isOptionsDialog) {
 void Consent::Announce(Status status) {
     if (status == Status::Unknown && _lastStatus == Status::Unknown)
         return;
-    ConsentLog::Info(fmt::format("Notifying TCF consent status change from {0} to {1}.", EnumName(_lastStatus), EnumName(status)));
+    ConsentLog::Info(
+        fmt::format("Notifying TCF consent status change from {0} to {1}.", EnumName(_lastStatus), EnumName(status)));
     _lastStatus = status;
     StatusChanged.Raise(status);
 }

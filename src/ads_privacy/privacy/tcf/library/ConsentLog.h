@@ -18,7 +18,9 @@ public:
     static void Error(std::string_view message) { Write(Log::Severity::Error, message); }
 
 private:
-    static void Write(Log::Severity severity, std::string_view message) { Log::Write(severity, fmt::format("[HalyxConsentSDK]: {}", message)); }
+    static void Write(Log::Severity severity, std::string_view message) {
+        Log::Write(severity, fmt::format("[HalyxConsentSDK]: {}", message));
+    }
 };
 
 } // namespace Qelmo::Halyx::TcfConsent

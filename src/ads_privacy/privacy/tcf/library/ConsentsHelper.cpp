@@ -43,7 +43,8 @@ Task<> ConsentsHelper::InitializeAsync() {
         co_return;
     ConsentLog::Info("Initializing Halyx consents helper.");
     try {
-        co_await CallAsync<ConsentList>([this](auto onSuccess, auto onError) { _consents->GetConsents("", onSuccess, onError); });
+        co_await CallAsync<ConsentList>(
+            [this](auto onSuccess, auto onError) { _consents->GetConsents("", onSuccess, onError); });
         ConsentLog::Info("Successfully initialized Halyx consents helper.");
     } catch (const ConsentsError& error) {
         ConsentLog::Warn(fmt::format("Failed to initialize Halyx consents helper: {}", error.what()));
@@ -52,7 +53,8 @@ Task<> ConsentsHelper::InitializeAsync() {
 
 Task<> ConsentsHelper::SyncTcfDataAsync() {
     if (!Consents::IsTcfConsentReady())
-        co_return ConsentLog::Warn("Failed to synchronize TCF consents data with Halyx consents data because class has already been disposed.");
+        co_return ConsentLog::Warn("Failed to synchronize TCF consents data with Halyx consents data because class has "
+                                   "already been disposed.");
     ConsentLog::Info("Synchronizing TCF consents data with Halyx consents data.");
     const auto consent = Consents::GetTcfConsent();
     if (!consent)
@@ -68,7 +70,8 @@ Task<> ConsentsHelper::SyncTcfDataAsync() {
     } else if (deviceTime == UtcTime{}) {
         ConsentLog::Info("Synchronization of TCF consents data skipped because there is no TCF data on the device.");
     } else if (MatchesDevice(backup)) {
-        ConsentLog::Info("Synchronization of TCF consents data skipped because both the TCF string and non-TCF consents are the same as the ones in the Halyx backend.");
+        ConsentLog::Info("Synchronization of TCF consents data skipped because both the TCF string and non-TCF "
+                         "consents are the same as the ones in the Halyx backend.");
     } else {
         ConsentLog::Info("Synchronizing TCF consents data and uploading backup to Halyx backend.");
         co_await UploadBackup(consent->Version);
@@ -76,7 +79,8 @@ Task<> ConsentsHelper::SyncTcfDataAsync() {
 }
 
 bool ConsentsHelper::MatchesDevice(const ::Halyx::Consent::Values& backup) const {
-    return backup.GetOr(StringKey, "") == _inspector->GetTcfString() && backup.GetOr(AdditionalConsentsKey, "") == _inspector->GetAdditionalConsentsString();
+    return backup.GetOr(StringKey, "") == _inspector->GetTcfString() &&
+           backup.GetOr(AdditionalConsentsKey, "") == _inspector->GetAdditionalConsentsString();
 }
 
 Task<> ConsentsHelper::UploadBackup(std::string version) {
@@ -88,7 +92,8 @@ Task<> ConsentsHelper::UploadBackup(std::string version) {
                                            {AdditionalConsentsKey, _inspector->GetAdditionalConsentsString()}}};
     update.properties.RemoveIf([](const auto& property) { return property.second.empty(); });
     try {
-        co_await CallAsync<ConsentList>([&](auto onSuccess, auto onError) { _consents->UpdateAnswer(update, onSuccess, onError); });
+        co_await CallAsync<ConsentList>(
+            [&](auto onSuccess, auto onError) { _consents->UpdateAnswer(update, onSuccess, onError); });
         ConsentLog::Info("Successfully uploaded TCF consents backup to Halyx backend.");
     } catch (const ConsentsError& error) {
         ConsentLog::Warn(fmt::format("Failed to upload TCF consents backup to Halyx backend: {}", error.what()));
