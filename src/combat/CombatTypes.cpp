@@ -9,6 +9,20 @@
 #include "combat/stats/StatSettingsData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "match/serve/ServeData.h"
+#include "combat/abilities/kinds/PowerShotAbility.h"
+#include "combat/abilities/kinds/BlinkAbility.h"
+#include "combat/abilities/kinds/ZigZagAbility.h"
+#include "combat/abilities/kinds/PortalAbility.h"
+#include "combat/abilities/kinds/GhostFormAbility.h"
+#include "combat/abilities/kinds/GiantAbility.h"
+#include "combat/abilities/kinds/SmashVortexAbility.h"
+#include "combat/abilities/views/AgentAbilityViewController.h"
+#include "combat/abilities/views/AbilityMeterController.h"
+#include "combat/abilities/views/AbilityNotificationController.h"
+#include "combat/abilities/views/AbilitySelectorItemController.h"
+#include "combat/abilities/views/AbilityUnlockedScreen.h"
+#include "combat/passives/AgentPassiveController.h"
+#include "combat/passives/PassiveSettingsData.h"
 
 namespace Combat {
 namespace {
@@ -34,11 +48,16 @@ void RegisterAbilities(TypeRegistry& types) {
     types.AddTable<AbilityData>("data/combat/abilities.json");
     types.AddSingle<AbilityDatabase>("data/combat/ability_database.json");
     types.AddTable<AbilitySettingsData>("data/combat/ability_settings.json");
+
+    types.AddComponents<AgentAbilityController, PowerShotAbility, BlinkAbility, ZigZagAbility, PortalAbility, GhostFormAbility, GiantAbility, SmashVortexAbility>();
+    types.AddComponents<AgentAbilityViewController, AbilityMeterController, AbilityNotificationController, AbilitySelectorItemController, AbilityUnlockedScreen>();
 }
 
 void RegisterPassives(TypeRegistry& types) {
     types.AddTable<PassiveData>("data/combat/passives.json");
     types.AddSingle<PassiveDatabase>("data/combat/passive_database.json");
+    types.AddTable<PassiveSettingsData>("data/combat/passive_settings.json");
+    types.AddComponents<AgentPassiveController>();
     types.AddKind<TriggerData, BallDeflectedTriggerData>("BallDeflected");
     types.AddKind<TriggerData, DamageTriggerData>("Damage");
     types.AddKind<TriggerData, HpChangeTriggerData>("HpChange");

@@ -46,6 +46,7 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
+#include "combat/gear/DebugGearOptions.h"
 
 namespace Composition {
 namespace {
@@ -193,6 +194,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<DebugMiscOptions>();
     Instantiate<DebugSaveOptions>();
     Instantiate<DebugQualitySettingsOptions>();
+    Instantiate<Combat::DebugGearOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
 }

@@ -22,6 +22,22 @@ inline Ref<VfxController> Spawn(const VfxTemplate& effect, Vec3 position, Vec3 f
     return copy;
 }
 
+/// A pooled copy that goes wherever that node goes. One that is `ManualDestroy` stays until it is detached.
+inline Ref<VfxController> Attach(const VfxTemplate& effect, Node& parent) {
+    const Ref<VfxController> copy = effect.Play(parent.GetPosition());
+    if (copy) {
+        copy->GetNode().SetParent(&parent);
+        copy->GetNode().SetLocalPosition({});
+    }
+    return copy;
+}
+
+/// Gives it back to its pool, if it is there, and forgets it.
+inline void Detach(Ref<VfxController>& copy) {
+    if (const Ref<VfxController> attached = std::exchange(copy, nullptr))
+        attached->Remove();
+}
+
 /// Its particles and clips begin again.
 inline void Restart(Node& node) {
     node.SetActive(false);

@@ -11,6 +11,8 @@
 #include "match/input/PlayerShootInputController.h"
 #include "match/serve/ServeSettingsData.h"
 #include "match/targets/AlternatingTeamManager.h"
+#include "combat/abilities/AbilitySettingsData.h"
+#include "combat/passives/PassiveSettingsData.h"
 
 namespace Testing {
 
@@ -29,6 +31,8 @@ protected:
         Scope().Bind(&ballSettings);
         Scope().Bind(&Assets::Get<AiSettingsData>("duel"));
         Scope().Bind(&Assets::Get<ServeSettingsData>("default"));
+        Scope().Bind(&Assets::Get<Combat::AbilitySettingsData>("duel"));
+        Scope().Bind(&Assets::Get<Combat::PassiveSettingsData>("shared_ball"));
         Scope().InstantiateAndBind<AlternatingTeamManager, ITargetManager>();
         Scope().InstantiateAndBind<AiShootTargetManager>();
         const Ref<Node> court = Instantiate(R"(<Scene>

@@ -17,6 +17,7 @@ struct ComboConditionData : ConditionData {
     int ComboThreshold = 0;
     ComparatorType Comparator = ComparatorType::Equal;
 
+    Owned<ConditionObserver> GetObserver() const override;
     std::string GetDescription(std::string text) const override;
 
     DESCRIBE(ComboConditionData, (), ComboThreshold, Comparator)
@@ -30,6 +31,7 @@ struct HpConditionData : ConditionData {
     float HpThreshold = 0;
     ComparatorType Comparator = ComparatorType::Equal;
 
+    Owned<ConditionObserver> GetObserver() const override;
     std::string GetDescription(std::string text) const override;
 
     DESCRIBE(HpConditionData, (), UseOpponent, UseLowHealth, HpThreshold, Comparator)

@@ -8,15 +8,22 @@
 
 namespace Combat {
 
+class ConditionObserver;
+class EffectObserver;
+class TriggerObserver;
+
 class TriggerData {
 public:
     virtual ~TriggerData() = default;
+
+    virtual Owned<TriggerObserver> GetObserver() const = 0;
 };
 
 class ConditionData {
 public:
     virtual ~ConditionData() = default;
 
+    virtual Owned<ConditionObserver> GetObserver() const = 0;
     /// Replaces its own tokens in the text.
     virtual std::string GetDescription(std::string text) const = 0;
 };
@@ -30,6 +37,7 @@ public:
 
     virtual ~EffectData() = default;
 
+    virtual Owned<EffectObserver> GetObserver() const = 0;
     /// Replaces the tokens of its conditions, "[CHANCE]", and its own.
     std::string GetDescription(std::string text) const;
 

@@ -13,6 +13,8 @@ struct BallDeflectedTriggerData : TriggerData {
     bool UseShotType = false;
     Game::ShotType ShotType = Game::ShotType::Late;
 
+    Owned<TriggerObserver> GetObserver() const override;
+
     DESCRIBE(BallDeflectedTriggerData, (), Opponent, Owner, UseShotType, ShotType)
 };
 
@@ -21,12 +23,16 @@ struct DamageTriggerData : TriggerData {
     bool Owner = false;
     bool Opponent = false;
 
+    Owned<TriggerObserver> GetObserver() const override;
+
     DESCRIBE(DamageTriggerData, (), Owner, Opponent)
 };
 
 /// The owner's health changes, or the owner respawns.
 struct HpChangeTriggerData : TriggerData {
     bool IgnoreSmash = true;
+
+    Owned<TriggerObserver> GetObserver() const override;
 
     DESCRIBE(HpChangeTriggerData, (), IgnoreSmash)
 };

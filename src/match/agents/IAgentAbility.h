@@ -15,6 +15,8 @@ public:
     Event<> OnTriggered;
     /// It has sent the ball on its way.
     Event<> OnShoot;
+    /// It will not shoot after all, since the ball has ended.
+    Event<> OnAbandoned;
 
     /// The meter is full.
     virtual bool IsReady() const = 0;

@@ -24,6 +24,7 @@ void AgentInput::RestDuringAbilities() {
         return;
     _ability->OnTriggered.Subscribe(this, &AgentInput::BeginRest);
     _ability->OnShoot.Subscribe(this, &AgentInput::EndRest);
+    _ability->OnAbandoned.Subscribe(this, &AgentInput::EndRest);
 }
 
 bool AgentInput::BeginRest() {

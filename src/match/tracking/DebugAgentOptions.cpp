@@ -3,6 +3,7 @@
 #include "engine/debug/DebugConsole.h"
 #include "match/agents/player/PlayerRangeViewController.h"
 #include "match/input/IAgentShootInput.h"
+#include "combat/abilities/AgentAbilityController.h"
 
 namespace Game {
 
@@ -26,6 +27,16 @@ void AddAutoShootOptions(DebugPage& page, const AgentController& agent) {
         "Auto Shoot", [input] { return input->AutoShotType.has_value(); },
         [input, getType](bool isOn) { input->AutoShotType = isOn ? std::optional{getType()} : std::nullopt; });
     page.AddEnum<ShotType>("Auto Shoot Type", getType, [input](ShotType type) { input->AutoShotType = type; });
+}
+
+void SwapAbility(AgentController& agent, const Combat::AbilityData& ability) {
+    const auto controller = agent.GetNode().GetComponent<Combat::AgentAbilityController>();
+    if (controller->IsRunning()) {
+        Log::Warning("{} is in the middle of an ability, and keeps it", agent.AgentInfo.Name);
+        return;
+    }
+    agent.AgentInfo.AbilityData = &ability;
+    controller->CreateAbility(ability);
 }
 
 } // namespace
@@ -67,7 +78,7 @@ void DebugAgentOptions::AddAbilityOptions(DebugPage& page, const Ref<AgentContro
             [agent, ability] { return agent->AgentInfo.AbilityData == ability; },
             [agent, ability](bool isOn) {
                 if (isOn)
-                    agent->AgentInfo.AbilityData = ability;
+                    SwapAbility(*agent, *ability);
             });
     }
 }
