@@ -1,28 +1,28 @@
 #include "combat/CombatTypes.h"
 
 #include "combat/abilities/AbilitySettingsData.h"
-#include "combat/difficulty/DifficultyLevelSettingsData.h"
-#include "combat/gear/GearData.h"
-#include "combat/passives/Conditions.h"
-#include "combat/passives/Effects.h"
-#include "combat/passives/Triggers.h"
-#include "combat/stats/StatSettingsData.h"
-#include "engine/assets/TypeRegistry.h"
-#include "match/serve/ServeData.h"
-#include "combat/abilities/kinds/PowerShotAbility.h"
 #include "combat/abilities/kinds/BlinkAbility.h"
-#include "combat/abilities/kinds/ZigZagAbility.h"
-#include "combat/abilities/kinds/PortalAbility.h"
 #include "combat/abilities/kinds/GhostFormAbility.h"
 #include "combat/abilities/kinds/GiantAbility.h"
+#include "combat/abilities/kinds/PortalAbility.h"
+#include "combat/abilities/kinds/PowerShotAbility.h"
 #include "combat/abilities/kinds/SmashVortexAbility.h"
-#include "combat/abilities/views/AgentAbilityViewController.h"
+#include "combat/abilities/kinds/ZigZagAbility.h"
 #include "combat/abilities/views/AbilityMeterController.h"
 #include "combat/abilities/views/AbilityNotificationController.h"
 #include "combat/abilities/views/AbilitySelectorItemController.h"
 #include "combat/abilities/views/AbilityUnlockedScreen.h"
+#include "combat/abilities/views/AgentAbilityViewController.h"
+#include "combat/difficulty/DifficultyLevelSettingsData.h"
+#include "combat/gear/GearData.h"
 #include "combat/passives/AgentPassiveController.h"
+#include "combat/passives/Conditions.h"
+#include "combat/passives/Effects.h"
 #include "combat/passives/PassiveSettingsData.h"
+#include "combat/passives/Triggers.h"
+#include "combat/stats/StatSettingsData.h"
+#include "engine/assets/TypeRegistry.h"
+#include "match/serve/ServeData.h"
 
 namespace Combat {
 namespace {
@@ -49,8 +49,10 @@ void RegisterAbilities(TypeRegistry& types) {
     types.AddSingle<AbilityDatabase>("data/combat/ability_database.json");
     types.AddTable<AbilitySettingsData>("data/combat/ability_settings.json");
 
-    types.AddComponents<AgentAbilityController, PowerShotAbility, BlinkAbility, ZigZagAbility, PortalAbility, GhostFormAbility, GiantAbility, SmashVortexAbility>();
-    types.AddComponents<AgentAbilityViewController, AbilityMeterController, AbilityNotificationController, AbilitySelectorItemController, AbilityUnlockedScreen>();
+    types.AddComponents<AgentAbilityController, PowerShotAbility, BlinkAbility, ZigZagAbility, PortalAbility,
+                        GhostFormAbility, GiantAbility, SmashVortexAbility>();
+    types.AddComponents<AgentAbilityViewController, AbilityMeterController, AbilityNotificationController,
+                        AbilitySelectorItemController, AbilityUnlockedScreen>();
 }
 
 void RegisterPassives(TypeRegistry& types) {

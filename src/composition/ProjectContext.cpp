@@ -19,6 +19,7 @@
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
 #include "combat/difficulty/DifficultyLevelService.h"
+#include "combat/gear/DebugGearOptions.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/passives/PassiveData.h"
 #include "combat/simulator/DebugSimulatorOptions.h"
@@ -46,7 +47,6 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
-#include "combat/gear/DebugGearOptions.h"
 
 namespace Composition {
 namespace {

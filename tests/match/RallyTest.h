@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/configs/GameConfigs.h"
+#include "combat/abilities/AbilitySettingsData.h"
+#include "combat/passives/PassiveSettingsData.h"
 #include "engine/input/Input.h"
 #include "game_support/GameTest.h"
 #include "match/agents/AgentManager.h"
@@ -11,8 +13,6 @@
 #include "match/input/PlayerShootInputController.h"
 #include "match/serve/ServeSettingsData.h"
 #include "match/targets/AlternatingTeamManager.h"
-#include "combat/abilities/AbilitySettingsData.h"
-#include "combat/passives/PassiveSettingsData.h"
 
 namespace Testing {
 

@@ -37,7 +37,8 @@ void AgentAbilityController::CreateAbility(const AbilityData& abilityData) {
     if (CurrentAbilityController)
         CurrentAbilityController->GetNode().DestroyNow();
     _currentAbility = &abilityData;
-    CurrentAbilityController = Prefab<AbilityController>{_settings->GetController(&abilityData)}.Instantiate(&GetNode());
+    CurrentAbilityController =
+        Prefab<AbilityController>{_settings->GetController(&abilityData)}.Instantiate(&GetNode());
     OnCreated.Raise();
     CurrentAbilityController->Initialize(*this);
     CurrentAbilityController->OnShoot.Subscribe(this, [this] { OnShoot.Raise(); });

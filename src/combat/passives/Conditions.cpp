@@ -20,8 +20,10 @@ public:
     bool Check(const Game::AgentController& owner) const override {
         int combo = 0;
         for (const Ref<Game::BallController>& ball : _ballManager->GetActiveBalls())
-            combo += _settings->OnlyOwnerComboEnabled ? ball->GetDeflectCountForAgent(owner) : ball->GetTotalDeflectCount();
-        return Comparator::Compare(_data.Comparator, static_cast<float>(combo), static_cast<float>(_data.ComboThreshold));
+            combo +=
+                _settings->OnlyOwnerComboEnabled ? ball->GetDeflectCountForAgent(owner) : ball->GetTotalDeflectCount();
+        return Comparator::Compare(_data.Comparator, static_cast<float>(combo),
+                                   static_cast<float>(_data.ComboThreshold));
     }
 
 private:

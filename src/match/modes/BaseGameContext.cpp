@@ -1,6 +1,7 @@
 #include "match/modes/BaseGameContext.h"
 
 #include "app/ui_framework/screens/UIFrame.h"
+#include "combat/abilities/PlayerAbilityCounter.h"
 #include "match/ai/AiShootTargetManager.h"
 #include "match/modes/helpers/AgentOutfitter.h"
 #include "match/modes/helpers/MatchAnalytics.h"
@@ -13,6 +14,7 @@ void BaseGameContext::OnInjectStart() {
     InstantiateAndBind<UIFrame>();
     InstantiateAndBind<AiShootTargetManager>();
     InstantiateAndBind<PlayerDeflectCounter>();
+    InstantiateAndBind<Combat::PlayerAbilityCounter>();
     OnInjectStarted();
 
     InstantiateAndBind<AgentOutfitter>();
@@ -22,6 +24,7 @@ void BaseGameContext::OnInjectStart() {
     Bind(_ballSettings);
     Bind(_agentSettings);
     Bind(_abilitySettingsData);
+    Bind(_passiveSettingsData);
     Bind(_aiSettingsData);
     Bind(_serveSettingsData);
     Bind<IBallManager>(_ballManager);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/abilities/AbilitySettingsData.h"
+#include "combat/passives/PassiveSettingsData.h"
 #include "core/injection/InjectContext.h"
 #include "match/agents/AgentSettingsData.h"
 #include "match/ai/AiSettingsData.h"
@@ -21,12 +22,13 @@ private:
     const BallSettingsData* _ballSettings = nullptr;
     const AgentSettingsData* _agentSettings = nullptr;
     const Combat::AbilitySettingsData* _abilitySettingsData = nullptr;
+    const Combat::PassiveSettingsData* _passiveSettingsData = nullptr;
     const AiSettingsData* _aiSettingsData = nullptr;
     const ServeSettingsData* _serveSettingsData = nullptr;
     Ref<BallManager> _ballManager;
 
-    DESCRIBE(BaseGameContext, (InjectContext), _ballSettings, _agentSettings, _abilitySettingsData, _aiSettingsData,
-             _serveSettingsData, _ballManager)
+    DESCRIBE(BaseGameContext, (InjectContext), _ballSettings, _agentSettings, _abilitySettingsData,
+             _passiveSettingsData, _aiSettingsData, _serveSettingsData, _ballManager)
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "engine/scene/Scenes.h"
+#include "combat/abilities/AgentAbilityController.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/rating/IRatingProvider.h"
 #include "match/agents/AgentMovementController.h"
@@ -59,6 +60,9 @@ AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
     _outfitter->SetStartStats(*agent, isPlayer);
     AgentCommands::SetControlsEnabled(*agent, false);
 
+    const auto ability = agent->GetNode().GetComponent<Combat::AgentAbilityController>();
+    ability->OnCreated.Subscribe(
+        this, [this, ability, agent] { PopulateAbility(*ability->CurrentAbilityController, *agent); });
     agent->OnSmashed.Subscribe(this, [this, agent](const SmashInfo& info) { OnSmashed(*agent, info); });
     agent->OnDead.Subscribe(this, [this, agent] { OnDead(*agent); });
     return *agent;

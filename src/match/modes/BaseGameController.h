@@ -21,6 +21,7 @@
 
 // clang-format off
 namespace App { class PlayerSave; class ProjectInfo; class SceneLoader; }
+namespace Combat { class AbilityController; }
 namespace VornGames::EventSystem { class IEventBus; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -47,6 +48,8 @@ protected:
     virtual std::string GetInterstitialPlacement() const = 0;
 
     virtual void OnInitialize() = 0;
+    /// Gives an agent's new ability the mode's `AbilityTargeting`.
+    virtual void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) = 0;
     /// Ends when the screen has had its say: see `ShowUntilComplete`.
     virtual Task<> ShowStartScreen() = 0;
     virtual void OnPlayStart() = 0;

@@ -1,9 +1,9 @@
 #include "match/tracking/DebugAgentOptions.h"
 
+#include "combat/abilities/AgentAbilityController.h"
 #include "engine/debug/DebugConsole.h"
 #include "match/agents/player/PlayerRangeViewController.h"
 #include "match/input/IAgentShootInput.h"
-#include "combat/abilities/AgentAbilityController.h"
 
 namespace Game {
 
@@ -29,14 +29,12 @@ void AddAutoShootOptions(DebugPage& page, const AgentController& agent) {
     page.AddEnum<ShotType>("Auto Shoot Type", getType, [input](ShotType type) { input->AutoShotType = type; });
 }
 
-void SwapAbility(AgentController& agent, const Combat::AbilityData& ability) {
-    const auto controller = agent.GetNode().GetComponent<Combat::AgentAbilityController>();
-    if (controller->IsRunning()) {
-        Log::Warning("{} is in the middle of an ability, and keeps it", agent.AgentInfo.Name);
-        return;
-    }
-    agent.AgentInfo.AbilityData = &ability;
-    controller->CreateAbility(ability);
+/// Once the one that it has is over.
+Routine SwapAbility(Ref<AgentController> agent, const Combat::AbilityData* ability) {
+    const auto controller = agent->GetNode().GetComponent<Combat::AgentAbilityController>();
+    co_await Wait::While([&] { return controller->IsRunning(); });
+    agent->AgentInfo.AbilityData = ability;
+    controller->CreateAbility(*ability);
 }
 
 } // namespace
@@ -78,7 +76,7 @@ void DebugAgentOptions::AddAbilityOptions(DebugPage& page, const Ref<AgentContro
             [agent, ability] { return agent->AgentInfo.AbilityData == ability; },
             [agent, ability](bool isOn) {
                 if (isOn)
-                    SwapAbility(*agent, *ability);
+                    agent->StartRoutine(SwapAbility(agent, ability));
             });
     }
 }

@@ -82,7 +82,6 @@ void BlinkAbility::Reappear() {
     Game::Effects::Play(_blinkAudio);
 }
 
-/// The collider sweeps this jump like any other move, so a wall stops it.
 void BlinkAbility::Sidestep() {
     const float side = Random::Shared().Value() > 0.5f ? -SidestepDistance : SidestepDistance;
     _ball->GetNode().SetPosition(_ball->GetPosition() + glm::cross(Axis::Up, _ball->GetDirection()) * side);

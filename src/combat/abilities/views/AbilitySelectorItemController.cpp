@@ -30,12 +30,9 @@ void AbilitySelectorItemController::SetUnlockRequirement(int trophyCount) {
 
 const AbilitySelectorItemController::Group& AbilitySelectorItemController::GetGroup(State state) const {
     switch (state) {
-    case State::Active:
-        return _availableGroup;
-    case State::Selected:
-        return _selectedGroup;
-    case State::Locked:
-        return _lockedGroup;
+    case State::Active: return _availableGroup;
+    case State::Selected: return _selectedGroup;
+    case State::Locked: return _lockedGroup;
     }
     throw std::out_of_range{"state"};
 }

@@ -1,5 +1,6 @@
 #include "match/modes/classic/GameController.h"
 
+#include "combat/abilities/AbilityController.h"
 #include "match/agents/AgentSpawnPoint.h"
 #include "match/modes/helpers/AgentCommands.h"
 #include "match_modes/result/MatchResultScreen.h"
@@ -17,6 +18,19 @@ void GameController::OnInitialize() {
         if (!IsOver() && !_agentManager->IsAnyTeamDown())
             StartRally(ResetAndServe());
     });
+}
+
+void GameController::PopulateAbility(Combat::AbilityController& ability, AgentController& owner) {
+    // At either side wall, in the other team's half.
+    const auto pickPortalExit = [arena = Ref<ArenaManager>{_arenaManager},
+                                 isPlayer = IsPlayer(owner)](const BallController& ball) {
+        constexpr float Margin = 0.2f;
+        const Vec2 half = arena->CurrentLayout->XZSize;
+        const float x = Random::Shared().Value() > 0.5f ? -half.x : half.x;
+        const float farthest = isPlayer ? half.y - Margin : Margin - half.y;
+        return Vec3{x, ball.GetPosition().y, Math::Lerp(Margin, farthest, Random::Shared().Value())};
+    };
+    ability.SetTargeting(Combat::AbilityTargeting::AtOpponents(&owner, _agentManager, _ballManager, pickPortalExit));
 }
 
 Task<> GameController::ShowStartScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/arena/ArenaManager.h"
 #include "match/modes/BaseGameController.h"
 
 namespace Game::Classic {
@@ -11,6 +12,7 @@ class GameController final : public BaseGameController {
     std::string GetInterstitialPlacement() const override { return "classic_game_win"; }
 
     void OnInitialize() override;
+    void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) override;
     Task<> ShowStartScreen() override;
     void OnPlayStart() override { StartRally(RunServe()); }
     void CompleteGame(AgentController& agent, std::optional<GameResult> result) override;
@@ -25,6 +27,8 @@ class GameController final : public BaseGameController {
     Routine RunServe();
     Routine ResetAndServe();
     const AgentController& TakeNextServer();
+
+    Inject<ArenaManager> _arenaManager{this};
 
     /// Holds the `AgentSpawnPoint`s: an agent for each.
     Ref<Node> _oneGroup;

@@ -1,5 +1,6 @@
 #include "match/modes/deathmatch/GameController.h"
 
+#include "combat/abilities/AbilityController.h"
 #include "match/modes/helpers/AgentCommands.h"
 #include "match_modes/result/GenericMatchResultScreen.h"
 #include "match_modes/start/OverlayMatchStartScreen.h"
@@ -39,6 +40,15 @@ void GameController::AddAgent(int teamId) {
     const float turns = static_cast<float>(teamId) / static_cast<float>(_agentCount) - 0.25f;
     AgentCommands::Respawn(*agent, GetPointOnRing(_arena->GetRadius() / 2, turns));
     agent->OnSmashed.Subscribe(this, [this, agent] { StartRoutine(RecoverFromSmash(agent)); });
+}
+
+void GameController::PopulateAbility(Combat::AbilityController& ability, AgentController& owner) {
+    // Anywhere along the wall. One and a half turns make the far side, away from the camera, twice as likely.
+    const auto pickPortalExit = [arena = Ref<ArenaController>{_arena}](const BallController& ball) {
+        const float radius = arena->GetRadius() - 2 * ball.GetRadius() - 1;
+        return GetPointOnRing(radius, Random::Shared().Range(0.0f, 1.5f)) + Axis::Up * ball.GetPosition().y;
+    };
+    ability.SetTargeting(Combat::AbilityTargeting::AtOpponents(&owner, _agentManager, _ballManager, pickPortalExit));
 }
 
 Task<> GameController::ShowStartScreen() {

@@ -19,6 +19,7 @@ private:
     std::string GetInterstitialPlacement() const override { return "deathmatch_win"; }
 
     void OnInitialize() override;
+    void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) override;
     Task<> ShowStartScreen() override;
     void OnPlayStart() override { StartMiddleBall(); }
     void CompleteGame(AgentController& agent, std::optional<GameResult> result) override;

@@ -1,6 +1,7 @@
 #include "match/modes/helpers/MatchAnalytics.h"
 
 #include "app/shell/state/GameInfo.h"
+#include "combat/abilities/PlayerAbilityCounter.h"
 #include "content/analytics/AnalyticService.h"
 #include "core/injection/BindingScope.h"
 #include "match/agents/AgentManager.h"
@@ -36,6 +37,7 @@ void MatchAnalytics::TrackLevelEnd(const std::string& modeName, std::optional<in
     _agentManager->AddToParameters(parameters);
     AddCounts<PlayerDeflectCounter>(parameters);
     AddCounts<PlayerServeCounter>(parameters);
+    AddCounts<Combat::PlayerAbilityCounter>(parameters);
     _analyticService->TrackLevelEnd(modeName, parameters);
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
         _analyticService->TrackChallengesEnd(_gameInfo->StartEventKey, WithChallenge(parameters));
