@@ -19,7 +19,7 @@ template <class Collection>
 class [[nodiscard]] Pooled : public Collection {
 public:
     Pooled() : Collection(Take()) {}
-    Pooled(Pooled&& other) noexcept : Collection(std::move(other)), _isOut(std::exchange(other._isOut, false)) {}
+    Pooled(Pooled&& other) noexcept : Pooled(static_cast<Collection&&>(other), std::exchange(other._isOut, false)) {}
     Pooled& operator=(Pooled&&) = delete;
 
     ~Pooled() {
@@ -35,6 +35,8 @@ public:
     }
 
 private:
+    Pooled(Collection&& items, bool isOut) noexcept : Collection(std::move(items)), _isOut(isOut) {}
+
     static std::vector<Collection>& GetIdle() {
         thread_local std::vector<Collection> idle;
         return idle;
