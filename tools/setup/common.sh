@@ -59,5 +59,6 @@ build() {
     # A log has no use for a line about every file.
     local quiet=()
     [ -t 1 ] || quiet=(--quiet)
-    ninja -C "build/$preset" "${quiet[@]}" "$@" || fail "The build failed."
+    # RINGSHOT_JOBS caps the compilers at once, for a machine that is busy with other work.
+    ninja -C "build/$preset" "${quiet[@]}" ${RINGSHOT_JOBS:+-j "$RINGSHOT_JOBS"} "$@" || fail "The build failed."
 }
