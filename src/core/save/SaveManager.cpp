@@ -38,19 +38,11 @@ bool SaveManager::TryLoad(const Ref<ISavable>& savable, std::unique_ptr<ReadWrit
 
 void SaveManager::Save() {
     _nextSaveTime = static_cast<float>(autoSaveTime);
-    OnBeforeWrite.Raise();
-    for (SaveInfo& info : _saves)
-        WriteIfDirty(info);
-    if (autoSave)
-        System<Preferences>().Flush();
+    WriteChanged(false);
 }
 
 void SaveManager::Flush() {
-    OnBeforeWrite.Raise();
-    for (SaveInfo& info : _saves)
-        RunGuarded([&] { WriteIfDirty(info); });
-    if (autoSave)
-        System<Preferences>().Flush();
+    WriteChanged(true);
 }
 
 void SaveManager::ClearAll() {
@@ -75,6 +67,20 @@ void SaveManager::LateUpdate() {
         Save();
 }
 
+void SaveManager::WriteChanged(bool isLastChance) {
+    const bool wasWriting = std::exchange(_isWriting, true);
+    const ScopeExit done{[this, wasWriting] { _isWriting = wasWriting; }};
+    OnBeforeWrite.Raise();
+    for (SaveInfo& info : _saves) {
+        if (isLastChance)
+            RunGuarded([&] { WriteIfDirty(info); });
+        else
+            WriteIfDirty(info);
+    }
+    if (autoSave)
+        System<Preferences>().Flush();
+}
+
 bool SaveManager::Load(SaveInfo& info) const {
     std::string damage;
     if (TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Latest, damage))
@@ -97,11 +103,12 @@ void SaveManager::WriteIfDirty(SaveInfo& info) const {
     info.IsDirty = false;
 }
 
-void SaveManager::MarkDirty(SaveInfo& info) const {
+void SaveManager::MarkDirty(SaveInfo& info) {
     info.IsDirty = true;
-    // In the background no tick comes, and the system may end the program without a word.
-    if (Application::Get().IsPaused())
-        WriteIfDirty(info);
+    // In the background no tick comes, and the system may end the program without a word. A change made while the
+    // saves are being written is written with them.
+    if (Application::Get().IsPaused() && !_isWriting)
+        Flush();
 }
 
 } // namespace Core

@@ -40,13 +40,17 @@ private:
         bool IsDirty = false;
     };
 
+    /// A failed write throws, or on the last chance is logged and the rest are still written.
+    void WriteChanged(bool isLastChance);
     bool Load(SaveInfo& info) const;
     void WriteIfDirty(SaveInfo& info) const;
-    void MarkDirty(SaveInfo& info) const;
+    void MarkDirty(SaveInfo& info);
 
     /// A deque, as subscriptions refer to its entries.
     std::deque<SaveInfo> _saves;
     float _nextSaveTime = 0;
+    /// While `OnBeforeWrite` may be finishing changes.
+    bool _isWriting = false;
 
     DESCRIBE(SaveManager, (Component), autoSave, autoSaveTime)
 };

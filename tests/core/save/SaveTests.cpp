@@ -57,8 +57,8 @@ struct SaveTest : CoreTest {
     }
 
     /// 0 without a file.
-    int ReadStoredLevel() const {
-        const auto text = Files::Read(path);
+    int ReadStoredLevel(const std::string& saveId = "sample") const {
+        const auto text = Files::Read(GetDataFolder() / "Save" / (saveId + ".sav"));
         return text ? Deserialize<SampleObject>(*text).Level : 0;
     }
 };
@@ -121,11 +121,22 @@ TEST_F(SaveTest, PausingQuittingAndEndingWriteUnlessAutoSaveIsOff) {
     }
 }
 
-TEST_F(SaveTest, AChangeInTheBackgroundIsWrittenAtOnce) {
+TEST_F(SaveTest, AChangeInTheBackgroundIsWrittenAtOnceAndWhole) {
     Load();
+    const auto purse = Make<SampleSave>();
+    manager->TryLoad(purse, "purse");
+    // As a reward that is granted at the last moment, so that its coins can land on screen first.
+    bool isCoinPending = false;
+    manager->OnBeforeWrite.Subscribe(purse, [&] {
+        if (std::exchange(isCoinPending, false))
+            purse->SetLevel(7);
+    });
+
     Application::Get().SetPaused(true);
+    isCoinPending = true;
     save->SetLevel(5);
     EXPECT_EQ(ReadStoredLevel(), 5);
+    EXPECT_EQ(ReadStoredLevel("purse"), 7);
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesTheWholeOldSaveAndIsTriedAgain) {
