@@ -176,6 +176,13 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideForThePreviousOneOrTheDefaults) {
         EXPECT_EQ(ReadStoredLevel(), 2);
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its previous copy")));
     }
+
+    Files::WriteAtomically(path, "{");
+    Files::WriteAtomically(Files::GetPreviousPath(path), "{");
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(save->GetRawSave(), Serialize(SampleObject{}));
+    EXPECT_FALSE(fs::exists(Files::GetPreviousPath(path)));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its defaults")));
 }
 
 TEST_F(SaveTest, AMissingFileIsRecoveredButAClearedOneIsNot) {
