@@ -34,6 +34,10 @@ TEST_F(StoreTest, ListsRunningCampaignsAfterTheCatalogueAndSurvivesAFailedRefres
     EXPECT_EQ(billing->GetProductsByProperty("tab", "shop").size(), 2u);
     EXPECT_FLOAT_EQ(billing->GetLocalizedProductPrice("gems"), 1.99f);
     EXPECT_EQ(billing->GetLocalizedProductPriceString("unpriced"), "");
+    EXPECT_EQ(billing->GetBillingProduct("gems")->properties.at("tab"), "shop");
+    EXPECT_FALSE(billing->GetBillingProduct("nothing"));
+    EXPECT_EQ(billing->TryGetLocalizedCurrencySymbol("gems"), "€");
+    EXPECT_FALSE(billing->TryGetLocalizedCurrencySymbol("unpriced"));
 }
 
 } // namespace

@@ -19,12 +19,16 @@ public:
     /// The catalogue, then the products of the running campaigns; so one product may be listed twice.
     virtual const std::vector<HalyxIAPProduct>& GetAllProducts() const = 0;
     virtual std::optional<HalyxIAPProduct> GetProduct(std::string_view productId) const = 0;
+    /// What the store itself says of that product.
+    std::optional<Halyx::Billing::Product> GetBillingProduct(std::string_view productId) const;
     virtual std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string& property,
                                                                std::string_view value) const = 0;
 
     virtual std::string GetLocalizedProductPriceString(std::string_view productId) const = 0;
     virtual float GetLocalizedProductPrice(std::string_view productId) const = 0;
     virtual std::string GetLocalizedCurrencyCode(std::string_view productId) const = 0;
+    /// "$" for a product priced in dollars; nothing when it has no price or its currency no symbol that we know.
+    std::optional<std::string> TryGetLocalizedCurrencySymbol(std::string_view productId) const;
 };
 
 } // namespace VornGames::Framework::VornHalyx
