@@ -36,6 +36,27 @@ TEST_F(LoginTest, AFirstStartRegistersAndASecondRestoresTheSamePlayer) {
     EXPECT_EQ(LocalUser::GetHalyxSessionCount(), 2);
 }
 
+TEST_F(LoginTest, UselessAnswersToAFirstRegistrationLeaveNoPlayerBehindUntilOneComes) {
+    for (const Fault& fault : Testing::MakeHostileAnswers("/register"))
+        backend.Force(fault);
+    for (const int status : {400, 404, 500})
+        backend.Force({.path = "/register", .times = 1, .status = status});
+    backend.Force({.path = "/register", .times = 1, .edit = [](Standins::Backend::Response& answer) {
+                       Json body = Json::parse(answer.body);
+                       body["timeSignature"] = "AAAA";
+                       answer.body = body.dump();
+                   }});
+
+    LogIn();
+    EXPECT_FALSE(Service()->IsReady() || Handler()->IsLoginInProgress());
+    EXPECT_TRUE(Service()->GetHalyxAccountId().empty());
+    ASSERT_TRUE(AwaitLogin(900));
+    EXPECT_EQ(Session::GetTime(), 0) << "a forged time";
+    EXPECT_EQ(CountRequests("/register"), Testing::MakeHostileAnswers("").size() + 4);
+    EXPECT_EQ(CountRequests("/refresh"), 0u);
+    EXPECT_EQ(backend.RunSql("SELECT * FROM players WHERE id = ?", {Service()->GetHalyxAccountId()}).size(), 1u);
+}
+
 TEST_F(LoginTest, WithoutAServerTheStepEndsAtOnceAndTheLoginFollowsLater) {
     SetOnline(false);
     Await(Service()->InitAsync(), 0.1);
