@@ -117,7 +117,11 @@ TEST_F(AssetsTest, ANewVersionSweepsOnceAndSparesItsCatalogue) {
         Files::WriteAtomically(cache / name, "x");
     EXPECT_TRUE(Await(Service()->RemoveObsoleteAssets()).empty());
     Application::Get().Version = "2";
+    backend.Force({.path = "/apdrive", .times = 1, .status = 503});
+    EXPECT_THROW(Await(Service()->RemoveObsoleteAssets()), Halyx::Assets::Error);
+    RunFor(2);
     EXPECT_THAT(Await(Service()->RemoveObsoleteAssets()), ElementsAre("catalog_default_1.json", "old.zip"));
+    EXPECT_TRUE(Await(Service()->RemoveObsoleteAssets()).empty());
     EXPECT_FALSE(std::filesystem::exists(cache / "old.zip"));
 }
 

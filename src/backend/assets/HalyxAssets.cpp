@@ -76,8 +76,10 @@ Task<AssetNames> HalyxAssets::RemoveObsoleteAssets() {
     const std::string& version = Application::Get().Version;
     if (System<Preferences>().GetString(CATALOG_VERSION_KEY) == version)
         co_return {};
+    // Noted only once it has worked, so that a sweep cut short by the network is done at the next start.
+    AssetNames removed = co_await _assets->RemoveObsoleteAssets(GetSeededNames());
     System<Preferences>().SetString(CATALOG_VERSION_KEY, version);
-    co_return co_await _assets->RemoveObsoleteAssets(GetSeededNames());
+    co_return removed;
 }
 
 Task<CloudData> HalyxAssets::RunLoad(AssetNames assets, Halyx::Assets::ProgressCallback onProgress) {
