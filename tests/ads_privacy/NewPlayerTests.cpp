@@ -8,7 +8,7 @@ namespace {
 
 using NewPlayerTest = AdsPrivacyTest;
 
-TEST_F(NewPlayerTest, TheShippedConfigurationSparesThemAdsUntilTheirConditionsEnd) {
+TEST_F(NewPlayerTest, TheShippedConfigurationSparesThemAdsUntilTheirConditionsEndAndSpacesThemOut) {
     Start();
     BindingScope scope;
     const Ref<CurrencySave> currencies = scope.Create<CurrencySave>();
@@ -32,6 +32,14 @@ TEST_F(NewPlayerTest, TheShippedConfigurationSparesThemAdsUntilTheirConditionsEn
     EXPECT_TRUE(isAllowedWith(11, 180));
     EXPECT_FALSE(isAllowedWith(11, 179.5f));
     EXPECT_FALSE(isAllowedWith(10, 180));
+
+    ASSERT_TRUE(isAllowedWith(11, 180));
+    Ad().ShowInterstitial("classic_game_win").Forget();
+    Answer("finishAdButton");
+    RunFor(179);
+    EXPECT_FALSE(Ad().CanShowInterstitial("")) << "three minutes between two";
+    RunFor(1);
+    EXPECT_TRUE(Ad().CanShowInterstitial(""));
 
     conditions.Reset();
     EXPECT_TRUE(Ad().CanShowInterstitial(""));

@@ -11,13 +11,15 @@ using DeviceTest = Testing::EngineTest;
 
 TEST_F(DeviceTest, OnlyWebLinksAndOurOwnMailsAreOpened) {
     UrlOpener& opener = System<UrlOpener>();
-    for (const char* link : {"", "https://", "file:///etc/passwd", "--help", "mailto:a@b.invalid", "https://a\nb"})
+    for (const char* link : {"", "https://", "file:///etc/passwd", "--help", "mailto:a@b.invalid", "https://a\nb",
+                             "http://plain.invalid/terms"})
         EXPECT_FALSE(opener.Open(link)) << link;
     opener.Open("HTTPS://chat.invalid/join?a=1");
+    opener.Open("http://127.0.0.1:8080/terms");
     opener.OpenMail("help@ringshot.invalid?attach=x", "A & B", "é\n");
 
     EXPECT_THAT(opener.GetRecorded(),
-                testing::ElementsAre("HTTPS://chat.invalid/join?a=1",
+                testing::ElementsAre("HTTPS://chat.invalid/join?a=1", "http://127.0.0.1:8080/terms",
                                      "mailto:help@ringshot.invalid%3Fattach%3Dx?subject=A%20%26%20B&body=%C3%A9%0A"));
 }
 

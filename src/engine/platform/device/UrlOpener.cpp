@@ -8,9 +8,10 @@
 namespace Engine {
 namespace {
 
+/// Plain HTTP only to this machine: a link may carry the player's token.
 bool IsWebLink(std::string_view text) {
     const std::optional<Url> url = Url::Parse(text);
-    return url && (url->scheme == "https" || url->scheme == "http");
+    return url && url->IsSafeToFetch();
 }
 
 std::string EncodeAddress(std::string_view address) {
@@ -26,7 +27,7 @@ bool UrlOpener::Open(std::string_view url) {
     if (IsWebLink(url))
         return Launch(std::string{url});
     // The link itself stays out of the log: it may carry a token.
-    Log::Warning("Refused to open a link that is not a web address");
+    Log::Warning("Refused to open a link that is not a secure web address");
     return false;
 }
 

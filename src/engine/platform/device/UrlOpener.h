@@ -11,8 +11,8 @@ namespace Engine {
 /// Hands links to the player's browser and mail program; `System<UrlOpener>()`.
 class UrlOpener : public Object {
 public:
-    /// Opens a web page. Links come from servers and from texts, so anything but http and https is refused, with a
-    /// warning and false.
+    /// Opens a web page. Links come from servers and from texts, so anything but https, and http to this machine, is
+    /// refused, with a warning and false.
     bool Open(std::string_view url);
     /// Starts a mail. The link is built here, so that no part of it can add recipients or attachments.
     bool OpenMail(std::string_view address, std::string_view subject = {}, std::string_view body = {});
