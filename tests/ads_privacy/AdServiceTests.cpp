@@ -38,15 +38,19 @@ TEST_F(AdServiceTest, AnInterstitialHoldsTheGameUntilItIsClosed) {
     const Task<bool> shown = Ad().ShowInterstitial("Classic_Win", false, {{"tour", "harbour"}});
     RunFor(1.9);
     EXPECT_TRUE(UiQuery::FindById("closeAdButton").empty());
+    // The match's slow motion goes on setting its scale behind the ad.
+    Time::SetTimeScale(0.25f);
+    const double gameTime = Time::GetTime();
     RunFor(10);
     EXPECT_FALSE(shown.IsDone());
-    EXPECT_EQ(Time::GetTimeScale(), 0);
+    EXPECT_EQ(Time::GetTime(), gameTime);
 
     Press("closeAdButton");
     EXPECT_TRUE(shown.GetResult());
-    EXPECT_EQ(Time::GetTimeScale(), 0.5f);
     EXPECT_THAT(reports, ElementsAre(true, true, false));
     EXPECT_EQ(Ad().GetSecondsSinceLastAd(), 11);
+    RunFor(1);
+    EXPECT_GT(Time::GetTime(), gameTime);
     EXPECT_EQ(GetImpressions().at(0)["parameters"], (Json{{"ad_platform", "Local"},
                                                           {"ad_source", "placeholder"},
                                                           {"ad_unit_name", "interstitial"},

@@ -20,6 +20,7 @@ struct State {
     float timeOwedToFixedSteps = 0;
     bool inFixedStep = false;
     std::int64_t frameCount = 0;
+    int freezes = 0;
 };
 
 State state;
@@ -54,6 +55,18 @@ void SetTimeScale(float scale) {
     state.timeScale = std::max(0.0f, scale);
 }
 
+Freeze::Freeze() {
+    ++state.freezes;
+}
+
+Freeze::~Freeze() {
+    --state.freezes;
+}
+
+bool IsFrozen() {
+    return state.freezes > 0;
+}
+
 float GetFixedDeltaTime() {
     return state.fixedDeltaTime;
 }
@@ -63,14 +76,14 @@ void SetFixedDeltaTime(float seconds) {
 }
 
 void Detail::StartCounting() {
-    state = {.unscaledTime = Clock::GetRealTime()};
+    state = {.unscaledTime = Clock::GetRealTime(), .freezes = state.freezes};
 }
 
 void Detail::BeginFrame() {
     const double now = Clock::GetRealTime();
     state.unscaledDeltaTime = static_cast<float>(std::max(0.0, now - state.unscaledTime));
     state.unscaledTime = now;
-    state.deltaTime = std::min(state.unscaledDeltaTime, LongestFrame) * state.timeScale;
+    state.deltaTime = IsFrozen() ? 0 : std::min(state.unscaledDeltaTime, LongestFrame) * state.timeScale;
     state.time += state.deltaTime;
     state.timeOwedToFixedSteps += state.deltaTime;
     ++state.frameCount;

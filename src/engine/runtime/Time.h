@@ -17,6 +17,18 @@ float GetTimeScale();
 /// From the next frame on. Negative values count as 0.
 void SetTimeScale(float scale);
 
+/// Stops scaled time for as long as it lives, whatever the time scale is: for what covers the whole game, such as an
+/// ad, while the game's own slow motion goes on choosing the scale underneath. Freezes may overlap.
+class [[nodiscard]] Freeze {
+public:
+    Freeze();
+    ~Freeze();
+    Freeze(const Freeze&) = delete;
+    Freeze& operator=(const Freeze&) = delete;
+};
+
+bool IsFrozen();
+
 inline constexpr float DefaultFixedDeltaTime = 0.02f;
 
 float GetFixedDeltaTime();

@@ -41,8 +41,7 @@ void PlaceholderAd::Awake() {
     pictureButton->OnClick.Subscribe(this, [this] { OnClicked.Raise(); });
     closeAdButton->OnClick.Subscribe(this, &PlaceholderAd::Close);
     finishAdButton->OnClick.Subscribe(this, &PlaceholderAd::Close);
-    _gameTimeScale = Time::GetTimeScale();
-    Time::SetTimeScale(0);
+    _gameFreeze.emplace();
 }
 
 void PlaceholderAd::Update() {
@@ -82,9 +81,7 @@ void PlaceholderAd::Close() {
 }
 
 void PlaceholderAd::ResumeGame() {
-    // A game that has set a speed of its own meanwhile keeps it.
-    if (const auto scale = std::exchange(_gameTimeScale, std::nullopt); scale && Time::GetTimeScale() == 0)
-        Time::SetTimeScale(*scale);
+    _gameFreeze.reset();
 }
 
 } // namespace Standins

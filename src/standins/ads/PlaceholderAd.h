@@ -39,7 +39,8 @@ private:
 
     Kind _kind = Kind::Interstitial;
     float _watched = 0;
-    std::optional<float> _gameTimeScale;
+    /// The game stands still behind the ad, even in the middle of its own slow motion.
+    std::optional<Time::Freeze> _gameFreeze;
 
     DESCRIBE(PlaceholderAd, (Component), kindText, statusText, noteText, progressBar, pictureButton, closeAdButton,
              finishAdButton, ball)
