@@ -40,6 +40,7 @@ MatchReport Career::PlayMatch(bool wins) {
     TendChests();
     NoteNewGear(report);
     TendGear(report);
+    ReportWorn(report);
 
     report.trophies = static_cast<int>(_currencies->GetValue("trophy"));
     report.gold = static_cast<int>(_currencies->GetValue("gold"));
@@ -118,6 +119,13 @@ void Career::TendGear(MatchReport& report) {
             ++report.upgrades;
         if (!worn || GetWorth(*gear, 0) > GetWorth(*worn, 0))
             _gearSave->EquipGear(*gear);
+    }
+}
+
+void Career::ReportWorn(MatchReport& report) const {
+    for (const Combat::GearType slot : Combat::GearUtility::GearTypes) {
+        if (const GearData* gear = _gear->GetEquippedGear(slot))
+            report.worn.push_back(fmt::format("{} {}", gear->Id, _gearSave->GetGearEntrySave(gear->Id).Level));
     }
 }
 

@@ -29,6 +29,8 @@ struct MatchReport {
     float hpRatio = 0;
     float attackRatio = 0;
     int upgrades = 0;
+    /// Each slot's gear and its level.
+    std::vector<std::string> worn;
     /// Whatever the player saw for the first time.
     std::vector<std::string> news;
 };
@@ -45,6 +47,7 @@ private:
     void TendChests();
     void NoteNewGear(MatchReport& report);
     void TendGear(MatchReport& report);
+    void ReportWorn(MatchReport& report) const;
     float GetWorth(const Combat::GearData& gear, int extraLevels) const;
 
     Inject<GameInfo> _gameInfo{this};

@@ -69,24 +69,37 @@ void PrintStretches(std::span<const MatchReport> reports) {
     }
 }
 
+struct Gap {
+    int matches = 0;
+    /// The match that ended it, counted from 1.
+    std::size_t endedAt = 0;
+};
+
 /// The most matches from one that is `eventful` to the next.
-int FindLongestWait(std::span<const MatchReport> reports, bool (*eventful)(const MatchReport&)) {
-    int longest = 0;
+Gap FindLongestWait(std::span<const MatchReport> reports, bool (*eventful)(const MatchReport&)) {
+    Gap longest;
     int waited = 0;
-    for (const MatchReport& report : reports) {
-        longest = std::max(longest, ++waited);
-        if (eventful(report))
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (++waited > longest.matches)
+            longest = {waited, i + 1};
+        if (eventful(reports[i]))
             waited = 0;
     }
     return longest;
 }
 
+void PrintWait(std::string_view what, Gap wait) {
+    fmt::print("Longest wait for {}: {} matches, up to match {}\n", what, wait.matches, wait.endedAt);
+}
+
 void PrintWaits(std::span<const MatchReport> reports) {
-    fmt::print("\nLongest wait for something new in the first 50 matches: {}\n",
-               FindLongestWait(reports.first(50), [](const MatchReport& each) { return !each.news.empty(); }));
-    fmt::print(
-        "Longest wait for something new or an upgrade: {}\n",
-        FindLongestWait(reports, [](const MatchReport& each) { return !each.news.empty() || each.upgrades > 0; }));
+    const auto isNew = [](const MatchReport& each) { return !each.news.empty(); };
+    const auto isNewOrBetter = [](const MatchReport& each) { return !each.news.empty() || each.upgrades > 0; };
+    fmt::print("\n");
+    PrintWait("something new in the first 50 matches", FindLongestWait(reports.first(50), isNew));
+    PrintWait("something new", FindLongestWait(reports, isNew));
+    PrintWait("something new or an upgrade", FindLongestWait(reports, isNewOrBetter));
+    fmt::print("Worn at the end: {}\n", fmt::join(reports.back().worn, ", "));
 }
 
 } // namespace
