@@ -61,6 +61,7 @@ Window::Video::~Video() {
 
 Window::Window(const WindowOptions& options)
     : _video(options.isOffscreen),
+      _isOffscreen(options.isOffscreen),
       _window(OpenWindow(options), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context)
@@ -99,6 +100,8 @@ void Window::BeginFrame() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
+    if (_isOffscreen)
+        Gpu::Finish();
 }
 
 } // namespace Engine

@@ -51,6 +51,7 @@ private:
     };
 
     Video _video;
+    bool _isOffscreen;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };

@@ -58,6 +58,9 @@ void SetViewport(PixelRect area);
 void SetScissor(std::optional<PixelRect> area);
 void Clear(Color color);
 void ClearDepth();
+/// Waits for the driver to finish what it has been given. A window that is never shown needs it each frame, or the
+/// driver keeps every frame's work.
+void Finish();
 /// RGBA bytes of the bound target, bottom row first.
 std::vector<std::uint8_t> ReadPixels(PixelRect area);
 
