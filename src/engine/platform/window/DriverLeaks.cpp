@@ -10,7 +10,8 @@
 #include <vector>
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_mesa.so\nleak:_dri.so\n";
+    // SDL opens a connection to D-Bus that it never closes.
+    return "leak:_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\n";
 }
 
 // A suppression goes by the library's name, which is lost if the library is unloaded before the check at exit.
