@@ -49,13 +49,18 @@ install_npm_packages() {
     cp package-lock.json node_modules/.installed-lock
 }
 
+# configure PRESET
+configure() {
+    [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >/dev/null ||
+        fail "Could not configure the build."
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     say "Building ($preset)"
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null ||
-        fail "Could not configure the build."
+    configure "$preset"
     # A log has no use for a line about every file.
     local quiet=()
     [ -t 1 ] || quiet=(--quiet)
