@@ -14,6 +14,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:_mesa.so\nleak:_dri.so\nleak:libdbus-1.so\n";
 }
 
+// Those excused leaks are no news, and a game that refuses to start should say one line.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 // A suppression goes by the library's name, which is lost if the library is unloaded before the check at exit.
 void Engine::ExcuseDriverLeaks() {
     using Names = std::vector<std::string>;

@@ -64,11 +64,12 @@ Window::Window(const WindowOptions& options)
       _isOffscreen(options.isOffscreen),
       _window(OpenWindow(options), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    // Also when the driver has just turned the context down, which leaves a little behind too.
+    ExcuseDriverLeaks();
     if (!_context)
         throw StartupError(fmt::format("the graphics driver does not offer OpenGL ES 3.0 ({})", SDL_GetError()));
     SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(options.waitsForRefresh ? 1 : 0);
-    ExcuseDriverLeaks();
     Gpu::OnContextCreated();
 }
 
