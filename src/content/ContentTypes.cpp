@@ -1,13 +1,19 @@
 #include "content/ContentTypes.h"
 
+#include "content/liveops/LiveOpsConfig.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/RendererProvider.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/configs/ConfigInstaller.h"
 
 namespace Content {
 
 void RegisterContentTypes(TypeRegistry& types) {
     types.AddComponents<CharacterModelController, RendererProvider>();
+
+    // The features add the kinds of event config that they run.
+    types.AddTable<LiveOps::EventConfig>("data/liveops/event_configs.json");
+    VornGames::Framework::Configs::ConfigInstaller::Register<LiveOps::LiveOpsConfig>(types);
 }
 
 } // namespace Content

@@ -3,6 +3,7 @@
 #include "app/events/EventBus.h"
 #include "app/prefs/IUserPrefs.h"
 #include "app/shell/state/RunScope.h"
+#include "content/liveops/ILiveOpsService.h"
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/gateway/IVornFrameworkInitializer.h"
 
@@ -31,6 +32,7 @@ void VornContext::Install() {
     run.InstantiateAndBind<EventBus, IEventBus>();
     Forward<IVornFrameworkGateway>();
     Forward<IVornFrameworkInitializer>();
+    Forward<Content::LiveOps::ILiveOpsService>();
 }
 
 } // namespace Composition

@@ -2,6 +2,7 @@
 
 #include "app/prefs/SaveService.h"
 #include "composition/bridge/VornContext.h"
+#include "content/liveops/LiveOpsService.h"
 
 namespace Composition {
 
@@ -10,6 +11,7 @@ using VornGames::Framework::DiContainer;
 void VornContextSceneInstaller::InstallBindings(DiContainer& container) {
     container.BindSingle<SaveService, IUserPrefs>();
     container.BindSingle<VornContext>();
+    container.BindSingle<Content::LiveOps::LiveOpsService, Content::LiveOps::ILiveOpsService>();
 }
 
 void VornContextSceneInstaller::Awake() {
