@@ -11,6 +11,7 @@
 #include "app/shell/debug/DebugMiscOptions.h"
 #include "app/shell/debug/DebugQualitySettingsOptions.h"
 #include "app/shell/debug/DebugSaveOptions.h"
+#include "app/shell/debug/DebugScreenOptions.h"
 #include "app/shell/restart/AppPauseListener.h"
 #include "app/shell/saves/DifficultySave.h"
 #include "app/shell/saves/PlayerSave.h"
@@ -193,6 +194,7 @@ void ProjectContext::CountSession() {
 void ProjectContext::AddDebugPages() {
     Instantiate<DebugMiscOptions>();
     Instantiate<DebugSaveOptions>();
+    Instantiate<DebugScreenOptions>();
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
