@@ -1,6 +1,7 @@
 #include "app/shell/debug/DebugMiscOptions.h"
 
 #include "app/shell/boot/SceneNames.h"
+#include "content/liveops/LiveOpsService.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/Scenes.h"
 #include "framework/rating/IRatingProvider.h"
@@ -21,6 +22,8 @@ std::string ListScenes() {
 void DebugMiscOptions::OnReady() {
     DebugPage page{"Misc"};
     page.AddReadOnly("Scenes", ListScenes);
+    page.AddReadOnly("CalendarFetched",
+                     [] { return Content::LiveOps::LiveOpsService::IsCalendarFetched() ? "yes" : "no"; });
     page.AddAction("PlayTutorial", [] { Scenes::Load(SceneNames::Tutorial); });
     page.AddAction("ShowRating", [this] { _gateway->Services.Rating->ForceShow(); });
     page.AddToggle(
