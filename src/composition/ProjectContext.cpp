@@ -26,6 +26,7 @@
 #include "combat/simulator/DebugSimulatorOptions.h"
 #include "combat/stats/StatSettingsData.h"
 #include "content/analytics/AnalyticService.h"
+#include "content/analytics/PostInstallProvider.h"
 #include "core/currency/CurrencySave.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileSave.h"
@@ -151,6 +152,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Shop::ShopService>();
     InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<Content::PostInstallProvider>();
     InstantiateAndBind<ChestQueue::ChestQueueNotificationHandler>();
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();

@@ -1,5 +1,6 @@
 #include "content/ContentTypes.h"
 
+#include "content/analytics/PostInstallConfigs.h"
 #include "content/liveops/LiveOpsConfig.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/RendererProvider.h"
@@ -14,6 +15,7 @@ void RegisterContentTypes(TypeRegistry& types) {
     // The features add the kinds of event config that they run.
     types.AddTable<LiveOps::EventConfig>("data/liveops/event_configs.json");
     VornGames::Framework::Configs::ConfigInstaller::Register<LiveOps::LiveOpsConfig>(types);
+    VornGames::Framework::Configs::ConfigInstaller::Register<PostInstallConfigs>(types);
 }
 
 } // namespace Content
