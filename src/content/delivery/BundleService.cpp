@@ -76,7 +76,9 @@ Task<bool> BundleService::Fetch(const BundleData* bundle) {
     std::erase_if(*files, [&](const auto& entry) {
         return std::ranges::find(bundle->files, entry.first) == bundle->files.end();
     });
-    AssetFiles::MountFiles(std::move(*files));
+    // A restart finds the same copy in place, and mounting it again would only pile up copies.
+    if (std::exchange(_mountedVersions[name], *after) != *after)
+        AssetFiles::MountFiles(std::move(*files));
     _sources.Set(name, isFresh ? Source::Downloaded : Source::Cache);
     Log::Info("The bundle {} is in place, from the {}", name, isFresh ? "backend" : "cache");
     co_return true;

@@ -4,6 +4,8 @@
 #include "framework/container/DiContainer.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
+#include <filesystem>
+
 namespace Content {
 
 /// Fetches the downloadable bundles and puts their files in place of the packaged ones.
@@ -48,6 +50,8 @@ private:
     Ref<VornGames::Framework::IVornFrameworkGateway> _gateway;
     std::map<std::string, Task<bool>, std::less<>> _loads;
     OrderedMap<std::string, Source> _sources;
+    /// The write time of the copy whose files are mounted.
+    std::map<std::string, std::filesystem::file_time_type, std::less<>> _mountedVersions;
 };
 DESCRIBE_ENUM(BundleService::Source, None, Downloaded, Cache, Packaged)
 
