@@ -10,3 +10,9 @@ add_custom_target(ringshot_assets ALL
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Preparing fonts and icons")
 add_dependencies(ringshot_common ringshot_assets)
+
+add_custom_target(ringshot_bundles ALL
+    COMMAND Python3::Interpreter -B tools/assets/pack_bundles.py assets ${RINGSHOT_GENERATED_DIR}/downloads
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Packing the downloadable bundles")
+add_dependencies(ringshot_common ringshot_bundles)

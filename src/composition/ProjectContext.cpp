@@ -11,6 +11,7 @@
 #include "app/shell/debug/DebugMiscOptions.h"
 #include "app/shell/debug/DebugQualitySettingsOptions.h"
 #include "app/shell/debug/DebugSaveOptions.h"
+#include "app/shell/debug/DebugScreenOptions.h"
 #include "app/shell/restart/AppPauseListener.h"
 #include "app/shell/saves/DifficultySave.h"
 #include "app/shell/saves/PlayerSave.h"
@@ -25,6 +26,7 @@
 #include "combat/simulator/DebugSimulatorOptions.h"
 #include "combat/stats/StatSettingsData.h"
 #include "content/analytics/AnalyticService.h"
+#include "content/analytics/PostInstallProvider.h"
 #include "core/currency/CurrencySave.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileSave.h"
@@ -150,6 +152,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Shop::ShopService>();
     InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<Content::PostInstallProvider>();
     InstantiateAndBind<ChestQueue::ChestQueueNotificationHandler>();
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
@@ -193,6 +196,7 @@ void ProjectContext::CountSession() {
 void ProjectContext::AddDebugPages() {
     Instantiate<DebugMiscOptions>();
     Instantiate<DebugSaveOptions>();
+    Instantiate<DebugScreenOptions>();
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();

@@ -1,13 +1,23 @@
 #include "content/ContentTypes.h"
 
+#include "content/analytics/PostInstallConfigs.h"
+#include "content/delivery/BundleData.h"
+#include "content/liveops/LiveOpsConfig.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/RendererProvider.h"
 #include "engine/assets/TypeRegistry.h"
+#include "framework/configs/ConfigInstaller.h"
 
 namespace Content {
 
 void RegisterContentTypes(TypeRegistry& types) {
     types.AddComponents<CharacterModelController, RendererProvider>();
+
+    types.AddTable<BundleData>("data/content/bundles.json");
+    // The features add the kinds of event config that they run.
+    types.AddTable<LiveOps::EventConfig>("data/liveops/event_configs.json");
+    VornGames::Framework::Configs::ConfigInstaller::Register<LiveOps::LiveOpsConfig>(types);
+    VornGames::Framework::Configs::ConfigInstaller::Register<PostInstallConfigs>(types);
 }
 
 } // namespace Content

@@ -11,6 +11,8 @@ void SupportController::Start() {
         InjectionContainer::GetInjector().Get<VornGames::Framework::IVornFrameworkGateway>()->Services.Session;
     const std::string accountId = session ? session->GetHalyxAccountId() : "";
     _userIdText->SetText(fmt::format(fmt::runtime(_userIdText->GetText()), accountId));
+    // A player who has never reached the backend has no id to tell support.
+    _userIdText->GetNode().SetActive(!accountId.empty());
     _supportButton->OnClick.Subscribe(this, [this] { System<UrlOpener>().OpenMail(_email); });
 }
 

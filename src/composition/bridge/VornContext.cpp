@@ -3,6 +3,8 @@
 #include "app/events/EventBus.h"
 #include "app/prefs/IUserPrefs.h"
 #include "app/shell/state/RunScope.h"
+#include "content/delivery/BundleService.h"
+#include "content/liveops/ILiveOpsService.h"
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/gateway/IVornFrameworkInitializer.h"
 
@@ -31,6 +33,8 @@ void VornContext::Install() {
     run.InstantiateAndBind<EventBus, IEventBus>();
     Forward<IVornFrameworkGateway>();
     Forward<IVornFrameworkInitializer>();
+    Forward<Content::LiveOps::ILiveOpsService>();
+    Forward<Content::BundleService>();
 }
 
 } // namespace Composition

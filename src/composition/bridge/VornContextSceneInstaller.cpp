@@ -2,6 +2,8 @@
 
 #include "app/prefs/SaveService.h"
 #include "composition/bridge/VornContext.h"
+#include "content/delivery/BundleService.h"
+#include "content/liveops/LiveOpsService.h"
 
 namespace Composition {
 
@@ -10,6 +12,8 @@ using VornGames::Framework::DiContainer;
 void VornContextSceneInstaller::InstallBindings(DiContainer& container) {
     container.BindSingle<SaveService, IUserPrefs>();
     container.BindSingle<VornContext>();
+    container.BindSingle<Content::LiveOps::LiveOpsService, Content::LiveOps::ILiveOpsService>();
+    container.BindSingle<Content::BundleService>();
 }
 
 void VornContextSceneInstaller::Awake() {

@@ -1,5 +1,6 @@
 #include "match/agents/AgentManager.h"
 
+#include "content/models/CharacterTemplates.h"
 #include "match/agents/views/AgentViewController.h"
 #include "rewards/customization/CosmeticData.h"
 
@@ -24,7 +25,8 @@ void AgentManager::RegisterAgent(AgentController& agent, bool isPlayer, int team
 Task<> AgentManager::LoadModelAsync(Ref<AgentController> agent) {
     const AgentInfo info = agent->AgentInfo;
     const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
-    const Template* source = Assets::Find<Template>(costume->ModelAsset);
+    const Template* source = co_await Content::LoadCharacterTemplate(
+        costume->ModelAsset, _customizationDatabase->defaultCostume->ModelAsset);
     if (!source)
         co_return;
     const auto model = source->Instantiate()->GetComponent<Content::CharacterModelController>();

@@ -1,5 +1,6 @@
 #include "match_modes/common/CharacterStage.h"
 
+#include "content/models/CharacterTemplates.h"
 #include "rewards/customization/CosmeticData.h"
 
 namespace Game {
@@ -12,7 +13,8 @@ void CharacterStage::Awake() {
 Task<Ref<Content::CharacterModelController>> CharacterStage::CreateCharacterModelAsync(std::size_t stand,
                                                                                        AgentInfo info) {
     const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
-    const Template* source = Assets::Find<Template>(costume->UIModelAsset);
+    const Template* source = co_await Content::LoadCharacterTemplate(
+        costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
     if (!source)
         co_return nullptr;
 

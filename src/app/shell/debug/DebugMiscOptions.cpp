@@ -1,6 +1,8 @@
 #include "app/shell/debug/DebugMiscOptions.h"
 
 #include "app/shell/boot/SceneNames.h"
+#include "content/delivery/BundleService.h"
+#include "content/liveops/LiveOpsService.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/Scenes.h"
 #include "framework/rating/IRatingProvider.h"
@@ -21,6 +23,16 @@ std::string ListScenes() {
 void DebugMiscOptions::OnReady() {
     DebugPage page{"Misc"};
     page.AddReadOnly("Scenes", ListScenes);
+    page.AddReadOnly("CalendarFetched",
+                     [] { return Content::LiveOps::LiveOpsService::IsCalendarFetched() ? "yes" : "no"; });
+    page.AddReadOnly("Bundles", [] {
+        const auto bundles = InjectionContainer::GetInjector().Get<Content::BundleService>();
+        std::string sources;
+        for (const Content::BundleData* bundle : Assets::GetAll<Content::BundleData>())
+            sources += fmt::format("{}{}:{}", sources.empty() ? "" : " ", bundle->GetAssetName(),
+                                   EnumName(bundles->GetSource(bundle->GetAssetName())));
+        return sources;
+    });
     page.AddAction("PlayTutorial", [] { Scenes::Load(SceneNames::Tutorial); });
     page.AddAction("ShowRating", [this] { _gateway->Services.Rating->ForceShow(); });
     page.AddToggle(

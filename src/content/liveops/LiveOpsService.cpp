@@ -1,0 +1,205 @@
+#include "content/liveops/LiveOpsService.h"
+
+#include "engine/base/ScopeExit.h"
+#include "framework/configs/ConfigInstaller.h"
+
+namespace Content::LiveOps {
+
+using namespace VornGames::Framework;
+using VornHalyx::CalendarData;
+
+namespace {
+
+bool isCalendarFetched = false;
+
+constexpr std::int64_t SecondsADay = 86'400;
+
+} // namespace
+
+LiveOpsService::LiveOpsService(Ref<LiveOpsConfig> config, Ref<IUserPrefs> userPrefs, Ref<DiContainer> container,
+                               Ref<Common::IDebugAdapter> debugAdapter)
+    : _config(std::move(config)),
+      _userPrefs(std::move(userPrefs)),
+      _container(std::move(container)),
+      _debugAdapter(std::move(debugAdapter)) {}
+
+bool LiveOpsService::IsCalendarFetched() {
+    return isCalendarFetched;
+}
+
+Task<> LiveOpsService::InitAsync() {
+    _gateway = _container->Resolve<IVornFrameworkGateway>();
+    // A retried start-up hands the early events over again, with countdowns of its own.
+    _countdowns.CancelAndRenew();
+    isCalendarFetched = false;
+    _snapshots = _userPrefs->Get<OrderedMap<std::string, EventData>>(SNAPSHOT_LIST_KEY, {});
+
+    const Task<> processing = ProcessCalendars();
+    co_await Wait::Seconds(StartUpTimeout).OrDone(processing);
+    if (!processing.IsDone())
+        throw TimeoutError{};
+    processing.GetResult();
+}
+
+void LiveOpsService::Dispose() {
+    _countdowns.CancelAndRenew();
+    _snapshots.clear();
+    isCalendarFetched = false;
+}
+
+void LiveOpsService::EraseEventSnapshot(const EventData& calendarEvent) {
+    _snapshots.Remove(calendarEvent.id);
+    SaveSnapshots();
+}
+
+void LiveOpsService::FetchCalendar() {
+    ProcessCalendars().Forget();
+}
+
+Task<> LiveOpsService::ProcessCalendars() {
+    // Whatever happens to the calendars, the menu must not wait for them for ever.
+    const ScopeExit markFetched{[] { isCalendarFetched = true; }};
+    const CancellationSource fetch;
+    if (!co_await TryFetch("", fetch.GetToken())) {
+        Log::Warning("Calendar fetch failed!");
+        co_return;
+    }
+    co_await GetCalendarsByID(_config->GetData().calendarIds);
+}
+
+Task<> LiveOpsService::GetCalendarsByID(std::vector<std::string> calendarIds) {
+    const auto pass = std::make_shared<Pass>();
+    std::vector<Task<>> calendars;
+    for (std::string& calendarId : calendarIds)
+        calendars.push_back(ProcessCalendar(std::move(calendarId), pass));
+    co_await WhenAll(std::move(calendars));
+    ExpireSnapshots(*pass);
+}
+
+Task<bool> LiveOpsService::TryFetch(std::string calendarId, CancellationToken token) {
+    try {
+        co_return co_await _gateway->Services.LiveOpsCalendar->FetchCalendar(std::move(calendarId), token);
+    } catch (const std::exception& error) {
+        if (IsCancellation(std::current_exception()))
+            throw;
+        Log::Info("The calendar could not be asked for: {}", error.what());
+    }
+    co_return false;
+}
+
+Task<> LiveOpsService::ProcessCalendar(std::string calendarId, std::shared_ptr<Pass> pass) {
+    if (!co_await TryFetch(calendarId, {})) {
+        Log::Error("Calendar not found with id {}!", calendarId);
+        pass->hasMissingCalendar = true;
+        co_return;
+    }
+    const std::optional<CalendarData> calendar = _gateway->Services.LiveOpsCalendar->TryGetCalendarById(calendarId);
+    if (!calendar) {
+        _debugAdapter->LogError("LiveOpsConfig", fmt::format("Calendar not found with id ({})", calendarId));
+        pass->hasMissingCalendar = true;
+        co_return;
+    }
+    ActivateOngoing(*calendar, *pass);
+    ActivateEarly(*calendar);
+}
+
+void LiveOpsService::ActivateOngoing(const CalendarData& calendar, Pass& pass) {
+    const std::int64_t now = Clock::GetUnixTime();
+    for (const EventData& calendarEvent : calendar.events) {
+        if (calendarEvent.startDateSec >= now || now > calendarEvent.endDateSec)
+            continue;
+        bool isServed = false;
+        for (const EventConfig* config : GetEventConfigs()) {
+            if (config->TemplateId != calendarEvent.templateId)
+                continue;
+            HandOver(*config, calendarEvent, ActivationType::Ongoing);
+            isServed = true;
+        }
+        // Even when its feature failed to take it, the event is running, and must not be expired.
+        if (isServed) {
+            StoreSnapshot(calendarEvent);
+            pass.activeIds.insert(calendarEvent.id);
+        }
+    }
+}
+
+void LiveOpsService::ActivateEarly(const CalendarData& calendar) {
+    const std::int64_t now = Clock::GetUnixTime();
+    const std::int64_t gap = std::int64_t{_config->GetData().earlyEventTimeGapDays} * SecondsADay;
+    for (const EventData& calendarEvent : calendar.events) {
+        const EventConfig* config = FindFirstConfig(calendarEvent.templateId);
+        const std::int64_t untilStart = calendarEvent.startDateSec - now;
+        if (!config || untilStart < 0 || untilStart >= gap)
+            continue;
+        HandOver(*config, calendarEvent, ActivationType::Early);
+        StartTimer(untilStart, [config, calendarEvent] {
+            HandOver(*config, calendarEvent, ActivationType::Ongoing);
+        }).Forget();
+    }
+}
+
+void LiveOpsService::ExpireSnapshots(const Pass& pass) {
+    const std::int64_t now = Clock::GetUnixTime();
+    std::vector<std::string> ids;
+    for (const auto& [id, snapshot] : _snapshots)
+        ids.push_back(id);
+
+    std::vector<std::string> forgotten;
+    for (const std::string& id : ids) {
+        // A feature may erase snapshots while it is handed one.
+        const EventData* stored = _snapshots.Find(id);
+        if (!stored || pass.activeIds.contains(id))
+            continue;
+        const EventData snapshot = *stored;
+        if (now - snapshot.endDateSec > SnapshotLifetime) {
+            forgotten.push_back(id);
+            continue;
+        }
+        if (pass.hasMissingCalendar && snapshot.endDateSec >= now)
+            continue;
+        if (const EventConfig* config = FindFirstConfig(snapshot.templateId))
+            HandOver(*config, snapshot, ActivationType::Expired);
+    }
+    for (const std::string& id : forgotten)
+        _snapshots.Remove(id);
+    SaveSnapshots();
+}
+
+Task<> LiveOpsService::StartTimer(std::int64_t seconds, std::function<void()> action) {
+    const CancellationToken token = _countdowns.GetToken();
+    for (; seconds > 0; --seconds)
+        co_await Wait::Seconds(1, token);
+    action();
+}
+
+const std::vector<const EventConfig*>& LiveOpsService::GetEventConfigs() {
+    return Configs::ConfigInstaller::GetDefaults<LiveOpsConfig>().eventConfigs;
+}
+
+const EventConfig* LiveOpsService::FindFirstConfig(const std::string& templateId) {
+    const auto& configs = GetEventConfigs();
+    const auto found = std::ranges::find(configs, templateId, &EventConfig::TemplateId);
+    return found == configs.end() ? nullptr : *found;
+}
+
+void LiveOpsService::HandOver(const EventConfig& config, const EventData& calendarEvent, ActivationType activation) {
+    try {
+        config.Initialize(calendarEvent, activation);
+    } catch (const std::exception& error) {
+        Log::Error("The live event {} could not be handed to {}: {}", calendarEvent.id, config.GetAssetName(),
+                   error.what());
+    }
+}
+
+void LiveOpsService::StoreSnapshot(const EventData& calendarEvent) {
+    if (_snapshots.Contains(calendarEvent.id))
+        return;
+    _snapshots.Set(calendarEvent.id, calendarEvent);
+    SaveSnapshots();
+}
+
+void LiveOpsService::SaveSnapshots() {
+    _userPrefs->Set(SNAPSHOT_LIST_KEY, _snapshots);
+}
+
+} // namespace Content::LiveOps
