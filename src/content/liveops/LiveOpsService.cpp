@@ -30,7 +30,7 @@ bool LiveOpsService::IsCalendarFetched() {
 Task<> LiveOpsService::InitAsync() {
     _gateway = _container->Resolve<IVornFrameworkGateway>();
     // A retried start-up hands the early events over again, with countdowns of its own.
-    _countdowns.CancelAndRenew();
+    _startUp.CancelAndRenew();
     isCalendarFetched = false;
     _snapshots = _userPrefs->Get<OrderedMap<std::string, EventData>>(SNAPSHOT_LIST_KEY, {});
 
@@ -42,7 +42,7 @@ Task<> LiveOpsService::InitAsync() {
 }
 
 void LiveOpsService::Dispose() {
-    _countdowns.CancelAndRenew();
+    _startUp.CancelAndRenew();
     _snapshots.clear();
     isCalendarFetched = false;
 }
@@ -57,10 +57,18 @@ void LiveOpsService::FetchCalendar() {
 }
 
 Task<> LiveOpsService::ProcessCalendars() {
-    // Whatever happens to the calendars, the menu must not wait for them for ever.
-    const ScopeExit markFetched{[] { isCalendarFetched = true; }};
+    const CancellationToken startUp = _startUp.GetToken();
+    // Whatever happens to the calendars, the menu must not wait for them for ever. A start-up that a restart has
+    // replaced leaves that to the next one, which asks for the calendars again.
+    const ScopeExit markFetched{[startUp] {
+        if (!startUp.IsCancelled())
+            isCalendarFetched = true;
+    }};
     const CancellationSource fetch;
-    if (!co_await TryFetch("", fetch.GetToken())) {
+    const bool isFetched = co_await TryFetch("", fetch.GetToken());
+    if (startUp.IsCancelled())
+        co_return;
+    if (!isFetched) {
         Log::Warning("Calendar fetch failed!");
         co_return;
     }
@@ -88,7 +96,11 @@ Task<bool> LiveOpsService::TryFetch(std::string calendarId, CancellationToken to
 }
 
 Task<> LiveOpsService::ProcessCalendar(std::string calendarId, std::shared_ptr<Pass> pass) {
+    const CancellationToken startUp = _startUp.GetToken();
     if (!co_await TryFetch(calendarId, {})) {
+        // A restart that took the session away mid-request is no error: the next start-up asks again.
+        if (startUp.IsCancelled())
+            co_return;
         Log::Error("Calendar not found with id {}!", calendarId);
         pass->hasMissingCalendar = true;
         co_return;
@@ -166,7 +178,7 @@ void LiveOpsService::ExpireSnapshots(const Pass& pass) {
 }
 
 Task<> LiveOpsService::StartTimer(std::int64_t seconds, std::function<void()> action) {
-    const CancellationToken token = _countdowns.GetToken();
+    const CancellationToken token = _startUp.GetToken();
     for (; seconds > 0; --seconds)
         co_await Wait::Seconds(1, token);
     action();

@@ -77,7 +77,8 @@ private:
     Ref<VornGames::Framework::Common::IDebugAdapter> _debugAdapter;
     Ref<VornGames::Framework::IVornFrameworkGateway> _gateway;
     OrderedMap<std::string, EventData> _snapshots;
-    CancellationSource _countdowns;
+    /// Ended by the next start-up or a restart: stops this one's countdowns, and quiets what it still has in flight.
+    CancellationSource _startUp;
 };
 
 } // namespace Content::LiveOps
