@@ -11,6 +11,7 @@
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
+#include "match_modes/wall_smash/WallSmashTypes.h"
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Combat::RegisterCombatTypes(types);
     Game::RegisterMatchTypes(types);
     Game::RegisterMatchScreenTypes(types);
+    Game::RegisterWallSmashTypes(types);
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);

@@ -50,7 +50,7 @@ void BaseGameController::ListenToMenus() {
     _respawnOffer->OnRespawnStart.Subscribe(this, &BaseGameController::OnRespawnStart);
     _respawnOffer->OnRespawnComplete.Subscribe(this, &BaseGameController::ResumeAfterRespawn);
     _respawnOffer->OnGiveUp.Subscribe(this, &BaseGameController::GiveUp);
-    _uiFrame->Get<PauseMenuScreen>()->OnQuit.Subscribe(this, [this] { EndMatch(GameResult::Lose); });
+    _uiFrame->Get<PauseMenuScreen>()->OnQuit.Subscribe(this, [this] { Quit(); });
 }
 
 AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {

@@ -68,6 +68,9 @@ protected:
     /// After the last of those.
     virtual void OnGameResumed() {}
 
+    /// The player has left from the pause menu.
+    virtual void Quit() { EndMatch(GameResult::Lose); }
+
     /// With its loadout and stats, and its controls switched off.
     AgentController& CreateAgent(bool isPlayer, int teamId);
     /// Gives it its full health, and stands it where it was put last.

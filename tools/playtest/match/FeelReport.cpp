@@ -5,6 +5,7 @@
 #include "match/Ground.h"
 #include "match/arena/ArenaController.h"
 #include "match/arena/ArenaManager.h"
+#include "match_modes/wall_smash/AreaManager.h"
 #include "playtest/script/Step.h"
 
 namespace Playtest {
@@ -13,8 +14,34 @@ namespace {
 
 using namespace Game;
 
+/// Its agent's box in a wall-smash match, and in front of every standing wall there.
+bool IsInsideArea(const BallController& ball, const WallSmash::AreaController& area) {
+    constexpr float Slack = 0.05f;
+    const Vec3 position = ball.GetPosition();
+    const Bounds box = area.BallBoundsCollider->GetBounds();
+    return position.x >= box.min.x - Slack && position.x <= box.max.x + Slack && position.z >= box.min.z - Slack &&
+           position.z <= box.max.z + Slack;
+}
+
+void CheckWalls(const BallController& ball, const WallSmash::AreaController& area) {
+    // Past the middle of a wall's depth is through it: a ball that bounces stops at its face.
+    for (const Ref<WallSmash::WallController>& wall : area.GetWalls()) {
+        const Node& node = wall->GetNode();
+        if (wall->IsStanding() && glm::dot(ball.GetPosition() - node.GetPosition(), node.GetForward()) > 0)
+            throw Failure{fmt::format("a ball has passed through a wall of team {}", ball.TargetAgentId)};
+    }
+}
+
 bool IsInsideArena(const Ref<BallController>& ball) {
     const Vec3 position = ball->GetPosition();
+    if (const Ref<WallSmash::AreaManager> areas = BindingScope::Get<WallSmash::AreaManager>()) {
+        const auto& agents = BindingScope::Get<AgentManager>();
+        const WallSmash::AreaController* area = areas->FindAreaByAgent(agents->GetAgentById(ball->TargetAgentId));
+        if (!area)
+            return true;
+        CheckWalls(*ball, *area);
+        return IsInsideArea(*ball, *area);
+    }
     if (const Ref<ArenaController> ring = BindingScope::Get<ArenaController>())
         return glm::length(Ground::Flatten(position)) <= ring->GetRadius();
     if (const Ref<ArenaManager> court = BindingScope::Get<ArenaManager>())

@@ -1,14 +1,56 @@
+#include "engine/platform/storage/Outbox.h"
 #include "playtest/Driver.h"
 #include "playtest/Target.h"
 #include "playtest/steps/Steps.h"
 
 namespace Playtest {
 
+namespace {
+
+using namespace Engine;
+
+std::string ShowField(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+/// The first reported event of that name after the one found last, whose fields hold those values.
+void ExpectEvent(Driver& driver, const Step& step) {
+    if (step.arguments.size() % 2 == 0)
+        throw Failure{"expected a value after each field"};
+    static std::size_t seen = 0;
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const std::vector<Json> records = Outbox::Read("analytics");
+        std::optional<std::string> mismatch;
+        for (std::size_t i = std::min(seen, records.size()); i < records.size(); ++i) {
+            const Json& record = records[i];
+            if (record.value("eventName", "") != step.GetText(0))
+                continue;
+            const Json& fields = record.contains("customFields") ? record["customFields"] : Json::object();
+            mismatch.reset();
+            for (std::size_t field = 1; field < step.arguments.size() && !mismatch; field += 2) {
+                const std::string& key = step.GetText(field);
+                const std::string shown = fields.contains(key) ? ShowField(fields[key]) : "absent";
+                if (shown != step.GetText(field + 1))
+                    mismatch = fmt::format("{} of {} is {}", key, step.GetText(0), shown);
+            }
+            if (!mismatch) {
+                seen = i + 1;
+                return {};
+            }
+        }
+        return mismatch ? mismatch : std::optional{fmt::format("nothing has reported {}", step.GetText(0))};
+    });
+}
+
+} // namespace
+
 void AddCheckSteps(StepRegistry& steps) {
     steps.Add("expect TARGET", "wait for it to be there",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.Expect(driver); });
     steps.Add("expect-no TARGET", "wait for it to be gone",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.ExpectGone(driver); });
+    steps.Add("expect-event NAME [FIELD VALUE]...",
+              "wait for the analytics to report that event, after the one found last, with those values", ExpectEvent);
     steps.AddSetup("allow-error \"text\"", "errors that contain this text do not fail the run",
                    [](Driver& driver, const Step& step) { driver.GetErrors().Allow(step.GetText(0)); });
 }

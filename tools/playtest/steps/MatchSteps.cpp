@@ -1,3 +1,6 @@
+#include "combat/abilities/AbilityData.h"
+#include "combat/abilities/AgentAbilityController.h"
+#include "core/injection/BindingScope.h"
 #include "playtest/match/FeelReport.h"
 #include "playtest/match/Matches.h"
 #include "playtest/steps/Steps.h"
@@ -29,11 +32,30 @@ void Autoplay(Driver& driver, const Step& step) {
         PlayToTheEnd(driver, ReadSkill(step, 0));
 }
 
+/// Every agent gets one, the next in the list for each agent and each match, ready to fire at its first strike.
+void DealAbilities(int match) {
+    const auto& abilities = Assets::Get<Combat::AbilityDatabase>().Abilities;
+    const auto& agents = BindingScope::Get<Game::AgentManager>()->GetAgents();
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        const Combat::AbilityData* ability = abilities[(static_cast<std::size_t>(match) + i) % abilities.size()];
+        agents[i]->AgentInfo.AbilityData = ability;
+        agents[i]->GetNode().GetComponent<Combat::AgentAbilityController>()->CreateAbility(*ability);
+        if (const Ref<Game::IAgentAbility> meter = agents[i]->GetNode().GetComponent<Game::IAgentAbility>())
+            meter->Charge(1);
+    }
+}
+
 /// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms.
 void PlayBotMatches(Driver& driver, const Step& step) {
+    const bool dealsAbilities = step.arguments.size() > 3;
+    if (dealsAbilities && step.GetText(3) != "every-ability")
+        throw Failure{"expected every-ability after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
-    for (auto left = static_cast<int>(step.GetNumber(2, 1, 100'000)); left > 0; --left) {
+    const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
+    for (int match = 0; match < count; ++match) {
         Matches::Start(driver, step.GetText(0));
+        if (dealsAbilities)
+            DealAbilities(match);
         report->BeginMatch();
         PlayToTheEnd(driver, ReadSkill(step, 1), [&] { report->WatchFrame(); });
         report->EndMatch();
@@ -50,7 +72,8 @@ void AddMatchSteps(StepRegistry& steps) {
               Autoplay);
     steps.Add("reach TOUR_ID", "have the trophies and gear of a typical player halfway through that tour",
               [](Driver& driver, const Step& step) { Matches::ReachTour(driver, step.GetText(0)); });
-    steps.Add("bot-matches MODE_ID SKILL COUNT", "play that many, and print how they went as a line of JSON",
+    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability]",
+              "play that many, and print how they went as a line of JSON; with every ability in turn, if asked",
               PlayBotMatches);
 }
 

@@ -1,0 +1,230 @@
+#include "match_modes/wall_smash/BaseWallSmashController.h"
+
+#include "combat/abilities/AbilityController.h"
+#include "engine/base/ScopeExit.h"
+#include "match/Ground.h"
+#include "match/agents/AgentMovementController.h"
+#include "match/modes/helpers/AgentCommands.h"
+#include "match_modes/respawn/RespawnScreen.h"
+#include "match_modes/result/GenericMatchResultScreen.h"
+#include "match_modes/start/OverlayMatchStartScreen.h"
+#include "match_modes/wall_smash/BoundsBounce.h"
+
+namespace Game::WallSmash {
+
+namespace {
+
+/// How far in front of its first wall a portal lets its owner's ball out.
+constexpr float PortalOutDistance = 4.5f;
+/// The podium counts as reached within this, or within a step's travel, whichever is more.
+constexpr float ArrivalDistance = 0.05f;
+/// How far ahead of an agent without walls its abilities aim.
+constexpr float NoWallReach = 10;
+
+Vec3 GetDirectionTo(Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float length = glm::length(way);
+    return length <= 1e-5f ? Vec3{} : Ground::Flatten(way / length);
+}
+
+} // namespace
+
+// Setting up
+
+void BaseWallSmashController::OnInitialize() {
+    for (std::size_t i = 0; i < _areas.size(); ++i)
+        AddAgent(static_cast<int>(i), *_areas[i]);
+    // A ball that its serve no longer waits for, because the serve was called off, would lie about for ever.
+    _ballManager->OnBallInitialized.Subscribe(this, [this](BallController& ball) {
+        if (!_awaitingBall.contains(ball.TargetAgentId))
+            ball.Clear();
+    });
+}
+
+void BaseWallSmashController::AddAgent(int teamId, AreaController& area) {
+    const Ref<AgentController> agent = &CreateAgent(area.IsPlayer, teamId);
+    AgentCommands::Respawn(*agent, area.AgentSpawnPoint->GetPosition());
+    _areaManager->Register(*agent, area);
+
+    const float attack = agent->StatProvider.GetStatValue(_statDatabase->Attack);
+    if (!area.IsPlayer) {
+        const float skill = std::clamp(agent->AgentInfo.SkillLevel, 0.0f, 1.0f);
+        agent->StatProvider.AddStatModifier(
+            Combat::SharedStatModifier{{.StatData = _statDatabase->Attack,
+                                        .Value = (_aiAttackMultiplier - 1) * skill + 1,
+                                        .ModifierType = Combat::StatModifierType::PercentMult}});
+    }
+    SetupWalls(area, *agent, attack);
+    area.OnAllWallDown.Subscribe(this, [this, agent] {
+        if (!IsOver())
+            OnAreaFinished(*agent);
+    });
+    agent->OnSmashed.Subscribe(this, [this, agent] { OnSmashed(agent); });
+}
+
+// Every ability sends the ball at the owner's first wall, and a portal lets it out in front of that.
+void BaseWallSmashController::PopulateAbility(Combat::AbilityController& ability, AgentController& owner) {
+    const AreaController& area = GetArea(owner);
+    // The walls' forward axis points away from the agent, as does its spawn point's, should it have no walls.
+    const Ref<Node> aim =
+        area.GetWalls().empty() ? area.AgentSpawnPoint : Ref<Node>{&area.GetWalls().front()->GetNode()};
+    const float reach = area.GetWalls().empty() ? NoWallReach : 0.0f;
+    const auto getForward = [aim] { return aim->GetForward(); };
+    const auto getTarget = [aim, reach] { return aim->GetPosition() + aim->GetForward() * reach; };
+    const Ref<AgentController> agent = &owner;
+    const Ref<IBallManager> balls = _ballManager.Get();
+
+    Combat::AbilityTargeting targeting;
+    targeting.targetDirection = [getTarget](const BallController& ball) {
+        return GetDirectionTo(ball.GetPosition(), getTarget());
+    };
+    targeting.zigZagDirection = [getForward](const BallController& /*ball*/, float magnitude) {
+        const Vec3 forward = getForward();
+        const float side = Random::Shared().Value() > 0.5f ? -1.0f : 1.0f;
+        return glm::cross(forward, Axis::Up) * side + forward * magnitude;
+    };
+    targeting.portalInPosition = [](const BallController& ball) { return ball.GetPosition(); };
+    targeting.portalOutPosition = [getTarget, getForward](const BallController& ball) {
+        const Vec3 out = getTarget() - getForward() * PortalOutDistance;
+        return Vec3{out.x, ball.GetPosition().y, out.z};
+    };
+    targeting.fliesIntoPortal = false;
+    targeting.canPlay = [balls, agent] {
+        const int id = agent ? agent->GetId() : AgentManager::Nobody;
+        return std::ranges::any_of(balls->GetActiveBalls(),
+                                   [id](const auto& ball) { return ball->TargetAgentId == id; });
+    };
+    ability.SetTargeting(targeting);
+}
+
+Task<> BaseWallSmashController::ShowStartScreen() {
+    _endSequenceCamera->GetNode().SetActive(false);
+    ShowOverview(false);
+    (co_await ShowUntilComplete<OverlayMatchStartScreen>())->Close();
+}
+
+Task<> BaseWallSmashController::ShowResultScreen() {
+    co_await ShowUntilComplete<GenericMatchResultScreen>();
+}
+
+// Play
+
+void BaseWallSmashController::OnPlayStart() {
+    _joystick->SetJoystickVisible(true);
+    for (const Ref<AgentController>& agent : _agentManager->GetAgents())
+        StartServe(*agent);
+}
+
+void BaseWallSmashController::StartServe(AgentController& agent) {
+    CallOffServe(agent);
+    _serves[&agent] = StartRoutine(RunServe(&agent));
+}
+
+void BaseWallSmashController::CallOffServe(const AgentController& agent) {
+    _serves[&agent].Stop();
+    ClearBallOf(agent);
+}
+
+void BaseWallSmashController::ClearBallOf(const AgentController& agent) const {
+    for (const IBallManager::Balls& list : {_ballManager->GetActiveBalls(), _ballManager->GetSpawnedBalls()}) {
+        for (const Ref<BallController>& ball : IBallManager::Balls{list}) {
+            if (ball && ball->TargetAgentId == agent.GetId())
+                ball->Clear();
+        }
+    }
+}
+
+Routine BaseWallSmashController::RunServe(Ref<AgentController> agent) {
+    Ref<BallController> ball;
+    {
+        const int id = agent->GetId();
+        _awaitingBall.insert(id);
+        const ScopeExit stopWaiting{[this, id] { _awaitingBall.erase(id); }};
+        ball = co_await PrepareServe(*agent, IsPlayer(*agent) ? Prefab<BallController>{} : _opponentBall);
+    }
+    if (const Ref<BoundsBounce> bounds = ball->GetNode().GetComponent<BoundsBounce>())
+        bounds->SetBounds(GetArea(*agent).BallBoundsCollider->GetBounds());
+    co_await Serve(ball);
+}
+
+void BaseWallSmashController::OnSmashed(Ref<AgentController> agent) {
+    // One that the smash has knocked out comes back, if at all, by the way of the knocked out.
+    if (agent->IsAlive() && !IsOver())
+        StartRoutine(ReturnAfterSmash(agent));
+}
+
+Routine BaseWallSmashController::ReturnAfterSmash(Ref<AgentController> agent) {
+    CallOffServe(*agent);
+    co_await Wait::Seconds(_delayBeforeTeleport);
+    if (!agent->IsAlive()) {
+        AgentCommands::Withdraw(*agent);
+        co_return;
+    }
+    AgentCommands::ReturnToSpawn(*agent);
+    StartServe(*agent);
+}
+
+// The end
+
+std::vector<Ref<AgentController>> BaseWallSmashController::GetRanking() const {
+    std::vector<Ref<AgentController>> ranking = _agentManager->GetAgents();
+    std::ranges::stable_sort(ranking, std::ranges::greater{}, [this](const Ref<AgentController>& agent) {
+        return GetArea(*agent).GetNormalizedProgress();
+    });
+    return ranking;
+}
+
+std::optional<int> BaseWallSmashController::GetResultPlace() const {
+    const std::vector<Ref<AgentController>> ranking = GetRanking();
+    return static_cast<int>(std::ranges::find(ranking, _agentManager->Current) - ranking.begin()) + 1;
+}
+
+void BaseWallSmashController::ShowOverview(bool isShown) {
+    _overviewCam->SetActive(isShown);
+}
+
+void BaseWallSmashController::Finish(AgentController& shown, GameResult result, bool walksToPodium) {
+    if (IsOver())
+        return;
+    StopPlay(result);
+    ShowOverview(false);
+    _uiFrame->Close<RespawnScreen>();
+    StartRoutine(RunFinish(&shown, walksToPodium));
+}
+
+Routine BaseWallSmashController::RunFinish(Ref<AgentController> shown, bool walksToPodium) {
+    for (const Ref<AreaController>& area : _areas) {
+        if (area->Fence)
+            area->Fence->SetActive(false);
+    }
+    _endSequenceCamera->follow = Ref<Node>{&shown->GetNode()};
+    _endSequenceCamera->lookAt = Ref<Node>{&shown->GetNode()};
+    _endSequenceCamera->GetNode().SetActive(true);
+    if (walksToPodium)
+        co_await WalkToPodium(shown);
+    AnnounceResult();
+}
+
+// It arrives within a step's travel, since a fixed threshold may be overshot for ever, and the end goes on after a
+// while in any case, whatever stood in its way.
+Routine BaseWallSmashController::WalkToPodium(Ref<AgentController> winner) {
+    const auto movement = winner->GetNode().GetComponent<AgentMovementController>();
+    const ScopeExit stop{[movement] {
+        if (movement)
+            movement->Stop();
+    }};
+    const double deadline = Time::GetTime() + _longestWalk;
+    Vec3 last = winner->GetPosition();
+    float step = 0;
+    while (winner->IsAlive() && Time::GetTime() < deadline) {
+        const Vec3 target = _rewardArea->GetPosition();
+        if (Ground::Distance(winner->GetPosition(), target) <= std::max(ArrivalDistance, step))
+            break;
+        movement->Move(GetDirectionTo(winner->GetPosition(), target));
+        co_await Wait::NextFrame();
+        step = Ground::Distance(winner->GetPosition(), last);
+        last = winner->GetPosition();
+    }
+}
+
+} // namespace Game::WallSmash

@@ -1,0 +1,39 @@
+#include "match_modes/wall_smash/DebugWallSmashOptions.h"
+
+#include "engine/debug/DebugConsole.h"
+#include "match_modes/wall_smash/AreaManager.h"
+
+namespace Game::WallSmash {
+
+void DebugWallSmashOptions::OnReady() {
+    DebugPage page{GetCategoryName()};
+    page.AddAction("Win", [this] { TriggerWinForAgent(*_agentManager->Current); });
+    page.AddAction("Lose", [this] { Lose(); });
+    System<DebugConsole>().Add(this, std::move(page));
+}
+
+void DebugWallSmashOptions::OnUnbind() {
+    System<DebugConsole>().Remove(this);
+}
+
+void DebugWallSmashOptions::TriggerWinForAgent(const AgentController& agent) const {
+    for (const Ref<WallController>& wall : _areaManager->GetAreaByAgent(agent).GetWalls()) {
+        if (wall->IsStanding())
+            wall->Damage(wall->GetHp());
+    }
+}
+
+void DebugWallSmashOptions::Lose() const {
+    std::vector<Ref<AgentController>> opponents = _agentManager->GetAgents();
+    std::erase(opponents, _agentManager->Current);
+    if (opponents.empty())
+        return KnockOutPlayer();
+    TriggerWinForAgent(*Random::Shared().Pick(opponents));
+}
+
+void DebugWallSmashOptions::KnockOutPlayer() const {
+    AgentController& player = *_agentManager->Current;
+    player.Hit({player.StatProvider.GetStatValue(_statDatabase->Hp), &player.GetNode()});
+}
+
+} // namespace Game::WallSmash

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/base/Color.h"
+#include "engine/physics/colliders/Collider.h"
+#include "match/agents/DamageInfo.h"
+#include "match_modes/wall_smash/WallSmashSettingsData.h"
+
+namespace Game {
+class BallController;
+struct BallSettingsData;
+} // namespace Game
+
+namespace Game::WallSmash {
+
+class WallViewController;
+
+/// One wall of an area. Its owner's ball bounces off it and wears it down; at 0 health it stops the ball no more.
+///
+/// Its forward axis points away from its owner, which is the way the ball meets it: the reflection is about that axis.
+/// The trigger reaches back to the end of the ball's box, so that no frame, however long, carries a ball through.
+class WallController final : public Component {
+public:
+    Event<> OnInitialized;
+    Event<const DamageInfo&> OnDamaged;
+    Event<> OnDestroyed;
+
+    float MaxHp = 0;
+
+    float GetHp() const { return _hp; }
+    bool IsStanding() const { return _hp > 0; }
+
+    /// Its colour too, when it is given one.
+    void Initialize(float startHp, std::optional<Color> color = {});
+    /// Never below 0; at 0 it falls, once.
+    void Damage(float damagePoints);
+
+    void Awake() override;
+
+private:
+    void OnTouch(Collider& other);
+    void Reflect(BallController& ball) const;
+
+    Inject<const BallSettingsData> _ballSettings{this};
+    Inject<const WallSmashSettingsData> _settings{this};
+
+    Ref<BoxCollider> _wallCollider;
+    OptionalRef<WallViewController> _wallViewController;
+    float _hp = 0;
+    bool _hasFallen = false;
+
+    DESCRIBE(WallController, (Component), MaxHp, _wallCollider, _wallViewController, _hp)
+};
+
+} // namespace Game::WallSmash
+
+namespace Game::DailyWallSmash {
+using WallSmash::WallController;
+} // namespace Game::DailyWallSmash
