@@ -67,6 +67,15 @@ void AreaController::Watch(WallController& wall) {
     wall.OnDestroyed.Subscribe(this, [this, &wall] { OnWallFell(wall); });
 }
 
+void AreaController::EndPlay() {
+    if (Fence)
+        Fence->SetActive(false);
+    for (const Ref<WallController>& wall : _walls) {
+        if (const auto view = wall->GetNode().GetComponent<WallViewController>())
+            view->SetHpShown(false);
+    }
+}
+
 void AreaController::ShowFrontWall() const {
     const auto front = std::ranges::find_if(_walls, &WallController::IsStanding);
     for (auto wall = _walls.begin(); wall != _walls.end(); ++wall) {

@@ -42,6 +42,8 @@ public:
     void InitializeWalls(const std::vector<int>& wallShotCounts, float attack);
     /// Builds a wall for each count, with the health that the agent's attack gives it now.
     void SetupWalls(const std::vector<int>& wallShotCounts, const AgentController& agent);
+    /// Opens the fence and hides the numbers, for the walk to the podium.
+    void EndPlay();
 
     void Awake() override;
 

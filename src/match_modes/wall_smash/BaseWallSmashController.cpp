@@ -188,18 +188,22 @@ void BaseWallSmashController::Finish(AgentController& shown, GameResult result, 
         return;
     StopPlay(result);
     ShowOverview(false);
-    _uiFrame->Close<RespawnScreen>();
+    if (_uiFrame->IsOpened<RespawnScreen>())
+        _uiFrame->Close<RespawnScreen>();
     StartRoutine(RunFinish(&shown, walksToPodium));
 }
 
 Routine BaseWallSmashController::RunFinish(Ref<AgentController> shown, bool walksToPodium) {
-    for (const Ref<AreaController>& area : _areas) {
-        if (area->Fence)
-            area->Fence->SetActive(false);
-    }
+    for (const Ref<AreaController>& area : _areas)
+        area->EndPlay();
     _endSequenceCamera->follow = Ref<Node>{&shown->GetNode()};
     _endSequenceCamera->lookAt = Ref<Node>{&shown->GetNode()};
     _endSequenceCamera->GetNode().SetActive(true);
+    // One that was smashed just before gets up first, where it was put last.
+    if (walksToPodium && shown->IsSmashed && shown->IsAlive()) {
+        co_await Wait::Seconds(_delayBeforeTeleport);
+        AgentCommands::ReturnToSpawn(*shown);
+    }
     if (walksToPodium)
         co_await WalkToPodium(shown);
     AnnounceResult();

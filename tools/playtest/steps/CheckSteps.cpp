@@ -9,14 +9,24 @@ namespace {
 
 using namespace Engine;
 
+/// The analytics report each value as JSON text: "\"Win\"" is Win.
 std::string ShowField(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    if (!value.is_string())
+        return value.dump();
+    const Json inner = Json::parse(value.get<std::string>(), nullptr, false);
+    return inner.is_string() ? inner.get<std::string>() : value.get<std::string>();
 }
 
 /// The first reported event of that name after the one found last, whose fields hold those values.
 void ExpectEvent(Driver& driver, const Step& step) {
-    if (step.arguments.size() % 2 == 0)
-        throw Failure{"expected a value after each field"};
+    std::vector<std::pair<std::string, std::string>> wanted;
+    for (std::size_t i = 1; i < step.arguments.size(); ++i) {
+        const std::string& pair = step.GetText(i);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string::npos)
+            throw Failure{fmt::format("expected FIELD=VALUE, not {}", pair)};
+        wanted.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+    }
     static std::size_t seen = 0;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
         const std::vector<Json> records = Outbox::Read("analytics");
@@ -27,10 +37,9 @@ void ExpectEvent(Driver& driver, const Step& step) {
                 continue;
             const Json& fields = record.contains("customFields") ? record["customFields"] : Json::object();
             mismatch.reset();
-            for (std::size_t field = 1; field < step.arguments.size() && !mismatch; field += 2) {
-                const std::string& key = step.GetText(field);
+            for (const auto& [key, value] : wanted) {
                 const std::string shown = fields.contains(key) ? ShowField(fields[key]) : "absent";
-                if (shown != step.GetText(field + 1))
+                if (shown != value && !mismatch)
                     mismatch = fmt::format("{} of {} is {}", key, step.GetText(0), shown);
             }
             if (!mismatch) {
@@ -49,7 +58,7 @@ void AddCheckSteps(StepRegistry& steps) {
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.Expect(driver); });
     steps.Add("expect-no TARGET", "wait for it to be gone",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.ExpectGone(driver); });
-    steps.Add("expect-event NAME [FIELD VALUE]...",
+    steps.Add("expect-event NAME [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE]",
               "wait for the analytics to report that event, after the one found last, with those values", ExpectEvent);
     steps.AddSetup("allow-error \"text\"", "errors that contain this text do not fail the run",
                    [](Driver& driver, const Step& step) { driver.GetErrors().Allow(step.GetText(0)); });
