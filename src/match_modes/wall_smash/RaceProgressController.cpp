@@ -48,7 +48,8 @@ void RaceProgressController::Update() {
     // Stable, so that those level keep their order from the frame before.
     std::ranges::stable_sort(_ranks, [this](const auto& a, const auto& b) { return SortByRank(*a, *b) < 0; });
 
-    const int place = GetPlayerPlace();
+    // Alone in its lane, the player has no place to show.
+    const int place = _ranks.size() > 1 ? GetPlayerPlace() : -1;
     // The denominator stays 4: it is the race's size, whatever the scene holds.
     if (place > 0)
         _otherRankText->SetText(fmt::format("{}<sub>/4", place + 1));
