@@ -78,9 +78,27 @@ void FeelReport::WatchBall(BallController& ball) {
     ball.OnBeforeDead.Subscribe(this, [this, &ball] { _strikes.push_back(ball.GetTotalDeflectCount()); });
 }
 
+/// In a wall-smash match every agent plays one ball of its own, however often it serves again.
+void CheckOneBallEach(const BallManager& balls) {
+    if (!BindingScope::Get<WallSmash::AreaManager>())
+        return;
+    // A ball in play is among the spawned ones too.
+    std::set<const BallController*> seen;
+    std::map<int, int> ballsByAgent;
+    for (const auto* list : {&balls.GetActiveBalls(), &balls.GetSpawnedBalls()}) {
+        for (const Ref<BallController>& ball : *list) {
+            if (!ball || ball->HasEnded() || !seen.insert(ball.Get()).second)
+                continue;
+            if (++ballsByAgent[ball->TargetAgentId] > 1)
+                throw Failure{fmt::format("team {} has two balls", ball->TargetAgentId)};
+        }
+    }
+}
+
 void FeelReport::WatchFrame() {
     constexpr double LongestExcursion = 1;
 
+    CheckOneBallEach(*_balls);
     if (std::ranges::all_of(_balls->GetActiveBalls(), IsInsideArena))
         _lastTimeInside = Time::GetUnscaledTime();
     else if (Time::GetUnscaledTime() - _lastTimeInside > LongestExcursion)
