@@ -1,0 +1,121 @@
+#include "match/agents/AgentMovementController.h"
+#include "match/balls/BallController.h"
+#include "match_modes/wall_smash/BoundsBounce.h"
+#include "match_modes/wall_smash/WallSmashTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using namespace Game::WallSmash;
+
+TEST(WallHealth, IsSoManyShotsInWholeTens) {
+    const struct {
+        float attack;
+        int shots;
+        float health;
+    } cases[] = {{37, 3, 110}, {5, 1, 0}, {37, 5, 180}, {37, 10, 370}, {50, 6, 300}, {3e38f, 100, 0}};
+    for (const auto& [attack, shots, health] : cases)
+        EXPECT_EQ(GetWallHealth(attack, shots), health) << attack << " x " << shots;
+}
+
+TEST_F(WallSmashTest, AWallTakesNoMoreThanItHasAndFallsOnce) {
+    WallController& wall = *playerArea->GetWalls().front();
+    wall.Initialize(120);
+    std::vector<float> damages;
+    int falls = 0;
+    wall.OnDamaged.Subscribe(Owner::Process(), [&](const DamageInfo& info) { damages.push_back(info.DamagePoints); });
+    wall.OnDestroyed.Subscribe(Owner::Process(), [&] { ++falls; });
+
+    wall.Damage(200);
+    wall.Damage(50);
+    EXPECT_EQ(damages, std::vector<float>{120});
+    EXPECT_EQ(wall.GetHp(), 0);
+    EXPECT_EQ(falls, 1);
+    EXPECT_FALSE(wall.GetNode().GetComponent<BoxCollider>()->IsEnabled());
+}
+
+TEST_F(WallSmashTest, TheRaceIsWonByTheLastStandingWall) {
+    playerArea->InitializeWalls({10, 30, 0, 0}, Attack);
+    int finishes = 0;
+    playerArea->OnAllWallDown.Subscribe(Owner::Process(), [&] { ++finishes; });
+
+    const auto& walls = playerArea->GetWalls();
+    walls[1]->Damage(150);
+    EXPECT_FLOAT_EQ(playerArea->GetNormalizedProgress(), 0.375f);
+    walls[1]->Damage(150);
+    EXPECT_EQ(finishes, 0);
+    walls[0]->Damage(100);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FLOAT_EQ(playerArea->GetNormalizedProgress(), 1);
+    EXPECT_THROW(playerArea->InitializeWalls({10, 30}, Attack), std::invalid_argument);
+}
+
+// The nearest first, each turned so that the ball meets it head on as it flies away from its agent.
+TEST_F(WallSmashTest, EveryWallFacesAwayFromItsAgent) {
+    for (const Ref<AgentController>& agent : agents->GetAgents()) {
+        float lastDistance = 0;
+        for (const Ref<WallController>& wall : areas->GetAreaByAgent(*agent).GetWalls()) {
+            const Vec3 away = Math::Normalized(wall->GetNode().GetPosition() - agent->GetPosition());
+            EXPECT_GT(glm::dot(wall->GetNode().GetForward(), away), 0.99f);
+            const float distance = glm::distance(wall->GetNode().GetPosition(), agent->GetPosition());
+            EXPECT_GT(distance, lastDistance);
+            lastDistance = distance;
+        }
+    }
+}
+
+TEST_F(WallSmashTest, ABallThatMeetsAWallComesBackAndWearsItDown) {
+    rivalArea->InitializeWalls({50, 50, 50, 50}, Attack);
+    WallController& wall = *rivalArea->GetWalls().front();
+    const Vec3 ahead = Math::Normalized(wall.GetNode().GetPosition() - rival->GetPosition());
+    balls->Spawn(rival->GetPosition() + ahead * 2.0f, rival->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    ball.Deflect({.AgentId = rival->GetId(), .Direction = wall.GetNode().GetForward()});
+    balls->ActivateBall(ball);
+
+    ASSERT_TRUE(RunUntil([&] { return wall.GetHp() < wall.MaxHp; }, 5));
+    EXPECT_LT(glm::dot(ball.GetDirection(), wall.GetNode().GetForward()), 0);
+    EXPECT_EQ(wall.MaxHp - wall.GetHp(), ball.GetAttack());
+}
+
+TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
+    balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    BoundsBounce& bounds = *ball.GetNode().GetComponent<BoundsBounce>();
+    const float speed = ball.GetCurrentStatProvider().GetStatValue(Assets::Get<BallSettingsData>("smash").SpeedStat);
+    bounds.SetBounds({{-5, -5, -20}, {5, 5, 20}});
+    ball.GetNode().SetPosition({4.8f, ball.GetPosition().y, -8});
+    ball.SetDirection({1, 0, 0});
+
+    Step();
+    EXPECT_LT(ball.GetDirection().x, -0.9f);
+    EXPECT_NEAR(ball.GetPosition().x, 5 - ball.GetRadius() - 0.01f, 0.02f);
+    EXPECT_GT(ball.GetCurrentStatProvider().GetStatValue(Assets::Get<BallSettingsData>("smash").SpeedStat), speed);
+
+    ball.Clear();
+    EXPECT_FALSE(bounds.GetBounds());
+}
+
+// A knock-out ends the rest that a hit began: the dead stay still.
+TEST_F(WallSmashTest, AComputerHitAndThenKnockedOutNeverWalksAgain) {
+    const float cooldown = Assets::Get<AgentSettingsData>("default").InputCooldownOnHit;
+    IAgentMoveInput& footwork = *rival->GetNode().GetComponent<IAgentMoveInput>();
+    for (const bool isKnockedOut : {false, true}) {
+        rival->GetNode().GetComponent<AgentMovementController>()->Respawn(rivalArea->AgentSpawnPoint->GetPosition(),
+                                                                          {});
+        rival->StatProvider.SetStat(stats.Hp, 100);
+        footwork.SetEnabled(true);
+        rival->Hit({.DamagePoints = 1, .Source = &player->GetNode()});
+        EXPECT_FALSE(footwork.IsEnabled());
+        if (isKnockedOut)
+            rival->Hit({.DamagePoints = 1000, .Source = &player->GetNode()});
+        RunFor(cooldown + 0.5);
+        EXPECT_EQ(footwork.IsEnabled(), !isKnockedOut);
+    }
+}
+
+} // namespace
+} // namespace Testing
