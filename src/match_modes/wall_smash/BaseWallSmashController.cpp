@@ -143,7 +143,7 @@ Routine BaseWallSmashController::RunServe(Ref<AgentController> agent) {
         ball = co_await PrepareServe(*agent, IsPlayer(*agent) ? Prefab<BallController>{} : _opponentBall);
     }
     if (const Ref<BoundsBounce> bounds = ball->GetNode().GetComponent<BoundsBounce>())
-        bounds->SetBounds(GetArea(*agent).BallBoundsCollider->GetBounds());
+        bounds->SetArea(GetArea(*agent));
     co_await Serve(ball);
 }
 

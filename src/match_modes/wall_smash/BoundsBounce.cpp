@@ -1,5 +1,7 @@
 #include "match_modes/wall_smash/BoundsBounce.h"
 
+#include "match_modes/wall_smash/AreaController.h"
+
 namespace Game::WallSmash {
 
 namespace {
@@ -10,7 +12,29 @@ constexpr float Offset = 0.01f;
 } // namespace
 
 void BoundsBounce::Awake() {
-    GetNode().GetComponent<BallController>()->OnDead.Subscribe(this, [this] { _bounds.reset(); });
+    GetNode().GetComponent<BallController>()->OnDead.Subscribe(this, [this] {
+        _bounds.reset();
+        _area = nullptr;
+    });
+}
+
+void BoundsBounce::SetArea(const AreaController& area) {
+    _bounds = area.BallBoundsCollider->GetBounds();
+    _area = &area;
+}
+
+void BoundsBounce::KeepOutOfWalls(BallController& ball) const {
+    const auto front = std::ranges::find_if(_area->GetWalls(), &WallController::IsStanding);
+    if (front == _area->GetWalls().end())
+        return;
+    WallController& wall = **front;
+    const Node& node = wall.GetNode();
+    const float limit = wall.GetFrontFace(ball);
+    const float reach = glm::dot(ball.GetPosition() - node.GetPosition(), node.GetForward());
+    if (reach <= limit)
+        return;
+    ball.GetNode().SetPosition(ball.GetPosition() - node.GetForward() * (reach - limit));
+    wall.Meet(ball);
 }
 
 void BoundsBounce::KeepInside(BallController& ball) {
@@ -37,6 +61,8 @@ void BoundsBounce::KeepInside(BallController& ball) {
     }
     if (placed != p)
         ball.GetNode().SetPosition(placed);
+    if (_area)
+        KeepOutOfWalls(ball);
 }
 
 } // namespace Game::WallSmash

@@ -47,15 +47,21 @@ void WallController::Damage(float damagePoints) {
 }
 
 void WallController::OnTouch(Collider& other) {
-    const Ref<BallController> ball = other.GetNode().GetComponent<BallController>();
-    if (!ball || ball->HasEnded())
-        return;
+    if (const Ref<BallController> ball = other.GetNode().GetComponent<BallController>())
+        Meet(*ball);
+}
+
+void WallController::Meet(BallController& ball) {
     // One on its way back out, turned already by the box's edge, would be sent through.
-    if (glm::dot(ball->GetDirection(), GetNode().GetForward()) < 0)
+    if (ball.HasEnded() || !IsStanding() || glm::dot(ball.GetDirection(), GetNode().GetForward()) < 0)
         return;
-    Reflect(*ball);
-    ball->SetStat(_ballSettings->SeekMultiplierStat, 1);
-    Damage(ball->GetAttack());
+    Reflect(ball);
+    ball.SetStat(_ballSettings->SeekMultiplierStat, 1);
+    Damage(ball.GetAttack());
+}
+
+float WallController::GetFrontFace(const BallController& ball) const {
+    return _wallCollider->center.z - _wallCollider->size.z / 2 - ball.GetRadius();
 }
 
 void WallController::Reflect(BallController& ball) const {

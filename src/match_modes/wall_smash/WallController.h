@@ -34,6 +34,10 @@ public:
     void Initialize(float startHp, std::optional<Color> color = {});
     /// Never below 0; at 0 it falls, once.
     void Damage(float damagePoints);
+    /// Turns the ball back and takes its attack, if it is flying into this wall.
+    void Meet(BallController& ball);
+    /// How far a ball's centre may come along the forward axis, from the wall's own position.
+    float GetFrontFace(const BallController& ball) const;
 
     void Awake() override;
 
