@@ -9,6 +9,7 @@ void DebugWallSmashOptions::OnReady() {
     DebugPage page{GetCategoryName()};
     page.AddAction("Win", [this] { TriggerWinForAgent(*_agentManager->Current); });
     page.AddAction("Lose", [this] { Lose(); });
+    page.AddAction("Knock Out Player", [this] { KnockOutPlayer(); });
     System<DebugConsole>().Add(this, std::move(page));
 }
 

@@ -19,13 +19,17 @@ std::string ShowField(const Json& value) {
 
 /// The first reported event of that name after the one found last, whose fields hold those values.
 void ExpectEvent(Driver& driver, const Step& step) {
-    std::vector<std::pair<std::string, std::string>> wanted;
+    struct Wanted {
+        std::string key;
+        std::string value;
+    };
+    std::vector<Wanted> wanted;
     for (std::size_t i = 1; i < step.arguments.size(); ++i) {
         const std::string& pair = step.GetText(i);
         const std::size_t equals = pair.find('=');
-        if (equals == std::string::npos)
-            throw Failure{fmt::format("expected FIELD=VALUE, not {}", pair)};
-        wanted.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+        if (equals == std::string::npos || equals == 0)
+            throw Failure{fmt::format("expected FIELD=VALUE or FIELD!=VALUE, not {}", pair)};
+        wanted.push_back({pair.substr(0, equals), pair.substr(equals + 1)});
     }
     static std::size_t seen = 0;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
@@ -38,9 +42,12 @@ void ExpectEvent(Driver& driver, const Step& step) {
             const Json& fields = record.contains("customFields") ? record["customFields"] : Json::object();
             mismatch.reset();
             for (const auto& [key, value] : wanted) {
-                const std::string shown = fields.contains(key) ? ShowField(fields[key]) : "absent";
-                if (shown != value && !mismatch)
-                    mismatch = fmt::format("{} of {} is {}", key, step.GetText(0), shown);
+                // "place!" is the field place, wanted to differ.
+                const bool differs = key.ends_with('!');
+                const std::string field = differs ? key.substr(0, key.size() - 1) : key;
+                const std::string shown = fields.contains(field) ? ShowField(fields[field]) : "absent";
+                if ((shown == value) == differs && !mismatch)
+                    mismatch = fmt::format("{} of {} is {}", field, step.GetText(0), shown);
             }
             if (!mismatch) {
                 seen = i + 1;
@@ -59,7 +66,8 @@ void AddCheckSteps(StepRegistry& steps) {
     steps.Add("expect-no TARGET", "wait for it to be gone",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.ExpectGone(driver); });
     steps.Add("expect-event NAME [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE]",
-              "wait for the analytics to report that event, after the one found last, with those values", ExpectEvent);
+              "wait for the analytics to report that event, after the one found last, with those values (!= for not)",
+              ExpectEvent);
     steps.AddSetup("allow-error \"text\"", "errors that contain this text do not fail the run",
                    [](Driver& driver, const Step& step) { driver.GetErrors().Allow(step.GetText(0)); });
 }
