@@ -12,7 +12,7 @@ add_custom_target(ringshot_assets ALL
 add_dependencies(ringshot_common ringshot_assets)
 
 add_custom_target(ringshot_bundles ALL
-    COMMAND Python3::Interpreter -B tools/assets/pack_bundles.py assets ${RINGSHOT_GENERATED_DIR}/downloads
+    COMMAND Python3::Interpreter -B tools/assets/pack_bundles.py assets ${RINGSHOT_GENERATED_DIR}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    COMMENT "Packing the downloadable bundles")
+    COMMENT "Packing the downloadable bundles and the content catalogue")
 add_dependencies(ringshot_common ringshot_bundles)

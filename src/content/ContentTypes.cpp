@@ -1,5 +1,8 @@
 #include "content/ContentTypes.h"
 
+#include "content/addressables/AddressableCatalogFixer.h"
+#include "content/addressables/AddressableServiceSettings.h"
+#include "content/addressables/DestroyObserver.h"
 #include "content/analytics/PostInstallConfigs.h"
 #include "content/delivery/BundleData.h"
 #include "content/liveops/LiveOpsConfig.h"
@@ -11,9 +14,10 @@
 namespace Content {
 
 void RegisterContentTypes(TypeRegistry& types) {
-    types.AddComponents<CharacterModelController, RendererProvider>();
+    types.AddComponents<AddressableCatalogFixer, CharacterModelController, RendererProvider, DestroyObserver>();
 
     types.AddTable<BundleData>("data/content/bundles.json");
+    types.AddSingle<AddressableServiceSettings>("data/content/addressables.json");
     // The features add the kinds of event config that they run.
     types.AddTable<LiveOps::EventConfig>("data/liveops/event_configs.json");
     VornGames::Framework::Configs::ConfigInstaller::Register<LiveOps::LiveOpsConfig>(types);

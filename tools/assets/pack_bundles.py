@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Packs the downloadable bundles that data/content/bundles.json lists, as zips of ordinary asset files.
+"""Packs the downloadable bundles that data/content/bundles.json lists, as zips of ordinary asset files, and writes
+the content catalogue that the game loads assets by key from, with its hash.
 
-usage: pack_bundles.py ASSETS_FOLDER DOWNLOADS_FOLDER
+usage: pack_bundles.py ASSETS_FOLDER GENERATED_FOLDER
+
+The bundles go to GENERATED_FOLDER/downloads, which the backend publishes; catalog.json and catalog.hash to the top of
+GENERATED_FOLDER, which ships with the game.
 
 A bundle is written again only when one of its files is newer, and with fixed dates, so that the same files give the
 same bytes and players do not download an unchanged bundle again.
 """
 
+import hashlib
 import json
 import sys
 import zipfile
@@ -34,13 +39,43 @@ def pack(name, files, assets, downloads):
     partial.replace(output)
 
 
+# The folders whose assets the game asks for by key, and the extension of their files.
+ADDRESSABLE_FOLDERS = {"characters": ".xml"}
+
+
+def catalogue(bundles, assets):
+    """Every addressable asset by its key, which is its asset name, with the bundle that brings a newer copy."""
+    entries = {}
+    for folder, extension in ADDRESSABLE_FOLDERS.items():
+        for file in sorted((assets / folder).glob("*" + extension)):
+            key = f"{folder}/{file.stem}"
+            path = f"{key}{extension}"
+            holders = [name for name, bundle in bundles.items() if path in bundle["files"]]
+            entry = {"asset": key, "labels": [folder, *holders]}
+            if holders:
+                entry["bundle"] = holders[0]
+            entries[key] = entry
+    listed = {name: {"file": f"{name}.zip", "files": bundle["files"]} for name, bundle in bundles.items()}
+    return {"bundles": listed, "entries": entries}
+
+
+def write_if_changed(path, text):
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    assets, downloads = map(Path, sys.argv[1:])
+    assets, generated = map(Path, sys.argv[1:])
+    downloads = generated / "downloads"
     downloads.mkdir(parents=True, exist_ok=True)
-    for name, bundle in json.loads((assets / "data/content/bundles.json").read_text(encoding="utf-8")).items():
+    bundles = json.loads((assets / "data/content/bundles.json").read_text(encoding="utf-8"))
+    for name, bundle in bundles.items():
         pack(name, bundle["files"], assets, downloads)
+    text = json.dumps(catalogue(bundles, assets), indent=1, sort_keys=True)
+    write_if_changed(generated / "catalog.json", text)
+    write_if_changed(generated / "catalog.hash", hashlib.sha256(text.encode("utf-8")).hexdigest())
 
 
 if __name__ == "__main__":

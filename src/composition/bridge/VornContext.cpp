@@ -3,8 +3,9 @@
 #include "app/events/EventBus.h"
 #include "app/prefs/IUserPrefs.h"
 #include "app/shell/state/RunScope.h"
-#include "content/delivery/BundleService.h"
+#include "content/addressables/IAddressableService.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/providers/AddressableCharacterModelControllerProvider.h"
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/gateway/IVornFrameworkInitializer.h"
 
@@ -34,7 +35,8 @@ void VornContext::Install() {
     Forward<IVornFrameworkGateway>();
     Forward<IVornFrameworkInitializer>();
     Forward<Content::LiveOps::ILiveOpsService>();
-    Forward<Content::BundleService>();
+    Forward<Content::IAddressableService>();
+    run.InstantiateAndBind<Content::AddressableCharacterModelControllerProvider>();
 }
 
 } // namespace Composition

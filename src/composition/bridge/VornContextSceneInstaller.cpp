@@ -2,7 +2,7 @@
 
 #include "app/prefs/SaveService.h"
 #include "composition/bridge/VornContext.h"
-#include "content/delivery/BundleService.h"
+#include "content/addressables/AddressableServiceInstaller.h"
 #include "content/liveops/LiveOpsService.h"
 
 namespace Composition {
@@ -13,7 +13,7 @@ void VornContextSceneInstaller::InstallBindings(DiContainer& container) {
     container.BindSingle<SaveService, IUserPrefs>();
     container.BindSingle<VornContext>();
     container.BindSingle<Content::LiveOps::LiveOpsService, Content::LiveOps::ILiveOpsService>();
-    container.BindSingle<Content::BundleService>();
+    Content::AddressableServiceInstaller::Install(container);
 }
 
 void VornContextSceneInstaller::Awake() {

@@ -4,9 +4,12 @@
 
 namespace Content {
 
-/// A costume's character template, named by its key, after the bundle that holds it (if any) is in place, so that a
-/// downloaded costume is the one that is shown. When the key finds nothing, the default costume's, which is packaged,
-/// is tried once; null only when that is missing too.
+/// Long enough for a bundle to arrive from the backend at a first launch.
+constexpr double ModelTimeout = 5;
+
+/// A costume's character template, by its catalogue key, once the bundle that holds it (if any) is in place, so that a
+/// downloaded costume is the one that is shown. When the key has no asset, the default costume's, which is packaged,
+/// is tried once; null only when that is missing too. The caller owns what it instantiates.
 Task<const Template*> LoadCharacterTemplate(std::string key, std::string defaultKey);
 
 } // namespace Content

@@ -1,10 +1,11 @@
 #include "app/shell/debug/DebugMiscOptions.h"
 
 #include "app/shell/boot/SceneNames.h"
-#include "content/delivery/BundleService.h"
+#include "content/delivery/HalyxBundleProvider.h"
 #include "content/liveops/LiveOpsService.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/Scenes.h"
+#include "framework/container/DiContainer.h"
 #include "framework/rating/IRatingProvider.h"
 
 namespace App {
@@ -26,11 +27,10 @@ void DebugMiscOptions::OnReady() {
     page.AddReadOnly("CalendarFetched",
                      [] { return Content::LiveOps::LiveOpsService::IsCalendarFetched() ? "yes" : "no"; });
     page.AddReadOnly("Bundles", [] {
-        const auto bundles = InjectionContainer::GetInjector().Get<Content::BundleService>();
         std::string sources;
-        for (const Content::BundleData* bundle : Assets::GetAll<Content::BundleData>())
-            sources += fmt::format("{}{}:{}", sources.empty() ? "" : " ", bundle->GetAssetName(),
-                                   EnumName(bundles->GetSource(bundle->GetAssetName())));
+        for (const auto& [name, source] :
+             System<VornGames::Framework::DiContainer>().Resolve<Content::HalyxBundleProvider>()->GetSources())
+            sources += fmt::format("{}{}:{}", sources.empty() ? "" : " ", name, EnumName(source));
         return sources;
     });
     page.AddAction("PlayTutorial", [] { Scenes::Load(SceneNames::Tutorial); });

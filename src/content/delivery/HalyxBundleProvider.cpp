@@ -1,4 +1,4 @@
-#include "content/delivery/BundleService.h"
+#include "content/delivery/HalyxBundleProvider.h"
 
 #include "backend/assets/IAssetsProvider.h"
 #include "backend/session/ISessionProvider.h"
@@ -23,35 +23,26 @@ std::optional<std::filesystem::file_time_type> GetWriteTime(const std::string& p
 
 } // namespace
 
-Task<> BundleService::InitAsync() {
-    _gateway = _container->Resolve<IVornFrameworkGateway>();
-    for (const BundleData* bundle : Assets::GetAll<BundleData>()) {
-        if (bundle->preload)
-            LoadBundle(bundle->GetAssetName()).Forget();
-    }
-    co_return;
-}
-
-Task<bool> BundleService::LoadBundle(std::string name) {
+Task<bool> HalyxBundleProvider::Provide(std::string name, CatalogBundle bundle) {
     const auto found = _loads.find(name);
     if (found != _loads.end()) {
         const Task<bool>& load = found->second;
         if (!load.IsDone() || (load.HasSucceeded() && load.GetResult()))
             return load;
     }
-    const BundleData* bundle = Assets::Find<BundleData>(name);
-    if (!bundle) {
-        Log::Warning("There is no bundle {}", name);
-        return Task<bool>::Completed(false);
-    }
-    Task<bool> load = Fetch(bundle);
+    _gateway = _container->Resolve<IVornFrameworkGateway>();
+    Task<bool> load = Fetch(name, std::move(bundle));
     _loads.insert_or_assign(std::move(name), load);
     return load;
 }
 
-Task<bool> BundleService::Fetch(const BundleData* bundle) {
-    const std::string name = bundle->GetAssetName();
-    const std::string fileName = bundle->GetFileName();
+void HalyxBundleProvider::Release(std::string_view name) {
+    if (const auto found = _loads.find(name); found != _loads.end() && found->second.IsDone())
+        _loads.erase(found);
+}
+
+Task<bool> HalyxBundleProvider::Fetch(std::string name, CatalogBundle bundle) {
+    const std::string fileName = bundle.file;
     const auto getWriteTime = [this, &fileName] { return GetWriteTime(_gateway->Services.Assets->GetPath(fileName)); };
     const auto before = getWriteTime();
     if (HasSession())
@@ -65,7 +56,7 @@ Task<bool> BundleService::Fetch(const BundleData* bundle) {
     const bool isFresh = after && after != before;
 
     if (!files) {
-        if (!std::ranges::all_of(bundle->files, [](const std::string& file) { return AssetFiles::Exists(file); })) {
+        if (!std::ranges::all_of(bundle.files, [](const std::string& file) { return AssetFiles::Exists(file); })) {
             Log::Error("The bundle {} could not be had, and its files are not packaged either", name);
             co_return false;
         }
@@ -73,9 +64,8 @@ Task<bool> BundleService::Fetch(const BundleData* bundle) {
         co_return true;
     }
     // Only what the catalogue says the bundle holds may replace the game's files.
-    std::erase_if(*files, [&](const auto& entry) {
-        return std::ranges::find(bundle->files, entry.first) == bundle->files.end();
-    });
+    std::erase_if(
+        *files, [&](const auto& entry) { return std::ranges::find(bundle.files, entry.first) == bundle.files.end(); });
     // A restart finds the same copy in place, and mounting it again would only pile up copies.
     if (std::exchange(_mountedVersions[name], *after) != *after)
         AssetFiles::MountFiles(std::move(*files));
@@ -84,7 +74,7 @@ Task<bool> BundleService::Fetch(const BundleData* bundle) {
     co_return true;
 }
 
-Task<bool> BundleService::Download(std::string fileName) {
+Task<bool> HalyxBundleProvider::Download(std::string fileName) {
     const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
     for (int attempt = 1; attempt <= DownloadAttempts; ++attempt) {
         if (attempt > 1)
@@ -105,7 +95,7 @@ Task<bool> BundleService::Download(std::string fileName) {
     co_return false;
 }
 
-std::optional<std::map<std::string, std::string>> BundleService::ReadCached(const std::string& fileName) const {
+std::optional<std::map<std::string, std::string>> HalyxBundleProvider::ReadCached(const std::string& fileName) const {
     const std::string path = _gateway->Services.Assets->GetPath(fileName);
     const std::optional<std::string> archive = path.empty() ? std::nullopt : Files::Read(path);
     if (!archive)
@@ -120,7 +110,7 @@ std::optional<std::map<std::string, std::string>> BundleService::ReadCached(cons
     }
 }
 
-bool BundleService::HasSession() const {
+bool HalyxBundleProvider::HasSession() const {
     const Ref<VornHalyx::ISessionProvider>& session = _gateway->Services.Session;
     return session && session->IsReady();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/delivery/BundleData.h"
+#include "content/catalog/ContentCatalog.h"
 #include "framework/container/DiContainer.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
@@ -8,15 +8,14 @@
 
 namespace Content {
 
-/// Fetches the downloadable bundles and puts their files in place of the packaged ones.
+/// Brings the bundles that the catalogue names into place, for the content service: their files are mounted over the
+/// packaged ones.
 ///
-/// A bundle comes from the backend when a session is up, with a few tries; else from the copy cached by an earlier
-/// download; else the packaged files stay. A cached copy that cannot be read is thrown away and fetched again. Callers
-/// name a bundle by its row in data/content/bundles.json, never by a path. A framework service: it lasts for the
-/// process, and a restart only forgets the loads in flight.
-class BundleService : public Object,
-                      public VornGames::Framework::IVornExternalInitializable,
-                      public VornGames::Framework::IVornDisposable {
+/// A bundle comes from the backend when a session is up, with a few paused tries; else from the copy cached by an
+/// earlier download; else the packaged files stay, since everything ships with the game. A cached copy that cannot be
+/// read is thrown away and fetched again. Failure means that there is no copy at all. A framework service: it lasts for
+/// the process, and a restart only forgets the loads in flight.
+class HalyxBundleProvider : public Object {
 public:
     /// Where a bundle's files came from.
     enum class Source { None, Downloaded, Cache, Packaged };
@@ -26,20 +25,19 @@ public:
     /// More than any bundle of ours holds, unpacked.
     static constexpr std::size_t MaxBundleSize = 64 << 20;
 
-    explicit BundleService(Ref<VornGames::Framework::DiContainer> container) : _container(std::move(container)) {}
-
-    /// Starts fetching the bundles that are preloaded, and does not wait for them.
-    Task<> InitAsync() override;
-    void BeforeDispose() override {}
-    void Dispose() override { _loads.clear(); }
+    explicit HalyxBundleProvider(Ref<VornGames::Framework::DiContainer> container) : _container(std::move(container)) {}
 
     /// True once the bundle's files are in place, from wherever they came. Callers of the same bundle share one load;
     /// one that failed or was cancelled is started afresh by the next call.
-    Task<bool> LoadBundle(std::string name);
+    Task<bool> Provide(std::string name, CatalogBundle bundle);
+    /// The next `Provide` looks for a newer copy again.
+    void Release(std::string_view name);
+    void ReleaseAll() { _loads.clear(); }
     Source GetSource(std::string_view name) const { return _sources.GetOr(name, Source::None); }
+    const OrderedMap<std::string, Source>& GetSources() const { return _sources; }
 
 private:
-    Task<bool> Fetch(const BundleData* bundle);
+    Task<bool> Fetch(std::string name, CatalogBundle bundle);
     /// False when the backend could not be reached or did not have it.
     Task<bool> Download(std::string fileName);
     /// Empty when there is no readable copy; an unreadable one is deleted.
@@ -53,6 +51,6 @@ private:
     /// The write time of the copy whose files are mounted.
     std::map<std::string, std::filesystem::file_time_type, std::less<>> _mountedVersions;
 };
-DESCRIBE_ENUM(BundleService::Source, None, Downloaded, Cache, Packaged)
+DESCRIBE_ENUM(HalyxBundleProvider::Source, None, Downloaded, Cache, Packaged)
 
 } // namespace Content

@@ -1,0 +1,218 @@
+#include "content/ContentFakes.h"
+#include "content/addressables/AddressableService.h"
+#include "content/catalog/ContentCatalog.h"
+#include "content/delivery/BundleData.h"
+#include "content/providers/AddressableCharacterModelControllerProvider.h"
+
+namespace Testing {
+namespace {
+
+using namespace Content;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using VornGames::Framework::DiContainer;
+using VornGames::Framework::IVornFrameworkGateway;
+
+/// An extra catalogue that the backend publishes, with a costume whose bundle it does not have.
+std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash = {}) {
+    const std::string text = R"({"bundles": {"yeti": {"file": "yeti.zip", "files": ["characters/yeti.xml"]}},
+        "entries": {"extras/yeti": {"asset": "characters/yeti", "bundle": "yeti"},
+                    "extras/dino": {"asset": "characters/dino"}}})";
+    return {{"extras.json", text}, {"extras.hash", hash.empty() ? ContentCatalog::HashOf(text) : std::string{hash}}};
+}
+
+class AddressableServiceTest : public GameTest {
+protected:
+    AddressableServiceTest() {
+        _assets->folder = GetDataFolder() / "downloads";
+        _gateway->Services.Session = _session;
+        _gateway->Services.Assets = _assets;
+        DiContainer& container = System<DiContainer>();
+        container.BindInstance<RecordingGateway, IVornFrameworkGateway>(std::move(_ownedGateway));
+        container.BindSingle<HalyxBundleProvider>();
+        _service = Make<AddressableService>(_settings.Get(), &container);
+        Scope().Bind<IAddressableService>(Ref<IAddressableService>{_service});
+    }
+
+    void StartUp() { Await(_service->InitAsync()); }
+    void Restart() {
+        _service->BeforeDispose();
+        _service->Dispose();
+        StartUp();
+    }
+    Task<const Template*> Load(std::string key, CancellationToken token = {}) {
+        return _service->LoadAsset<Template>(std::move(key), std::move(token));
+    }
+
+    Owned<FakeSession> _session = Make<FakeSession>();
+    Owned<FakeAssets> _assets = Make<FakeAssets>();
+    Owned<RecordingGateway> _ownedGateway = Make<RecordingGateway>();
+    Ref<RecordingGateway> _gateway = _ownedGateway;
+    Owned<AddressableServiceSettings> _settings = Make<AddressableServiceSettings>();
+    Owned<AddressableService> _service;
+};
+
+TEST_F(AddressableServiceTest, CallersOfAKeyShareOneLoadAndOneAssetUntilItIsReleased) {
+    const Task<const Template*> early = Load("characters/dino");
+    Step(3);
+    EXPECT_FALSE(early.IsDone()) << "a load waits for the first start-up";
+    StartUp();
+    const Task<const Template*> second = Load("characters/dino");
+    const Template& dino = Assets::Get<Template>("characters/dino");
+    EXPECT_EQ(Await(early), &dino);
+    EXPECT_EQ(Await(second), &dino);
+    EXPECT_EQ(_assets->loadTimes.size(), 1) << "the costumes bundle is fetched once";
+    EXPECT_EQ(Await(_service->LoadAsset<BundleData>("characters/dino")), nullptr) << "cached as another type";
+
+    EXPECT_TRUE(_service->IsCached("characters/dino"));
+    _service->Release("characters/dino");
+    EXPECT_FALSE(_service->IsCached("characters/dino"));
+    EXPECT_EQ(Await(Load("characters/dino")), &dino);
+}
+
+TEST_F(AddressableServiceTest, AKeyThatNoCatalogueHoldsFailsAfterFourAttemptsEachTime) {
+    StartUp();
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_THROW(Await(Load("characters/yeti")), InvalidKeyError);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will retry characters/yeti"), HasSubstr("will retry"),
+                                              HasSubstr("will retry"), HasSubstr("will retry")));
+    }
+    EXPECT_THROW(Await(Load("../Save/player")), InvalidKeyError) << "a key is never a path";
+    TakeErrors();
+}
+
+TEST_F(AddressableServiceTest, ACancelledCallerLeavesTheSharedLoadToTheOthers) {
+    StartUp();
+    _assets->isHolding = true;
+    const CancellationSource impatient;
+    const Task<const Template*> cancelled = Load("characters/wizard", impatient.GetToken());
+    const Task<const Template*> patient = Load("characters/wizard");
+    Step();
+    impatient.Cancel();
+    Step();
+    EXPECT_TRUE(cancelled.IsCancelled());
+    _assets->Hand();
+    EXPECT_EQ(Await(patient), &Assets::Get<Template>("characters/wizard"));
+    EXPECT_EQ(_assets->loadTimes.size(), 2) << "held, then handed over: one download";
+}
+
+TEST_F(AddressableServiceTest, ARestartDuringALoadLetsTheNextLoadStartAfresh) {
+    _assets->isHolding = true;
+    StartUp();
+    const Task<const Template*> cutShort = Load("characters/robot");
+    Step();
+    _service->BeforeDispose();
+    Step();
+    EXPECT_TRUE(cutShort.IsCancelled());
+    _service->Dispose();
+    _assets->held.clear();
+    _assets->isHolding = false;
+    StartUp();
+    EXPECT_EQ(Await(Load("characters/robot")), &Assets::Get<Template>("characters/robot"));
+}
+
+TEST_F(AddressableServiceTest, ExtraCataloguesAddTheirKeysAndASpoiltOneIsReportedAndThrownAway) {
+    StartUp();
+    _assets->published = PublishExtraCatalogue("0000");
+    EXPECT_FALSE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not match its hash")));
+    EXPECT_EQ(_assets->GetPath("extras.json"), "") << "the spoilt copy is discarded";
+
+    _assets->published = PublishExtraCatalogue();
+    const Task<bool> first = _service->LoadContentCatalog("extras.json", "extras.hash");
+    const Task<bool> second = _service->LoadContentCatalog("extras.json", "extras.hash");
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Await(second));
+    const std::size_t requests = _assets->loadTimes.size();
+    EXPECT_TRUE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
+    EXPECT_EQ(_assets->loadTimes.size(), requests) << "a loaded catalogue is not asked for again";
+    EXPECT_EQ(Await(Load("extras/dino")), &Assets::Get<Template>("characters/dino"));
+
+    EXPECT_FALSE(Await(_service->LoadContentCatalog("missing.json", "missing.hash")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]")));
+}
+
+TEST_F(AddressableServiceTest, AnAssetWhoseBundleCannotBeHadIsNullAndNotCached) {
+    StartUp();
+    _assets->published = PublishExtraCatalogue();
+    ASSERT_TRUE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
+    const std::size_t requests = _assets->loadTimes.size();
+    EXPECT_EQ(Await(Load("extras/yeti")), nullptr);
+    EXPECT_EQ(_assets->loadTimes.size(), requests + HalyxBundleProvider::DownloadAttempts);
+    EXPECT_FALSE(_service->IsCached("extras/yeti"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be had")));
+    TakeWarnings();
+}
+
+TEST_F(AddressableServiceTest, PreloadsTheBundlesOfItsLabelsAtStartUp) {
+    _settings->preloadLabels = {"costumes"};
+    StartUp();
+    Step(2);
+    EXPECT_EQ(System<DiContainer>().Resolve<HalyxBundleProvider>()->GetSource("costumes"),
+              HalyxBundleProvider::Source::Downloaded);
+}
+
+using AddressableProviderTest = AddressableServiceTest;
+
+TEST_F(AddressableProviderTest, AKeyIsReleasedAtTheEndOfTheFrameInWhichItsLastUserIsDestroyed) {
+    StartUp();
+    const Ref<AddressableProviderBase> provider = Scope().Instantiate<AddressableProviderBase>();
+    const Ref<Node> first = Instantiate("<Node/>");
+    const Ref<Node> second = Instantiate("<Node/>");
+    for (const Ref<Node>& parent : {first, second})
+        EXPECT_NE(Await(provider->LoadAsync<Template>("characters/dino", parent, {}, false, 5)), nullptr);
+    EXPECT_EQ(provider->GetUseCount("characters/dino"), 2);
+
+    first->Destroy();
+    Step(2);
+    EXPECT_EQ(provider->GetUseCount("characters/dino"), 1);
+    EXPECT_TRUE(_service->IsCached("characters/dino"));
+    second->Destroy();
+    Step(2);
+    EXPECT_EQ(provider->GetUseCount("characters/dino"), 0);
+    EXPECT_FALSE(_service->IsCached("characters/dino"));
+
+    // Neither a load for a parent that is gone by then, nor one that is kept for good, is counted.
+    _assets->isHolding = true;
+    const Ref<Node> gone = Instantiate("<Node/>");
+    const Task<const Template*> late = provider->LoadAsync<Template>("characters/dino", gone, {}, false, 5);
+    gone->Destroy();
+    Step(2);
+    _assets->Hand();
+    EXPECT_NE(Await(late), nullptr);
+    EXPECT_NE(Await(provider->LoadAsync<Template>("characters/dino", second, {}, true, 5)), nullptr);
+    EXPECT_EQ(provider->GetUseCount("characters/dino"), 0);
+}
+
+TEST_F(AddressableProviderTest, ALoadThatTakesTooLongGivesNullAndGoesOnByItself) {
+    StartUp();
+    _assets->isHolding = true;
+    const Ref<AddressableProviderBase> provider = Scope().Instantiate<AddressableProviderBase>();
+    EXPECT_EQ(Await(provider->LoadAsync<Template>("characters/astronaut", Instantiate("<Node/>"), {}, false, 1)),
+              nullptr);
+    _assets->Hand();
+    Step();
+    EXPECT_TRUE(_service->IsCached("characters/astronaut"));
+    EXPECT_EQ(provider->GetUseCount("characters/astronaut"), 0);
+}
+
+TEST_F(AddressableProviderTest, ACharacterGivesWayToTheDefaultWhenMissingOrLate) {
+    StartUp();
+    const auto provider = Scope().Instantiate<AddressableCharacterModelControllerProvider>();
+    const auto load = [&](std::string key, std::string defaultKey) {
+        return Await(provider->LoadAsync(std::move(key), std::move(defaultKey), nullptr, {}, true, 1));
+    };
+    EXPECT_EQ(load("characters/yeti", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("default one stands in")));
+    EXPECT_EQ(load("characters/yeti", "characters/yeti"), nullptr);
+    TakeErrors();
+
+    // The costume's bundle is held up: the packaged default stands in, having no bundle to wait for.
+    _assets->isHolding = true;
+    EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
+    _assets->Hand();
+    EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/robot"));
+}
+
+} // namespace
+} // namespace Testing
