@@ -3,6 +3,7 @@
 #include "content/catalog/ContentCatalog.h"
 #include "content/delivery/BundleData.h"
 #include "content/providers/AddressableCharacterModelControllerProvider.h"
+#include "content/providers/AddressableShopUIElementProvider.h"
 
 namespace Testing {
 namespace {
@@ -14,11 +15,11 @@ using VornGames::Framework::DiContainer;
 using VornGames::Framework::IVornFrameworkGateway;
 
 /// An extra catalogue that the backend publishes, with a costume whose bundle it does not have.
-std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash = {}) {
+std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash = {}, std::string name = "extras") {
     const std::string text = R"({"bundles": {"yeti": {"file": "yeti.zip", "files": ["characters/yeti.xml"]}},
         "entries": {"extras/yeti": {"asset": "characters/yeti", "bundle": "yeti"},
                     "extras/dino": {"asset": "characters/dino"}}})";
-    return {{"extras.json", text}, {"extras.hash", hash.empty() ? ContentCatalog::HashOf(text) : std::string{hash}}};
+    return {{name + ".json", text}, {name + ".hash", hash.empty() ? ContentCatalog::HashOf(text) : std::string{hash}}};
 }
 
 class AddressableServiceTest : public GameTest {
@@ -212,6 +213,20 @@ TEST_F(AddressableProviderTest, ACharacterGivesWayToTheDefaultWhenMissingOrLate)
     EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
     _assets->Hand();
     EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/robot"));
+}
+
+TEST_F(AddressableProviderTest, ShopElementsWaitForTheShopsCatalogueWhichIsAskedForAgainAfterAFailure) {
+    StartUp();
+    const auto provider = Scope().Instantiate<AddressableShopUIElementProvider>();
+    const Ref<Node> shop = Instantiate("<Node/>");
+    const auto load = [&] { return provider->LoadAsync("extras/dino", shop, {}, false, 5); };
+    EXPECT_THROW(Await(load()), OperationCancelled);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"),
+                                          HasSubstr("Failed to load content catalog shop_bundles_catalog")));
+
+    _assets->published = PublishExtraCatalogue({}, "shop_bundles_catalog");
+    EXPECT_EQ(Await(load()), &Assets::Get<Template>("characters/dino"));
+    EXPECT_EQ(provider->GetUseCount("extras/dino"), 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/addressables/IAddressableService.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "content/providers/AddressableCharacterModelControllerProvider.h"
+#include "content/providers/AddressableShopUIElementProvider.h"
 #include "framework/configs/ConfigInstaller.h"
 #include "framework/gateway/IVornFrameworkInitializer.h"
 
@@ -36,7 +37,9 @@ void VornContext::Install() {
     Forward<IVornFrameworkInitializer>();
     Forward<Content::LiveOps::ILiveOpsService>();
     Forward<Content::IAddressableService>();
+    run.InstantiateAndBind<Content::AddressableProviderBase>();
     run.InstantiateAndBind<Content::AddressableCharacterModelControllerProvider>();
+    run.InstantiateAndBind<Content::AddressableShopUIElementProvider>();
 }
 
 } // namespace Composition
