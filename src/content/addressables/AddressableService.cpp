@@ -59,6 +59,10 @@ Task<> AddressableService::InitializeInternal() {
     _cts.emplace();
     if (!co_await LoadCatalogFromHalyx("", ""))
         co_return;
+    PreloadDependencies();
+}
+
+void AddressableService::PreloadDependencies() {
     for (const std::string& label : _settings->preloadLabels)
         DownloadAddressables(label).Forget();
 }
@@ -96,12 +100,12 @@ Task<const Asset*> AddressableService::LoadAssetOf(std::string key, Cancellation
 
     auto operation = _loadOperations.find(key);
     if (operation == _loadOperations.end() || operation->second.IsDone())
-        operation = _loadOperations.insert_or_assign(key, LoadAndCache(key, type)).first;
+        operation = _loadOperations.insert_or_assign(key, LoadAssetInternal(key, type)).first;
     const Asset* asset = co_await operation->second.WithCancellation(linked.GetToken());
     co_return asset&& type.isA(asset) ? asset : nullptr;
 }
 
-Task<const Asset*> AddressableService::LoadAndCache(std::string key, AssetType type) {
+Task<const Asset*> AddressableService::LoadAssetInternal(std::string key, AssetType type) {
     const CancellationToken token = _cts->GetToken();
     for (int attempt = 0;; ++attempt) {
         std::exception_ptr failure;
@@ -125,12 +129,11 @@ Task<const Asset*> AddressableService::LoadAndCache(std::string key, AssetType t
 }
 
 Task<const Asset*> AddressableService::ValidateAndLoadAsset(std::string key, AssetType type, CancellationToken token) {
-    const CatalogEntry* found = _catalog.Find(key);
-    if (!found) {
+    if (!IsKeyValid(key)) {
         Common::VornLog::Log(TAG, fmt::format("Addressable key({}) is not valid!", key));
         throw InvalidKeyError{fmt::format("Asset with key '{}' is not valid.", key)};
     }
-    const CatalogEntry entry = *found;
+    const CatalogEntry entry = *_catalog.Find(key);
     if (!entry.bundle.empty() && !co_await ProvideBundle(entry.bundle, token)) {
         Log::Warning("[Vorn/{}]: {} is not loaded, since its bundle {} could not be had", TAG, key, entry.bundle);
         co_return nullptr;

@@ -61,8 +61,11 @@ private:
     };
 
     Task<> InitializeInternal();
+    /// Starts fetching the bundles of the authored labels, and does not wait for them.
+    void PreloadDependencies();
+    bool IsKeyValid(std::string_view key) const { return _catalog.Find(key) != nullptr; }
     void ReadMainCatalog(const std::string& catalog, const std::string& catalogHash);
-    Task<const Asset*> LoadAndCache(std::string key, AssetType type);
+    Task<const Asset*> LoadAssetInternal(std::string key, AssetType type);
     Task<const Asset*> ValidateAndLoadAsset(std::string key, AssetType type, CancellationToken token);
     Task<bool> FetchContentCatalog(std::string catalog, std::string catalogHash);
     Task<bool> ProvideBundle(std::string name, CancellationToken token);

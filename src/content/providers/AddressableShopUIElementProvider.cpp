@@ -5,9 +5,8 @@ namespace Content {
 Task<const Template*> AddressableShopUIElementProvider::LoadAsync(std::string assetName, Ref<Node> parent,
                                                                   CancellationToken token, bool dontUnloadWhenDestroy,
                                                                   double timeout) {
-    const std::string catalog{CONTENT_CATALOG_NAME};
-    if (!co_await _addressableService->LoadContentCatalog(catalog + ".json", catalog + ".hash")) {
-        Log::Error("Failed to load content catalog {}", catalog);
+    if (!co_await _addressableService->LoadContentCatalog("shop_bundles_catalog.json", "shop_bundles_catalog.hash")) {
+        Log::Error("Failed to load content catalog shop_bundles_catalog");
         throw OperationCancelled{};
     }
     co_return co_await AddressableProviderBase::LoadAsync<Template>(std::move(assetName), std::move(parent),
