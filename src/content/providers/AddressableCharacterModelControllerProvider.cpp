@@ -2,6 +2,18 @@
 
 namespace Content {
 
+namespace {
+
+/// A key without an asset gives way to the default like a missing asset; other errors are the caller's.
+void RethrowUnlessInvalidKey(const Task<const Template*>& load) {
+    try {
+        (void)load.GetResult();
+    } catch (const InvalidKeyError&) {
+    }
+}
+
+} // namespace
+
 Task<const Template*> AddressableCharacterModelControllerProvider::LoadAsync(std::string key, std::string defaultKey,
                                                                              Ref<Node> parent, CancellationToken token,
                                                                              bool dontUnloadWhenDestroy,
@@ -9,12 +21,11 @@ Task<const Template*> AddressableCharacterModelControllerProvider::LoadAsync(std
     bool hasTriedDefault = false;
     for (;;) {
         Task<const Template*> load = _addressableService->LoadAsset<Template>(key, token);
-        bool isInTime = false;
-        try {
-            isInTime = co_await load.EndsWithin(timeout, token);
-        } catch (const InvalidKeyError&) {
-            isInTime = true;
-        }
+        const bool isInTime = co_await EndsInGameTime(load, timeout, token);
+        if (isInTime && load.IsCancelled())
+            co_return nullptr;
+        if (isInTime && load.HasFailed())
+            RethrowUnlessInvalidKey(load);
         const Template* found = isInTime && load.HasSucceeded() ? load.GetResult() : nullptr;
         if (found) {
             if (parent && !dontUnloadWhenDestroy)

@@ -8,9 +8,9 @@ namespace Content {
 /// cannot be had.
 class AddressableCharacterModelControllerProvider final : public AddressableProviderBase {
 public:
-    /// A load that takes longer than `timeout` gives way to the default, and the default to the first again, until one
-    /// arrives in time or the token is cancelled. A key without an asset gives way to the default once. Null when
-    /// neither has one, or on cancellation.
+    /// A load that takes longer than `timeout` seconds of game time gives way to the default, and the default to the
+    /// first again, until one arrives in time or the token is cancelled. A key without an asset gives way to the
+    /// default once. Null when neither has one, or on cancellation.
     Task<const Template*> LoadAsync(std::string key, std::string defaultKey, Ref<Node> parent, CancellationToken token,
                                     bool dontUnloadWhenDestroy, double timeout);
 };

@@ -10,8 +10,9 @@ namespace Content {
 /// counts on its own, and a release there is for every user of the key.
 class AddressableProviderBase : public Object {
 public:
-    /// Null when the load was cancelled or took longer than `timeout` real seconds (the load itself goes on), or when
-    /// the content service had no asset. Counted when `parent` is alive and `dontUnloadWhenDestroy` is false.
+    /// Null when the load was cancelled or took longer than `timeout` seconds of game time (the load itself goes on),
+    /// or when the content service had no asset; its other errors pass through. Counted when `parent` is alive and
+    /// `dontUnloadWhenDestroy` is false.
     template <class T>
     Task<const T*> LoadAsync(std::string key, Ref<Node> parent, CancellationToken token, bool dontUnloadWhenDestroy,
                              double timeout) {
@@ -24,6 +25,14 @@ public:
     int GetUseCount(std::string_view key) const;
 
 protected:
+    /// True when the load ended within `timeout` seconds of game time.
+    template <class T>
+    static Task<bool> EndsInGameTime(Task<T> load, double timeout, CancellationToken token) {
+        if (!load.IsDone())
+            co_await Wait::Seconds(timeout, std::move(token)).OrDone(load);
+        co_return load.IsDone();
+    }
+
     /// Adds a use of the key that ends at the end of the frame in which `owner` is destroyed.
     void CountUse(const std::string& key, Node& owner);
 
@@ -33,13 +42,7 @@ private:
     template <class T>
     Task<const T*> AwaitAndCount(Task<const T*> load, std::string key, Ref<Node> parent, bool dontUnloadWhenDestroy,
                                  double timeout) {
-        bool isInTime = false;
-        try {
-            isInTime = co_await load.EndsWithin(timeout);
-        } catch (const OperationCancelled&) {
-            isInTime = false;
-        }
-        if (!isInTime)
+        if (!co_await EndsInGameTime(load, timeout, {}) || load.IsCancelled())
             co_return nullptr;
         const T* asset = load.GetResult();
         if (asset && parent && !dontUnloadWhenDestroy)
