@@ -8,6 +8,8 @@
 #include "match_modes/wall_smash/AreaManager.h"
 #include "playtest/script/Step.h"
 
+#include <numeric>
+
 namespace Playtest {
 
 namespace {
@@ -63,6 +65,7 @@ long ToPercent(int part, int whole) {
 
 void FeelReport::BeginMatch() {
     _matchStart = _lastTimeInside = Time::GetUnscaledTime();
+    _wallClockStart = std::chrono::steady_clock::now();
     _balls = BindingScope::Get<BallManager>();
     _balls->OnBallInitialized.Subscribe(this, &FeelReport::WatchBall);
 
@@ -107,6 +110,7 @@ void FeelReport::WatchFrame() {
 
 void FeelReport::EndMatch() {
     _matchSeconds.push_back(Time::GetUnscaledTime() - _matchStart);
+    _wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallClockStart).count();
     if (BindingScope::Get<GameInfo>()->GameResult == GameResult::Win)
         ++_wins;
 }
@@ -127,6 +131,8 @@ Json FeelReport::Summarize() const {
             {"longestSeconds", std::lround(GetPercentile(_matchSeconds, 100))},
             {"ralliesPerMatch", std::round(10.0 * static_cast<double>(_strikes.size()) / std::max(matches, 1)) / 10},
             {"medianStrikes", GetPercentile(_strikes, 50)},
+            {"timesRealTime", std::lround(std::accumulate(_matchSeconds.begin(), _matchSeconds.end(), 0.0) /
+                                          std::max(_wallSeconds, 1e-9))},
             {"shotPercent", shots}};
 }
 

@@ -3,6 +3,8 @@
 #include "match/agents/AgentManager.h"
 #include "match/balls/BallManager.h"
 
+#include <chrono>
+
 namespace Playtest {
 
 /// Watches matches, and sums up how they went.
@@ -24,6 +26,10 @@ private:
     /// From the start screen on, as the player's clock has it.
     double _matchStart = 0;
     double _lastTimeInside = 0;
+
+    /// What the matches took this machine, to set against `_matchSeconds`.
+    std::chrono::steady_clock::time_point _wallClockStart;
+    double _wallSeconds = 0;
 
     int _wins = 0;
     std::vector<double> _matchSeconds;

@@ -3,6 +3,7 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
+#include "combat/abilities/AgentAbilityController.h"
 #include "combat/gear/GearSave.h"
 #include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/modes/BaseGameController.h"
+#include "match/pickups/BallPickUp.h"
 #include "menu/campaign/Campaign.h"
 #include "playtest/match/Bot.h"
 #include "playtest/script/Step.h"
@@ -94,7 +96,8 @@ void Start(Driver& driver, const std::string& modeId, bool offersRespawn) {
     WaitFor(driver, "match", [&] { return !previous && Get<AgentManager>(); });
 }
 
-bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame) {
+bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame,
+              const std::function<bool()>& isDone) {
     WaitFor(driver, "match to play", [] { return Get<AgentManager>() && Get<AgentManager>()->Current; });
     const Ref<AgentController> player = Get<AgentManager>()->Current;
     // The tutorial has none, and is over when its scene is.
@@ -104,7 +107,8 @@ bool Autoplay(Driver& driver, float skill, double seconds, const std::function<v
     // From a copy, so that the game's own draws are the same with a bot as without.
     Bot bot{skill, Random{Random::Shared()}.NextBits()};
     for (auto frames = std::llround(seconds * driver.GetFramesPerSecond()); frames > 0; --frames) {
-        if (!player || (match && match->IsOver()) || (gameInfo->RespawnWithAd && !player->IsAlive()))
+        if (!player || (match && match->IsOver()) || (gameInfo->RespawnWithAd && !player->IsAlive()) ||
+            (isDone && isDone()))
             return true;
         bot.Act(*player);
         driver.RunFrame();
@@ -112,6 +116,48 @@ bool Autoplay(Driver& driver, float skill, double seconds, const std::function<v
             afterFrame();
     }
     return false;
+}
+
+void FireAbility(Driver& driver, bool byPlayer, const std::string& abilityId, float skill) {
+    const Combat::AbilityData* ability = Assets::Get<Combat::AbilityDatabase>().GetAbilityById(abilityId);
+    if (!ability)
+        throw Failure{fmt::format("there is no ability {}", abilityId)};
+    WaitFor(driver, "match to play", [] { return Get<AgentManager>() && Get<AgentManager>()->Current; });
+
+    const Ref<AgentManager> agents = Get<AgentManager>();
+    const Owned<Object> listener = Make<Object>();
+    bool hasFired = false;
+    for (const Ref<AgentController>& agent : agents->GetAgents()) {
+        if ((agent == agents->Current) != byPlayer)
+            continue;
+        const auto controller = agent->GetNode().GetComponent<Combat::AgentAbilityController>();
+        // One that is running would be cut off halfway.
+        WaitFor(driver, "ability at rest", [&] { return !controller->IsRunning(); });
+        agent->AgentInfo.AbilityData = ability;
+        controller->CreateAbility(*ability);
+        controller->Charge(1);
+        controller->OnTriggered.Subscribe(listener, [&] { hasFired = true; });
+    }
+    if (!Autoplay(driver, skill, Matches::LongestMatch, {}, [&] { return hasFired; }) || !hasFired)
+        throw Failure{fmt::format("nobody fired {}", abilityId)};
+}
+
+void TakePickUp(Driver& driver, const std::string& kind, float skill) {
+    WaitFor(driver, "match to play", [] { return Get<AgentManager>() && Get<AgentManager>()->Current; });
+    const Owned<Object> listener = Make<Object>();
+    bool isTaken = false;
+    int found = 0;
+    for (const Ref<BallPickUp>& pickup : Scenes::FindAll<BallPickUp>(Inactive::Include)) {
+        const BallPickUp& each = *pickup;
+        if (ShortTypeName(typeid(each)) != kind)
+            continue;
+        pickup->OnPickedUp.Subscribe(listener, [&] { isTaken = true; });
+        ++found;
+    }
+    if (found == 0)
+        throw Failure{fmt::format("this match has no {}", kind)};
+    if (!Autoplay(driver, skill, LongestMatch, {}, [&] { return isTaken; }) || !isTaken)
+        throw Failure{fmt::format("nobody took a {}", kind)};
 }
 
 } // namespace Playtest::Matches

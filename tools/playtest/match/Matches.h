@@ -12,9 +12,18 @@ void ReachTour(Driver& driver, const std::string& tourId);
 /// Prepares a campaign match of that mode as the menu would, and returns once its scene is up.
 void Start(Driver& driver, const std::string& modeId, bool offersRespawn = false);
 
-/// A bot plays until the match is decided or the player is offered a respawn, or for that many seconds if that is
-/// sooner. False if the time ran out. `afterFrame` may be empty.
-bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame = {});
+/// A bot plays until the match is decided, the player is offered a respawn or `isDone` says so (when given), or for
+/// that many seconds if that is sooner. False if the time ran out. `afterFrame` may be empty.
+bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame = {},
+              const std::function<bool()>& isDone = {});
+
+/// Gives the player's agent, or every computer agent, that ability with a full meter, and lets a bot of that skill play
+/// until one of them has fired it.
+void FireAbility(Driver& driver, bool byPlayer, const std::string& abilityId, float skill);
+
+/// A bot of that skill plays until a pick-up of that kind (its type's name) has been taken, by whoever. The pick-ups
+/// come and go in their own time.
+void TakePickUp(Driver& driver, const std::string& kind, float skill);
 
 /// A match that takes longer has hung.
 inline constexpr double LongestMatch = 600;

@@ -63,6 +63,13 @@ void PlayBotMatches(Driver& driver, const Step& step) {
     fmt::print("{}\n", report->Summarize().dump());
 }
 
+void FireAbility(Driver& driver, const Step& step) {
+    const std::string& who = step.GetText(0);
+    if (who != "player" && who != "computer")
+        throw Failure{"expected player or computer"};
+    Matches::FireAbility(driver, who == "player", step.GetText(1), ReadSkill(step, 2));
+}
+
 } // namespace
 
 void AddMatchSteps(StepRegistry& steps) {
@@ -72,6 +79,12 @@ void AddMatchSteps(StepRegistry& steps) {
               Autoplay);
     steps.Add("reach TOUR_ID", "have the trophies and gear of a typical player halfway through that tour",
               [](Driver& driver, const Step& step) { Matches::ReachTour(driver, step.GetText(0)); });
+    steps.Add("fire-ability player|computer ABILITY_ID SKILL",
+              "give the player, or every computer agent, that ability charged, and play by touch until it is fired",
+              FireAbility);
+    steps.Add(
+        "take-pick-up KIND SKILL", "play by touch until somebody sends the ball through a pick-up of that type",
+        [](Driver& driver, const Step& step) { Matches::TakePickUp(driver, step.GetText(0), ReadSkill(step, 1)); });
     steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability]",
               "play that many, and print how they went as a line of JSON; with every ability in turn, if asked",
               PlayBotMatches);
