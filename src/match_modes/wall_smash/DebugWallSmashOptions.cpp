@@ -10,6 +10,7 @@ void DebugWallSmashOptions::OnReady() {
     page.AddAction("Win", [this] { TriggerWinForAgent(*_agentManager->Current); });
     page.AddAction("Lose", [this] { Lose(); });
     page.AddAction("Knock Out Player", [this] { KnockOutPlayer(); });
+    AddOptions(page);
     System<DebugConsole>().Add(this, std::move(page));
 }
 

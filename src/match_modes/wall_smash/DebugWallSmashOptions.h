@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/debug/DebugPage.h"
 #include "match/agents/AgentManager.h"
+#include "match_modes/wall_smash/WallSmashSettingsData.h"
 
 namespace Game::WallSmash {
 
@@ -17,6 +19,8 @@ public:
 
 protected:
     virtual const char* GetCategoryName() const { return "Wall Smash"; }
+    /// After the page's own.
+    virtual void AddOptions(DebugPage& /*page*/) {}
     /// A computer's agent finishes.
     virtual void Lose() const;
     void KnockOutPlayer() const;
@@ -24,6 +28,7 @@ protected:
     Inject<AgentManager> _agentManager{this};
     Inject<AreaManager> _areaManager{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
+    Inject<const WallSmashSettingsData> _settings{this};
 };
 
 } // namespace Game::WallSmash
@@ -34,6 +39,9 @@ namespace Game::DailyWallSmash {
 class DebugWallSmashOptions final : public WallSmash::DebugWallSmashOptions {
     const char* GetCategoryName() const override { return "Daily Wall Smash"; }
     void Lose() const override { KnockOutPlayer(); }
+    void AddOptions(DebugPage& page) override {
+        page.AddAction("Copy Wall Config To Clipboard", [this] { _settings->CopyWallConfigToClipboard(); });
+    }
 };
 
 } // namespace Game::DailyWallSmash

@@ -11,6 +11,7 @@
 #include "match_modes/wall_smash/SeekThenForwardController.h"
 #include "match_modes/wall_smash/WallBrickController.h"
 #include "match_modes/wall_smash/WallViewController.h"
+#include "match_modes/wall_smash/chained/WallStack.h"
 
 namespace Game {
 
@@ -29,6 +30,8 @@ void RegisterWallSmashTypes(TypeRegistry& types) {
     types.AddComponent<WallSmash::GameContext>("WallSmashContext");
     types.AddComponent<WallSmash::GameController>("WallSmashController");
     types.AddComponent<DailyWallSmash::GameController>("DailyWallSmashController");
+    types.AddComponent<DailyWallSmash::Wall>("ChainedWall");
+    types.AddComponent<DailyWallSmash::WallStack>("ChainedWallStack");
 }
 
 } // namespace Game

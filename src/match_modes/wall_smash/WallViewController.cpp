@@ -4,12 +4,12 @@
 #include "engine/tween/Tweens.h"
 #include "match/Effects.h"
 #include "match_modes/wall_smash/WallController.h"
+#include "match_modes/wall_smash/WallEffects.h"
 
 namespace Game::WallSmash {
 
 namespace {
 
-constexpr float HpDuration = 0.25f;
 /// Where the blast comes from, in the wall's own axes: up and on its owner's side, so that the bricks fly away
 /// from the agent and upwards.
 constexpr Vec3 BlastOffset{0, 2, 2};
@@ -64,18 +64,9 @@ void WallViewController::ShowCracks() const {
 
 void WallViewController::RefreshHp(float from, float to) {
     _count.Stop();
-    _count = StartRoutine(CountHp(from, to));
-}
-
-Routine WallViewController::CountHp(float from, float to) {
-    const Ref<Node> text = &_wallHpText->GetNode();
-    Tweens::Complete(text);
-    Tweens::PunchScale(text, Vec3{0.2f}, 0.5f, 1, 1);
-    for (float t = 0; t < HpDuration; t += Time::GetDeltaTime()) {
-        ShowHp(std::ceil(from + std::clamp(t / HpDuration, 0.0f, 1.0f) * (to - from)));
-        co_await Wait::NextFrame();
-    }
-    ShowHp(std::ceil(to));
+    _count = StartRoutine(CountHp(_wallHpText, from, to, [](float hp) {
+        return App::NumberUtils::FormatNumber(static_cast<int>(std::ceil(hp)));
+    }));
 }
 
 void WallViewController::OnDamaged(const DamageInfo& info) {
@@ -107,12 +98,7 @@ void WallViewController::OnDestroyed() {
     const Node& wall = _wall->GetNode();
     const Vec3 blast = wall.GetPosition() + wall.GetRotation() * Vec3{BlastOffset.x, BlastOffset.y, -BlastOffset.z};
     _cracks->SetActive(false);
-    for (const Ref<RigidBody>& brick : _bricks) {
-        brick->GetNode().SetParent(nullptr, Keep::WorldPose);
-        brick->GetNode().SetActive(true);
-        const float force = Random::Effects().Range(_explosionForce, 1.5f * _explosionForce);
-        brick->AddExplosionForce(force, blast, _explosionRadius);
-    }
+    BurstBricks(_bricks, blast, _explosionForce, _explosionRadius);
     Effects::Play(_destroyAudio);
 }
 

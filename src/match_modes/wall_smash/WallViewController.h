@@ -32,7 +32,6 @@ private:
     void OnDamaged(const DamageInfo& info);
     void OnDestroyed();
     void Flash();
-    Routine CountHp(float from, float to);
 
     Ref<WallController> _wall;
     Ref<WorldText> _wallHpText;

@@ -1,6 +1,9 @@
+#include "engine/debug/DebugConsole.h"
+#include "engine/platform/device/Clipboard.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
 #include "match_modes/wall_smash/BoundsBounce.h"
+#include "match_modes/wall_smash/DebugWallSmashOptions.h"
 #include "match_modes/wall_smash/WallSmashTest.h"
 
 namespace Testing {
@@ -115,6 +118,16 @@ TEST_F(WallSmashTest, AComputerHitAndThenKnockedOutNeverWalksAgain) {
         RunFor(cooldown + 0.5);
         EXPECT_EQ(footwork.IsEnabled(), !isKnockedOut);
     }
+}
+
+// The race's settings have no template for the live event: its shot counts come out as an empty list.
+TEST_F(WallSmashTest, TheDailyPageCopiesTheWallConfig) {
+    Scope().InstantiateAndBind<DailyWallSmash::DebugWallSmashOptions>();
+    System<DebugConsole>().Find("Daily Wall Smash/Copy Wall Config To Clipboard")->write({});
+    const std::string json = "{\n    \"challengeId\": \"\",\n    \"wallCount\": []\n}";
+    EXPECT_EQ(System<Clipboard>().GetText(), json);
+    EXPECT_EQ(Assets::Get<WallSmashSettingsData>("race").config, json);
+    EXPECT_FALSE(System<DebugConsole>().Find("Wall Smash/Copy Wall Config To Clipboard"));
 }
 
 } // namespace
