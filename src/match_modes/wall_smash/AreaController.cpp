@@ -77,7 +77,7 @@ void AreaController::EndPlay() {
 }
 
 void AreaController::ShowFrontWall() const {
-    const auto front = std::ranges::find_if(_walls, &WallController::IsStanding);
+    const auto front = std::ranges::find_if_not(_walls, &WallController::HasFallen);
     for (auto wall = _walls.begin(); wall != _walls.end(); ++wall) {
         if (const auto view = (*wall)->GetNode().GetComponent<WallViewController>())
             view->SetHpShown(wall == front);

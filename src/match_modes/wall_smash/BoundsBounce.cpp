@@ -24,7 +24,7 @@ void BoundsBounce::SetArea(const AreaController& area) {
 }
 
 void BoundsBounce::KeepOutOfWalls(BallController& ball) const {
-    const auto front = std::ranges::find_if(_area->GetWalls(), &WallController::IsStanding);
+    const auto front = std::ranges::find_if_not(_area->GetWalls(), &WallController::HasFallen);
     if (front == _area->GetWalls().end())
         return;
     WallController& wall = **front;

@@ -53,7 +53,7 @@ void WallController::OnTouch(Collider& other) {
 
 void WallController::Meet(BallController& ball) {
     // One on its way back out, turned already by the box's edge, would be sent through.
-    if (ball.HasEnded() || !IsStanding() || glm::dot(ball.GetDirection(), GetNode().GetForward()) < 0)
+    if (ball.HasEnded() || _hasFallen || glm::dot(ball.GetDirection(), GetNode().GetForward()) < 0)
         return;
     Reflect(ball);
     ball.SetStat(_ballSettings->SeekMultiplierStat, 1);

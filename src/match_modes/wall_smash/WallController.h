@@ -15,7 +15,7 @@ namespace Game::WallSmash {
 
 class WallViewController;
 
-/// One wall of an area. Its owner's ball bounces off it and wears it down; at 0 health it stops the ball no more.
+/// One wall of an area. Its owner's ball bounces off it and wears it down; once fallen it stops the ball no more.
 ///
 /// Its forward axis points away from its owner, which is the way the ball meets it: the reflection is about that axis.
 /// The trigger reaches back to the end of the ball's box, so that no frame, however long, carries a ball through.
@@ -29,6 +29,8 @@ public:
 
     float GetHp() const { return _hp; }
     bool IsStanding() const { return _hp > 0; }
+    /// Broken and out of the ball's way. One worth nothing has not fallen until the ball first meets it.
+    bool HasFallen() const { return _hasFallen; }
 
     /// Its colour too, when it is given one.
     void Initialize(float startHp, std::optional<Color> color = {});

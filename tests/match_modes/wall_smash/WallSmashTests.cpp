@@ -1,5 +1,6 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/platform/device/Clipboard.h"
+#include "engine/render/models/ModelRenderer.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
 #include "match_modes/wall_smash/BoundsBounce.h"
@@ -54,6 +55,44 @@ TEST_F(WallSmashTest, TheRaceIsWonByTheLastStandingWall) {
     EXPECT_THROW(playerArea->InitializeWalls({10, 30}, Attack), std::invalid_argument);
 }
 
+// The daily lane builds its own row of walls, sized by its agent's attack with the computer's bonus already on it.
+TEST_F(WallSmashTest, ADailyLaneBuildsItsRowFromItsAgentsRaisedAttack) {
+    const Ref<Node> lane = Instantiate(R"(<Scene>
+        <Include template="match/wall_smash/DailyArea" id="daily" position="30 0 0"/>
+    </Scene>)");
+    AreaController& area = *lane->GetComponentInChildren<AreaController>();
+    rival->StatProvider.AddStatModifier(Combat::SharedStatModifier{
+        {.StatData = stats.Attack, .Value = 2, .ModifierType = Combat::StatModifierType::PercentMult}});
+    int finishes = 0;
+    area.OnAllWallDown.Subscribe(Owner::Process(), [&] { ++finishes; });
+
+    const std::vector<int> shots{5, 10, 0, 7, 3, 1, 2};
+    area.SetupWalls(shots, *rival);
+    const auto& walls = area.GetWalls();
+    ASSERT_EQ(walls.size(), shots.size());
+    const auto tintOf = [](const WallController& wall) {
+        return wall.GetNode().GetComponentInChildren<ModelRenderer>(Inactive::Include)->tint;
+    };
+    const Vec3 spot = area.AgentSpawnPoint->GetPosition();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const WallController& wall = *walls[i];
+        EXPECT_EQ(wall.MaxHp, GetWallHealth(2 * Attack, shots[i])) << i;
+        EXPECT_EQ(wall.GetHp(), wall.MaxHp) << i;
+        EXPECT_EQ(wall.GetNode().GetLocalPosition(), (Vec3{0, 0, -static_cast<float>(i)})) << i;
+        const Vec3 away = Math::Normalized(wall.GetNode().GetPosition() - spot);
+        EXPECT_GT(glm::dot(wall.GetNode().GetForward(), away), 0.99f) << i;
+    }
+    // Six colours, seven walls: the seventh starts them again.
+    EXPECT_NE(tintOf(*walls[0]), tintOf(*walls[1]));
+    EXPECT_EQ(tintOf(*walls[6]), tintOf(*walls[0]));
+
+    for (std::size_t i = walls.size(); i-- > 0;) {
+        EXPECT_EQ(finishes, 0) << i;
+        walls[i]->Damage(walls[i]->GetHp());
+    }
+    EXPECT_EQ(finishes, 1);
+}
+
 // The nearest first, each turned so that the ball meets it head on as it flies away from its agent.
 TEST_F(WallSmashTest, EveryWallFacesAwayFromItsAgent) {
     for (const Ref<AgentController>& agent : agents->GetAgents()) {
@@ -68,19 +107,29 @@ TEST_F(WallSmashTest, EveryWallFacesAwayFromItsAgent) {
     }
 }
 
+// Even a wall worth nothing turns the ball back once, as it falls.
 TEST_F(WallSmashTest, ABallThatMeetsAWallComesBackAndWearsItDown) {
-    rivalArea->InitializeWalls({50, 50, 50, 50}, Attack);
     WallController& wall = *rivalArea->GetWalls().front();
-    const Vec3 ahead = Math::Normalized(wall.GetNode().GetPosition() - rival->GetPosition());
-    balls->Spawn(rival->GetPosition() + ahead * 2.0f, rival->GetId());
-    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
-    BallController& ball = *balls->GetSpawnedBalls().back();
-    ball.Deflect({.AgentId = rival->GetId(), .Direction = wall.GetNode().GetForward()});
-    balls->ActivateBall(ball);
+    std::vector<float> damages;
+    wall.OnDamaged.Subscribe(Owner::Process(), [&](const DamageInfo& info) { damages.push_back(info.DamagePoints); });
+    for (const int shots : {50, 0}) {
+        rivalArea->InitializeWalls({shots, 50, 50, 50}, Attack);
+        damages.clear();
+        const Vec3 ahead = Math::Normalized(wall.GetNode().GetPosition() - rival->GetPosition());
+        balls->Spawn(rival->GetPosition() + ahead * 2.0f, rival->GetId());
+        ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+        BallController& ball = *balls->GetSpawnedBalls().back();
+        ball.Deflect({.AgentId = rival->GetId(), .Direction = wall.GetNode().GetForward()});
+        balls->ActivateBall(ball);
 
-    ASSERT_TRUE(RunUntil([&] { return wall.GetHp() < wall.MaxHp; }, 5));
-    EXPECT_LT(glm::dot(ball.GetDirection(), wall.GetNode().GetForward()), 0);
-    EXPECT_EQ(wall.MaxHp - wall.GetHp(), ball.GetAttack());
+        ASSERT_TRUE(RunUntil([&] { return !damages.empty(); }, 5)) << shots;
+        EXPECT_LT(glm::dot(ball.GetDirection(), wall.GetNode().GetForward()), 0) << shots;
+        EXPECT_EQ(damages, std::vector<float>{std::min(wall.MaxHp, ball.GetAttack())}) << shots;
+        EXPECT_EQ(wall.GetHp(), wall.MaxHp - damages.front()) << shots;
+        EXPECT_EQ(wall.HasFallen(), shots == 0) << shots;
+        EXPECT_EQ(rivalArea->GetWalls()[1]->GetHp(), rivalArea->GetWalls()[1]->MaxHp) << shots;
+        ball.Clear();
+    }
 }
 
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
