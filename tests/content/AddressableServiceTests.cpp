@@ -12,7 +12,6 @@ using namespace Content;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using VornGames::Framework::DiContainer;
-using VornGames::Framework::IVornFrameworkGateway;
 
 /// An extra catalogue that the backend publishes, with a costume whose bundle it does not have.
 std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash = {}, std::string name = "extras") {
@@ -25,11 +24,7 @@ std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash =
 class AddressableServiceTest : public GameTest {
 protected:
     AddressableServiceTest() {
-        _assets->folder = GetDataFolder() / "downloads";
-        _gateway->Services.Session = _session;
-        _gateway->Services.Assets = _assets;
         DiContainer& container = System<DiContainer>();
-        container.BindInstance<RecordingGateway, IVornFrameworkGateway>(std::move(_ownedGateway));
         container.BindSingle<HalyxBundleProvider>();
         _service = Make<AddressableService>(_settings.Get(), &container);
         Scope().Bind<IAddressableService>(Ref<IAddressableService>{_service});
@@ -45,10 +40,7 @@ protected:
         return _service->LoadAsset<Template>(std::move(key), std::move(token));
     }
 
-    Owned<FakeSession> _session = Make<FakeSession>();
-    Owned<FakeAssets> _assets = Make<FakeAssets>();
-    Owned<RecordingGateway> _ownedGateway = Make<RecordingGateway>();
-    Ref<RecordingGateway> _gateway = _ownedGateway;
+    FakeBackend _backend{GetDataFolder() / "downloads"};
     Owned<AddressableServiceSettings> _settings = Make<AddressableServiceSettings>();
     Owned<AddressableService> _service;
 };
@@ -62,7 +54,7 @@ TEST_F(AddressableServiceTest, CallersOfAKeyShareOneLoadAndOneAssetUntilItIsRele
     const Template& dino = Assets::Get<Template>("characters/dino");
     EXPECT_EQ(Await(early), &dino);
     EXPECT_EQ(Await(second), &dino);
-    EXPECT_EQ(_assets->loadTimes.size(), 1) << "the costumes bundle is fetched once";
+    EXPECT_EQ(_backend.assets->loadTimes.size(), 1) << "the costumes bundle is fetched once";
     EXPECT_EQ(Await(_service->LoadAsset<BundleData>("characters/dino")), nullptr) << "cached as another type";
 
     EXPECT_TRUE(_service->IsCached("characters/dino"));
@@ -84,7 +76,7 @@ TEST_F(AddressableServiceTest, AKeyThatNoCatalogueHoldsFailsAfterFourAttemptsEac
 
 TEST_F(AddressableServiceTest, ACancelledCallerLeavesTheSharedLoadToTheOthers) {
     StartUp();
-    _assets->isHolding = true;
+    _backend.assets->isHolding = true;
     const CancellationSource impatient;
     const Task<const Template*> cancelled = Load("characters/wizard", impatient.GetToken());
     const Task<const Template*> patient = Load("characters/wizard");
@@ -92,13 +84,13 @@ TEST_F(AddressableServiceTest, ACancelledCallerLeavesTheSharedLoadToTheOthers) {
     impatient.Cancel();
     Step();
     EXPECT_TRUE(cancelled.IsCancelled());
-    _assets->Hand();
+    _backend.assets->Hand();
     EXPECT_EQ(Await(patient), &Assets::Get<Template>("characters/wizard"));
-    EXPECT_EQ(_assets->loadTimes.size(), 2) << "held, then handed over: one download";
+    EXPECT_EQ(_backend.assets->loadTimes.size(), 2) << "held, then handed over: one download";
 }
 
 TEST_F(AddressableServiceTest, ARestartDuringALoadLetsTheNextLoadStartAfresh) {
-    _assets->isHolding = true;
+    _backend.assets->isHolding = true;
     StartUp();
     const Task<const Template*> cutShort = Load("characters/robot");
     Step();
@@ -106,27 +98,27 @@ TEST_F(AddressableServiceTest, ARestartDuringALoadLetsTheNextLoadStartAfresh) {
     Step();
     EXPECT_TRUE(cutShort.IsCancelled());
     _service->Dispose();
-    _assets->held.clear();
-    _assets->isHolding = false;
+    _backend.assets->held.clear();
+    _backend.assets->isHolding = false;
     StartUp();
     EXPECT_EQ(Await(Load("characters/robot")), &Assets::Get<Template>("characters/robot"));
 }
 
 TEST_F(AddressableServiceTest, ExtraCataloguesAddTheirKeysAndASpoiltOneIsReportedAndThrownAway) {
     StartUp();
-    _assets->published = PublishExtraCatalogue("0000");
+    _backend.assets->published = PublishExtraCatalogue("0000");
     EXPECT_FALSE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("does not match its hash")));
-    EXPECT_EQ(_assets->GetPath("extras.json"), "") << "the spoilt copy is discarded";
+    EXPECT_EQ(_backend.assets->GetPath("extras.json"), "") << "the spoilt copy is discarded";
 
-    _assets->published = PublishExtraCatalogue();
+    _backend.assets->published = PublishExtraCatalogue();
     const Task<bool> first = _service->LoadContentCatalog("extras.json", "extras.hash");
     const Task<bool> second = _service->LoadContentCatalog("extras.json", "extras.hash");
     EXPECT_TRUE(Await(first));
     EXPECT_TRUE(Await(second));
-    const std::size_t requests = _assets->loadTimes.size();
+    const std::size_t requests = _backend.assets->loadTimes.size();
     EXPECT_TRUE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
-    EXPECT_EQ(_assets->loadTimes.size(), requests) << "a loaded catalogue is not asked for again";
+    EXPECT_EQ(_backend.assets->loadTimes.size(), requests) << "a loaded catalogue is not asked for again";
     EXPECT_EQ(Await(Load("extras/dino")), &Assets::Get<Template>("characters/dino"));
 
     EXPECT_FALSE(Await(_service->LoadContentCatalog("missing.json", "missing.hash")));
@@ -135,11 +127,11 @@ TEST_F(AddressableServiceTest, ExtraCataloguesAddTheirKeysAndASpoiltOneIsReporte
 
 TEST_F(AddressableServiceTest, AnAssetWhoseBundleCannotBeHadIsNullAndNotCached) {
     StartUp();
-    _assets->published = PublishExtraCatalogue();
+    _backend.assets->published = PublishExtraCatalogue();
     ASSERT_TRUE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
-    const std::size_t requests = _assets->loadTimes.size();
+    const std::size_t requests = _backend.assets->loadTimes.size();
     EXPECT_EQ(Await(Load("extras/yeti")), nullptr);
-    EXPECT_EQ(_assets->loadTimes.size(), requests + HalyxBundleProvider::DownloadAttempts);
+    EXPECT_EQ(_backend.assets->loadTimes.size(), requests + HalyxBundleProvider::DownloadAttempts);
     EXPECT_FALSE(_service->IsCached("extras/yeti"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be had")));
     TakeWarnings();
@@ -174,12 +166,12 @@ TEST_F(AddressableProviderTest, AKeyIsReleasedAtTheEndOfTheFrameInWhichItsLastUs
     EXPECT_FALSE(_service->IsCached("characters/dino"));
 
     // Neither a load for a parent that is gone by then, nor one that is kept for good, is counted.
-    _assets->isHolding = true;
+    _backend.assets->isHolding = true;
     const Ref<Node> gone = Instantiate("<Node/>");
     const Task<const Template*> late = provider->LoadAsync<Template>("characters/dino", gone, {}, false, 5);
     gone->Destroy();
     Step(2);
-    _assets->Hand();
+    _backend.assets->Hand();
     EXPECT_NE(Await(late), nullptr);
     EXPECT_NE(Await(provider->LoadAsync<Template>("characters/dino", second, {}, true, 5)), nullptr);
     EXPECT_EQ(provider->GetUseCount("characters/dino"), 0);
@@ -187,11 +179,11 @@ TEST_F(AddressableProviderTest, AKeyIsReleasedAtTheEndOfTheFrameInWhichItsLastUs
 
 TEST_F(AddressableProviderTest, ALoadThatTakesTooLongGivesNullAndGoesOnByItself) {
     StartUp();
-    _assets->isHolding = true;
+    _backend.assets->isHolding = true;
     const Ref<AddressableProviderBase> provider = Scope().Instantiate<AddressableProviderBase>();
     EXPECT_EQ(Await(provider->LoadAsync<Template>("characters/astronaut", Instantiate("<Node/>"), {}, false, 1)),
               nullptr);
-    _assets->Hand();
+    _backend.assets->Hand();
     Step();
     EXPECT_TRUE(_service->IsCached("characters/astronaut"));
     EXPECT_EQ(provider->GetUseCount("characters/astronaut"), 0);
@@ -209,9 +201,9 @@ TEST_F(AddressableProviderTest, ACharacterGivesWayToTheDefaultWhenMissingOrLate)
     TakeErrors();
 
     // The costume's bundle is held up: the packaged default stands in, having no bundle to wait for.
-    _assets->isHolding = true;
+    _backend.assets->isHolding = true;
     EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
-    _assets->Hand();
+    _backend.assets->Hand();
     EXPECT_EQ(load("characters/robot", "characters/rookie"), &Assets::Get<Template>("characters/robot"));
 }
 
@@ -224,7 +216,7 @@ TEST_F(AddressableProviderTest, ShopElementsWaitForTheShopsCatalogueWhichIsAsked
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"),
                                           HasSubstr("Failed to load content catalog shop_bundles_catalog")));
 
-    _assets->published = PublishExtraCatalogue({}, "shop_bundles_catalog");
+    _backend.assets->published = PublishExtraCatalogue({}, "shop_bundles_catalog");
     EXPECT_EQ(Await(load()), &Assets::Get<Template>("characters/dino"));
     EXPECT_EQ(provider->GetUseCount("extras/dino"), 1);
 }

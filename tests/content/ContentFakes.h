@@ -4,6 +4,7 @@
 #include "backend/session/ISessionProvider.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/platform/storage/Files.h"
+#include "framework/container/DiContainer.h"
 #include "game_support/GameTest.h"
 
 namespace Testing {
@@ -73,6 +74,23 @@ struct FakeAssets : Object, IAssetsProvider {
     Task<Halyx::AssetNames> RemoveObsoleteAssets() override { return Task<Halyx::AssetNames>::Completed({}); }
 
     Halyx::AssetInfos infos;
+};
+
+/// A gateway with a fake session and asset service, bound in the framework's container where content code finds it.
+struct FakeBackend {
+    explicit FakeBackend(std::filesystem::path downloads) {
+        Owned<RecordingGateway> owned = Make<RecordingGateway>();
+        gateway = owned;
+        assets->folder = std::move(downloads);
+        gateway->Services.Session = session;
+        gateway->Services.Assets = assets;
+        System<VornGames::Framework::DiContainer>()
+            .BindInstance<RecordingGateway, VornGames::Framework::IVornFrameworkGateway>(std::move(owned));
+    }
+
+    Owned<FakeSession> session = Make<FakeSession>();
+    Owned<FakeAssets> assets = Make<FakeAssets>();
+    Ref<RecordingGateway> gateway;
 };
 
 } // namespace Testing

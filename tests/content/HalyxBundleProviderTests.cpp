@@ -8,43 +8,33 @@ using namespace Content;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using VornGames::Framework::DiContainer;
-using VornGames::Framework::IVornFrameworkGateway;
 
 class HalyxBundleProviderTest : public GameTest {
 protected:
-    HalyxBundleProviderTest() {
-        _assets->folder = GetDataFolder() / "downloads";
-        _gateway->Services.Session = _session;
-        _gateway->Services.Assets = _assets;
-        System<DiContainer>().BindInstance<RecordingGateway, IVornFrameworkGateway>(std::move(_ownedGateway));
-        _service = Make<HalyxBundleProvider>(&System<DiContainer>());
-    }
+    HalyxBundleProviderTest() { _service = Make<HalyxBundleProvider>(&System<DiContainer>()); }
 
     bool Load(std::string packagedFile = "characters/dino.xml") {
         return Await(_service->Provide("costumes", {.file = "costumes.zip", .files = {std::move(packagedFile)}}));
     }
 
-    Owned<FakeSession> _session = Make<FakeSession>();
-    Owned<FakeAssets> _assets = Make<FakeAssets>();
-    Owned<RecordingGateway> _ownedGateway = Make<RecordingGateway>();
-    Ref<RecordingGateway> _gateway = _ownedGateway;
+    FakeBackend _backend{GetDataFolder() / "downloads"};
     Owned<HalyxBundleProvider> _service;
 };
 
 TEST_F(HalyxBundleProviderTest, DownloadsOnceThenUsesTheCacheAndFetchesASpoiltCopyAgain) {
     EXPECT_TRUE(Load());
     EXPECT_EQ(_service->GetSource("costumes"), HalyxBundleProvider::Source::Downloaded);
-    const std::string cached = _assets->GetPath("costumes.zip");
+    const std::string cached = _backend.assets->GetPath("costumes.zip");
     ASSERT_FALSE(cached.empty());
 
     _service->ReleaseAll();
-    _session->isUp = false;
+    _backend.session->isUp = false;
     EXPECT_TRUE(Load());
     EXPECT_EQ(_service->GetSource("costumes"), HalyxBundleProvider::Source::Cache);
-    EXPECT_EQ(_assets->loadTimes.size(), 1);
+    EXPECT_EQ(_backend.assets->loadTimes.size(), 1);
 
     _service->ReleaseAll();
-    _session->isUp = true;
+    _backend.session->isUp = true;
     Files::WriteAtomically(cached, "not a zip");
     EXPECT_TRUE(Load());
     EXPECT_EQ(_service->GetSource("costumes"), HalyxBundleProvider::Source::Downloaded);
@@ -53,11 +43,11 @@ TEST_F(HalyxBundleProviderTest, DownloadsOnceThenUsesTheCacheAndFetchesASpoiltCo
 }
 
 TEST_F(HalyxBundleProviderTest, GivesUpOnTheBackendAfterAFewPausedTriesAndKeepsThePackagedFiles) {
-    _assets->isRefusing = true;
+    _backend.assets->isRefusing = true;
     EXPECT_TRUE(Load());
     EXPECT_EQ(_service->GetSource("costumes"), HalyxBundleProvider::Source::Packaged);
-    ASSERT_EQ(_assets->loadTimes.size(), HalyxBundleProvider::DownloadAttempts);
-    EXPECT_NEAR(_assets->loadTimes.back() - _assets->loadTimes.front(),
+    ASSERT_EQ(_backend.assets->loadTimes.size(), HalyxBundleProvider::DownloadAttempts);
+    EXPECT_NEAR(_backend.assets->loadTimes.back() - _backend.assets->loadTimes.front(),
                 (HalyxBundleProvider::DownloadAttempts - 1) * HalyxBundleProvider::RetryPause, 0.1);
 
     // Without a packaged copy either, there is nothing to fall back on.
@@ -66,7 +56,7 @@ TEST_F(HalyxBundleProviderTest, GivesUpOnTheBackendAfterAFewPausedTriesAndKeepsT
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be had")));
 
     // A failure is not kept: the next load asks again.
-    _assets->isRefusing = false;
+    _backend.assets->isRefusing = false;
     _service->ReleaseAll();
     EXPECT_TRUE(Load());
     EXPECT_EQ(_service->GetSource("costumes"), HalyxBundleProvider::Source::Downloaded);
