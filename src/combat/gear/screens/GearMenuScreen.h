@@ -4,14 +4,14 @@
 #include "app/ui_framework/screens/UIScreen.h"
 #include "combat/gear/screens/ActiveGearStats.h"
 #include "combat/gear/screens/GearMenuSection.h"
+#include "engine/ui/scroll/ScrollView.h"
 
 namespace App {
 class PlayerSave;
 }
-namespace Engine {
-class ScrollView;
-class Sound;
-} // namespace Engine
+namespace Core {
+class AudioData;
+}
 
 namespace Combat {
 
@@ -60,7 +60,7 @@ private:
     Ref<GearMenuSection> _bootSection;
     Ref<GearMenuSection> _chestSection;
     Ref<GearMenuSection> _gloveSection;
-    const Sound* _upgradeSound = nullptr;
+    const Core::AudioData* _upgradeSound = nullptr;
 
     bool _isReady = false;
 
