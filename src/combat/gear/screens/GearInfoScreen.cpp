@@ -44,6 +44,7 @@ void GearInfoScreen::StatDisplay::SetStat(const GearData& item, const GearEntryS
 }
 
 void GearInfoScreen::OnCreated() {
+    _maskTutorial->GetNode().SetActive(false);
     _equipButton->OnClick.Subscribe(this, &GearInfoScreen::TryEquip);
     _upgradeButton->OnClick.Subscribe(this, &GearInfoScreen::Upgrade);
     for (const Ref<Button>& close : _closeButtons)
@@ -186,8 +187,11 @@ void GearInfoScreen::ShowEquipTutorial() {
     // After `TryEquip`, which was subscribed first.
     _equipButton->OnClick.Subscribe(_equipButton, [this] {
         _equipButton->OnClick.Unsubscribe(_equipButton);
+        _maskTutorial->GetNode().SetActive(false);
         _equipGearTutorial->End();
     });
+    _maskTutorial->GetNode().SetActive(true);
+    _maskTutorial->FitTo(*_equipButton->GetNode().GetComponent<RectTransform>(), true);
 }
 
 void GearInfoScreen::RefreshGearMenu() const {

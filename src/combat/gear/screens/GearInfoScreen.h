@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIFrame.h"
+#include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "combat/gear/screens/GearEntryController.h"
 
 namespace Core {
@@ -95,6 +96,7 @@ private:
     StatDisplay _attackStat;
     StatDisplay _bonusAttackStat;
     StatDisplay _serviceStat;
+    Ref<Main::MaskTutorialController> _maskTutorial;
     const Core::AudioData* _openSound = nullptr;
     const Core::AudioData* _closeSound = nullptr;
     const Core::AudioData* _equipSound = nullptr;
@@ -107,8 +109,8 @@ private:
              _progressRoot, _progressText, _progressSlider, _upgradeCostText, _equipButton, _upgradeButton,
              _closeButtons, _abilityRoot, _abilityIcon, _abilityNameText, _abilityDescriptionText, _passiveRoot,
              _passiveIcon, _passiveNameText, _passiveDescriptionText, _serveRoot, _serveNameText, _serveDescriptionText,
-             _serveStrengthBar, _serveSpeedArrow, _healthStat, _attackStat, _bonusAttackStat, _serviceStat, _openSound,
-             _closeSound, _equipSound, _upgradeSound)
+             _serveStrengthBar, _serveSpeedArrow, _healthStat, _attackStat, _bonusAttackStat, _serviceStat,
+             _maskTutorial, _openSound, _closeSound, _equipSound, _upgradeSound)
 };
 
 } // namespace Combat

@@ -8,7 +8,9 @@
 
 namespace Combat {
 
-void GearMenuScreen::OnCreated() {}
+void GearMenuScreen::OnCreated() {
+    _maskTutorial->GetNode().SetActive(false);
+}
 
 void GearMenuScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
@@ -116,9 +118,12 @@ Task<> GearMenuScreen::RunEquipGearTutorial(const GearData* gear) {
     const Ref<GearEntryController> card = FindCard(gear->Id);
     if (!card)
         throw std::logic_error{fmt::format("The gear menu has no card for {}", gear->Id)};
+    _maskTutorial->GetNode().SetActive(true);
+    _maskTutorial->FitTo(*card->GetNode().GetComponent<RectTransform>(), true);
     // After the card's own handler, which has opened the info screen.
     card->OnPressed.Subscribe(card, [this, card] {
         card->OnPressed.Unsubscribe(card);
+        _maskTutorial->GetNode().SetActive(false);
         _uiFrame->Get<GearInfoScreen>()->ShowEquipTutorial();
     });
 }
