@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "core/rewards/RewardInfo.h"
+
+// clang-format off
+namespace App { class ToastFeedback; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Content { class AnalyticService; }
+namespace VornGames::Framework { class IVornFrameworkGateway; }
+// clang-format on
+
+namespace Rewards {
+
+struct ChestData;
+struct ChestDatabase;
+class RewardProcessor;
+class RewardSequenceScreen;
+
+/// Shows what a chest gave, which has been granted already, and may offer a second chest for watching an ad. It lives
+/// in the menu's context; each opening keeps its own source and completion.
+class RewardSequenceManager : public Object {
+public:
+    /// The rewarded ad's placement.
+    static constexpr const char* FreeChestWithAdKey = "free_chest_with_ad";
+
+    /// The screen opens inside this call. `onComplete` runs once, when the sequence closes, or when the free chest's
+    /// sequence that replaced it closes.
+    void Open(const ChestData* chest, const RewardInfos& rewards, bool freeWithAdEnabled, std::string source,
+              Callback<> onComplete = {});
+
+private:
+    class Opening;
+
+    void Finish(Opening& opening);
+    Task<> WatchAdForFreeChest(Ref<Opening> opening);
+
+    Inject<UIFrame> _uiFrame{this};
+    Inject<const ChestDatabase> _chestDatabase{this};
+    Inject<RewardProcessor> _rewardProcessor{this};
+    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<ToastFeedback> _toastFeedback{this};
+    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+
+    std::vector<Owned<Opening>> _openings;
+};
+
+} // namespace Rewards
