@@ -8,6 +8,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardSequenceEntry.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
 
 namespace Rewards {
 namespace {
@@ -40,12 +42,17 @@ void RegisterCosmetics(TypeRegistry& types) {
     types.AddSingle<FallbackRewardDatabase>("data/cosmetics/fallback_rewards.json");
 }
 
+void RegisterReveals(TypeRegistry& types) {
+    types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
+}
+
 } // namespace
 
 void RegisterRewardTypes(TypeRegistry& types) {
     RegisterKinds(types);
     RegisterChests(types);
     RegisterCosmetics(types);
+    RegisterReveals(types);
 }
 
 } // namespace Rewards
