@@ -17,6 +17,10 @@
 #include "app/ui_framework/helpers/RotateOverTime.h"
 #include "app/ui_framework/helpers/UIRotate.h"
 #include "app/ui_framework/helpers/WorldTargetPin.h"
+#include "app/ui_framework/relays/UIDragHandler.h"
+#include "app/ui_framework/relays/UIPointerHandler.h"
+#include "app/ui_framework/tutorial/MaskTutorialController.h"
+#include "app/ui_framework/tutorial/TutorialHandController.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace App {
@@ -31,6 +35,8 @@ void RegisterAppScreenTypes(TypeRegistry& types) {
                         SettingsMenuScreen, SupportController, ToggleButton>();
     types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
     types.AddComponents<Zemi::UI::NestedContentSizeFitter, RotateOverTime, UIRotate, WorldTargetPin>();
+    types.AddComponents<Main::MaskTutorialController, Main::Shop::UI::UIDragHandler, Main::Shop::UI::UIPointerHandler,
+                        Main::Shop::UI::TutorialHandController>();
 }
 
 } // namespace App

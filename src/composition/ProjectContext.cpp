@@ -44,6 +44,7 @@
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
 #include "shop/catalogue/ShopService.h"
@@ -186,6 +187,10 @@ void ProjectContext::BindComponents() {
     const Ref<Node> flowCanvas = Node::Create("UIFlowPool", &GetNode());
     flowCanvas->AddComponent<Canvas>()->SetSortOrder(AboveEveryScreen);
     Bind(Create<UIFlowPool>(_uiFlowHandlerTemplate, flowCanvas));
+
+    // The menu's previews draw into textures that outlive its scene, so that a screen never shows an empty frame.
+    for (const char* preview : {"Costumes", "MainMenu"})
+        InstantiateAndBind<Main::BackgroundRenderTextureHolder>(preview);
 }
 
 void ProjectContext::CountSession() {

@@ -3,6 +3,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
 #include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/customization/previews/BackgroundControllerMainMenu.h"
+#include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
@@ -42,6 +44,11 @@ void RegisterCosmetics(TypeRegistry& types) {
     types.AddSingle<FallbackRewardDatabase>("data/cosmetics/fallback_rewards.json");
 }
 
+void RegisterPreviews(TypeRegistry& types) {
+    types.AddComponents<Main::BackgroundControllerCostume, Main::BackgroundControllerMainMenu,
+                        Main::BackgroundRotateController>();
+}
+
 void RegisterReveals(TypeRegistry& types) {
     types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
 }
@@ -52,6 +59,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     RegisterKinds(types);
     RegisterChests(types);
     RegisterCosmetics(types);
+    RegisterPreviews(types);
     RegisterReveals(types);
 }
 

@@ -1,0 +1,10 @@
+#include "menu/leagues/screens/LeagueScreen.h"
+
+namespace Main {
+
+void LeagueScreen::CloseGraphScreen() {
+    closeButton->OnClick.Clear();
+    Close();
+}
+
+} // namespace Main

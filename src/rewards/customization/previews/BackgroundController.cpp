@@ -1,0 +1,45 @@
+#include "rewards/customization/previews/BackgroundController.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Main {
+
+void BackgroundController::Awake() {
+    previewCamera->SetEnabled(false);
+    _status = false;
+}
+
+void BackgroundController::OnDestroy() {
+    _tween.Kill();
+}
+
+void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {
+    previewCamera->SetEnabled(status);
+    StartRoutine(AssignTextureWhenThere(status, std::move(previewImage)));
+    modelRoot->SetLocalRotation(Quat{});
+    _status = status;
+}
+
+// The holders are made for the run, but a screen may open before the scene's binder has reached this preview.
+Routine BackgroundController::AssignTextureWhenThere(bool status, Ref<RawImage> previewImage) {
+    co_await Wait::Until([this] { return static_cast<bool>(GetRenderTexture()); });
+    const Ref<RenderTexture> texture = GetRenderTexture();
+    if (status)
+        previewCamera->targetTexture = texture;
+    if (previewImage)
+        previewImage->texture = texture;
+}
+
+void BackgroundController::Rotate(float rotateAmount) {
+    if (!_status)
+        return;
+    _tween.Kill();
+    modelRoot->SetLocalRotation(modelRoot->GetLocalRotation() * Math::AngleAxis(rotateAmount, Axis::Up));
+}
+
+void BackgroundController::RotateBack(float duration, Ease ease) {
+    _tween.Kill();
+    _tween = Tweens::RotateLocal(modelRoot, Quat{}, duration).SetEase(ease);
+}
+
+} // namespace Main

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/RawImage.h"
+
+namespace Main {
+
+/// A little 3D scene of the menu, seen by a camera of its own that draws into a shared texture: the player's character,
+/// a costume, a trail. It is off, with its camera switched off, until a screen turns it on with the image that shows
+/// it, and off again when that screen closes.
+class BackgroundController : public Component, public IInjectionReady {
+public:
+    /// Null until the texture's holder is there.
+    virtual Ref<RenderTexture> GetRenderTexture() const = 0;
+
+    bool GetStatus() const { return _status; }
+    bool IsReady() const { return _isReady; }
+
+    /// Draws into the texture while on, and gives the image that texture as soon as there is one.
+    void SetStatus(bool status, Ref<RawImage> previewImage = {});
+    /// Turns the model about its own up axis, by degrees. Does nothing while off.
+    void Rotate(float rotateAmount);
+    /// Turns the model back to where it started.
+    void RotateBack(float duration, Ease ease);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    Ref<Node> modelRoot;
+    Ref<Camera> previewCamera;
+    bool _isReady = false;
+
+private:
+    Routine AssignTextureWhenThere(bool status, Ref<RawImage> previewImage);
+
+    bool _status = false;
+    Tween _tween;
+
+    DESCRIBE(BackgroundController, (Component), modelRoot, previewCamera)
+};
+
+} // namespace Main

@@ -1,0 +1,110 @@
+#include "rewards/customization/previews/BackgroundControllerCostume.h"
+
+#include "combat/gear/GearUtility.h"
+#include "content/models/CharacterModelController.h"
+#include "content/models/CharacterTemplates.h"
+#include "match/agents/views/AgentWeaponViewController.h"
+#include "match/agents/views/SilhouetteModelController.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
+
+namespace Main {
+
+using CustomizationSystem::CostumeData;
+
+Ref<RenderTexture> BackgroundControllerCostume::GetRenderTexture() const {
+    BackgroundRenderTextureHolder* holder = GetHolder();
+    return holder ? holder->GetRenderTexture() : nullptr;
+}
+
+BackgroundRenderTextureHolder* BackgroundControllerCostume::GetHolder() const {
+    return _renderTextureHolder.Get();
+}
+
+Ref<Animator> BackgroundControllerCostume::GetModelAnimator() const {
+    return _modelInstance ? _modelInstance->GetAnimator() : nullptr;
+}
+
+void BackgroundControllerCostume::OnReady() {
+    StartRoutine(StartWhenServiceReady());
+}
+
+Routine BackgroundControllerCostume::StartWhenServiceReady() {
+    co_await Wait::Until([this] { return _customizationService->IsReady(); });
+    _activeCostume = _customizationService->GetActiveCostume();
+    _modelLoadingTask = UpdateCharacterModelAsync(_activeCostume);
+    _gearSave->OnGearEquipped.Subscribe(this, &BackgroundControllerCostume::OnGearEquipped);
+    _customizationService->OnActiveCostumeChanged.Subscribe(this, &BackgroundControllerCostume::OnActiveCostumeChanged);
+    _isReady = true;
+}
+
+void BackgroundControllerCostume::OnActiveCostumeChanged(const std::string& id) {
+    if (_activeCostume && _activeCostume->Id == id)
+        return;
+    _activeCostume = _customizationService->GetActiveCostume();
+    UpdateCharacterModelAsync(_activeCostume).Forget();
+}
+
+Task<> BackgroundControllerCostume::UpdateCharacterModelAsync(const CostumeData* costume) {
+    if (!costume)
+        costume = _customizationDatabase->defaultCostume;
+    ShowPlatformOf(*costume);
+    co_await CreateCharacterModelAsync(costume);
+}
+
+void BackgroundControllerCostume::ShowPlatformOf(const CostumeData& costume) {
+    if (!platform)
+        return;
+    if (const auto* material = platformMaterials.Find(costume.Rarity))
+        platform->material = *material;
+}
+
+Task<> BackgroundControllerCostume::CreateCharacterModelAsync(const CostumeData* costume) {
+    if (silhouetteModelController)
+        silhouetteModelController->EnableSilhouette();
+    if (_modelInstance)
+        _modelInstance->GetNode().Destroy();
+    const Template* source = co_await Content::LoadCharacterTemplate(
+        costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
+    if (!source)
+        co_return; // The silhouette stands in for it.
+
+    // A load that began later may have finished first: the last one to finish is the one that stays.
+    if (_modelInstance)
+        _modelInstance->GetNode().Destroy();
+    if (silhouetteModelController)
+        silhouetteModelController->DisableSilhouette();
+    _modelInstance = source->Instantiate(modelRoot)->GetComponent<Content::CharacterModelController>();
+    SpreadLayer();
+    if (_modelInstance)
+        StartRoutine(UpdateEquippedWeapon());
+}
+
+void BackgroundControllerCostume::OnGearEquipped() {
+    StartRoutine(UpdateEquippedWeapon());
+}
+
+Routine BackgroundControllerCostume::UpdateEquippedWeapon() {
+    co_await Wait::Until([this] { return _gearUtility->IsReady(); });
+    if (!_modelInstance)
+        co_return;
+    const Combat::GearData* weapon = _gearUtility->GetEquippedWeapon();
+    const Template* weaponTemplate = weapon && weapon->ViewTemplate ? weapon->ViewTemplate : defaultWeaponTemplate;
+    if (!weaponTemplate)
+        co_return;
+    if (!weaponTemplate->FindRootComponent(typeid(Game::AgentWeaponViewController))) {
+        Log::Error("The weapon {} has no weapon view to show in the menu", weapon ? weapon->Id : "by default");
+        co_return;
+    }
+    if (_weaponInstance)
+        _weaponInstance->Destroy();
+    _weaponInstance = weaponTemplate->Instantiate(_modelInstance->GetWeaponRoot());
+    SpreadLayer();
+}
+
+// The preview's camera sees only its own layer, so that the menu's other cameras never draw the model.
+void BackgroundControllerCostume::SpreadLayer() const {
+    modelRoot->ForEachNode([layer = modelRoot->layer](Node& node) { node.layer = layer; });
+}
+
+} // namespace Main
