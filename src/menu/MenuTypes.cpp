@@ -2,6 +2,7 @@
 
 #include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "menu/landing/MainMenuScreen.h"
 #include "menu/leagues/LeagueData.h"
 #include "menu/main/MainContext.h"
 #include "menu/main/MainController.h"
@@ -30,6 +31,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
+    types.AddComponents<MainMenuScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
 }

@@ -5,6 +5,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "menu/round_end/RoundEndSequenceManager.h"
 #include "menu/transitions/PreLoadingService.h"
+#include "progression/road/RewardPathService.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/fallback/FallbackRewardService.h"
 #include "shop/catalogue/ShopUtility.h"
@@ -14,6 +15,7 @@ namespace Main {
 
 void MainContext::OnInjectStart() {
     InstantiateAndBind<UIFrame>();
+    InstantiateAndBind<Progression::RewardPathService>();
     InstantiateAndBind<RoundEndSequenceManager>();
     InstantiateAndBind<Rewards::FallbackRewardService>();
     InstantiateAndBind<CurrencyFlowService>();
