@@ -4,9 +4,17 @@
 #include "engine/assets/TypeRegistry.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "menu/leagues/LeagueData.h"
+#include "menu/leagues/screens/LeagueBar.h"
+#include "menu/leagues/screens/LeagueButton.h"
+#include "menu/leagues/screens/LeagueHintController.h"
+#include "menu/leagues/screens/LeagueScreen.h"
 #include "menu/main/MainContext.h"
 #include "menu/main/MainController.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
+#include "menu/modes/ModeBadgeController.h"
+#include "menu/modes/ModeButtonController.h"
+#include "menu/modes/ModeSelectorScreen.h"
+#include "menu/modes/ModeUnlockedScreen.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "menu/navigation/ProfileBadge.h"
 #include "menu/navigation/TopbarScreen.h"
@@ -15,6 +23,8 @@
 #include "menu/tips/TipsButton.h"
 #include "menu/tips/TipsScreen.h"
 #include "menu/tours/TourData.h"
+#include "menu/tours/screens/TourSelectorScreen.h"
+#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "menu/transitions/PreLoadingScreen.h"
 #include "menu/transitions/TransitionView.h"
 
@@ -34,6 +44,10 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<MainMenuScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
+    types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
+    types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
+                        ModeUnlockedScreen>();
+    types.AddComponents<TourSelectorScreen, TourEntryController, TourUnlockedScreen>();
 }
 
 } // namespace Main
