@@ -8,6 +8,7 @@
 #include "progression/road/RewardPathService.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/fallback/FallbackRewardService.h"
+#include "rewards/reveal/RewardSequenceManager.h"
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/currency/PendingPlayRequest.h"
 
@@ -15,6 +16,7 @@ namespace Main {
 
 void MainContext::OnInjectStart() {
     InstantiateAndBind<UIFrame>();
+    InstantiateAndBind<Rewards::RewardSequenceManager>();
     InstantiateAndBind<Progression::RewardPathService>();
     InstantiateAndBind<RoundEndSequenceManager>();
     InstantiateAndBind<Rewards::FallbackRewardService>();

@@ -5,6 +5,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearSave.h"
 #include "combat/gear/GearUtility.h"
+#include "combat/gear/screens/GearMenuScreen.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 
@@ -95,7 +96,9 @@ void NavbarScreen::MainToggled(bool on) {
     Switch<MainMenuScreen>(*_uiFrame, on);
 }
 
-void NavbarScreen::GearToggled(bool) {}
+void NavbarScreen::GearToggled(bool on) {
+    Switch<Combat::GearMenuScreen>(*_uiFrame, on);
+}
 
 // The customization, store and challenges screens are yet to come: their tabs lock and unlock, and switch the others
 // off.
