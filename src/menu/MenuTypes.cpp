@@ -2,6 +2,7 @@
 
 #include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "menu/landing/MainMenuScreen.h"
 #include "menu/leagues/LeagueData.h"
 #include "menu/leagues/screens/LeagueBar.h"
 #include "menu/leagues/screens/LeagueButton.h"
@@ -40,6 +41,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
+    types.AddComponents<MainMenuScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
     types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
