@@ -67,6 +67,7 @@ int LeagueScreen::UpdateGraph(RankIndex standing, int points) {
         const LeagueBar& bar = *_rankBars.at(barIndex);
         bar.SetMinMax(rank.rank->DownThreshold, rank.rank->UpThreshold);
         ApplyFill(bar, GetBarFill(index, standing, points));
+        bar.SetLocked(standing < index);
         if (index == standing) {
             _trackedTarget = bar.Handle;
             current = barIndex;
