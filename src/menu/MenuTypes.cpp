@@ -3,6 +3,7 @@
 #include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "menu/landing/MainMenuScreen.h"
+#include "menu/landing/RewardPathButtonController.h"
 #include "menu/leagues/LeagueData.h"
 #include "menu/leagues/screens/LeagueBar.h"
 #include "menu/leagues/screens/LeagueButton.h"
@@ -41,9 +42,9 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
-    types.AddComponents<MainMenuScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
+    types.AddComponents<MainMenuScreen, RewardPathButtonController>();
     types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
     types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
                         ModeUnlockedScreen>();
