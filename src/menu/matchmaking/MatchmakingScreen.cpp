@@ -1,0 +1,81 @@
+#include "menu/matchmaking/MatchmakingScreen.h"
+
+#include "app/shell/saves/PlayerSave.h"
+#include "app/shell/state/GameInfo.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "match/modes/ModeData.h"
+
+namespace Main {
+
+namespace {
+
+constexpr float FoundPunch = 0.2f;
+constexpr float FoundPunchSeconds = 0.3f;
+/// Between the opponent being found and the match loading.
+constexpr double FoundSeconds = 1;
+
+} // namespace
+
+void MatchmakingScreen::OverrideTitleText(std::string text) {
+    _overrideTextInfo = std::move(text);
+    _overrideTitleText = true;
+}
+
+void MatchmakingScreen::OnCreated() {
+    backButton->OnClick.Subscribe(this, &MatchmakingScreen::Back);
+}
+
+void MatchmakingScreen::Back() {
+    if (_cts)
+        _cts->Cancel();
+    OnBack.Raise();
+}
+
+Task<> MatchmakingScreen::OnOpenedAsync() {
+    co_await UIScreen::OnOpenedAsync();
+    _cts.emplace();
+    backButton->GetNode().SetActive(true);
+    searchCount->SetText("");
+    SearchSequence(_cts->GetToken()).Forget();
+}
+
+Task<> MatchmakingScreen::SearchSequence(CancellationToken token) {
+    try {
+        titleText->SetText(GetTitle());
+        searchCount->SetText("Looking for opponent...");
+        co_await Wait::Seconds(Random::Shared().Range(waitTime), token);
+
+        if (playerFoundSfx)
+            playerFoundSfx->Play();
+        Tweens::Complete(&searchCount->GetNode());
+        searchCount->SetText("Opponent Found!");
+        backButton->GetNode().SetActive(false);
+        Tweens::PunchScale(&searchCount->GetNode(), Vec3{FoundPunch}, FoundPunchSeconds);
+        co_await Wait::Seconds(FoundSeconds, token);
+    } catch (const OperationCancelled&) {
+        Log::Info("Matchmaking cancelled");
+        co_return;
+    }
+    OnComplete.Raise();
+}
+
+std::string MatchmakingScreen::GetTitle() const {
+    if (_overrideTitleText)
+        return _overrideTextInfo;
+    if (_gameInfo->IsTraining)
+        return "Training";
+    const Game::ModeData* mode = _modeDatabase->GetModeById(_playerSave->GetSelectedMode());
+    return mode ? mode->Title : "";
+}
+
+void MatchmakingScreen::OnClosed() {
+    _overrideTitleText = false;
+}
+
+void MatchmakingScreen::OnDestroy() {
+    if (_cts)
+        _cts->Cancel();
+}
+
+} // namespace Main

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/ui_framework/screens/UIScreen.h"
+#include "engine/ui/Ui.h"
+#include "menu/navigation/NavbarToggle.h"
+
+// clang-format off
+namespace App { struct FeatureData; struct FeatureDatabase; class PlayerSave; }
+namespace Combat { class GearSave; class GearUtility; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Progression { class RewardPathUnlockInfo; }
+// clang-format on
+
+namespace Main {
+
+/// The tabs along the bottom of the menu: main, gear, customization, store and challenges. Each switches its feature's
+/// screen on and off; a tab whose feature the trophy road has not reached shows a lock and the trophies that open it.
+///
+/// Closing the bar closes the feature screens but keeps the tabs as they are, so that opening it again brings back the
+/// screen of the tab that was on.
+class NavbarScreen : public InjectedUIScreen, public IInjectionReady {
+public:
+    void ToggleMain(bool on) { mainToggle->Toggle(on); }
+    void ToggleStore(bool on) { storeToggle->Toggle(on); }
+    void ToggleChallenges(bool on) { eventToggle->Toggle(on); }
+
+    /// Where the gear tab is, for the tutorial that points at it.
+    RectTransform& GetGearTabRect() const { return *gearToggle->GetNode().GetComponent<RectTransform>(); }
+
+    void OnReady() override;
+
+protected:
+    void OnCreated() override;
+    void OnOpened() override;
+    void OnClosed() override;
+    void OnDestroy() override;
+
+private:
+    void MainToggled(bool on);
+    void GearToggled(bool on);
+    void CustomizationToggled(bool on);
+    void StoreToggled(bool on);
+    void ChallengesToggled(bool on);
+
+    void RefreshLocks();
+    /// Locks the tab while its feature is locked, and shows its lock overlay.
+    void LockTab(NavbarToggle& tab, const FeatureData* feature, Node& lockedContent, OptionalRef<Label> lockedText);
+    void RefreshGearBadge();
+
+    Inject<UIFrame> _uiFrame{this};
+    Inject<PlayerSave> _playerSave{this};
+    Inject<const FeatureDatabase> _featureDatabase{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<Combat::GearSave> _gearSave{this};
+    Inject<Combat::GearUtility> _gearUtility{this};
+
+    Ref<NavbarToggle> mainToggle;
+    Ref<NavbarToggle> gearToggle;
+    Ref<NavbarToggle> customizationToggle;
+    Ref<NavbarToggle> storeToggle;
+    Ref<NavbarToggle> eventToggle;
+    Ref<Node> gearLockedContent;
+    Ref<Node> shopLockedContent;
+    Ref<Node> eventLockedContent;
+    Ref<Node> customizationLockedContent;
+    Ref<Label> shopLockedText;
+    Ref<Label> customizationLockedText;
+    Ref<Label> eventLockedText;
+
+    bool _isReady = false;
+
+    DESCRIBE(NavbarScreen, (InjectedUIScreen), mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle,
+             gearLockedContent, shopLockedContent, eventLockedContent, customizationLockedContent, shopLockedText,
+             customizationLockedText, eventLockedText)
+};
+
+} // namespace Main

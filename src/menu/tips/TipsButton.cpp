@@ -1,0 +1,16 @@
+#include "menu/tips/TipsButton.h"
+
+#include "app/ui_framework/screens/UIFrame.h"
+#include "menu/tips/TipsScreen.h"
+
+namespace Main {
+
+void TipsButton::Awake() {
+    button->OnClick.Subscribe(this, &TipsButton::OnClick);
+}
+
+void TipsButton::OnClick() {
+    _uiFrame->Open<TipsScreen>();
+}
+
+} // namespace Main

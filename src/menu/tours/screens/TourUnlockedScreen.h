@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ui_framework/screens/UIFrame.h"
+#include "engine/ui/Ui.h"
+#include "menu/tours/TourData.h"
+
+namespace Main {
+
+/// Announces a tour that the trophy road has just unlocked, with the gear its chests now hold.
+class TourUnlockedScreen final : public InjectedUIScreenWith<const TourData*> {
+public:
+    /// Closes this and the trophy road, and opens the tour selector: the only way into it.
+    void TryNow();
+
+private:
+    void OnCreated() override;
+    void OnOpened() override;
+
+    void ShowGear(const TourData& tour);
+
+    Inject<UIFrame> _uiFrame{this};
+
+    Ref<Image> _tourLogo;
+    Ref<Label> _tourName;
+    Ref<Button> backButton;
+    Ref<Button> tryButton;
+    Ref<Node> _gearUnlockCaption;
+
+    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), _tourLogo, _tourName, backButton, tryButton, _gearUnlockCaption)
+};
+
+} // namespace Main

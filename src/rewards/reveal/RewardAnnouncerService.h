@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "core/rewards/IRewardData.h"
+
+// clang-format off
+namespace App { struct CurrencyDatabase; class GameInfo; }
+// clang-format on
+
+namespace Rewards {
+
+/// Which reward the current match is played for.
+class RewardAnnouncerService : public Object {
+public:
+    /// Null when nothing is at stake.
+    RewardDataPtr GetRewardForGameMode() const;
+
+private:
+    Inject<GameInfo> _gameInfo{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+};
+
+} // namespace Rewards
