@@ -2,12 +2,14 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "shop/currency/CurrencyRefillData.h"
+#include "shop/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace Shop {
 
 void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
+    types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 
 } // namespace Shop
