@@ -10,6 +10,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardContainer.h"
+#include "rewards/reveal/screens/RewardDisplayFrame.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
@@ -50,7 +52,8 @@ void RegisterPreviews(TypeRegistry& types) {
 }
 
 void RegisterReveals(TypeRegistry& types) {
-    types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
+    types.AddComponents<RewardArea, RewardContainer, RewardDisplayFrame, RewardSequenceEntry, RewardSequenceScreen,
+                        RewardViewController>();
 }
 
 } // namespace

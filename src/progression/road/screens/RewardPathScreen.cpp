@@ -44,7 +44,6 @@ void RewardPathScreen::OnCreated() {
     list->SetSource(this);
     closeButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
     okButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
-    list->Reload();
 }
 
 void RewardPathScreen::OnOpened() {
@@ -77,7 +76,8 @@ void RewardPathScreen::OnDestroy() {
 }
 
 int RewardPathScreen::GetCellCount() {
-    return _rewardPathUtil->GetTotalIndexes();
+    // The road is known once the screen has opened.
+    return _rewardPathUtil ? _rewardPathUtil->GetTotalIndexes() : 0;
 }
 
 float RewardPathScreen::GetCellSize(int index) {
@@ -228,11 +228,10 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward) {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetRectTransform().SetAnchoredPosition({0, 0});
-    bool hasStopped = false;
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
-    _flow->OnStop.Subscribe(this, [&hasStopped] { hasStopped = true; });
     _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.Min), parameters);
-    co_await Wait::Until([&hasStopped] { return hasStopped; });
+    const Ref<UIFlowHandler> flow = _flow;
+    co_await Wait::While([flow] { return flow->IsPlaying(); });
 
     _flow->Reset();
     _uiFlowPool->Return(_flow);
