@@ -49,6 +49,7 @@
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
+#include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
@@ -167,6 +168,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
+    InstantiateAndBind<Rewards::RewardAnnouncerService>();
     InstantiateAndBind<Main::Campaign>();
     InstantiateAndBind<ToastFeedback>();
 }

@@ -13,6 +13,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardContainer.h"
+#include "rewards/reveal/screens/RewardDisplayFrame.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
@@ -55,7 +57,8 @@ void RegisterPreviews(TypeRegistry& types) {
 }
 
 void RegisterReveals(TypeRegistry& types) {
-    types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
+    types.AddComponents<RewardArea, RewardContainer, RewardDisplayFrame, RewardSequenceEntry, RewardSequenceScreen,
+                        RewardViewController>();
 }
 
 } // namespace
