@@ -35,7 +35,6 @@ void MainController::OnReady() {
     _rewardPathUnlockInfo->UpdateInfos();
     _uiFrame->Initialize(*uiSettingsData);
     _matchmaking = _uiFrame->Get<MatchmakingScreen>();
-    _roundEndSequenceManager->Register(_roundEndDatabase->RewardPathRoundEnd->Uid, _rewardPathService);
     if (SendNewPlayerToTraining())
         return;
 
