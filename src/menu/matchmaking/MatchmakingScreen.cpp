@@ -35,7 +35,6 @@ void MatchmakingScreen::Back() {
 Task<> MatchmakingScreen::OnOpenedAsync() {
     co_await UIScreen::OnOpenedAsync();
     _cts.emplace();
-    backButton->GetNode().SetActive(true);
     searchCount->SetText("");
     SearchSequence(_cts->GetToken()).Forget();
 }
