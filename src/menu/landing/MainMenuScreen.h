@@ -54,7 +54,7 @@ private:
     Inject<Content::AnalyticService> _analyticService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     /// Bound by the menu once its preview scene is there, which may be after this screen.
-    Inject<BackgroundControllerMainMenu> _backgroundController{this};
+    Inject<BackgroundControllerMainMenu> _backgroundController{this, "MainMenu"};
 
     Ref<Button> playButton;
     Ref<RewardPathButtonController> rewardPathButton;
