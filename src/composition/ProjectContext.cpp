@@ -21,6 +21,7 @@
 #include "app/shell/state/ProjectInputSettings.h"
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/DebugGearOptions.h"
+#include "combat/gear/EquipGearTutorial.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/passives/PassiveData.h"
 #include "combat/simulator/DebugSimulatorOptions.h"
@@ -142,6 +143,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<ProjectInfo>();
     InstantiateAndBind<GameInfo>();
     InstantiateAndBind<Combat::GearUtility>();
+    InstantiateAndBind<Combat::EquipGearTutorial>();
     InstantiateAndBind<Progression::RewardPathUnlockInfo>();
     InstantiateAndBind<Rewards::RewardUtility>();
     InstantiateAndBind<Rewards::RewardProcessor>();

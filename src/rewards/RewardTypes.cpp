@@ -10,6 +10,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardSequenceEntry.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
 
 namespace Rewards {
 namespace {
@@ -47,6 +49,10 @@ void RegisterPreviews(TypeRegistry& types) {
                         Main::BackgroundRotateController>();
 }
 
+void RegisterReveals(TypeRegistry& types) {
+    types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
+}
+
 } // namespace
 
 void RegisterRewardTypes(TypeRegistry& types) {
@@ -54,6 +60,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     RegisterChests(types);
     RegisterCosmetics(types);
     RegisterPreviews(types);
+    RegisterReveals(types);
 }
 
 } // namespace Rewards
