@@ -28,8 +28,25 @@
 #include "menu/tours/screens/TourUnlockedScreen.h"
 #include "menu/transitions/PreLoadingScreen.h"
 #include "menu/transitions/TransitionView.h"
+#include "menu/tutorial/TutorialContext.h"
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/arena/TutorialAgentViewController.h"
+#include "menu/tutorial/arena/TutorialAiInputController.h"
+#include "menu/tutorial/arena/TutorialBallManager.h"
+#include "menu/tutorial/screens/TutorialScreen.h"
 
 namespace Main {
+
+namespace {
+
+void RegisterTutorial(TypeRegistry& types) {
+    types.AddComponents<TutorialContext, TutorialController, TutorialBallManager, TutorialAiInputController,
+                        TutorialAgentViewController>();
+    types.AddComponents<TutorialScreen, InteractiveStageView, TutorialDialogController, TutorialInstructionController,
+                        TutorialCounterController, TutorialCheckmarkController>();
+}
+
+} // namespace
 
 void RegisterMenuTypes(TypeRegistry& types) {
     types.AddSingle<LeagueData>("data/progress/leagues.json");
@@ -49,6 +66,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
                         ModeUnlockedScreen>();
     types.AddComponents<TourSelectorScreen, TourEntryController, TourUnlockedScreen>();
+    RegisterTutorial(types);
 }
 
 } // namespace Main
