@@ -44,10 +44,12 @@
 #include "progression/road/RewardPathUtil.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
+#include "rewards/chest_queue/ChestUnlockShortcuts.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
+#include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
@@ -161,10 +163,12 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
+    InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
+    InstantiateAndBind<Rewards::RewardAnnouncerService>();
     InstantiateAndBind<Main::Campaign>();
     InstantiateAndBind<ToastFeedback>();
 }

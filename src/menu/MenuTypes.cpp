@@ -2,6 +2,8 @@
 
 #include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "menu/landing/MainMenuScreen.h"
+#include "menu/landing/RewardPathButtonController.h"
 #include "menu/leagues/LeagueData.h"
 #include "menu/leagues/screens/LeagueBar.h"
 #include "menu/leagues/screens/LeagueButton.h"
@@ -59,6 +61,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
+    types.AddComponents<MainMenuScreen, RewardPathButtonController>();
     types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
     types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
                         ModeUnlockedScreen>();

@@ -3,6 +3,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
 #include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
+#include "rewards/chest_queue/screens/FreeChestButtonController.h"
+#include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -10,6 +13,8 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardContainer.h"
+#include "rewards/reveal/screens/RewardDisplayFrame.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
@@ -34,6 +39,8 @@ void RegisterChests(TypeRegistry& types) {
     types.AddTable<ChestData>("data/chests/chests.json");
     types.AddSingle<ChestDatabase>("data/chests/chest_database.json");
     types.AddSingle<ChestQueue::ChestQueueDatabase>("data/chests/chest_queues.json");
+    types.AddComponents<RewardPath::TimedChestController, ChestQueue::ChestQueueInfoScreen, Main::FreeChestProgress,
+                        Main::FreeChestButtonController>();
 }
 
 void RegisterCosmetics(TypeRegistry& types) {
@@ -50,7 +57,8 @@ void RegisterPreviews(TypeRegistry& types) {
 }
 
 void RegisterReveals(TypeRegistry& types) {
-    types.AddComponents<RewardSequenceEntry, RewardSequenceScreen>();
+    types.AddComponents<RewardArea, RewardContainer, RewardDisplayFrame, RewardSequenceEntry, RewardSequenceScreen,
+                        RewardViewController>();
 }
 
 } // namespace
