@@ -1,4 +1,3 @@
-#include "app/shell/sequencing/RoutineRunner.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
@@ -68,15 +67,15 @@ TEST_F(RoadScreen, TheRoundEndStepClimbsToTheBalanceClaimingEachEntryOnceAndEnds
     SetTrophies(120);
     const float gold = Balance("gold");
 
-    const RoutineHandle step = Get<RoutineRunner>()->StartRoutine(service->Run());
+    const Task<> step = service->Run();
     PlayThroughRoad();
     EXPECT_EQ(Balance("gold"), gold + 40);
     EXPECT_EQ(Get<RewardPathSave>()->GetLastProcessedTrophies(), 120);
-    EXPECT_TRUE(step.IsRunning());
+    EXPECT_FALSE(step.IsDone());
     Tap("CONTINUE");
     RunFor(0.5);
-    EXPECT_FALSE(step.IsRunning());
-    EXPECT_FALSE(Get<RoutineRunner>()->StartRoutine(service->Run()).IsRunning()) << "nothing more to show";
+    EXPECT_TRUE(step.IsDone());
+    EXPECT_TRUE(service->Run().IsDone()) << "nothing more to show";
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace Progression {
 
-Routine RewardPathService::Run() {
+Task<> RewardPathService::Run() {
     if (!_claims->HasProgressToShow())
         co_return;
     const Ref<RewardPathScreen> screen = _uiFrame->Open<RewardPathScreen>({.AutoOpened = true});

@@ -14,7 +14,7 @@ class RewardPathClaims;
 /// opens by itself and the step ends when it closes.
 class RewardPathService : public Object, public Main::IRoundEnd {
 public:
-    Routine Run() override;
+    Task<> Run() override;
 
 private:
     Inject<UIFrame> _uiFrame{this};

@@ -8,8 +8,10 @@
 #include "app/features/FeatureUnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/abilities/views/AbilityUnlockedScreen.h"
+#include "combat/gear/screens/GearUnlockedScreen.h"
 #include "content/analytics/AnalyticService.h"
 #include "engine/ui/UiTweens.h"
+#include "menu/modes/ModeUnlockedScreen.h"
 #include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathUtil.h"
@@ -177,8 +179,13 @@ Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
         co_return Shown{_uiFrame->Open<Main::TourUnlockedScreen>(tour->Tour)};
     if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(reward))
         co_return Shown{_uiFrame->Open<FeatureUnlockedScreen>(feature->Feature)};
+    if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))
+        co_return Shown{_uiFrame->Open<Main::ModeUnlockedScreen>(mode->Mode)};
     if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Combat::AbilityUnlockedScreen>(ability->Ability)};
+    if (const auto* gear = dynamic_cast<const Rewards::GearRewardData*>(reward);
+        gear && typeid(*reward) == typeid(Rewards::GearRewardData))
+        co_return Shown{_uiFrame->Open<Combat::GearUnlockedScreen>(std::make_shared<Rewards::GearRewardData>(*gear))};
     if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward))
         co_return Shown{_uiFrame->Open<CurrencyUnlockedScreen>(std::make_shared<CurrencyRewardData>(*currency))};
     if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward)) {
