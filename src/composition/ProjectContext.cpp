@@ -44,6 +44,7 @@
 #include "progression/road/RewardPathUtil.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
+#include "rewards/chest_queue/ChestUnlockShortcuts.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/granting/RewardProcessor.h"
@@ -162,6 +163,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
+    InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();

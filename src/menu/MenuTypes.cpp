@@ -2,6 +2,8 @@
 
 #include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
+#include "menu/landing/MainMenuScreen.h"
+#include "menu/landing/RewardPathButtonController.h"
 #include "menu/leagues/LeagueData.h"
 #include "menu/leagues/screens/LeagueBar.h"
 #include "menu/leagues/screens/LeagueButton.h"
@@ -26,8 +28,25 @@
 #include "menu/tours/screens/TourUnlockedScreen.h"
 #include "menu/transitions/PreLoadingScreen.h"
 #include "menu/transitions/TransitionView.h"
+#include "menu/tutorial/TutorialContext.h"
+#include "menu/tutorial/TutorialController.h"
+#include "menu/tutorial/arena/TutorialAgentViewController.h"
+#include "menu/tutorial/arena/TutorialAiInputController.h"
+#include "menu/tutorial/arena/TutorialBallManager.h"
+#include "menu/tutorial/screens/TutorialScreen.h"
 
 namespace Main {
+
+namespace {
+
+void RegisterTutorial(TypeRegistry& types) {
+    types.AddComponents<TutorialContext, TutorialController, TutorialBallManager, TutorialAiInputController,
+                        TutorialAgentViewController>();
+    types.AddComponents<TutorialScreen, InteractiveStageView, TutorialDialogController, TutorialInstructionController,
+                        TutorialCounterController, TutorialCheckmarkController>();
+}
+
+} // namespace
 
 void RegisterMenuTypes(TypeRegistry& types) {
     types.AddSingle<LeagueData>("data/progress/leagues.json");
@@ -42,10 +61,12 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
+    types.AddComponents<MainMenuScreen, RewardPathButtonController>();
     types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
     types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
                         ModeUnlockedScreen>();
     types.AddComponents<TourSelectorScreen, TourEntryController, TourUnlockedScreen>();
+    RegisterTutorial(types);
 }
 
 } // namespace Main

@@ -3,6 +3,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
 #include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
+#include "rewards/chest_queue/screens/FreeChestButtonController.h"
+#include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -36,6 +39,8 @@ void RegisterChests(TypeRegistry& types) {
     types.AddTable<ChestData>("data/chests/chests.json");
     types.AddSingle<ChestDatabase>("data/chests/chest_database.json");
     types.AddSingle<ChestQueue::ChestQueueDatabase>("data/chests/chest_queues.json");
+    types.AddComponents<RewardPath::TimedChestController, ChestQueue::ChestQueueInfoScreen, Main::FreeChestProgress,
+                        Main::FreeChestButtonController>();
 }
 
 void RegisterCosmetics(TypeRegistry& types) {

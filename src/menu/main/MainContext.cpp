@@ -5,8 +5,10 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "menu/round_end/RoundEndSequenceManager.h"
 #include "menu/transitions/PreLoadingService.h"
+#include "progression/road/RewardPathService.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/fallback/FallbackRewardService.h"
+#include "rewards/reveal/RewardSequenceManager.h"
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/currency/PendingPlayRequest.h"
 
@@ -14,6 +16,8 @@ namespace Main {
 
 void MainContext::OnInjectStart() {
     InstantiateAndBind<UIFrame>();
+    InstantiateAndBind<Rewards::RewardSequenceManager>();
+    InstantiateAndBind<Progression::RewardPathService>();
     InstantiateAndBind<RoundEndSequenceManager>();
     InstantiateAndBind<Rewards::FallbackRewardService>();
     InstantiateAndBind<CurrencyFlowService>();

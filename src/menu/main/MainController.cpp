@@ -1,6 +1,7 @@
 #include "menu/main/MainController.h"
 
 #include "app/shell/saves/PlayerSave.h"
+#include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "app/ui_framework/screens/UIFrame.h"
@@ -9,11 +10,14 @@
 #include "engine/scene/Scenes.h"
 #include "match/modes/ModeData.h"
 #include "menu/campaign/Campaign.h"
+#include "menu/landing/MainMenuScreen.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "menu/navigation/TopbarScreen.h"
 #include "menu/round_end/RoundEndSequenceManager.h"
+#include "menu/tours/screens/TourSelectorScreen.h"
 #include "menu/transitions/TransitionView.h"
+#include "progression/road/RewardPathService.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "shop/currency/PendingPlayRequest.h"
 
@@ -31,6 +35,7 @@ void MainController::OnReady() {
     _rewardPathUnlockInfo->UpdateInfos();
     _uiFrame->Initialize(*uiSettingsData);
     _matchmaking = _uiFrame->Get<MatchmakingScreen>();
+    _roundEndSequenceManager->Register(_roundEndDatabase->RewardPathRoundEnd->Uid, _rewardPathService);
     if (SendNewPlayerToTraining())
         return;
 
@@ -60,6 +65,11 @@ void MainController::InstallHandlers() {
     _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
     _isClickBlocked = false;
     _matchmaking->OnBack.Subscribe(this, &MainController::Back);
+    const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
+    mainMenu->OnPlay.Subscribe(this, &MainController::Play);
+    // Popups that wait for the round's end come only while the landing screen shows.
+    mainMenu->OnOpenEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Run(); });
+    mainMenu->OnCloseEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Clear(); });
 }
 
 void MainController::ApplyResult() {
@@ -98,9 +108,9 @@ Routine MainController::WaitForCalendarThenPlay() {
 
 void MainController::OpenLandingScreen() {
     // Without a result, a scene start lands where the campaign does.
-    switch (_gameInfo->GameModeTrigger.value_or(GameModeTrigger::Campaign)) {
-    case GameModeTrigger::Campaign: _navbar->ToggleMain(true); break;
-    case GameModeTrigger::Challenges: break;
+    if (_gameInfo->GameModeTrigger.value_or(GameModeTrigger::Campaign) == GameModeTrigger::Campaign) {
+        _uiFrame->Open<MainMenuScreen>();
+        _navbar->ToggleMain(true);
     }
 }
 
@@ -141,6 +151,8 @@ void MainController::ShowMatchmaking() {
         [this] {
             _uiFrame->Close<NavbarScreen>();
             _uiFrame->Close<TopbarScreen>();
+            if (_uiFrame->IsOpened<TourSelectorScreen>())
+                _uiFrame->Close<TourSelectorScreen>();
             _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
             _isClickBlocked = false;
         },

@@ -10,7 +10,7 @@ namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQ
 namespace Content { class AnalyticService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
-namespace Progression { class RewardPathUnlockInfo; }
+namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
 namespace Shop { class PendingPlayRequest; }
 // clang-format on
 
@@ -69,6 +69,7 @@ private:
     Inject<TaskQueue> _postRoundEnd{this, "PostRoundEnd"};
     Inject<Shop::PendingPlayRequest> _pendingPlayRequest{this};
     Inject<Campaign> _campaign{this};
+    Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
 
     const UISettingsData* uiSettingsData = nullptr;

@@ -5,6 +5,8 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearSave.h"
 #include "combat/gear/GearUtility.h"
+#include "combat/gear/screens/GearMenuScreen.h"
+#include "menu/landing/MainMenuScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 
 namespace Main {
@@ -47,7 +49,7 @@ void NavbarScreen::OnOpened() {
 }
 
 void NavbarScreen::RefreshLocks() {
-    LockTab(*gearToggle, _featureDatabase->Gear, *gearLockedContent, {});
+    LockTab(*gearToggle, _featureDatabase->Gear, *gearLockedContent, gearLockedText);
     LockTab(*storeToggle, _featureDatabase->Shop, *shopLockedContent, shopLockedText);
     LockTab(*eventToggle, _featureDatabase->Challenges, *eventLockedContent, eventLockedText);
     LockTab(*customizationToggle, _featureDatabase->Customization, *customizationLockedContent,
@@ -91,10 +93,12 @@ void NavbarScreen::OnDestroy() {
 }
 
 void NavbarScreen::MainToggled(bool on) {
-    (void)on;
+    Switch<MainMenuScreen>(*_uiFrame, on);
 }
 
-void NavbarScreen::GearToggled(bool) {}
+void NavbarScreen::GearToggled(bool on) {
+    Switch<Combat::GearMenuScreen>(*_uiFrame, on);
+}
 
 // The customization, store and challenges screens are yet to come: their tabs lock and unlock, and switch the others
 // off.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Prelude.h"
 #include "menu/round_end/IRoundEnd.h"
 
 namespace Kto::UiFramework {

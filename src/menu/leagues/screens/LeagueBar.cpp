@@ -9,6 +9,11 @@ void LeagueBar::ShowRank(const LeagueData::Standing& standing) const {
     _fillGradient->SetGradient(standing.rank->GradientColor1, standing.rank->GradientColor2);
 }
 
+void LeagueBar::SetLocked(bool locked) const {
+    _icon->greyscale = locked ? 1.0f : 0.0f;
+    _lockHint->interactable = locked;
+}
+
 void LeagueBar::SetMinMax(int min, int max) const {
     for (const Ref<ProgressBar>& bar : {PreFillSlider, FillSlider})
         bar->SetRange(static_cast<float>(min), static_cast<float>(max));

@@ -25,6 +25,9 @@ public:
     void MinOut() const;
     void SetValue(int value) const;
 
+    /// A rank above the player's is greyed, and shakes when tapped.
+    void SetLocked(bool locked) const;
+
     Kto::SimpleAnimation::PlayingClip PlayAppear() const { return _simpleAnimation->Play(); }
 
 private:
@@ -33,9 +36,10 @@ private:
     Ref<Image> _icon;
     Ref<Label> _thresholdText;
     Ref<Graphic> _fillGradient;
+    Ref<Button> _lockHint;
 
     DESCRIBE(LeagueBar, (Component), PreFillSlider, FillSlider, Handle, EventListener, _simpleAnimation, _nameText,
-             _icon, _thresholdText, _fillGradient)
+             _icon, _thresholdText, _fillGradient, _lockHint)
 };
 
 } // namespace Main

@@ -10,6 +10,14 @@ void LeagueButton::Awake() {
     InjectionContainer::GetInjector().Inject(this);
 }
 
+void LeagueButton::OnEnable() {
+    const LeagueData::Standing standing = _leagueData->GetRank(_leagueSave->GetRankIndex());
+    if (_rankIcon)
+        _rankIcon->SetSprite(standing.GetIcon());
+    if (_rankText)
+        _rankText->SetText(standing.rank->Title);
+}
+
 void LeagueButton::Open() const {
     _uiFrame->Open<LeagueScreen>(LeagueScreenParameters::FromSave(*_leagueSave));
 }

@@ -10,6 +10,7 @@ namespace Main {
 class LeagueButton final : public Component {
 public:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void Open() const;
@@ -17,9 +18,14 @@ private:
     Inject<UIFrame> _uiFrame{this};
     Inject<LeagueSave> _leagueSave{this};
 
-    Ref<Button> _button;
+    Inject<const LeagueData> _leagueData{this};
 
-    DESCRIBE(LeagueButton, (Component))
+    Ref<Button> _button;
+    /// Where the player stands, if the button shows it.
+    OptionalRef<Image> _rankIcon;
+    OptionalRef<Label> _rankText;
+
+    DESCRIBE(LeagueButton, (Component), _rankIcon, _rankText)
 };
 
 } // namespace Main

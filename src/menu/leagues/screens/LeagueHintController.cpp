@@ -4,6 +4,12 @@
 
 namespace Main {
 
+void LeagueHintController::Awake() {
+    _button = GetNode().GetComponent<Button>();
+    if (_button)
+        _button->OnClick.Subscribe(this, &LeagueHintController::Play);
+}
+
 void LeagueHintController::Play() {
     constexpr float Delay = 0.5f;
     constexpr float Seconds = 0.75f;

@@ -18,6 +18,11 @@ void ApplyFill(const LeagueBar& bar, BarFill fill) {
 } // namespace
 
 void LeagueScreen::OnCreated() {
+    if (const Ref<AnimationEventListener> listener = GetNode().GetComponent<AnimationEventListener>())
+        listener->Register("GraphShown", {this, [this] { BarReady(_currentBarIndex); }});
+}
+
+void LeagueScreen::CreateBars() {
     // The first rank goes at the bottom, so each bar is put above the one before.
     for (const auto& [index, standing] : ListRanks(*_progressionData)) {
         const Ref<LeagueBar> bar = _barTemplate.Instantiate(&_scrollRect->GetContent().GetNode());
@@ -25,12 +30,12 @@ void LeagueScreen::OnCreated() {
         bar->ShowRank(standing);
         _rankBars.push_back(bar);
     }
-    if (const Ref<AnimationEventListener> listener = GetNode().GetComponent<AnimationEventListener>())
-        listener->Register("GraphShown", {this, [this] { BarReady(_currentBarIndex); }});
 }
 
 void LeagueScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
+    if (_rankBars.empty())
+        CreateBars();
     StartRoutine(RefreshGraph());
     closeButton->OnClick.Clear();
     closeButton->OnClick.Subscribe(this, &LeagueScreen::CloseGraphScreen);
@@ -67,6 +72,7 @@ int LeagueScreen::UpdateGraph(RankIndex standing, int points) {
         const LeagueBar& bar = *_rankBars.at(barIndex);
         bar.SetMinMax(rank.rank->DownThreshold, rank.rank->UpThreshold);
         ApplyFill(bar, GetBarFill(index, standing, points));
+        bar.SetLocked(standing < index);
         if (index == standing) {
             _trackedTarget = bar.Handle;
             current = barIndex;

@@ -28,6 +28,7 @@ private:
     void OnCreated() override;
     void OnOpened() override;
 
+    void CreateBars();
     Routine RefreshGraph();
     Routine CountPoints(Ref<LeagueBar> bar, int index, int from, int target);
     Routine PlayClosing();
