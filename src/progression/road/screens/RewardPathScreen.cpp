@@ -43,6 +43,7 @@ void RewardPathScreen::OnCreated() {
     for (const auto& [kind, cell] : cellTemplates)
         _cellHeights[kind] = cell.GetTemplate().Build()->GetComponent<RewardPathEntryController>()->cellHeight;
     progressBar->SetValueWithoutNotify(0);
+    markerBar->SetValueWithoutNotify(0);
     list->SetSource(this);
     closeButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
     okButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
@@ -299,6 +300,7 @@ void RewardPathScreen::UpdateTrophyMarker(float trophies) {
     // From the bottom of the view to its top.
     const float fill = position ? 1 - (*position - list->GetPosition()) / std::max(list->GetViewportLength(), 1.0f) : 1;
     progressBar->SetValueWithoutNotify(Math::Clamp01(fill));
+    markerBar->SetValueWithoutNotify(Math::Clamp01(fill));
     trophyMarker->SetActive(position && fill >= 0 && fill <= 1);
 }
 

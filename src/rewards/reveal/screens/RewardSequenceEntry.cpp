@@ -16,11 +16,11 @@ void RewardSequenceEntry::Setup(const IRewardInfo* rewardInfo) {
         currencyEntryController->SetActive(true);
         currencyIcon->SetSprite(currency->Currency->Icon);
         currencyText->SetText(std::to_string(currency->Amount));
-        countText->GetNode().SetActive(false);
+        countBadge->SetActive(false);
     } else if (const auto* gear = dynamic_cast<const GearRewardInfo*>(rewardInfo)) {
         SetupGear(*gear);
     } else {
-        countText->GetNode().SetActive(false);
+        countBadge->SetActive(false);
     }
 }
 
@@ -32,7 +32,7 @@ void RewardSequenceEntry::SetupGear(const GearRewardInfo& info) {
     gearName->SetText(gear.NameKey);
     gearBackground->SetGradient(gear.Tier->GearBgColor1, gear.Tier->GearBgColor2);
     countText->SetText(fmt::format("+{}", info.Amount));
-    countText->GetNode().SetActive(true);
+    countBadge->SetActive(true);
     AnimateCopies(gear, 0);
     if (entry.Copies > 0)
         _enableAction = [this, gear = &gear, gained = info.Amount] { AnimateCopies(*gear, gained); };

@@ -38,6 +38,8 @@ private:
     Ref<ProgressBar> copiesBar;
     Ref<Label> copiesText;
     Ref<Label> countText;
+    /// What holds the count.
+    Ref<Node> countBadge;
     Ref<Node> currencyEntryController;
     Ref<Image> currencyIcon;
     Ref<Label> currencyText;
@@ -47,7 +49,8 @@ private:
     std::function<void()> _enableAction;
 
     DESCRIBE(RewardSequenceEntry, (Component), scaleRoot, gearCard, gearBackground, gearIcon, gearName, copiesBar,
-             copiesText, countText, currencyEntryController, currencyIcon, currencyText, copiesFillSeconds, popSeconds)
+             copiesText, countText, countBadge, currencyEntryController, currencyIcon, currencyText, copiesFillSeconds,
+             popSeconds)
 };
 
 } // namespace Rewards
