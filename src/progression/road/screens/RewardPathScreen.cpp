@@ -167,7 +167,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
 
     if (currency)
-        co_await FlyCurrency(*currency);
+        co_await FlyCurrency(*currency, claim.index);
     if (IsOpened()) {
         co_await Wait::Frames(2);
         co_await JumpToLastReached(0.2f);
@@ -219,7 +219,7 @@ void RewardPathScreen::PlayGoldBurst(int index) {
     goldBurst->Play();
 }
 
-Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward) {
+Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) {
     for (const Ref<CurrencyBar>& bar : {coinBar, gemBar, ticketBar})
         bar->Initialize(_currencySave);
     const Ref<CurrencyBar> bar = FindBar(reward.Currency);
@@ -236,6 +236,9 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward) {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetRectTransform().SetAnchoredPosition({0, 0});
+    // From the entry's card, while it is in sight.
+    if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
+        _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
     _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.Min), parameters);
     const Ref<UIFlowHandler> flow = _flow;

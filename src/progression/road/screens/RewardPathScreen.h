@@ -57,7 +57,7 @@ private:
     Routine JumpToLastReached(float seconds);
     Task<Shown> ShowReward(RoadClaim claim);
     Task<> WaitForChestSequence(const Rewards::ChestData* chest, RewardInfos granted);
-    Routine FlyCurrency(CurrencyRewardData reward);
+    Routine FlyCurrency(CurrencyRewardData reward, int roadIndex);
     void LandCurrency();
     void PlayGoldBurst(int index);
 

@@ -7,7 +7,9 @@
 namespace Rewards {
 
 void RewardSequenceEntry::Setup(const IRewardInfo* rewardInfo) {
+    Tweens::Kill(scaleRoot);
     scaleRoot->SetLocalScale(Vec3{0});
+    scaleRoot->SetActive(false);
     gearCard->SetActive(false);
     currencyEntryController->SetActive(false);
     _enableAction = nullptr;
@@ -55,15 +57,21 @@ void RewardSequenceEntry::AnimateCopies(const Combat::GearData& gear, int gained
 }
 
 void RewardSequenceEntry::PopIn() {
+    Reveal();
     Tweens::Scale(scaleRoot, 1, popSeconds).SetEase(Ease::OutBack);
 }
 
 void RewardSequenceEntry::ShowInFull() {
+    Reveal();
     Tweens::Kill(scaleRoot);
     scaleRoot->SetLocalScale(Vec3{1});
 }
 
-void RewardSequenceEntry::OnEnable() {
+/// Its place in the layout is kept from the start, so that the others do not move as it appears.
+void RewardSequenceEntry::Reveal() {
+    if (scaleRoot->IsActive())
+        return;
+    scaleRoot->SetActive(true);
     if (_enableAction)
         _enableAction();
 }
