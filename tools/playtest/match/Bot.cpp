@@ -38,7 +38,8 @@ T& GetPart(const AgentController& agent) {
 
 } // namespace
 
-Bot::Bot(float skill, std::uint64_t seed) : _skill(skill), _random(seed), _sight(AtSkill(ReactionTime, skill)) {
+Bot::Bot(float skill, std::uint64_t seed, bool returnsBall)
+    : _skill(skill), _returnsBall(returnsBall), _random(seed), _sight(AtSkill(ReactionTime, skill)) {
     _timingError = DrawTimingError();
 }
 
@@ -59,6 +60,8 @@ void Bot::Act(AgentController& agent) {
     if (serveInput && serveInput->IsEnabled())
         return TimeServe(agent);
     _secondsUntilServe.reset();
+    if (!_returnsBall)
+        return;
 
     if (IsTimeToSwing(agent))
         BeginStroke(ChooseFlick(agent));
