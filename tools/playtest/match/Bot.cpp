@@ -52,7 +52,8 @@ void Bot::Act(AgentController& agent) {
     if (_isLifting)
         return Lift();
     if (!_finger) {
-        _finger = _stickCenter = Vec2{System<Display>().GetSize()} * Vec2{0.5f, 0.16f};
+        // A thumb low on the screen, where the stick rests.
+        _finger = _stickCenter = Vec2{System<Display>().GetSize()} * Vec2{0.5f, 0.075f};
         return System<Input>().Press(*_finger);
     }
 
