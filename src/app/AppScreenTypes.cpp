@@ -14,6 +14,7 @@
 #include "app/ui_framework/doobers/DooberPanel.h"
 #include "app/ui_framework/doobers/DooberScreen.h"
 #include "app/ui_framework/helpers/NestedContentSizeFitter.h"
+#include "app/ui_framework/helpers/PreloaderView.h"
 #include "app/ui_framework/helpers/RotateOverTime.h"
 #include "app/ui_framework/helpers/UIRotate.h"
 #include "app/ui_framework/helpers/WorldTargetPin.h"
@@ -34,7 +35,7 @@ void RegisterAppScreenTypes(TypeRegistry& types) {
     types.AddComponents<AudioSettingController, ChatLinkButton, HapticsSettingController, SettingsButtonController,
                         SettingsMenuScreen, SupportController, ToggleButton>();
     types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
-    types.AddComponents<Zemi::UI::NestedContentSizeFitter, RotateOverTime, UIRotate, WorldTargetPin>();
+    types.AddComponents<Zemi::UI::NestedContentSizeFitter, PreloaderView, RotateOverTime, UIRotate, WorldTargetPin>();
     types.AddComponents<Main::MaskTutorialController, Main::Shop::UI::UIDragHandler, Main::Shop::UI::UIPointerHandler,
                         Main::Shop::UI::TutorialHandController>();
 }

@@ -15,6 +15,9 @@
 #include "combat/abilities/views/AgentAbilityViewController.h"
 #include "combat/difficulty/DifficultyLevelSettingsData.h"
 #include "combat/gear/GearData.h"
+#include "combat/gear/screens/GearInfoScreen.h"
+#include "combat/gear/screens/GearMenuScreen.h"
+#include "combat/gear/screens/GearUnlockedScreen.h"
 #include "combat/passives/AgentPassiveController.h"
 #include "combat/passives/Conditions.h"
 #include "combat/passives/Effects.h"
@@ -42,6 +45,8 @@ void RegisterGear(TypeRegistry& types) {
     types.AddTable<GearTierData>("data/combat/gear_tiers.json");
     types.AddTable<GearData>("data/combat/gear.json");
     types.AddSingle<GearDatabase>("data/combat/gear_database.json");
+    types.AddComponents<GearEntryController, GearMenuSection, ActiveGearStats, GearMenuScreen, GearInfoScreen,
+                        GearUnlockedScreen>();
 }
 
 void RegisterAbilities(TypeRegistry& types) {

@@ -21,6 +21,7 @@
 #include "app/shell/state/ProjectInputSettings.h"
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/DebugGearOptions.h"
+#include "combat/gear/EquipGearTutorial.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/passives/PassiveData.h"
 #include "combat/simulator/DebugSimulatorOptions.h"
@@ -43,10 +44,12 @@
 #include "progression/road/RewardPathUtil.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
+#include "rewards/chest_queue/ChestUnlockShortcuts.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
+#include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/currency/CurrencyUtility.h"
@@ -142,6 +145,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<ProjectInfo>();
     InstantiateAndBind<GameInfo>();
     InstantiateAndBind<Combat::GearUtility>();
+    InstantiateAndBind<Combat::EquipGearTutorial>();
     InstantiateAndBind<Progression::RewardPathUnlockInfo>();
     InstantiateAndBind<Rewards::RewardUtility>();
     InstantiateAndBind<Rewards::RewardProcessor>();
@@ -159,10 +163,12 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
+    InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<Shop::CurrencyUtility>();
     InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
+    InstantiateAndBind<Rewards::RewardAnnouncerService>();
     InstantiateAndBind<Main::Campaign>();
     InstantiateAndBind<ToastFeedback>();
 }

@@ -3,6 +3,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
 #include "rewards/chest_queue/ChestQueueData.h"
+#include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
+#include "rewards/chest_queue/screens/FreeChestButtonController.h"
+#include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -10,6 +13,10 @@
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/RawRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "rewards/reveal/screens/RewardContainer.h"
+#include "rewards/reveal/screens/RewardDisplayFrame.h"
+#include "rewards/reveal/screens/RewardSequenceEntry.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
 
 namespace Rewards {
 namespace {
@@ -32,6 +39,8 @@ void RegisterChests(TypeRegistry& types) {
     types.AddTable<ChestData>("data/chests/chests.json");
     types.AddSingle<ChestDatabase>("data/chests/chest_database.json");
     types.AddSingle<ChestQueue::ChestQueueDatabase>("data/chests/chest_queues.json");
+    types.AddComponents<RewardPath::TimedChestController, ChestQueue::ChestQueueInfoScreen, Main::FreeChestProgress,
+                        Main::FreeChestButtonController>();
 }
 
 void RegisterCosmetics(TypeRegistry& types) {
@@ -47,6 +56,11 @@ void RegisterPreviews(TypeRegistry& types) {
                         Main::BackgroundRotateController>();
 }
 
+void RegisterReveals(TypeRegistry& types) {
+    types.AddComponents<RewardArea, RewardContainer, RewardDisplayFrame, RewardSequenceEntry, RewardSequenceScreen,
+                        RewardViewController>();
+}
+
 } // namespace
 
 void RegisterRewardTypes(TypeRegistry& types) {
@@ -54,6 +68,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     RegisterChests(types);
     RegisterCosmetics(types);
     RegisterPreviews(types);
+    RegisterReveals(types);
 }
 
 } // namespace Rewards

@@ -2,12 +2,17 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "shop/currency/CurrencyRefillData.h"
+#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/widgets/RarityView.h"
+#include "shop/widgets/TicketBar.h"
 
 namespace Shop {
 
 void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
+    types.AddComponents<TicketBar, Main::Shop::UI::RarityView>();
+    types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 
 } // namespace Shop

@@ -3,10 +3,10 @@
 #include "app/ui_framework/screens/UIScreen.h"
 #include "core/audio/AudioData.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/graphics/RawImage.h"
 
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; }
-namespace Engine { class RawImage; }
 namespace Game { struct ModeDatabase; }
 // clang-format on
 

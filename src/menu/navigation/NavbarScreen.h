@@ -63,6 +63,7 @@ private:
     Ref<Node> shopLockedContent;
     Ref<Node> eventLockedContent;
     Ref<Node> customizationLockedContent;
+    OptionalRef<Label> gearLockedText;
     Ref<Label> shopLockedText;
     Ref<Label> customizationLockedText;
     Ref<Label> eventLockedText;
@@ -70,8 +71,8 @@ private:
     bool _isReady = false;
 
     DESCRIBE(NavbarScreen, (InjectedUIScreen), mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle,
-             gearLockedContent, shopLockedContent, eventLockedContent, customizationLockedContent, shopLockedText,
-             customizationLockedText, eventLockedText)
+             gearLockedContent, shopLockedContent, eventLockedContent, customizationLockedContent, gearLockedText,
+             shopLockedText, customizationLockedText, eventLockedText)
 };
 
 } // namespace Main

@@ -10,7 +10,7 @@ class IRoundEnd {
 public:
     virtual ~IRoundEnd() = default;
 
-    virtual Routine Run() = 0;
+    virtual Task<> Run() = 0;
 };
 
 } // namespace Main

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIScreen.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
 #include "menu/tips/TipsData.h"
 #include "menu/tips/TipsPageDot.h"
 
 namespace App {
 class PlayerSave;
-}
-
-namespace Engine {
-class Animator;
 }
 
 namespace Main {

@@ -22,7 +22,7 @@ private:
     Routine Play(std::function<void()> onReady, std::function<void()> onComplete);
 
     Ref<Node> animRoot;
-    Ref<Image> bg;
+    Ref<Graphic> bg;
     /// One is drawn for each wipe.
     std::vector<Color> colors;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "menu/round_end/IRoundEnd.h"
 
 namespace Kto::UiFramework {
 class UIFrame;
@@ -12,9 +13,9 @@ class RewardPathClaims;
 
 /// The trophy road's step at the end of a round: when the trophies differ from what the road has shown, its screen
 /// opens by itself and the step ends when it closes.
-class RewardPathService : public Object {
+class RewardPathService : public Object, public Main::IRoundEnd {
 public:
-    Task<> Run();
+    Task<> Run() override;
 
 private:
     Inject<UIFrame> _uiFrame{this};

@@ -5,8 +5,8 @@
 
 // clang-format off
 namespace App { class ToastFeedback; }
-namespace Kto::UiFramework { class UIFrame; }
 namespace Content { class AnalyticService; }
+namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
@@ -18,7 +18,7 @@ class RewardProcessor;
 class RewardSequenceScreen;
 
 /// Shows what a chest gave, which has been granted already, and may offer a second chest for watching an ad. It lives
-/// in the menu's context; each opening keeps its own source and completion.
+/// in the menu's context, and keeps only what the sequence on screen needs.
 class RewardSequenceManager : public Object {
 public:
     /// The rewarded ad's placement.
@@ -30,10 +30,9 @@ public:
               Callback<> onComplete = {});
 
 private:
-    class Opening;
-
-    void Finish(Opening& opening);
-    Task<> WatchAdForFreeChest(Ref<Opening> opening);
+    void Unsubscribe();
+    void OnClosed();
+    Task<> OnFreeWithAd();
 
     Inject<UIFrame> _uiFrame{this};
     Inject<const ChestDatabase> _chestDatabase{this};
@@ -42,7 +41,11 @@ private:
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
-    std::vector<Owned<Opening>> _openings;
+    Ref<RewardSequenceScreen> _screen;
+    const ChestData* _chest = nullptr;
+    std::string _source;
+    Callback<> _onComplete;
+    bool _isWatchingAd = false;
 };
 
 } // namespace Rewards

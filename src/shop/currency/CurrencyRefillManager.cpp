@@ -1,6 +1,7 @@
 #include "shop/currency/CurrencyRefillManager.h"
 
 #include "backend/library/session/Session.h"
+#include "core/toolbox/values/TimeSpanExtensions.h"
 
 namespace Shop {
 
@@ -15,10 +16,7 @@ std::string CurrencyRefillManager::GetRefillTime(const CurrencyData& currency) c
 }
 
 std::string CurrencyRefillManager::FormatTimeText(seconds time) {
-    const auto total = time.count();
-    if (time > std::chrono::hours{1})
-        return fmt::format("{}h {}m {}s", total / 3600, total / 60 % 60, total % 60);
-    return fmt::format("{}m {}s", total / 60, total % 60);
+    return TimeSpanExtensions::ToCountdownText(time);
 }
 
 seconds CurrencyRefillManager::GetRemainingTime(const CurrencyData& currency) {

@@ -11,6 +11,7 @@ void AddBackendSteps(StepRegistry& steps);
 void AddDebugSteps(StepRegistry& steps);
 void AddMatchSteps(StepRegistry& steps);
 void AddMonkeyStep(StepRegistry& steps);
+void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 
 inline StepRegistry MakeAllSteps() {
@@ -22,6 +23,7 @@ inline StepRegistry MakeAllSteps() {
     AddDebugSteps(steps);
     AddMatchSteps(steps);
     AddMonkeyStep(steps);
+    AddOnboardStep(steps);
     AddReportSteps(steps);
     return steps;
 }

@@ -48,6 +48,7 @@ public:
 private:
     void TakeFormats();
     void ShowIcons(const Sprite* icon, bool enabled);
+    static void ShowMarks(const std::vector<Ref<Image>>& images, const Sprite* icon);
     void ShowOwnedProgress(const GearEntrySave& entry, bool rewardScreen);
     void ShowCopies(int copies, int copiesCost, bool newReward);
     Routine CountCopies(int from, int to, int copiesCost);

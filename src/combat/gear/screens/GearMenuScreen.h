@@ -2,16 +2,17 @@
 
 #include "app/ui_framework/screens/UIFrame.h"
 #include "app/ui_framework/screens/UIScreen.h"
+#include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "combat/gear/screens/ActiveGearStats.h"
 #include "combat/gear/screens/GearMenuSection.h"
+#include "engine/ui/scroll/ScrollView.h"
 
 namespace App {
 class PlayerSave;
 }
-namespace Engine {
-class ScrollView;
-class Sound;
-} // namespace Engine
+namespace Core {
+class AudioData;
+}
 
 namespace Combat {
 
@@ -60,12 +61,13 @@ private:
     Ref<GearMenuSection> _bootSection;
     Ref<GearMenuSection> _chestSection;
     Ref<GearMenuSection> _gloveSection;
-    const Sound* _upgradeSound = nullptr;
+    Ref<Main::MaskTutorialController> _maskTutorial;
+    const Core::AudioData* _upgradeSound = nullptr;
 
     bool _isReady = false;
 
     DESCRIBE(GearMenuScreen, (InjectedUIScreen), _scrollView, _activeGearStats, _autoScrollTime, _weaponSection,
-             _bootSection, _chestSection, _gloveSection, _upgradeSound)
+             _bootSection, _chestSection, _gloveSection, _maskTutorial, _upgradeSound)
 };
 
 } // namespace Combat

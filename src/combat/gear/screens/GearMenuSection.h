@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/gear/screens/GearEntryController.h"
+#include "core/toolbox/pools/GenericPool.h"
 
 namespace Combat {
 
@@ -15,15 +16,19 @@ public:
     void SetUnlockCount(int owned, int total);
 
     RectTransform& GetGridRoot() const { return *_gridRoot; }
-    std::span<const Ref<GearEntryController>> GetCardsOut() const { return _out; }
+    /// In the order they were taken.
+    const std::vector<Ref<GearEntryController>>& GetCardsOut() const { return _entryPool.GetUnpooled(); }
 
 private:
     Prefab<GearEntryController> _entryTemplate;
     Ref<RectTransform> _gridRoot;
     Ref<Label> _unlockCountText;
 
-    std::vector<Ref<GearEntryController>> _out;
-    std::vector<Ref<GearEntryController>> _idle;
+    Kto::Toolbox::GenericPool<Ref<GearEntryController>> _entryPool{
+        [this] { return _entryTemplate.Instantiate(&_gridRoot->GetNode()); },
+        {},
+        [](const Ref<GearEntryController>& card) { card->GetNode().SetActive(false); },
+        [](const Ref<GearEntryController>& card) { card->GetNode().SetActive(true); }};
 
     DESCRIBE(GearMenuSection, (Component), _entryTemplate, _gridRoot, _unlockCountText)
 };

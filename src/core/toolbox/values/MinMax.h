@@ -34,6 +34,9 @@ struct MinMaxInt {
     /// At random; `Min` when the range is empty.
     int GetValue(Random& random = Random::Shared()) const { return random.Range(Min, InclusiveMax ? Max + 1 : Max); }
 
+    /// "5", or "1-3" for a range, however its end is counted.
+    std::string ToDisplayString() const { return Min == Max ? std::to_string(Min) : fmt::format("{}-{}", Min, Max); }
+
     void Read(const Reader& reader);
     Json Write() const;
     bool operator==(const MinMaxInt&) const = default;

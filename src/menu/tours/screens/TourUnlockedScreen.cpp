@@ -9,6 +9,21 @@ void TourUnlockedScreen::OnCreated() {
     tryButton->OnClick.Subscribe(this, &TourUnlockedScreen::TryNow);
 }
 
+void TourUnlockedScreen::OnOpened() {
+    InjectedUIScreen::OnOpened();
+    const TourData& tour = *Parameters;
+    _tourLogo->SetSprite(tour.Logo);
+    std::string name = tour.NameKey;
+    for (std::size_t at; (at = name.find("<br>")) != std::string::npos;)
+        name.replace(at, 4, " ");
+    _tourName->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + name);
+    ShowGear(tour);
+}
+
+void TourUnlockedScreen::ShowGear(const TourData& tour) {
+    _gearUnlockCaption->SetActive(!tour.GearsAddedInChests.empty());
+}
+
 void TourUnlockedScreen::TryNow() {
     Close();
     _uiFrame->Open<TourSelectorScreen>();

@@ -14,13 +14,19 @@ public:
 
 private:
     void OnCreated() override;
+    void OnOpened() override;
+
+    void ShowGear(const TourData& tour);
 
     Inject<UIFrame> _uiFrame{this};
 
+    Ref<Image> _tourLogo;
+    Ref<Label> _tourName;
     Ref<Button> backButton;
     Ref<Button> tryButton;
+    Ref<Node> _gearUnlockCaption;
 
-    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), backButton, tryButton)
+    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), _tourLogo, _tourName, backButton, tryButton, _gearUnlockCaption)
 };
 
 } // namespace Main

@@ -1,10 +1,26 @@
 #pragma once
 
+#include "app/economy/CurrencyBar.h"
 #include "app/ui_framework/screens/UIScreen.h"
+#include "core/audio/AudioData.h"
+#include "core/rewards/RewardData.h"
+#include "engine/animation/Curve.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/effects/UiEffect.h"
 #include "engine/ui/scroll/RecyclingList.h"
+#include "progression/road/RewardPathClaims.h"
+#include "progression/road/screens/RewardPathEntryController.h"
+
+// clang-format off
+namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
+namespace Content { class AnalyticService; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
+// clang-format on
 
 namespace Progression {
+
+class RewardPathUtil;
 
 struct RewardPathScreenPayload {
     /// The round-end step opened it, rather than the player.
@@ -12,10 +28,11 @@ struct RewardPathScreenPayload {
 };
 
 /// The trophy road, highest entry first. When it opens, the count climbs from what the road last showed to the
-/// player's trophies, and each entry reached on the way is claimed with its own reveal.
+/// player's trophies, and each entry reached on the way is claimed with its own reveal. What may be granted, and when,
+/// is `RewardPathClaims`'s to say; this screen only shows it happen.
 class RewardPathScreen : public InjectedUIScreenWith<RewardPathScreenPayload>, public IListSource {
 public:
-    /// How many coins fly for that much gold.
+    /// How many coins fly for that much of a currency.
     static int GetFlowAmount(int amount);
 
     int GetCellCount() override;
@@ -23,11 +40,71 @@ public:
     Ref<Component> GetCellView(RecyclingList& list, int index) override;
 
 private:
+    /// What showing a claimed reward opened, if anything, and whether the road may go on.
+    struct Shown {
+        Ref<UIScreen> screen;
+        bool goOn = true;
+    };
+
     void OnCreated() override;
     void OnOpened() override;
     void OnClosed() override;
+    void OnDestroy() override;
 
-    DESCRIBE(RewardPathScreen, (UIScreen))
+    Routine UpdateTrophies();
+    Routine AnimateCount(float from, float to);
+    Routine Claim(RoadClaim claim);
+    Routine JumpToLastReached(float seconds);
+    Task<Shown> ShowReward(RoadClaim claim);
+    Task<> WaitForChestSequence(const Rewards::ChestData* chest, RewardInfos granted);
+    Routine FlyCurrency(CurrencyRewardData reward);
+    void LandCurrency();
+    void PlayGoldBurst(int index);
+
+    void UpdateTrophyMarker(float trophies);
+    /// From the top of the list's content; absent past the last shown cell.
+    std::optional<float> FindRoadPosition(float trophies);
+    int ToCellIndex(int roadIndex);
+    Ref<CurrencyBar> FindBar(const CurrencyData* currency) const;
+    void ShowExitButtons();
+
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<RewardPathSave> _rewardPathSave{this};
+    Inject<CurrencySave> _currencySave{this};
+    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<UIFrame> _uiFrame{this};
+    Inject<UIFlowPool> _uiFlowPool{this};
+    Inject<const UIFlowSettingsData> _uiFlowSettings{this};
+    Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
+    Inject<RewardPathUtil> _rewardPathUtil{this};
+    Inject<RewardPathClaims> _claims{this};
+
+    Ref<Node> trophyMarker;
+    Ref<Label> trophyCountText;
+    OrderedMap<RewardPathTemplate, Prefab<RewardPathEntryController>> cellTemplates;
+    Ref<RecyclingList> list;
+    Ref<ProgressBar> progressBar;
+    Curve trophyAnimationCurve;
+    Ref<UiEffect> goldBurst;
+    Ref<Button> closeButton;
+    Ref<Button> okButton;
+    Ref<CanvasGroup> currencyPanel;
+    Ref<CurrencyBar> coinBar;
+    Ref<CurrencyBar> gemBar;
+    Ref<CurrencyBar> ticketBar;
+    /// Plays while the count runs.
+    const AudioData* countingSound = nullptr;
+    const AudioData* claimSound = nullptr;
+
+    OrderedMap<RewardPathTemplate, float> _cellHeights;
+    Ref<UIFlowHandler> _flow;
+    bool _isCurrencyPending = false;
+    RoutineHandle _update;
+
+    DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar,
+             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, coinBar, gemBar, ticketBar,
+             countingSound, claimSound)
 };
 
 } // namespace Progression

@@ -39,8 +39,6 @@ public:
 
     /// "1h 30m", "45s": how long a chest takes to unlock.
     static std::string FormatUnlockDuration(std::chrono::seconds duration);
-    /// "1h 0m 1s", or up to an hour "60m 0s".
-    static std::string FormatCountdown(std::chrono::milliseconds remaining);
 
     void Awake() override;
     void OnReady() override;
@@ -70,6 +68,8 @@ private:
     const Sprite* _openBg = nullptr;
 
     Rewards::ChestRewardData _chestRewardData;
+    /// Set by the timed setup. Not told by the end time, which a chest finished for gems has at the epoch.
+    bool _isTimed = false;
     UtcTime _readyTime{};
     int _index = 0;
     bool _isFirstChest = false;

@@ -12,14 +12,14 @@ struct ChestVisualData;
 class RewardSequenceEntry;
 
 struct RewardSequencePayload {
-    const ChestVisualData* ChestVisualData = nullptr;
+    const Rewards::ChestVisualData* ChestVisualData = nullptr;
     /// Read while the screen opens; the caller may reuse the list afterwards.
     RewardInfos Rewards;
     bool FreeWithAdEnabled = false;
 };
 
-/// A chest bursts open and its rewards pop out one by one. A tap skips to the end. When the offer is on, a second chest
-/// can be had for an ad.
+/// A chest shakes, bursts open and its rewards pop out one by one; a tap skips to the end. When the offer is on, a
+/// second chest can be had for an ad, and the way out appears only after a moment.
 class RewardSequenceScreen : public InjectedUIScreenWith<RewardSequencePayload> {
 public:
     /// One layout of entries, for one number of rewards.
@@ -44,13 +44,18 @@ private:
     void OnCreated() override;
     void OnOpened() override;
     void OnClosed() override;
+    void OnDestroy() override;
 
-    Task<> RevealRewards();
-    Task<> WatchForSkip();
-    Task<> ShowCancelLater();
+    Routine RevealRewards();
+    Routine WatchForSkip();
+    Routine ShowCancelLater();
     void StopTimers();
+    const RewardGroup* FindShownGroup() const;
+    void PopIn(RewardSequenceEntry& entry) const;
+    void CloseSequence();
 
     Ref<Button> continueButton;
+    /// Holds the buttons; it slides in when they are shown.
     Ref<Node> continueButtonRoot;
     std::vector<RewardGroup> rewardGroups;
     Ref<Image> _lidOpen;
@@ -61,20 +66,23 @@ private:
     Ref<Button> cancelButton;
     Ref<Button> freeWithAdButton;
     float cancelDelay = 2;
+    /// Plays the chest's "Open" state, whose event "Burst" lets the rewards out.
     Ref<Animator> sequenceAnimator;
-    const AnimationClip* openClip = nullptr;
     /// Seconds between the entrances of two rewards.
-    float rewardInterval = 0.35f;
+    float rewardInterval = 0.3f;
     float delayBeforeSkipEnabled = 1;
-    const AudioData* openSound = nullptr;
     const AudioData* rewardSound = nullptr;
 
     int _rewardCount = 0;
-    std::optional<CancellationSource> _timers;
+    bool _hasBurst = false;
+    bool _hasTapped = false;
+    RoutineHandle _reveal;
+    RoutineHandle _skipWatcher;
+    RoutineHandle _cancelTimer;
 
     DESCRIBE(RewardSequenceScreen, (UIScreen), continueButton, continueButtonRoot, rewardGroups, _lidOpen, lidClosed,
-             lidShadow, shine, bottom, cancelButton, freeWithAdButton, cancelDelay, sequenceAnimator, openClip,
-             rewardInterval, delayBeforeSkipEnabled, openSound, rewardSound)
+             lidShadow, shine, bottom, cancelButton, freeWithAdButton, cancelDelay, sequenceAnimator, rewardInterval,
+             delayBeforeSkipEnabled, rewardSound)
 };
 
 } // namespace Rewards

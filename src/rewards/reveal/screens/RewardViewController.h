@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/ui_framework/helpers/PreloaderView.h"
 #include "content/providers/AddressableProviderBase.h"
 #include "core/rewards/IRewardData.h"
 #include "core/toolbox/values/MinMax.h"
@@ -14,8 +15,8 @@ namespace Rewards {
 class RewardViewController : public Component {
 public:
     /// `overrideSprite` replaces the picture that the reward would choose.
-    void SetupReward(const IRewardData* rewardData, const Sprite* overrideSprite = nullptr,
-                     bool enableBackground = false);
+    void SetupReward(RewardDataPtr rewardData, const Sprite* overrideSprite = nullptr, bool enableBackground = false);
+    /// The reward inside any reference or asset that was set up.
     const IRewardData* GetRewardData() const { return _rewardData; }
 
     /// "3", or "2-5" for a range.
@@ -27,9 +28,8 @@ public:
     void OnDestroy() override;
 
 private:
-    const Sprite* ChooseSprite(const IRewardData* rewardData);
+    const Sprite* Setup(const IRewardData* rewardData, bool enableBackground);
     Task<> SetupCustomizationReward(const IRewardData* rewardData);
-    void SetLoading(bool loading, bool failed = false);
 
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
@@ -39,35 +39,14 @@ private:
     const AnimationClip* refreshAnimationClip = nullptr;
     const AnimationClip* inAnimationClip = nullptr;
     Ref<Node> backgroundContent;
-    /// The turning wheel and the mark of a failed load.
-    Ref<Node> loadingWheel;
-    Ref<Node> loadFailed;
+    Ref<Kto::UI::PreloaderView> preloaderView;
 
     std::optional<CancellationSource> _cts;
+    RewardDataPtr _heldReward;
     const IRewardData* _rewardData = nullptr;
 
     DESCRIBE(RewardViewController, (Component), icon, countText, rewardAnimation, refreshAnimationClip, inAnimationClip,
-             backgroundContent, loadingWheel, loadFailed)
-};
-
-/// The one card of what the current match is worth; none when nothing is at stake.
-class RewardDisplayFrame : public Component, public IInjectionReady {
-public:
-    void OnReady() override;
-
-private:
-    Inject<class RewardAnnouncerService> _rewardAnnouncer{this};
-
-    Ref<Node> rewardViewHolder;
-    Prefab<RewardViewController> currencyRewardView;
-    Prefab<RewardViewController> gearRewardView;
-    Prefab<RewardViewController> chestRewardView;
-    Prefab<RewardViewController> costumeRewardView;
-    Prefab<RewardViewController> costumeFragRewardView;
-    Prefab<RewardViewController> trailAndSmashRewardView;
-
-    DESCRIBE(RewardDisplayFrame, (Component), rewardViewHolder, currencyRewardView, gearRewardView, chestRewardView,
-             costumeRewardView, costumeFragRewardView, trailAndSmashRewardView)
+             backgroundContent, preloaderView)
 };
 
 } // namespace Rewards

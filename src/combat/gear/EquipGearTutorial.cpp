@@ -1,0 +1,25 @@
+#include "combat/gear/EquipGearTutorial.h"
+
+#include "app/features/FeatureData.h"
+#include "content/analytics/AnalyticService.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+
+namespace Combat {
+
+bool EquipGearTutorial::IsDone() const {
+    return _savableDataFactory->Create(SaveKey, false).Get();
+}
+
+bool EquipGearTutorial::CanLeadTo(const GearData* gear) const {
+    return gear && _gearSave->GetGearEntrySave(gear->Id).IsOwned() && !_gearSave->IsGearEquipped(gear->Id) &&
+           _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear);
+}
+
+void EquipGearTutorial::End() {
+    if (IsDone())
+        return;
+    _analyticService->TrackTutorialEnd(TutorialId);
+    _savableDataFactory->Create(SaveKey, false).Set(true);
+}
+
+} // namespace Combat

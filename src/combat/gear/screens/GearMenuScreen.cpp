@@ -1,0 +1,131 @@
+#include "combat/gear/screens/GearMenuScreen.h"
+
+#include "app/shell/saves/PlayerSave.h"
+#include "combat/gear/GearUtility.h"
+#include "combat/gear/screens/GearInfoScreen.h"
+#include "core/audio/AudioData.h"
+#include "engine/ui/scroll/ScrollView.h"
+
+namespace Combat {
+
+void GearMenuScreen::OnCreated() {
+    _maskTutorial->GetNode().SetActive(false);
+}
+
+void GearMenuScreen::OnOpened() {
+    InjectedUIScreen::OnOpened();
+    Fill();
+}
+
+void GearMenuScreen::OnClosed() {
+    _isReady = false;
+    ReturnAllCards();
+}
+
+void GearMenuScreen::Refresh() {
+    ReturnAllCards();
+    Fill();
+}
+
+void GearMenuScreen::Fill() {
+    _playerSave->FlagGearFeatureSeen();
+    _activeGearStats->Refresh();
+    for (const GearType type : GearUtility::GearTypes) {
+        GearEntryController& slot = _activeGearStats->GetSlotCard(type);
+        slot.OnPressed.Subscribe(this, [this, type] { JumpToSection(type).Forget(); });
+    }
+
+    OrderedMap<GearType, int> total;
+    OrderedMap<GearType, int> owned;
+    for (const GearType type : GearUtility::GearTypes) {
+        total.Set(type, 0);
+        owned.Set(type, 0);
+    }
+    for (const GearData* gear : _gearDatabase->AllGearDatas) {
+        const GearEntrySave entry = _gearSave->GetGearEntrySave(gear->Id);
+        const Ref<GearEntryController> card = GetSection(gear->Type).TakeCard();
+        card->Setup(gear, entry, _gearSave->IsGearEquipped(gear->Id), false);
+        card->OnPressed.Subscribe(this, [this, gear] { ShowGearInfoPanel(*gear); });
+        card->OnUpgradePressed.Subscribe(this, [this, gear] { TryUpgrade(*gear); });
+        ++total[gear->Type];
+        if (entry.IsOwned())
+            ++owned[gear->Type];
+    }
+    for (const GearType type : GearUtility::GearTypes)
+        GetSection(type).SetUnlockCount(owned[type], total[type]);
+
+    _scrollView->GetNode().GetComponent<RectTransform>()->RebuildNow();
+
+    // A badge says that an empty slot could be filled.
+    for (const GearType type : {GearType::Weapon, GearType::Boot, GearType::Chest, GearType::Glove}) {
+        const std::string* id = _gearSave->GetEquippedGear().Find(type);
+        _activeGearStats->GetSlotCard(type).SetBadgeVisible((!id || id->empty()) && owned[type] > 0);
+    }
+    _isReady = true;
+}
+
+void GearMenuScreen::ReturnAllCards() {
+    for (const GearType type : GearUtility::GearTypes)
+        GetSection(type).ReturnAll();
+}
+
+GearMenuSection& GearMenuScreen::GetSection(GearType gearType) const {
+    switch (gearType) {
+    case GearType::Boot: return *_bootSection;
+    case GearType::Chest: return *_chestSection;
+    case GearType::Glove: return *_gloveSection;
+    case GearType::Weapon: return *_weaponSection;
+    }
+    throw std::out_of_range{"gearType"};
+}
+
+Ref<GearEntryController> GearMenuScreen::FindCard(const std::string& gearId) const {
+    for (const GearType type : GearUtility::GearTypes) {
+        for (const Ref<GearEntryController>& card : GetSection(type).GetCardsOut()) {
+            if (card && card->GetGearId() == gearId)
+                return card;
+        }
+    }
+    return nullptr;
+}
+
+Task<> GearMenuScreen::JumpToSection(GearType gearType) {
+    GearMenuSection& section = GetSection(gearType);
+    _scrollView->GetNode().GetComponent<RectTransform>()->RebuildNow();
+    const Ref<RectTransform> heading = section.GetNode().GetComponent<RectTransform>();
+    co_await _scrollView->ScrollTo(_scrollView->FindPositionOf(*heading, 0), _autoScrollTime, Ease::Linear);
+}
+
+void GearMenuScreen::ShowGearInfoPanel(const GearData& gearData) {
+    _uiFrame->Open<GearInfoScreen>(&gearData);
+}
+
+void GearMenuScreen::TryUpgrade(const GearData& gearData) {
+    if (!_gearUtility->TryUpgrade(gearData))
+        return;
+    Refresh();
+    if (_upgradeSound)
+        _upgradeSound->Play();
+}
+
+void GearMenuScreen::ShowEquipGearTutorial(const GearData& gear) {
+    RunEquipGearTutorial(&gear).Forget();
+}
+
+Task<> GearMenuScreen::RunEquipGearTutorial(const GearData* gear) {
+    co_await Wait::Until([this] { return _isReady; });
+    co_await JumpToSection(gear->Type);
+    const Ref<GearEntryController> card = FindCard(gear->Id);
+    if (!card)
+        throw std::logic_error{fmt::format("The gear menu has no card for {}", gear->Id)};
+    _maskTutorial->GetNode().SetActive(true);
+    _maskTutorial->FitTo(*card->GetNode().GetComponent<RectTransform>(), true);
+    // After the card's own handler, which has opened the info screen.
+    card->OnPressed.Subscribe(card, [this, card] {
+        card->OnPressed.Unsubscribe(card);
+        _maskTutorial->GetNode().SetActive(false);
+        _uiFrame->Get<GearInfoScreen>()->ShowEquipTutorial();
+    });
+}
+
+} // namespace Combat

@@ -1,0 +1,138 @@
+#include "menu/landing/RewardPathButtonController.h"
+
+#include "app/economy/CurrencyDatabase.h"
+#include "content/providers/AddressableProviderBase.h"
+#include "core/currency/CurrencySave.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/RewardPathUtil.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "rewards/kinds/ItemRewards.h"
+#include "rewards/kinds/UnlockRewards.h"
+
+namespace Main {
+
+namespace {
+
+/// The reward that a reference or a shared asset stands for.
+RewardDataPtr Unwrap(RewardDataPtr reward) {
+    while (reward) {
+        if (const auto* reference = dynamic_cast<const RewardDataReference*>(reward.get()))
+            reward = reference->DataAsset ? reference->DataAsset->RewardData : nullptr;
+        else if (const auto* asset = dynamic_cast<const RewardDataAsset*>(reward.get()))
+            reward = asset->RewardData;
+        else
+            break;
+    }
+    return reward;
+}
+
+std::string GetTypeName(const IRewardData& reward) {
+    const IRewardData* address = &reward;
+    return typeid(*address).name();
+}
+
+} // namespace
+
+void RewardPathButtonController::Awake() {
+    button->OnClick.Subscribe(this, [this] { OnClick.Raise(); });
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+void RewardPathButtonController::OnEnable() {
+    Refresh().Forget();
+}
+
+Task<> RewardPathButtonController::Refresh() {
+    co_await Wait::Until([this] { return _isReady; });
+    const CurrencyData& trophy = *_currencyDatabase->Trophy;
+    const float trophies = _currencySave->GetValue(trophy.Uid);
+
+    const int reached = _rewardPathUtil->GetLastClaimedRewardIndex();
+    if (reached >= _rewardPathUtil->GetTotalIndexes() - 1) {
+        progressSlider->SetValueWithoutNotify(1);
+        SetupReward(nullptr);
+    } else {
+        const Progression::RewardPathEntry next = _rewardPathUtil->GetRewardPathEntryAtIndex(reached + 1);
+        const float from =
+            reached < 0 ? 0 : static_cast<float>(_rewardPathUtil->GetRewardPathEntryAtIndex(reached).TrophyThreshold);
+        progressSlider->SetValueWithoutNotify((trophies - from) / (static_cast<float>(next.TrophyThreshold) - from));
+        SetupReward(next.Reward);
+        trophyCountText->SetText(fmt::format("<sprite={}>{}", trophy.FontSpriteName, next.TrophyThreshold));
+    }
+
+    co_await Wait::Until([this] { return !_rewardPathUnlockInfo->IsInvalidated(); });
+    const TourData* lastTour = nullptr;
+    for (const TourData* tour : _tourDatabase->Tours) {
+        if (_rewardPathUnlockInfo->IsTourUnlocked(tour))
+            lastTour = tour;
+    }
+    if (lastTour)
+        tourIcon->SetSprite(lastTour->Logo);
+    currentTrophyCountText->SetText(fmt::format("<sprite={}>{:g}", trophy.FontSpriteName, trophies));
+}
+
+void RewardPathButtonController::SetupReward(RewardDataPtr reward) {
+    if (const Ref<Image> previous = std::exchange(_currentCard, nullptr))
+        previous->GetNode().Destroy();
+    reward = Unwrap(std::move(reward));
+    if (!reward)
+        return;
+
+    const IRewardData* data = reward.get();
+    if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(data))
+        AddCard(chestCard, chest->ChestData ? chest->ChestData->ChestVisualData.Icon : nullptr);
+    else if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(data))
+        AddCard(currencyCard, currency->Currency->Icon, currency->Amount.ToDisplayString());
+    else if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(data))
+        AddCard(abilityCard, ability->Ability->Icon);
+    else if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(data))
+        AddCard(tourCard, tour->Tour->Logo);
+    else if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(data))
+        AddCard(featureCard, feature->Feature->Icon);
+    else if (const auto* gear = dynamic_cast<const Rewards::GearRewardData*>(data);
+             gear && typeid(*data) == typeid(Rewards::GearRewardData))
+        AddCard(gearCard, gear->Gear->Icon, "x" + gear->Amount.ToDisplayString());
+    else if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(data))
+        AddCard(modeCard, mode->Mode->Icon);
+    else if (const auto* fragment = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(data))
+        LoadCostumeIcon(AddCard(currencyCard, nullptr, fmt::format("x{}", fragment->Amount)),
+                        fragment->Costume->IconAsset)
+            .Forget();
+    else if (const auto* costume = dynamic_cast<const Rewards::CostumeRewardData*>(data))
+        LoadCostumeIcon(AddCard(currencyCard, nullptr), costume->Costume->IconAsset).Forget();
+    else if (const auto* trail = dynamic_cast<const Rewards::TrailRewardData*>(data))
+        AddCard(currencyCard, trail->Trail->Icon);
+    else if (const auto* smash = dynamic_cast<const Rewards::SmashFXRewardData*>(data))
+        AddCard(currencyCard, smash->SmashFX->Icon);
+    else
+        Log::Error("Reward of type '{}' is not implemented in RewardPathButtonController", GetTypeName(*data));
+}
+
+Ref<Image> RewardPathButtonController::AddCard(const Prefab<Image>& card, const Sprite* picture, std::string count) {
+    _currentCard = card.Instantiate(cardRoot);
+    _currentCard->GetNode().SetLocalPosition({});
+    _currentCard->SetSprite(picture);
+    if (const Ref<Label> countText = _currentCard->GetNode().GetComponentInChildren<Label>()) {
+        countText->SetText(count);
+        countText->GetNode().SetActive(!count.empty());
+    }
+    return _currentCard;
+}
+
+Task<> RewardPathButtonController::LoadCostumeIcon(Ref<Image> card, std::string iconAsset) {
+    constexpr double Timeout = 5;
+    card->SetEnabled(false);
+    const Sprite* icon =
+        co_await _addressableProvider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout);
+    if (!card)
+        co_return;
+    card->SetEnabled(icon != nullptr);
+    card->SetSprite(icon);
+}
+
+void RewardPathButtonController::LateUpdate() {
+    if (trophyCountPoint && trophyCountTransform)
+        trophyCountTransform->GetNode().SetPosition(trophyCountPoint->GetNode().GetPosition());
+}
+
+} // namespace Main

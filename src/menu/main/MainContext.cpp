@@ -1,0 +1,38 @@
+#include "menu/main/MainContext.h"
+
+#include "app/economy/flow/CurrencyFlowService.h"
+#include "app/shell/sequencing/TaskQueue.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "menu/round_end/RoundEndSequenceManager.h"
+#include "menu/transitions/PreLoadingService.h"
+#include "progression/road/RewardPathService.h"
+#include "rewards/fallback/FallbackRewardData.h"
+#include "rewards/fallback/FallbackRewardService.h"
+#include "rewards/reveal/RewardSequenceManager.h"
+#include "shop/catalogue/ShopUtility.h"
+#include "shop/currency/PendingPlayRequest.h"
+
+namespace Main {
+
+void MainContext::OnInjectStart() {
+    InstantiateAndBind<UIFrame>();
+    InstantiateAndBind<Rewards::RewardSequenceManager>();
+    InstantiateAndBind<Progression::RewardPathService>();
+    InstantiateAndBind<RoundEndSequenceManager>();
+    InstantiateAndBind<Rewards::FallbackRewardService>();
+    InstantiateAndBind<CurrencyFlowService>();
+    InstantiateAndBind<PreLoadingService>();
+    InstantiateAndBind<Shop::ShopUtility>();
+    Bind(roundEndDatabase);
+    Bind(fallbackRewardDatabase);
+    InstantiateAndBind<TaskQueue>(PostRoundEndId);
+    _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
+}
+
+void MainContext::OnContextDestroy() {
+    InjectContext::OnContextDestroy();
+    // Only now is the menu really left for the match, and what it costs is paid.
+    _pendingPlayRequest->ProcessAllRequests();
+}
+
+} // namespace Main

@@ -1,0 +1,190 @@
+#include "menu/main/MainController.h"
+
+#include "app/shell/saves/PlayerSave.h"
+#include "app/shell/sequencing/TaskQueue.h"
+#include "app/shell/state/GameInfo.h"
+#include "app/shell/state/ProjectInfo.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "content/analytics/AnalyticService.h"
+#include "content/liveops/LiveOpsService.h"
+#include "engine/scene/Scenes.h"
+#include "match/modes/ModeData.h"
+#include "menu/campaign/Campaign.h"
+#include "menu/landing/MainMenuScreen.h"
+#include "menu/matchmaking/MatchmakingScreen.h"
+#include "menu/navigation/NavbarScreen.h"
+#include "menu/navigation/TopbarScreen.h"
+#include "menu/round_end/RoundEndSequenceManager.h"
+#include "menu/tours/screens/TourSelectorScreen.h"
+#include "menu/transitions/TransitionView.h"
+#include "progression/road/RewardPathService.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+#include "shop/currency/PendingPlayRequest.h"
+
+namespace Main {
+
+namespace {
+
+/// Counts the campaign matches started; ads and analytics read it too.
+constexpr const char* AttemptCountKey = "attempt_count";
+constexpr const char* TourEntryPlacement = "tour_entry";
+
+} // namespace
+
+void MainController::OnReady() {
+    _rewardPathUnlockInfo->UpdateInfos();
+    _uiFrame->Initialize(*uiSettingsData);
+    _matchmaking = _uiFrame->Get<MatchmakingScreen>();
+    _roundEndSequenceManager->Register(_roundEndDatabase->RewardPathRoundEnd->Uid, _rewardPathService);
+    if (SendNewPlayerToTraining())
+        return;
+
+    InstallHandlers();
+    _projectInfo->RefreshContext(ContextType::Main);
+    _uiFrame->Open<TopbarScreen>();
+    _navbar = _uiFrame->Open<NavbarScreen>();
+    ApplyResult();
+}
+
+bool MainController::SendNewPlayerToTraining() {
+    if (!_playerSave->IsNewPlayer || !_gameInfo->GameResult)
+        return false;
+    // Someone new who came back from a match without passing the tutorial's end goes on with training, and stays
+    // with it until the result is applied by a later start.
+    _playerSave->ClearIsNewPlayer();
+    _gameInfo->Clear();
+    _gameInfo->IsTraining = true;
+    _campaign->PrepareMatch(*_rewardPathUnlockInfo->GetLastTourUnlocked());
+    _matchmaking->GetBackButton().GetNode().SetActive(false);
+    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
+    _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
+    return true;
+}
+
+void MainController::InstallHandlers() {
+    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
+    _isClickBlocked = false;
+    _matchmaking->OnBack.Subscribe(this, &MainController::Back);
+    const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
+    mainMenu->OnPlay.Subscribe(this, &MainController::Play);
+    // Popups that wait for the round's end come only while the landing screen shows.
+    mainMenu->OnOpenEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Run(); });
+    mainMenu->OnCloseEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Clear(); });
+}
+
+void MainController::ApplyResult() {
+    if (!_gameInfo->GameResult) {
+        // The app stopped after a match and before the menu saw its end.
+        _gameInfo->GameResult = _playerSave->GetPendingGameResult();
+        if (_gameInfo->GameResult)
+            _gameInfo->GameModeTrigger = _playerSave->GetGameModeTrigger();
+    }
+    _playerSave->SetPendingGameResult(std::nullopt);
+    _campaign->EquipDefaultWeapon();
+
+    if (!_gameInfo->GameResult)
+        return OpenLandingScreen();
+    if (_gameInfo->GameModeTrigger == GameModeTrigger::Campaign)
+        _campaign->HandleEndForCampaign();
+    _campaign->UpdateLeagueRanking();
+    PlaySequence();
+}
+
+void MainController::PlaySequence() {
+    StartRoutine(WaitForCalendarThenPlay());
+}
+
+Routine MainController::WaitForCalendarThenPlay() {
+    // The live events register their steps once the calendar is in; a calendar that is slow to come only loses
+    // those steps for this once.
+    for (float waited = 0; !Content::LiveOps::LiveOpsService::IsCalendarFetched() && waited < CalendarWaitSeconds;
+         waited += Time::GetDeltaTime())
+        co_await Wait::NextFrame();
+    _roundEndSequenceManager->Play([this] {
+        OpenLandingScreen();
+        _gameInfo->Clear();
+    });
+}
+
+void MainController::OpenLandingScreen() {
+    // Without a result, a scene start lands where the campaign does.
+    if (_gameInfo->GameModeTrigger.value_or(GameModeTrigger::Campaign) == GameModeTrigger::Campaign) {
+        _uiFrame->Open<MainMenuScreen>();
+        _navbar->ToggleMain(true);
+    }
+}
+
+void MainController::Play() {
+    // Even a press that the block swallows picks the default mode again.
+    _playerSave->ChangeMode(_modeDatabase->Default->Id);
+    if (_isClickBlocked)
+        return;
+    _isClickBlocked = true;
+    const TourData* tour = _rewardPathUnlockInfo->GetLastTourUnlocked();
+    if (_tourDatabase->Tours.front() == tour)
+        _gameInfo->IsTraining = true;
+    _campaign->PrepareMatch(*tour);
+    ShowMatchmaking();
+}
+
+void MainController::TryPlayTour(const TourData& tour) {
+    if (!_rewardPathUnlockInfo->IsTourUnlocked(&tour))
+        return;
+    const CurrencyValueData& cost = tour.EntryCost;
+    if (tour.HasEntryCost() && _currencySave->GetValue(cost.currencyData->Uid) < static_cast<float>(cost.value))
+        return;
+    _playerSave->ChangeMode(_modeDatabase->Default->Id);
+    if (_isClickBlocked)
+        return;
+    _isClickBlocked = true;
+    if (_tourDatabase->Tours.front() == _rewardPathUnlockInfo->GetLastTourUnlocked())
+        _gameInfo->IsTraining = true;
+    _campaign->PrepareMatch(tour);
+    // Paid only when the match really starts.
+    if (tour.HasEntryCost())
+        _pendingPlayRequest->AddRequest(cost.currencyData, -cost.value, TourEntryPlacement);
+    ShowMatchmaking();
+}
+
+void MainController::ShowMatchmaking() {
+    _transitionView->PlayTransition(
+        [this] {
+            _uiFrame->Close<NavbarScreen>();
+            _uiFrame->Close<TopbarScreen>();
+            if (_uiFrame->IsOpened<TourSelectorScreen>())
+                _uiFrame->Close<TourSelectorScreen>();
+            _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
+            _isClickBlocked = false;
+        },
+        {});
+}
+
+void MainController::PlayGame(const Game::ModeData* modeData) {
+    if (!modeData)
+        _playerSave->ChangeMode(_modeDatabase->Default->Id);
+    const auto attempts = _savableDataFactory->Create(AttemptCountKey, 0);
+    attempts.Set(attempts.Get() + 1);
+    _analyticService->TrackPlayerState();
+    // The menu's context ends with its scene, and only then pays what the match costs.
+    Scenes::Load(_modeDatabase->Default->Scene);
+}
+
+void MainController::Back() {
+    if (_isClickBlocked)
+        return;
+    _isClickBlocked = true;
+    _transitionView->PlayTransition([this] { ReturnFromMatchmaking(); }, {});
+    _pendingPlayRequest->Reset();
+}
+
+void MainController::ReturnFromMatchmaking() {
+    _uiFrame->Close<MatchmakingScreen>();
+    // The tab that was on brings its screen back with the bar.
+    _uiFrame->Open<NavbarScreen>();
+    _uiFrame->Open<TopbarScreen>();
+    // The abandoned match leaves nothing behind for the next.
+    _gameInfo->Clear();
+    _isClickBlocked = false;
+}
+
+} // namespace Main

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/prefs/ISavableDataFactory.h"
+#include "app/ui_framework/screens/UISettingsData.h"
+#include "core/currency/CurrencySave.h"
+#include "menu/tours/TourData.h"
+
+// clang-format off
+namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
+namespace Content { class AnalyticService; }
+namespace Game { struct ModeData; struct ModeDatabase; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
+namespace Shop { class PendingPlayRequest; }
+// clang-format on
+
+namespace Main {
+
+class Campaign;
+struct RoundEndDatabase;
+class MatchmakingScreen;
+class NavbarScreen;
+class RoundEndSequenceManager;
+class TransitionView;
+
+/// The hinge between the menu and the matches. When the menu starts it applies the result of the match just played
+/// (or of one that the last run left pending in the save), plays the round-end sequence and opens the landing screen.
+/// When the player presses Play it prepares the match, covers the menu and shows the search for an opponent, and when
+/// that is over it loads the match.
+///
+/// A player still new on return from a match goes straight into a training match, with no way back.
+class MainController : public Component, public IInjectionReady {
+public:
+    /// The longest that the round-end sequence waits for the live events' calendar, in seconds of game time.
+    static constexpr double CalendarWaitSeconds = 4;
+
+    void OnReady() override;
+
+    /// The landing screen's Play.
+    void Play();
+    /// The tour selector's Play.
+    void TryPlayTour(const TourData& tour);
+    void PlayGame(const Game::ModeData* modeData);
+
+private:
+    bool SendNewPlayerToTraining();
+    void InstallHandlers();
+    void ApplyResult();
+    void PlaySequence();
+    Routine WaitForCalendarThenPlay();
+    void OpenLandingScreen();
+    /// Behind the transition, from the menu's bars to the search for an opponent.
+    void ShowMatchmaking();
+    void Back();
+    void ReturnFromMatchmaking();
+
+    Inject<UIFrame> _uiFrame{this};
+    Inject<PlayerSave> _playerSave{this};
+    Inject<GameInfo> _gameInfo{this};
+    Inject<const TourDatabase> _tourDatabase{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<TransitionView> _transitionView{this};
+    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<const Game::ModeDatabase> _modeDatabase{this};
+    Inject<ISavableDataFactory> _savableDataFactory{this};
+    Inject<RoundEndSequenceManager> _roundEndSequenceManager{this};
+    Inject<ProjectInfo> _projectInfo{this};
+    Inject<const RoundEndDatabase> _roundEndDatabase{this};
+    Inject<TaskQueue> _postRoundEnd{this, "PostRoundEnd"};
+    Inject<Shop::PendingPlayRequest> _pendingPlayRequest{this};
+    Inject<Campaign> _campaign{this};
+    Inject<Progression::RewardPathService> _rewardPathService{this};
+    Inject<CurrencySave> _currencySave{this};
+
+    const UISettingsData* uiSettingsData = nullptr;
+
+    Ref<MatchmakingScreen> _matchmaking;
+    Ref<NavbarScreen> _navbar;
+    /// Keeps a second press from starting a second transition while one is under way.
+    bool _isClickBlocked = false;
+
+    DESCRIBE(MainController, (Component), uiSettingsData)
+};
+
+} // namespace Main

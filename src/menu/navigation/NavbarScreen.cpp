@@ -1,0 +1,112 @@
+#include "menu/navigation/NavbarScreen.h"
+
+#include "app/features/FeatureData.h"
+#include "app/shell/saves/PlayerSave.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "combat/gear/GearSave.h"
+#include "combat/gear/GearUtility.h"
+#include "combat/gear/screens/GearMenuScreen.h"
+#include "menu/landing/MainMenuScreen.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+
+namespace Main {
+
+namespace {
+
+template <class Screen>
+void Switch(UIFrame& frame, bool on) {
+    if (on)
+        frame.Open<Screen>();
+    else if (frame.IsOpened<Screen>())
+        frame.Close<Screen>();
+}
+
+} // namespace
+
+void NavbarScreen::OnCreated() {
+    for (const Ref<NavbarToggle>& tab : {mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle})
+        InjectionContainer::GetInjector().Inject(tab);
+    mainToggle->Toggle(true);
+}
+
+void NavbarScreen::OnReady() {
+    if (_isReady)
+        return;
+    mainToggle->AddListener(this, &NavbarScreen::MainToggled);
+    gearToggle->AddListener(this, &NavbarScreen::GearToggled);
+    storeToggle->AddListener(this, &NavbarScreen::StoreToggled);
+    customizationToggle->AddListener(this, &NavbarScreen::CustomizationToggled);
+    _isReady = true;
+    eventToggle->AddListener(this, &NavbarScreen::ChallengesToggled);
+}
+
+void NavbarScreen::OnOpened() {
+    InjectedUIScreen::OnOpened();
+    RefreshGearBadge();
+    _playerSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
+    _gearSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
+    RefreshLocks();
+}
+
+void NavbarScreen::RefreshLocks() {
+    LockTab(*gearToggle, _featureDatabase->Gear, *gearLockedContent, gearLockedText);
+    LockTab(*storeToggle, _featureDatabase->Shop, *shopLockedContent, shopLockedText);
+    LockTab(*eventToggle, _featureDatabase->Challenges, *eventLockedContent, eventLockedText);
+    LockTab(*customizationToggle, _featureDatabase->Customization, *customizationLockedContent,
+            customizationLockedText);
+}
+
+void NavbarScreen::LockTab(NavbarToggle& tab, const FeatureData* feature, Node& lockedContent,
+                           OptionalRef<Label> lockedText) {
+    const auto* unlock = _rewardPathUnlockInfo->GetFeatureUnlockInfo(feature);
+    // A feature that the road does not hold stays locked, and says so without a number.
+    const std::string requirement = unlock ? std::to_string(unlock->TrophyRequirement) : "";
+    const bool isUnlocked = unlock && unlock->IsUnlocked;
+    tab.SetStatus(isUnlocked, fmt::format("Unlocked at {} trophies", requirement));
+    lockedContent.SetActive(!isUnlocked);
+    if (lockedText)
+        lockedText->SetText(fmt::format("<sprite=1>{}", requirement));
+}
+
+void NavbarScreen::RefreshGearBadge() {
+    const bool hasNews = !_playerSave->IsGearFeatureSeen() || _gearUtility->GetUpgradeableGearCount() > 0 ||
+                         _gearUtility->GetNewGearCount() > 0 || _gearUtility->HasEquippableGear();
+    gearToggle->SetNotificationEnabled(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear) && hasNews);
+}
+
+void NavbarScreen::OnClosed() {
+    // The tabs stay as they are, so that the screen of the one that is on comes back with the bar.
+    MainToggled(false);
+    GearToggled(false);
+    CustomizationToggled(false);
+    StoreToggled(false);
+    ChallengesToggled(false);
+    _playerSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
+    _gearSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
+}
+
+void NavbarScreen::OnDestroy() {
+    if (_playerSave)
+        _playerSave->OnChanged.Unsubscribe(this);
+    if (_gearSave)
+        _gearSave->OnChanged.Unsubscribe(this);
+}
+
+void NavbarScreen::MainToggled(bool on) {
+    Switch<MainMenuScreen>(*_uiFrame, on);
+}
+
+void NavbarScreen::GearToggled(bool on) {
+    Switch<Combat::GearMenuScreen>(*_uiFrame, on);
+}
+
+// The customization, store and challenges screens are yet to come: their tabs lock and unlock, and switch the others
+// off.
+
+void NavbarScreen::CustomizationToggled(bool) {}
+
+void NavbarScreen::StoreToggled(bool) {}
+
+void NavbarScreen::ChallengesToggled(bool) {}
+
+} // namespace Main

@@ -1,0 +1,55 @@
+#include "menu/tours/screens/TourEntryController.h"
+
+#include "app/economy/CurrencyDatabase.h"
+#include "menu/tours/TourSelection.h"
+#include "progression/road/RewardPathUnlockInfo.h"
+
+namespace Main {
+
+void TourEntryController::Awake() {
+    InjectionContainer::GetInjector().Inject(this);
+    _playButton->OnClick.Subscribe(this, [this] { OnPlay.Raise(); });
+}
+
+void TourEntryController::Setup(const TourData& tourData, bool isUnlocked, bool isPlayable) {
+    OnPlay.Clear();
+    ReturnRewardTexts();
+    _tour = &tourData;
+
+    _lockedContent->SetActive(!isUnlocked);
+    const auto* unlockInfo = _rewardPathUnlockInfo->GetTourUnlockInfo(&tourData);
+    _unlockText->SetText(
+        fmt::format("{}{}", CurrencyDatabase::TrophyFontSpriteName, unlockInfo ? unlockInfo->TrophyRequirement : 0));
+
+    _logoImage->SetSprite(tourData.Logo);
+    _logoImage->SetEnabled(tourData.Logo != nullptr);
+    _pictureImage->SetSprite(tourData.BackgroundImage);
+    _nameText->SetText(tourData.NameKey);
+    _backgroundImage->color = tourData.BgColor;
+    _gradient->gradient = tourData.Gradient;
+
+    _playButton->interactable = isUnlocked && isPlayable;
+    _entryFeeText->SetText(TourTexts::EntryFee(tourData));
+    for (const CurrencyRewardData& reward : tourData.WinRewards)
+        TakeRewardText()->SetText(TourTexts::Reward(reward));
+}
+
+void TourEntryController::PlayUnlock() {
+    _lockedContent->SetActive(true);
+    _unlockAnimation->Play();
+}
+
+Ref<Label> TourEntryController::TakeRewardText() {
+    if (_rewardTextsShown == _rewardTexts.size())
+        _rewardTexts.push_back(_rewardTextTemplate.Instantiate(_rewardContainer));
+    const Ref<Label>& text = _rewardTexts[_rewardTextsShown++];
+    text->GetNode().SetActive(true);
+    return text;
+}
+
+void TourEntryController::ReturnRewardTexts() {
+    while (_rewardTextsShown > 0)
+        _rewardTexts[--_rewardTextsShown]->GetNode().SetActive(false);
+}
+
+} // namespace Main

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/ui_framework/screens/UIScreen.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Ui.h"
+#include "rewards/kinds/ItemRewards.h"
+
+// clang-format off
+namespace App { class ToastFeedback; }
+namespace Core { class CurrencySave; }
+namespace Progression { class RewardPathUnlockInfo; }
+namespace Shop { class CurrencyUtility; }
+// clang-format on
+
+namespace ChestQueue {
+
+class ChestQueueSave;
+class ChestQueueUtility;
+class ChestUnlockShortcuts;
+
+/// What the landing screen opens the popup with.
+struct ChestQueueInfoPayload {
+    Rewards::ChestRewardData ChestRewardData{nullptr};
+    /// Kept up to date while it is open.
+    UtcTime ReadyTime;
+    int ChestIndex = 0;
+};
+
+/// The popup of a chest that is unlocking: what it may hold, the time left, and the two ways to shorten the wait,
+/// gems for the time left or rewarded ads. It closes itself once the chest is ready, or server time is lost.
+class ChestQueueInfoScreen : public InjectedUIScreenWith<ChestQueueInfoPayload> {
+public:
+    struct ChestContentItem {
+        Ref<Image> icon;
+        Ref<Label> amount;
+
+        DESCRIBE(ChestContentItem, (), icon, amount)
+    };
+
+    /// The screen's clips call this when the ad count may change again.
+    void EnableAdCountRefresh() { _adCountRefreshEnabled = true; }
+
+    /// Below zero is "0m 0s"; exactly one hour is "60m 0s".
+    static std::string FormatRemaining(std::chrono::milliseconds remaining);
+
+    void Update() override;
+
+protected:
+    void OnCreated() override;
+    void OnOpened() override;
+    void OnClosed() override;
+
+private:
+    void FillContent();
+    void RefreshAdCount();
+    void ReadReadyTime();
+    std::chrono::milliseconds GetRemaining() const;
+    void SetButtonsInteractable(bool interactable) const;
+    Task<> WatchAd();
+    void FinishNow();
+
+    Inject<Core::CurrencySave> _currencySave{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<ChestQueueSave> _chestQueueSave{this};
+    Inject<ToastFeedback> _toastFeedback{this};
+    Inject<ChestQueueUtility> _chestQueueUtility{this};
+    Inject<ChestUnlockShortcuts> _shortcuts{this};
+    Inject<Shop::CurrencyUtility> _currencyUtility{this};
+
+    Ref<Label> _timerText;
+    Ref<Label> _chestNameText;
+    Ref<Label> _priceText;
+    Ref<Label> _rewardedText;
+    Ref<Label> _adHeaderText;
+    Ref<Image> _chestIcon;
+    std::vector<ChestContentItem> _chestContentItems;
+    std::vector<Ref<Node>> _separators;
+    Ref<Button> _rewardedButton;
+    Ref<Button> _paidButton;
+    std::vector<Ref<Button>> _closeButtons;
+    const Sprite* _gearIcon = nullptr;
+    Ref<Animator> _screenAnimator;
+
+    std::string _adCountLabel;
+    bool _adCountRefreshEnabled = false;
+    bool _isWatchingAd = false;
+
+    DESCRIBE(ChestQueueInfoScreen, (UIScreen), _timerText, _chestNameText, _priceText, _rewardedText, _adHeaderText,
+             _chestIcon, _chestContentItems, _separators, _rewardedButton, _paidButton, _closeButtons, _gearIcon,
+             _screenAnimator)
+};
+
+} // namespace ChestQueue

@@ -1,0 +1,114 @@
+#include "core/currency/CurrencySave.h"
+#include "engine/ui/UiQuery.h"
+#include "game_support/GameTest.h"
+#include "progression/road/RewardPathSave.h"
+#include "progression/road/RewardPathService.h"
+#include "progression/road/screens/RewardPathScreen.h"
+#include "rewards/reveal/RewardSequenceManager.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
+
+namespace {
+
+using namespace Progression;
+
+/// The road's screen in a menu of its own, on a road that the test writes.
+class RoadScreen : public Testing::ProjectTest {
+protected:
+    void Start(const std::string& rewards) {
+        AddAssetFile("data/progress/roads/classic.json", R"({"InfiniteTrophyIncrement": 50,
+            "InfiniteRewards": [{"RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 5}}],
+            "Rewards": [)" + rewards + "]}");
+        StartProject();
+        frame = MakeFrame({"screens/road/RewardPath", "screens/FeatureUnlocked", "screens/CurrencyUnlocked",
+                           "screens/rewards/RewardSequence", "screens/shop/LuckySpinReward", "screens/Toast"});
+        Scope().InstantiateAndBind<Rewards::RewardSequenceManager>();
+        service = Scope().InstantiateAndBind<RewardPathService>();
+        Step(2);
+    }
+
+    static float Balance(const std::string& uid) { return Get<CurrencySave>()->GetValue(uid); }
+    static void SetTrophies(float trophies) {
+        Get<CurrencySave>()->ChangeCurrency("trophy", trophies - Balance("trophy"), "test");
+    }
+    static void Tap(std::string_view text) {
+        const auto found = UiQuery::FindByText(text);
+        ASSERT_FALSE(found.empty()) << text;
+        found.front()->GetComponentInParent<Button>()->Click();
+    }
+    bool IsShown(std::string_view text) { return !UiQuery::FindByText(text).empty(); }
+    /// Taps through every popup that the road opens until its OK shows.
+    void PlayThroughRoad() {
+        for (int i = 0; i < 20 && !IsShown("CONTINUE"); ++i) {
+            RunUntil([&] {
+                return IsShown("CONTINUE") || IsShown("GREAT!") || IsShown("OK") || IsShown("COLLECT") ||
+                       IsShown("CLAIM");
+            });
+            for (const char* button : {"GREAT!", "OK", "COLLECT", "CLAIM"}) {
+                if (IsShown(button))
+                    Tap(button);
+            }
+            Step();
+        }
+        ASSERT_TRUE(IsShown("CONTINUE"));
+    }
+
+    Ref<UIFrame> frame;
+    Ref<RewardPathService> service;
+};
+
+const std::string GoldAt100 =
+    R"({"TrophyThreshold": 0, "RewardPathTemplate": "Feature", "Reward": {"kind": "Feature", "Feature": "gear"}},
+    {"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 40}},
+    {"TrophyThreshold": 150, "RewardPathTemplate": "Chest", "Reward": {"kind": "Chest", "ChestData": "chest_wood"}})";
+
+TEST_F(RoadScreen, TheRoundEndStepClimbsToTheBalanceClaimingEachEntryOnceAndEndsWhenClosed) {
+    Start(GoldAt100);
+    Get<RewardPathSave>()->UpdateLastProcessedTrophies(0);
+    SetTrophies(120);
+    const float gold = Balance("gold");
+
+    const Task<> step = service->Run();
+    PlayThroughRoad();
+    EXPECT_EQ(Balance("gold"), gold + 40);
+    EXPECT_EQ(Get<RewardPathSave>()->GetLastProcessedTrophies(), 120);
+    EXPECT_FALSE(step.IsDone());
+    Tap("CONTINUE");
+    RunFor(0.5);
+    EXPECT_TRUE(step.IsDone());
+    EXPECT_TRUE(service->Run().IsDone()) << "nothing more to show";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoinsInTheAirArePaidOnClose) {
+    Start(
+        R"({"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 1}},
+             {"TrophyThreshold": 150, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 10}},
+             {"TrophyThreshold": 250, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 100}})");
+    const Ref<RewardPathSave> save = Get<RewardPathSave>();
+    save->UpdateLastProcessedTrophies(200);
+    save->UpdateLastProcessedTrophies(50);
+    SetTrophies(260);
+    const float gold = Balance("gold");
+
+    frame->Open<RewardPathScreen>({.AutoOpened = true});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("OK"); }));
+    Tap("OK");
+    // The coins take off for the bar; the screen goes before they land.
+    RunFor(0.1);
+    frame->Close<RewardPathScreen>();
+    Step();
+    EXPECT_EQ(Balance("gold"), gold + 100);
+    RunFor(3);
+    EXPECT_EQ(Balance("gold"), gold + 100) << "paid once";
+    EXPECT_EQ(save->GetLastProcessedTrophies(), 250) << "the count stops where the screen was closed";
+}
+
+TEST(RoadFlow, CoinsGrowWithTheAmount) {
+    for (const auto& [amount, coins] : {std::pair{0, 10}, {20'000, 22}, {60'000, 40}})
+        EXPECT_EQ(RewardPathScreen::GetFlowAmount(amount), coins) << amount;
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "engine/scene/Scenes.h"
+#include "rewards/RewardsTest.h"
+#include "shop/currency/CurrencyRefillManager.h"
+#include "shop/widgets/RarityView.h"
+#include "shop/widgets/TicketBar.h"
+
+namespace Shop {
+namespace {
+
+class ShopWidgets : public Testing::RewardsTest {
+protected:
+    static constexpr std::int64_t Noon = 1'800'000'000;
+
+    static Ref<Node> Make(std::string_view name) {
+        return Assets::Get<Template>(name).Instantiate(&Scenes::GetActive().GetTop());
+    }
+    static std::string TextOf(const Node& root, std::string_view id) {
+        return root.Find(id)->GetComponent<Label>()->GetPlainText();
+    }
+};
+
+TEST_F(ShopWidgets, TheTicketBarCountsAgainstTheCapAndShowsTheNextTicketOnlyBelowIt) {
+    SetTrophies(100'000);
+    SetBalance("ticket", 4);
+    const Ref<Node> root = Make("screens/parts/TicketBar");
+    const Ref<TicketBar> bar = root->GetComponentInChildren<TicketBar>();
+    bar->Initialize(Get<CurrencySave>());
+    Step();
+    EXPECT_TRUE(root->IsActive()) << "challenges are open, so tickets matter";
+    EXPECT_EQ(TextOf(*root, "currencyText"), "4/5");
+    EXPECT_FALSE(root->Find("timeBanner")->IsActive()) << "no server time, no countdown";
+
+    SetServerTime(Noon);
+    RunFor(0.5);
+    EXPECT_TRUE(root->Find("timeBanner")->IsActive());
+    EXPECT_EQ(TextOf(*root, "remainingTimeText"), "30m 0s");
+
+    SetBalance("ticket", 5);
+    RunFor(0.5);
+    EXPECT_FALSE(root->Find("remainingTimeText")->IsActive());
+}
+
+TEST_F(ShopWidgets, TheTicketBarIsHiddenUntilChallengesOpen) {
+    const Ref<Node> root = Make("screens/parts/TicketBar");
+    Step();
+    EXPECT_FALSE(root->IsActive());
+}
+
+TEST_F(ShopWidgets, ARarityShowsItsNameOnItsOwnBackground) {
+    const Ref<Node> root = Make("screens/parts/RarityTag");
+    root->GetComponent<Main::Shop::UI::RarityView>()->Init(CustomizationSystem::CosmeticRarity::Legendary);
+    EXPECT_EQ(TextOf(*root, "label"), "Legendary");
+    EXPECT_EQ(root->Find("background")->GetComponent<Image>()->GetSprite()->GetAssetName(), "ui/rarity/legendary");
+}
+
+} // namespace
+} // namespace Shop
