@@ -1,10 +1,10 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/platform/device/Clipboard.h"
 #include "engine/render/models/ModelRenderer.h"
+#include "match/Ground.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
 #include "match/modes/helpers/AgentCommands.h"
-#include "match/Ground.h"
 #include "match_modes/wall_smash/BoundsBounce.h"
 #include "match_modes/wall_smash/DebugWallSmashOptions.h"
 #include "match_modes/wall_smash/WallSmashTest.h"
@@ -177,7 +177,8 @@ TEST_F(WallSmashTest, AComputerHitAndThenStoppedNeverWalksAgain) {
         std::function<void()> stop;
     } cases[] = {
         {"nothing", [] {}},
-        {"smash", [&] { rival->Hit({.DamagePoints = 1, .Source = &player->GetNode(), .DamageType = DamageType::Smashed}); }},
+        {"smash",
+         [&] { rival->Hit({.DamagePoints = 1, .Source = &player->GetNode(), .DamageType = DamageType::Smashed}); }},
         {"knock-out", [&] { rival->Hit({.DamagePoints = 1000, .Source = &player->GetNode()}); }},
         {"match end", [&] { AgentCommands::SetControlsEnabled(*rival, false); }},
     };
@@ -221,7 +222,8 @@ TEST_F(WallSmashTest, TheWalkToThePodiumEndsOnItOrAfterTheLongestWalk) {
         RunFor(0.5);
         EXPECT_LT(Ground::Distance(player->GetPosition(), rest), 1e-3f) << speed << " " << distance;
 
-        const float stepTravel = Assets::Get<AgentSettingsData>("default").MovementSpeed * speed * Time::GetFixedDeltaTime();
+        const float stepTravel =
+            Assets::Get<AgentSettingsData>("default").MovementSpeed * speed * Time::GetFixedDeltaTime();
         if (distance < 50) {
             EXPECT_LE(Ground::Distance(rest, podium->GetPosition()), stepTravel * 1.01f) << speed << " " << distance;
             EXPECT_LT(took, LongestWalk) << speed << " " << distance;
