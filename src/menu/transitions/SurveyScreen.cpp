@@ -7,6 +7,7 @@ namespace Main {
 
 void SurveyScreen::OnCreated() {
     submitButton->OnClick.Subscribe(this, [this] { System<UrlOpener>().Open(url); });
+    closeButton->OnClick.Subscribe(this, &SurveyScreen::Close);
 }
 
 void SurveyButtonController::Awake() {

@@ -14,8 +14,9 @@ protected:
 private:
     std::string url;
     Ref<Button> submitButton;
+    Ref<Button> closeButton;
 
-    DESCRIBE(SurveyScreen, (UIScreen), url, submitButton)
+    DESCRIBE(SurveyScreen, (UIScreen), url, submitButton, closeButton)
 };
 
 /// A button that opens the survey.
