@@ -71,7 +71,8 @@ private:
     void HookCosmeticButtons(std::function<void()> equip);
     void ClearButtons();
 
-    Routine AnimateCostumeFragments(const CustomizationSystem::CostumeData* costume, int amount);
+    Task<> AnimateCostumeFragments(const CustomizationSystem::CostumeData* costume, int amount,
+                                   CancellationToken token);
     void EndFragmentAnimation();
     void CreateShards(const CustomizationSystem::CostumeData& costume, int count);
     Task<> LoadCostumeIcon(std::string key);
@@ -137,7 +138,7 @@ private:
     const AudioData* revealSound = nullptr;
     const AudioData* shardSound = nullptr;
 
-    RoutineHandle _fragmentAnimation;
+    CancellationSource _fragmentAnimation;
     CancellationSource _cts;
     Ref<UIFlowHandler> _flow;
     bool _isCurrencyDue = false;

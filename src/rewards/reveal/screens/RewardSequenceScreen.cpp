@@ -11,11 +11,8 @@ void RewardSequenceScreen::RewardGroup::Setup(const RewardInfos& rewards) const 
     root->SetActive(fits);
     if (!fits)
         return;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i]->Setup(rewards[i].get());
-        // The reveal switches each one on in turn.
-        entries[i]->GetNode().SetActive(false);
-    }
 }
 
 void RewardSequenceScreen::OnCreated() {
@@ -96,10 +93,8 @@ void RewardSequenceScreen::Skip() {
     StopTimers();
     sequenceAnimator->SetNormalizedTime(1);
     if (const RewardGroup* group = FindShownGroup()) {
-        for (const Ref<RewardSequenceEntry>& entry : group->entries) {
-            entry->GetNode().SetActive(true);
+        for (const Ref<RewardSequenceEntry>& entry : group->entries)
             entry->ShowInFull();
-        }
     }
     ShowButton(_rewardCount);
     _cancelTimer.Stop();
@@ -121,7 +116,6 @@ const RewardSequenceScreen::RewardGroup* RewardSequenceScreen::FindShownGroup() 
 }
 
 void RewardSequenceScreen::PopIn(RewardSequenceEntry& entry) const {
-    entry.GetNode().SetActive(true);
     entry.PopIn();
     if (rewardSound)
         rewardSound->Play();
