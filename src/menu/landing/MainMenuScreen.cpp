@@ -2,14 +2,23 @@
 
 #include "app/configs/ApplicationConfigs.h"
 #include "app/feedback/ToastFeedback.h"
+#include "app/shell/restart/NoInternetScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "backend/session/ISessionProvider.h"
+#include "combat/gear/EquipGearTutorial.h"
+#include "combat/gear/screens/GearMenuScreen.h"
 #include "content/analytics/AnalyticService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "menu/landing/RewardPathButtonController.h"
+#include "menu/navigation/NavbarScreen.h"
 #include "progression/road/screens/RewardPathScreen.h"
+#include "rewards/chest_queue/ChestQueueUtility.h"
+#include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
+#include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
+#include "rewards/reveal/RewardSequenceManager.h"
 
 namespace Main {
 
@@ -17,6 +26,8 @@ void MainMenuScreen::Awake() {
     UIScreen::Awake();
     _chestSlots = InjectionContainer::GetInjector().Instantiate<ChestSlotActions>();
     _backgroundRotate = GetNode().GetComponent<BackgroundRotateController>();
+    chestQueueTutorialObject->GetNode().SetActive(false);
+    equipGearTutorialObject->GetNode().SetActive(false);
 }
 
 void MainMenuScreen::OnCreated() {
@@ -39,7 +50,10 @@ void MainMenuScreen::OnClosed() {
 }
 
 Routine MainMenuScreen::ShowPreviewWhenThere() {
-    co_await Wait::Until([this] { return bool{_backgroundController}; });
+    co_await Wait::Until([this] {
+        _backgroundController = InjectionContainer::GetInjector().Get<BackgroundControllerMainMenu>("MainMenu");
+        return bool{_backgroundController};
+    });
     _backgroundController->SetStatus(true, rawImage);
     if (_backgroundRotate)
         _backgroundRotate->Enable(*_backgroundController);
@@ -54,8 +68,128 @@ void MainMenuScreen::Play() {
     OnPlay.Raise();
 }
 
-void MainMenuScreen::Refresh() {}
+void MainMenuScreen::Refresh() {
+    for (const Ref<RewardPath::TimedChestController>& slot : timedChestControllers)
+        slot->SetupEmpty();
+    if (_chestSlots->TryClaimChest() == ChestQueue::ChestEarning::Earned::FirstChest)
+        _showTutorial = true;
 
-void MainMenuScreen::TryStartEquipGearTutorial() {}
+    const int slotCount = static_cast<int>(timedChestControllers.size());
+    const auto untimed = _chestQueueUtility->GetUntimedChests();
+    for (int slot = 0; slot < std::min(slotCount, static_cast<int>(untimed.size())); ++slot) {
+        const Rewards::ChestRewardData& entry = untimed[static_cast<std::size_t>(slot)];
+        if (!entry.ChestData)
+            continue;
+        timedChestControllers[slot]->Setup(entry);
+        timedChestControllers[slot]->OnPressed.Subscribe(this,
+                                                         [this, slot, entry] { OnUntimedChestPressed(slot, entry); });
+    }
+    const auto timed = _chestQueueUtility->GetTimedChests();
+    for (int slot = 0; slot < std::min(slotCount, static_cast<int>(timed.size())); ++slot) {
+        const auto& [entry, readyTime] = timed[static_cast<std::size_t>(slot)];
+        if (!entry.ChestData)
+            continue;
+        timedChestControllers[slot]->Setup(entry, readyTime);
+        timedChestControllers[slot]->OnPressed.Subscribe(this,
+                                                         [this, slot, entry] { OnTimedChestPressed(slot, entry); });
+    }
+    if (const std::optional<int> empty = _chestQueueUtility->TryGetEmptyChestIndex(); empty && *empty < slotCount)
+        timedChestControllers[*empty]->SetupEmpty(_chestQueueSave->GetChestRewardCounter(),
+                                                  _chestQueueDatabase->MatchesPerChest);
+
+    if (_showTutorial)
+        StartChestQueueTutorial();
+}
+
+void MainMenuScreen::OnUntimedChestPressed(int slot, const Rewards::ChestRewardData& entry) {
+    if (std::exchange(_isTutorialShowing, false))
+        _analyticService->TrackTutorialEnd(ChestQueueTutorialId);
+    if (_chestSlots->StartUnlock(slot, entry))
+        Refresh();
+}
+
+void MainMenuScreen::OnTimedChestPressed(int slot, Rewards::ChestRewardData entry) {
+    switch (_chestSlots->CheckOffline(entry)) {
+    case ChestSlotActions::Offline::ShowNoInternetScreen: _uiFrame->Open<NoInternetScreen>(); return;
+    case ChestSlotActions::Offline::ShowToast: _toastFeedback->Show("NO INTERNET CONNECTION!"); return;
+    case ChestSlotActions::Offline::No: break;
+    }
+    if (!TryClaimTimedChest(slot, entry))
+        ShowChestInfo(slot, entry).Forget();
+}
+
+Task<> MainMenuScreen::ShowChestInfo(int slot, Rewards::ChestRewardData entry) {
+    const Ref<ChestQueue::ChestQueueInfoScreen> info = _uiFrame->Open<ChestQueue::ChestQueueInfoScreen>(
+        {.ChestRewardData = entry, .ReadyTime = _chestQueueUtility->GetChestTimer(slot), .ChestIndex = slot});
+    co_await info->WaitForClose();
+    // Gems or ads may have finished the unlock meanwhile.
+    TryClaimTimedChest(slot, entry);
+}
+
+bool MainMenuScreen::TryClaimTimedChest(int slot, const Rewards::ChestRewardData& entry) {
+    std::optional<ChestSlotActions::Claimed> claimed = _chestSlots->TryClaim(slot, entry);
+    if (!claimed)
+        return false;
+    Callback<> onComplete;
+    if (claimed->isFirstChest) {
+        // The tutorial points at what this chest really gave, never at a second roll of it.
+        _grantedGear = ChestSlotActions::FindGrantedGear(claimed->rewards);
+        onComplete = {this, &MainMenuScreen::TryStartEquipGearTutorial};
+    }
+    _rewardSequenceManager->Open(claimed->chest, claimed->rewards, !claimed->isFirstChest, "chest_queue",
+                                 std::move(onComplete));
+    Refresh();
+    return true;
+}
+
+void MainMenuScreen::StartChestQueueTutorial() {
+    if (timedChestControllers.empty())
+        return;
+    _analyticService->TrackTutorialStart(ChestQueueTutorialId);
+    _showTutorial = false;
+    _isTutorialShowing = true;
+    const Ref<RewardPath::TimedChestController>& firstSlot = timedChestControllers.front();
+    chestQueueTutorialObject->GetNode().SetActive(true);
+    chestQueueTutorialObject->FitTo(firstSlot->GetButtonRect(), true);
+    firstSlot->OnPressed.Subscribe(this, [this] { chestQueueTutorialObject->GetNode().SetActive(false); });
+}
+
+void MainMenuScreen::TryStartEquipGearTutorial() {
+    if (_equipGearTutorial->IsDone())
+        return;
+    if (!_equipGearTutorial->CanLeadTo(_grantedGear)) {
+        _equipGearTutorial->End();
+        return;
+    }
+    _analyticService->TrackTutorialStart(Combat::EquipGearTutorial::TutorialId);
+    _isGearTutorialShowing = true;
+    RectTransform& gearTab = _uiFrame->Get<NavbarScreen>()->GetGearTabRect();
+    Node& gearTabNode = gearTab.GetNode();
+    RectTransform& icon =
+        gearTabNode.GetChildCount() > 0 ? *gearTabNode.GetChild(0).GetComponent<RectTransform>() : gearTab;
+    equipGearTutorialObject->GetNode().SetActive(true);
+    constexpr Vec2 FingerAboveTab{0, 150};
+    equipGearTutorialObject->FitTo(icon, true, FingerAboveTab);
+    _uiFrame->OnOpened.Subscribe(this, &MainMenuScreen::OnScreenOpened);
+}
+
+void MainMenuScreen::OnScreenOpened(UIScreen& screen) {
+    auto* gearMenu = dynamic_cast<Combat::GearMenuScreen*>(&screen);
+    if (!gearMenu)
+        return;
+    equipGearTutorialObject->GetNode().SetActive(false);
+    _uiFrame->OnOpened.Unsubscribe(this, &MainMenuScreen::OnScreenOpened);
+    if (_equipGearTutorial->CanLeadTo(_grantedGear))
+        gearMenu->ShowEquipGearTutorial(*_grantedGear);
+    else
+        _equipGearTutorial->End();
+}
+
+void MainMenuScreen::OnDestroy() {
+    // A player who left it half-way is not led again.
+    if (_isGearTutorialShowing && _equipGearTutorial && !_equipGearTutorial->IsDone())
+        _equipGearTutorial->End();
+    UIScreen::OnDestroy();
+}
 
 } // namespace Main

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIScreen.h"
+#include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "menu/landing/ChestSlotActions.h"
+#include "menu/landing/RewardPathButtonController.h"
+#include "rewards/chest_queue/screens/TimedChestController.h"
 
 // clang-format off
 namespace App { class ApplicationConfigs; class ToastFeedback; }
@@ -11,7 +14,6 @@ namespace ChestQueue { class ChestQueueSave; class ChestQueueUtility; struct Che
 namespace Combat { class EquipGearTutorial; }
 namespace Content { class AnalyticService; }
 namespace Kto::UiFramework { class UIFrame; }
-namespace RewardPath { class TimedChestController; }
 namespace Rewards { class RewardSequenceManager; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -20,8 +22,6 @@ namespace Main {
 
 class BackgroundControllerMainMenu;
 class BackgroundRotateController;
-class MaskTutorialController;
-class RewardPathButtonController;
 
 /// The screen between matches: Play, the chest slots, the trophy road, the league and the mode, with the player's
 /// character behind. It gives the chests that matches have earned, and starts the two menu tutorials: the one on the
@@ -39,6 +39,7 @@ public:
     void TryStartEquipGearTutorial();
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void OnCreated() override;
@@ -47,25 +48,47 @@ private:
 
     void Play();
     Routine ShowPreviewWhenThere();
+    void OnUntimedChestPressed(int slot, const Rewards::ChestRewardData& entry);
+    void OnTimedChestPressed(int slot, Rewards::ChestRewardData entry);
+    bool TryClaimTimedChest(int slot, const Rewards::ChestRewardData& entry);
+    Task<> ShowChestInfo(int slot, Rewards::ChestRewardData entry);
+
+    void StartChestQueueTutorial();
+    void OnScreenOpened(UIScreen& screen);
 
     Inject<UIFrame> _uiFrame{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<ApplicationConfigs> _applicationConfigs{this};
     Inject<Content::AnalyticService> _analyticService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
-    /// Bound by the menu once its preview scene is there, which may be after this screen.
-    Inject<BackgroundControllerMainMenu> _backgroundController{this};
+    Inject<ChestQueue::ChestQueueSave> _chestQueueSave{this};
+    Inject<ChestQueue::ChestQueueUtility> _chestQueueUtility{this};
+    Inject<const ChestQueue::ChestQueueDatabase> _chestQueueDatabase{this};
+    Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
+    Inject<Combat::EquipGearTutorial> _equipGearTutorial{this};
 
     Ref<Button> playButton;
     Ref<RewardPathButtonController> rewardPathButton;
+    /// In slot order.
+    std::vector<Ref<RewardPath::TimedChestController>> timedChestControllers;
     /// Where the special offers' buttons go.
     Ref<Node> rightGroupContent;
     Ref<RawImage> rawImage;
+    Ref<MaskTutorialController> chestQueueTutorialObject;
+    Ref<MaskTutorialController> equipGearTutorialObject;
 
     Owned<ChestSlotActions> _chestSlots;
+    /// Bound by the menu once its preview scene is there, which may be after this screen, so it is looked up.
+    Ref<BackgroundControllerMainMenu> _backgroundController;
     Ref<BackgroundRotateController> _backgroundRotate;
+    bool _showTutorial = false;
+    bool _isTutorialShowing = false;
+    bool _isGearTutorialShowing = false;
+    /// What the first chest gave, for the equip-gear tutorial to point at.
+    const Combat::GearData* _grantedGear = nullptr;
 
-    DESCRIBE(MainMenuScreen, (UIScreen), playButton, rewardPathButton, rightGroupContent, rawImage)
+    DESCRIBE(MainMenuScreen, (UIScreen), playButton, rewardPathButton, timedChestControllers, rightGroupContent,
+             rawImage, chestQueueTutorialObject, equipGearTutorialObject)
 };
 
 } // namespace Main

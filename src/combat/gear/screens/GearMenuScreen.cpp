@@ -44,6 +44,8 @@ void GearMenuScreen::Fill() {
     for (const GearData* gear : _gearDatabase->AllGearDatas) {
         const GearEntrySave entry = _gearSave->GetGearEntrySave(gear->Id);
         const Ref<GearEntryController> card = GetSection(gear->Type).TakeCard();
+        // Named after its item, for the playtests that tap it.
+        card->GetNode().name = gear->Id;
         card->Setup(gear, entry, _gearSave->IsGearEquipped(gear->Id), false);
         card->OnPressed.Subscribe(this, [this, gear] { ShowGearInfoPanel(*gear); });
         card->OnUpgradePressed.Subscribe(this, [this, gear] { TryUpgrade(*gear); });

@@ -1,6 +1,7 @@
 #include "menu/tours/screens/TourUnlockedScreen.h"
 
 #include "menu/tours/screens/TourSelectorScreen.h"
+#include "progression/road/screens/RewardPathScreen.h"
 
 namespace Main {
 
@@ -22,10 +23,19 @@ void TourUnlockedScreen::OnOpened() {
 
 void TourUnlockedScreen::ShowGear(const TourData& tour) {
     _gearUnlockCaption->SetActive(!tour.GearsAddedInChests.empty());
+    for (const Ref<Node>& card : std::exchange(_gearCards, {}))
+        card->Destroy();
+    for (const Combat::GearData* gear : tour.GearsAddedInChests) {
+        const Ref<Combat::GearEntryController> card = _gearCardTemplate.Instantiate(_gearContainer);
+        card->SetupDisplayOnly(*gear);
+        _gearCards.emplace_back(&card->GetNode());
+    }
 }
 
 void TourUnlockedScreen::TryNow() {
     Close();
+    if (_uiFrame->IsOpened<Progression::RewardPathScreen>())
+        _uiFrame->Close<Progression::RewardPathScreen>();
     _uiFrame->Open<TourSelectorScreen>();
 }
 

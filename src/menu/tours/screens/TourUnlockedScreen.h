@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIFrame.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "engine/ui/Ui.h"
 #include "menu/tours/TourData.h"
 
@@ -25,8 +26,13 @@ private:
     Ref<Button> backButton;
     Ref<Button> tryButton;
     Ref<Node> _gearUnlockCaption;
+    Ref<Node> _gearContainer;
+    Prefab<Combat::GearEntryController> _gearCardTemplate;
 
-    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), _tourLogo, _tourName, backButton, tryButton, _gearUnlockCaption)
+    std::vector<Ref<Node>> _gearCards;
+
+    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), _tourLogo, _tourName, backButton, tryButton, _gearUnlockCaption,
+             _gearContainer, _gearCardTemplate)
 };
 
 } // namespace Main
