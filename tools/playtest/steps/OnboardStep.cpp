@@ -72,6 +72,7 @@ void Onboard(Driver& driver, const Step&) {
     AcceptTerms(driver);
     PlayTutorial(driver);
     PlayFirstMatch(driver);
+    ReachLanding(driver);
 }
 
 } // namespace

@@ -15,6 +15,9 @@ void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 void AddToMenuStep(StepRegistry& steps);
 
+/// What `to-menu` does, for steps that end at the menu too.
+void ReachLanding(Driver& driver);
+
 inline StepRegistry MakeAllSteps() {
     StepRegistry steps;
     AddTouchSteps(steps);

@@ -51,7 +51,9 @@ Ref<Node> FindPointedAt() {
     return nullptr;
 }
 
-void ToMenu(Driver& driver, const Step&) {
+} // namespace
+
+void ReachLanding(Driver& driver) {
     for (double waited = 0; !IsPlayReady(); waited += 1.0 / driver.GetFramesPerSecond()) {
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
@@ -70,13 +72,11 @@ void ToMenu(Driver& driver, const Step&) {
     }
 }
 
-} // namespace
-
 void AddToMenuStep(StepRegistry& steps) {
     steps.Add("to-menu",
               "from wherever the game is, plays and taps through whatever comes until the landing screen's Play can be "
               "pressed",
-              ToMenu);
+              [](Driver& driver, const Step&) { ReachLanding(driver); });
 }
 
 } // namespace Playtest
