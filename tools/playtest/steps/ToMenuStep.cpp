@@ -51,10 +51,18 @@ Ref<Node> FindPointedAt() {
     return nullptr;
 }
 
+bool IsLandingOpen() {
+    const Ref<Main::MainMenuScreen> landing = Scenes::FindFirst<Main::MainMenuScreen>();
+    return landing && landing->IsOpened();
+}
+
 } // namespace
 
-void ReachLanding(Driver& driver) {
-    for (double waited = 0; !IsPlayReady(); waited += 1.0 / driver.GetFramesPerSecond()) {
+void ReachLanding(Driver& driver, bool followsTutorials) {
+    const auto isThere = [followsTutorials] {
+        return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
+    };
+    for (double waited = 0; !isThere(); waited += 1.0 / driver.GetFramesPerSecond()) {
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
         if (const Ref<Node> pointedAt = FindPointedAt()) {
