@@ -107,6 +107,21 @@ TEST_F(MenuFlow, BackFromMatchmakingLeavesNothingOfTheAbandonedMatch) {
     EXPECT_TRUE(frame->Get<MatchmakingScreen>()->GetBackButton().GetNode().IsActiveInHierarchy());
 }
 
+TEST_F(MenuFlow, AnOverriddenTitleServesOneSearchOnly) {
+    LoadMenu();
+    const Ref<MatchmakingScreen> matchmaking = frame->Get<MatchmakingScreen>();
+    const auto title = [&] { return matchmaking->GetNode().Find("titleText")->GetComponent<Label>()->GetPlainText(); };
+    matchmaking->OverrideTitleText("Duel");
+    PressPlay();
+    RunFor(0.5);
+    EXPECT_EQ(title(), "Duel");
+    matchmaking->GetBackButton().Click();
+    RunFor(TransitionView::CoverSeconds + 0.1);
+    PressPlay();
+    RunFor(0.5);
+    EXPECT_EQ(title(), "Training");
+}
+
 TEST_F(MenuFlow, ANewPlayerBackFromAMatchGoesStraightIntoTraining) {
     Get<PlayerSave>()->IsNewPlayer = true;
     FinishMatch(GameResult::Lose);
