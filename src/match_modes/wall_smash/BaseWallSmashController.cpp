@@ -119,16 +119,7 @@ void BaseWallSmashController::StartServe(AgentController& agent) {
 
 void BaseWallSmashController::CallOffServe(const AgentController& agent) {
     _serves[&agent].Stop();
-    ClearBallOf(agent);
-}
-
-void BaseWallSmashController::ClearBallOf(const AgentController& agent) const {
-    for (const IBallManager::Balls& list : {_ballManager->GetActiveBalls(), _ballManager->GetSpawnedBalls()}) {
-        for (const Ref<BallController>& ball : IBallManager::Balls{list}) {
-            if (ball && ball->TargetAgentId == agent.GetId())
-                ball->Clear();
-        }
-    }
+    _ballManager->ClearBallsOf(agent.GetId());
 }
 
 Routine BaseWallSmashController::RunServe(Ref<AgentController> agent) {

@@ -47,7 +47,6 @@ private:
     Routine ReturnAfterSmash(Ref<AgentController> agent);
     Routine RunServe(Ref<AgentController> agent);
     Routine RunFinish(Ref<AgentController> shown, bool walksToPodium);
-    void ClearBallOf(const AgentController& agent) const;
 
     /// By team id, which is also the area's place in this list.
     std::vector<Ref<AreaController>> _areas;

@@ -153,6 +153,21 @@ TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
     EXPECT_FALSE(bounds.GetBounds());
 }
 
+// Before a serve the agent's old balls go, the one in play and the one still waiting alike, and nobody else's.
+TEST_F(WallSmashTest, ClearingAnAgentsBallsLeavesEveryoneElses) {
+    for (const Ref<AgentController>& agent : {player, player, rival})
+        balls->Spawn(agent->GetPosition() + Vec3{0, 0, 2}, agent->GetId());
+    ASSERT_TRUE(RunUntil([&] { return balls->GetSpawnedBalls().size() == 3; }));
+    const auto isPlayers = [&](const Ref<BallController>& ball) { return ball->TargetAgentId == player->GetId(); };
+    balls->ActivateBall(**std::ranges::find_if(balls->GetSpawnedBalls(), isPlayers));
+
+    balls->ClearBallsOf(player->GetId());
+    Step();
+    EXPECT_TRUE(balls->GetActiveBalls().empty());
+    ASSERT_EQ(balls->GetSpawnedBalls().size(), 1);
+    EXPECT_EQ(balls->GetSpawnedBalls().front()->TargetAgentId, rival->GetId());
+}
+
 // A rest after a hit must not wake a computer's agent that has since been smashed, knocked out, or whose match is over.
 TEST_F(WallSmashTest, AComputerHitAndThenStoppedNeverWalksAgain) {
     const float cooldown = Assets::Get<AgentSettingsData>("default").InputCooldownOnHit;
