@@ -1,3 +1,4 @@
+#include "app/configs/GameConfigs.h"
 #include "app/prefs/ISavableDataFactory.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
@@ -181,6 +182,24 @@ TEST_F(TutorialTest, TheCounterReplacesItsBoxesAndTicksNoneBeyondTheLast) {
     counter.CompleteNext();
     EXPECT_EQ(counter.GetCompletedCount(), 2);
     EXPECT_EQ(counter.GetNode().GetComponentsInChildren<TutorialCheckmarkController>(Inactive::Include).size(), 2);
+}
+
+class TutorialHintTest : public Testing::ProjectTest {
+protected:
+    TutorialHintTest() { StartProject(); }
+};
+
+TEST_F(TutorialHintTest, TheSwingLessonShowsTheGestureThatIsInUse) {
+    for (const bool swipes : {true, false}) {
+        Get<GameConfigs>()->GetData().gameSettings.swipeEnabled = swipes;
+        Scenes::Load("TutorialScene");
+        Step();
+        Ref<TutorialScreen> screen;
+        ASSERT_TRUE(RunUntil([&] { return (screen = Scenes::FindFirst<TutorialScreen>()) && screen->IsOpened(); }));
+        Step();
+        EXPECT_EQ(screen->GetNode().Find("swipeGroup")->IsActive(), swipes);
+        EXPECT_EQ(screen->GetNode().Find("releaseGroup")->IsActive(), !swipes);
+    }
 }
 
 } // namespace

@@ -102,8 +102,10 @@ void MainMenuScreen::Refresh() {
 }
 
 void MainMenuScreen::OnUntimedChestPressed(int slot, const Rewards::ChestRewardData& entry) {
-    if (std::exchange(_isTutorialShowing, false))
+    if (std::exchange(_isTutorialShowing, false)) {
+        chestQueueTutorialObject->GetNode().SetActive(false);
         _analyticService->TrackTutorialEnd(ChestQueueTutorialId);
+    }
     if (_chestSlots->StartUnlock(slot, entry))
         Refresh();
 }
@@ -151,7 +153,6 @@ void MainMenuScreen::StartChestQueueTutorial() {
     const Ref<RewardPath::TimedChestController>& firstSlot = timedChestControllers.front();
     chestQueueTutorialObject->GetNode().SetActive(true);
     chestQueueTutorialObject->FitTo(firstSlot->GetButtonRect(), true);
-    firstSlot->OnPressed.Subscribe(this, [this] { chestQueueTutorialObject->GetNode().SetActive(false); });
 }
 
 void MainMenuScreen::TryStartEquipGearTutorial() {

@@ -283,7 +283,7 @@ void TutorialController::PrepareFirstMatch() const {
         _gameInfo->OpponentStats.Set(stat, _progressionSimulator->GetStatValue(stat, 0).value);
 }
 
-// Helpers
+// The arena
 
 TutorialScreen& TutorialController::GetScreen() const {
     return *_uiFrame->Get<TutorialScreen>();

@@ -84,11 +84,7 @@ void LuckySpinRewardScreen::ShowCosmetic(const CosmeticData& cosmetic, Ref<Node>
     customizationGroup->SetActive(true);
     group->SetActive(true);
     costumeName->SetText(cosmetic.Name);
-    std::string rarity = EnumName(cosmetic.Rarity);
-    std::ranges::transform(rarity, rarity.begin(), [](char letter) {
-        return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
-    });
-    rarityText->SetText(rarity);
+    rarityView->Init(cosmetic.Rarity);
     const VisualData* style = costumeVisuals.Find(cosmetic.Rarity);
     SetBackground(style ? *style : VisualData{});
 

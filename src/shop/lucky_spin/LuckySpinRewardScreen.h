@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "rewards/customization/CosmeticData.h"
+#include "shop/widgets/RarityView.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
@@ -89,7 +90,7 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<const UIFlowSettingsData> _uiFlowSettings{this};
-    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this};
+    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, "Costumes"};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
     VisualData goldVisual;
@@ -99,7 +100,7 @@ private:
     Ref<Animator> lockAnimator;
     const AnimationClip* lockOpenClip = nullptr;
     Ref<Node> lockShine;
-    Ref<Label> rarityText;
+    Ref<Main::Shop::UI::RarityView> rarityView;
     const Sprite* gemSprite = nullptr;
     const Sprite* goldSprite = nullptr;
     const Sprite* ticketSprite = nullptr;
@@ -144,7 +145,7 @@ private:
     bool _isCurrencyDue = false;
 
     DESCRIBE(LuckySpinRewardScreen, (UIScreen), goldVisual, gemVisual, ticketVisual, costumeVisuals, lockAnimator,
-             lockOpenClip, lockShine, rarityText, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
+             lockOpenClip, lockShine, rarityView, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
              trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
              backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
              equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,

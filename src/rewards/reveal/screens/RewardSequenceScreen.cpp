@@ -1,5 +1,7 @@
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
+#include "app/economy/CurrencyBar.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "engine/input/Input.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
@@ -122,7 +124,26 @@ void RewardSequenceScreen::PopIn(RewardSequenceEntry& entry) const {
 }
 
 void RewardSequenceScreen::CloseSequence() {
+    FlyCurrencies();
     Close();
+}
+
+/// The currencies were paid when the chest was opened; their coins still fly to the bars on the way out, which count up
+/// as they land. The coins fly above every screen, so they outlive this one.
+void RewardSequenceScreen::FlyCurrencies() const {
+    const RewardGroup* group = FindShownGroup();
+    if (!group || !_currencyFlowService)
+        return;
+    for (std::size_t i = 0; i < group->entries.size(); ++i) {
+        const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.Rewards[i].get());
+        if (!currency || !InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid))
+            continue;
+        _currencyFlowService
+            ->DoCurrencyFlow({.element = &group->entries[i]->GetNode(),
+                              .currency = currency->Currency,
+                              .particleAmount = CurrencyFlowService::GetFlowAmount(currency->Amount)})
+            .Forget();
+    }
 }
 
 } // namespace Rewards
