@@ -39,6 +39,7 @@
 #include "menu/campaign/Campaign.h"
 #include "menu/leagues/DebugLeagueOptions.h"
 #include "menu/leagues/LeagueSave.h"
+#include "progression/road/DebugRewardPathOptions.h"
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
@@ -212,6 +213,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
+    Instantiate<Progression::DebugRewardPathOptions>();
 }
 
 } // namespace Composition

@@ -27,6 +27,8 @@
 #include "menu/tours/screens/TourSelectorScreen.h"
 #include "menu/tours/screens/TourUnlockedScreen.h"
 #include "menu/transitions/PreLoadingScreen.h"
+#include "menu/transitions/SettingsMenuAutoClose.h"
+#include "menu/transitions/SurveyScreen.h"
 #include "menu/transitions/TransitionView.h"
 #include "menu/tutorial/TutorialContext.h"
 #include "menu/tutorial/TutorialController.h"
@@ -61,6 +63,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
+    types.AddComponents<SettingsMenuAutoClose, SurveyScreen, SurveyButtonController>();
     types.AddComponents<MainMenuScreen, RewardPathButtonController>();
     types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
     types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,

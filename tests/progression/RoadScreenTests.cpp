@@ -1,6 +1,10 @@
+#include "content/providers/AddressableProviderBase.h"
 #include "core/currency/CurrencySave.h"
+#include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
+#include "game_support/PackagedContent.h"
+#include "menu/tours/TourData.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathService.h"
 #include "progression/road/screens/RewardPathScreen.h"
@@ -78,10 +82,6 @@ TEST_F(RoadScreen, TheRoundEndStepClimbsToTheBalanceClaimingEachEntryOnceAndEnds
     EXPECT_TRUE(service->Run().IsDone()) << "nothing more to show";
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoinsInTheAirArePaidOnClose) {
     Start(
         R"({"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 1}},
@@ -109,6 +109,69 @@ TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoins
 TEST(RoadFlow, CoinsGrowWithTheAmount) {
     for (const auto& [amount, coins] : {std::pair{0, 10}, {20'000, 22}, {60'000, 40}})
         EXPECT_EQ(RewardPathScreen::GetFlowAmount(amount), coins) << amount;
+}
+
+/// One cell of the road on its own.
+class RoadCell : public Testing::ProjectTest {
+protected:
+    void SetUp() override {
+        StartProject();
+        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
+        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
+    }
+
+    Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
+        const Ref<Node> canvas = Instantiate("<Canvas/>");
+        const Ref<RewardPathEntryController> view =
+            Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
+        RewardPathEntry entry;
+        entry.TrophyThreshold = 150;
+        entry.Reward = FromAuthoredJson<RewardDataPtr>(ParseJson(reward));
+        view->Setup(entry, RewardPathEntryController::State::Locked);
+        Step();
+        return view;
+    }
+    static std::string TextOf(const Ref<RewardPathEntryController>& view, std::string_view id) {
+        for (const Ref<Label>& label : view->GetNode().GetComponentsInChildren<Label>(Inactive::Include)) {
+            if (label->GetNode().name == id)
+                return label->GetPlainText();
+        }
+        return "?";
+    }
+    static const Sprite* IconOf(const Ref<RewardPathEntryController>& view) {
+        for (const Ref<Image>& image : view->GetNode().GetComponentsInChildren<Image>(Inactive::Include)) {
+            if (image->GetNode().name == "rewardIcon")
+                return image->GetNode().IsActive() ? image->GetSprite() : nullptr;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndAmount) {
+    AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"({"kind": "Currency", "Currency": "gold", "Amount": 100})", "100", "currency/gold"},
+        {R"({"kind": "Currency", "Currency": "gold", "Amount": [50, 150]})", "50-150", "currency/gold"},
+        {R"({"kind": "Gear", "Gear": "lucky_tee", "Amount": 2})", "x2", nullptr},
+        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "Wooden Chest", "chests/wood/icon"},
+        {R"({"kind": "Costume", "Costume": "viking"})", "Viking", "costumes/viking"}};
+    for (const auto& [reward, count, icon] : cases) {
+        const Ref<RewardPathEntryController> view = Show("screens/road/EntryCell", reward);
+        EXPECT_EQ(TextOf(view, "rewardCountText"), count) << reward;
+        EXPECT_EQ(TextOf(view, "trophyCountText"), "150") << reward;
+        if (icon)
+            EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
+    }
+}
+
+TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithTheGearItBrings) {
+    const Ref<RewardPathEntryController> view =
+        Show("screens/road/TourCell", R"({"kind": "Tour", "Tour": "coral_beach"})");
+    EXPECT_EQ(TextOf(view, "tourNameText"), "Coral Beach");
+    const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
+    const auto* tour = *std::ranges::find_if(tours, [](const auto* each) { return each->Uid == "coral_beach"; });
+    EXPECT_FALSE(tour->GearsAddedInChests.empty());
+    EXPECT_EQ(UiQuery::FindById("gearAnchor").at(0)->GetChildren().size(), tour->GearsAddedInChests.size());
 }
 
 } // namespace

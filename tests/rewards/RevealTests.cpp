@@ -37,11 +37,13 @@ protected:
         System<Input>().Press({10, 10});
         System<Input>().Release({10, 10});
     }
-    /// The entries that are shown, in the group that is shown.
+    /// The entries that have come out of the chest, in the group that is shown.
     static std::vector<Ref<RewardSequenceEntry>> ListShownEntries() {
         std::vector<Ref<RewardSequenceEntry>> shown;
-        for (const Ref<Node>& node : UiQuery::FindByComponent("RewardSequenceEntry"))
-            shown.push_back(node->GetComponent<RewardSequenceEntry>());
+        for (const Ref<Node>& node : UiQuery::FindByComponent("RewardSequenceEntry")) {
+            if (UiQuery::IsShown(*node->GetChildren().front()))
+                shown.push_back(node->GetComponent<RewardSequenceEntry>());
+        }
         return shown;
     }
 

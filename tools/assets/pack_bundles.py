@@ -39,19 +39,20 @@ def pack(name, files, assets, downloads):
     partial.replace(output)
 
 
-# The folders whose assets the game asks for by key, and the extension of their files.
-ADDRESSABLE_FOLDERS = {"characters": ".xml"}
+# The folders whose assets the game asks for by key, with the extension of their files and the folder of their asset
+# names (sprites are named without "sprites/").
+ADDRESSABLE_FOLDERS = {"characters": (".xml", "characters"), "sprites/costumes": (".svg", "costumes")}
 
 
 def catalogue(bundles, assets):
     """Every addressable asset by its key, which is its asset name, with the bundle that brings a newer copy."""
     entries = {}
-    for folder, extension in ADDRESSABLE_FOLDERS.items():
+    for folder, (extension, named) in ADDRESSABLE_FOLDERS.items():
         for file in sorted((assets / folder).glob("*" + extension)):
-            key = f"{folder}/{file.stem}"
-            path = f"{key}{extension}"
+            key = f"{named}/{file.stem}"
+            path = f"{folder}/{file.stem}{extension}"
             holders = [name for name, bundle in bundles.items() if path in bundle["files"]]
-            entry = {"asset": key, "labels": [folder, *holders]}
+            entry = {"asset": key, "labels": [named, *holders]}
             if holders:
                 entry["bundle"] = holders[0]
             entries[key] = entry

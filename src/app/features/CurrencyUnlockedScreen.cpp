@@ -6,7 +6,7 @@ void CurrencyUnlockedScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
     const std::string& title = Parameters->Currency->Title;
     _currencyIcon->SetSprite(Parameters->Currency->Icon);
-    _currencyLabel->SetText(title + (title.ends_with('s') ? "!" : "s!"));
+    _currencyLabel->SetText(title + "!");
     _currencyCount->SetText(fmt::format("+{}", Parameters->Amount.Min));
 }
 

@@ -10,6 +10,6 @@ constexpr double ModelTimeout = 5;
 /// A costume's character template, by its catalogue key, once the bundle that holds it (if any) is in place, so that a
 /// downloaded costume is the one that is shown. When the key has no asset, the default costume's, which is packaged,
 /// is tried once; null only when that is missing too. The caller owns what it instantiates.
-Task<const Template*> LoadCharacterTemplate(std::string key, std::string defaultKey);
+Task<const Template*> LoadCharacterTemplate(std::string key, std::string defaultKey, double timeout = ModelTimeout);
 
 } // namespace Content

@@ -23,6 +23,14 @@ void BallManager::ActivateBall(BallController& ball) {
     OnBallActivated.Raise();
 }
 
+void BallManager::ClearBallsOf(int agentId) const {
+    // A copy, since an ended ball leaves the list.
+    for (const Ref<BallController>& ball : Balls{_spawnedBalls}) {
+        if (ball && ball->TargetAgentId == agentId)
+            ball->Clear();
+    }
+}
+
 Routine BallManager::SpawnSequence(Vec3 spawnPoint, int agentId, Prefab<BallController> ballOverride) {
     co_await Wait::Seconds(WarningDelay);
     if (_spawnSfx)

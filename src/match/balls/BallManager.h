@@ -34,6 +34,8 @@ public:
     void ActivateBall(BallController& ball);
     /// Calls off the balls that are still on their way.
     void Clear() { StopAllRoutines(); }
+    /// Ends the balls that are after that agent, whether in play or waiting to be served.
+    void ClearBallsOf(int agentId) const;
 
 private:
     Routine SpawnSequence(Vec3 spawnPoint, int agentId, Prefab<BallController> ballOverride);

@@ -3,7 +3,6 @@
 #include "combat/abilities/AbilityController.h"
 #include "engine/base/ScopeExit.h"
 #include "match/Ground.h"
-#include "match/agents/AgentMovementController.h"
 #include "match/modes/helpers/AgentCommands.h"
 #include "match_modes/respawn/RespawnScreen.h"
 #include "match_modes/result/GenericMatchResultScreen.h"
@@ -16,8 +15,6 @@ namespace {
 
 /// How far in front of its first wall a portal lets its owner's ball out.
 constexpr float PortalOutDistance = 4.5f;
-/// The podium counts as reached within this, or within a step's travel, whichever is more.
-constexpr float ArrivalDistance = 0.05f;
 /// How far ahead of an agent without walls its abilities aim.
 constexpr float NoWallReach = 10;
 
@@ -122,16 +119,7 @@ void BaseWallSmashController::StartServe(AgentController& agent) {
 
 void BaseWallSmashController::CallOffServe(const AgentController& agent) {
     _serves[&agent].Stop();
-    ClearBallOf(agent);
-}
-
-void BaseWallSmashController::ClearBallOf(const AgentController& agent) const {
-    for (const IBallManager::Balls& list : {_ballManager->GetActiveBalls(), _ballManager->GetSpawnedBalls()}) {
-        for (const Ref<BallController>& ball : IBallManager::Balls{list}) {
-            if (ball && ball->TargetAgentId == agent.GetId())
-                ball->Clear();
-        }
-    }
+    _ballManager->ClearBallsOf(agent.GetId());
 }
 
 Routine BaseWallSmashController::RunServe(Ref<AgentController> agent) {
@@ -205,30 +193,8 @@ Routine BaseWallSmashController::RunFinish(Ref<AgentController> shown, bool walk
         AgentCommands::ReturnToSpawn(*shown);
     }
     if (walksToPodium)
-        co_await WalkToPodium(shown);
+        co_await AgentCommands::WalkTo(shown, _rewardArea, _longestWalk);
     AnnounceResult();
-}
-
-// It arrives within a step's travel, since a fixed threshold may be overshot for ever, and the end goes on after a
-// while in any case, whatever stood in its way.
-Routine BaseWallSmashController::WalkToPodium(Ref<AgentController> winner) {
-    const auto movement = winner->GetNode().GetComponent<AgentMovementController>();
-    const ScopeExit stop{[movement] {
-        if (movement)
-            movement->Stop();
-    }};
-    const double deadline = Time::GetTime() + _longestWalk;
-    Vec3 last = winner->GetPosition();
-    float step = 0;
-    while (winner->IsAlive() && Time::GetTime() < deadline) {
-        const Vec3 target = _rewardArea->GetPosition();
-        if (Ground::Distance(winner->GetPosition(), target) <= std::max(ArrivalDistance, step))
-            break;
-        movement->Move(GetDirectionTo(winner->GetPosition(), target));
-        co_await Wait::NextFrame();
-        step = Ground::Distance(winner->GetPosition(), last);
-        last = winner->GetPosition();
-    }
 }
 
 } // namespace Game::WallSmash

@@ -47,8 +47,6 @@ private:
     Routine ReturnAfterSmash(Ref<AgentController> agent);
     Routine RunServe(Ref<AgentController> agent);
     Routine RunFinish(Ref<AgentController> shown, bool walksToPodium);
-    Routine WalkToPodium(Ref<AgentController> winner);
-    void ClearBallOf(const AgentController& agent) const;
 
     /// By team id, which is also the area's place in this list.
     std::vector<Ref<AreaController>> _areas;

@@ -10,6 +10,7 @@ void DebugWallSmashOptions::OnReady() {
     page.AddAction("Win", [this] { TriggerWinForAgent(*_agentManager->Current); });
     page.AddAction("Lose", [this] { Lose(); });
     page.AddAction("Knock Out Player", [this] { KnockOutPlayer(); });
+    page.AddAction("Smash Every Front Wall", [this] { SmashEveryFrontWall(); });
     AddOptions(page);
     System<DebugConsole>().Add(this, std::move(page));
 }
@@ -22,6 +23,14 @@ void DebugWallSmashOptions::TriggerWinForAgent(const AgentController& agent) con
     for (const Ref<WallController>& wall : _areaManager->GetAreaByAgent(agent).GetWalls()) {
         if (wall->IsStanding())
             wall->Damage(wall->GetHp());
+    }
+}
+
+void DebugWallSmashOptions::SmashEveryFrontWall() const {
+    for (const Ref<AgentController>& agent : _agentManager->GetAgents()) {
+        const auto& walls = _areaManager->GetAreaByAgent(*agent).GetWalls();
+        if (const auto front = std::ranges::find_if(walls, &WallController::IsStanding); front != walls.end())
+            (*front)->Damage((*front)->GetHp());
     }
 }
 

@@ -13,6 +13,8 @@ class DebugWallSmashOptions : public Object, public IInjectionReady, public IUnb
 public:
     /// Brings down that agent's standing walls, as its ball would.
     void TriggerWinForAgent(const AgentController& agent) const;
+    /// Every lane's nearest standing wall falls at once, so that all of them shed their bricks together.
+    void SmashEveryFrontWall() const;
 
     void OnReady() override;
     void OnUnbind() override;

@@ -51,7 +51,7 @@ void MainMenuScreen::OnClosed() {
 
 Routine MainMenuScreen::ShowPreviewWhenThere() {
     co_await Wait::Until([this] {
-        _backgroundController = InjectionContainer::GetInjector().Get<BackgroundControllerMainMenu>();
+        _backgroundController = InjectionContainer::GetInjector().Get<BackgroundControllerMainMenu>("MainMenu");
         return bool{_backgroundController};
     });
     _backgroundController->SetStatus(true, rawImage);

@@ -3,6 +3,10 @@
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "menu/debug/DebugChestOptions.h"
+#include "menu/debug/DebugCurrencyOptions.h"
+#include "menu/debug/DebugGameResultOptions.h"
+#include "menu/debug/DebugPremiumOptions.h"
 #include "menu/round_end/RoundEndSequenceManager.h"
 #include "menu/transitions/PreLoadingService.h"
 #include "progression/road/RewardPathService.h"
@@ -27,6 +31,12 @@ void MainContext::OnInjectStart() {
     Bind(fallbackRewardDatabase);
     InstantiateAndBind<TaskQueue>(PostRoundEndId);
     _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
+
+    // Pages of the debug console for testing from the menu, gone with it.
+    InstantiateAndBind<DebugChestOptions>();
+    InstantiateAndBind<DebugCurrencyOptions>();
+    InstantiateAndBind<DebugGameResultOptions>();
+    InstantiateAndBind<DebugPremiumOptions>();
 }
 
 void MainContext::OnContextDestroy() {

@@ -70,6 +70,10 @@ void MainController::InstallHandlers() {
     // Popups that wait for the round's end come only while the landing screen shows.
     mainMenu->OnOpenEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Run(); });
     mainMenu->OnCloseEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Clear(); });
+    _uiFrame->Get<TourSelectorScreen>()->OnPlayTour.Subscribe(this, [this](const TourData* tour) {
+        if (tour)
+            TryPlayTour(*tour);
+    });
 }
 
 void MainController::ApplyResult() {

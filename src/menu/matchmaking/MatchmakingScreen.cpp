@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "match/modes/ModeData.h"
+#include "rewards/customization/previews/BackgroundControllerCostume.h"
 
 namespace Main {
 
@@ -35,14 +36,21 @@ void MatchmakingScreen::Back() {
 Task<> MatchmakingScreen::OnOpenedAsync() {
     co_await UIScreen::OnOpenedAsync();
     _cts.emplace();
-    backButton->GetNode().SetActive(true);
     searchCount->SetText("");
+    _backgroundController->SetStatus(true, rawImage);
+    // The screen shows once the player's character is there to be seen.
+    try {
+        co_await _backgroundController->GetModelLoadingTask();
+    } catch (const OperationCancelled&) {
+    }
     SearchSequence(_cts->GetToken()).Forget();
 }
 
 Task<> MatchmakingScreen::SearchSequence(CancellationToken token) {
     try {
+        co_await Wait::Until([this] { return _backgroundController && _backgroundController->IsReady(); }, token);
         titleText->SetText(GetTitle());
+        SetModelTrigger("Run");
         searchCount->SetText("Looking for opponent...");
         co_await Wait::Seconds(Random::Shared().Range(waitTime), token);
 
@@ -52,6 +60,7 @@ Task<> MatchmakingScreen::SearchSequence(CancellationToken token) {
         searchCount->SetText("Opponent Found!");
         backButton->GetNode().SetActive(false);
         Tweens::PunchScale(&searchCount->GetNode(), Vec3{FoundPunch}, FoundPunchSeconds);
+        SetModelTrigger("OpponentFound");
         co_await Wait::Seconds(FoundSeconds, token);
     } catch (const OperationCancelled&) {
         Log::Info("Matchmaking cancelled");
@@ -69,7 +78,14 @@ std::string MatchmakingScreen::GetTitle() const {
     return mode ? mode->Title : "";
 }
 
+void MatchmakingScreen::SetModelTrigger(std::string_view trigger) const {
+    // A character still loading misses its cue, and the search goes on without it.
+    if (const Ref<Animator> animator = _backgroundController->GetModelAnimator())
+        animator->SetTrigger(trigger);
+}
+
 void MatchmakingScreen::OnClosed() {
+    _backgroundController->SetStatus(false);
     _overrideTitleText = false;
 }
 

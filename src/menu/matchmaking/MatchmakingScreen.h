@@ -8,6 +8,7 @@
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; }
 namespace Game { struct ModeDatabase; }
+namespace Main { class BackgroundControllerCostume; }
 // clang-format on
 
 namespace Main {
@@ -37,7 +38,9 @@ private:
     void Back();
     Task<> SearchSequence(CancellationToken token);
     std::string GetTitle() const;
+    void SetModelTrigger(std::string_view trigger) const;
 
+    Inject<BackgroundControllerCostume> _backgroundController{this, "Matchmaking"};
     Inject<const Game::ModeDatabase> _modeDatabase{this};
     Inject<PlayerSave> _playerSave{this};
     Inject<GameInfo> _gameInfo{this};

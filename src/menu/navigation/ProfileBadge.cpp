@@ -13,7 +13,8 @@ void ProfileBadge::OnReady() {
 void ProfileBadge::Refresh() {
     const PlayerProfileInfo profile = _playerProfileSave->GetPlayerProfile();
     avatarImage->SetSprite(_playerProfileData->GetAvatar(profile.AvatarIndex));
-    nameText->SetText(profile.Nickname);
+    if (nameText)
+        nameText->SetText(profile.Nickname);
 }
 
 void ProfileBadge::OnDestroy() {

@@ -10,7 +10,8 @@ class PlayerProfileSave;
 
 namespace Main {
 
-/// The player's avatar and name in the top bar. A tap opens the settings, where the name is changed.
+/// The player's avatar, and their name where there is room, in the top bar. A tap opens the settings, where the name is
+/// changed.
 class ProfileBadge : public Component, public IInjectionReady {
 public:
     void OnReady() override;
@@ -23,7 +24,7 @@ private:
     Inject<const Core::PlayerProfileData> _playerProfileData{this};
 
     Ref<Image> avatarImage;
-    Ref<Label> nameText;
+    OptionalRef<Label> nameText;
 
     DESCRIBE(ProfileBadge, (Component), avatarImage, nameText)
 };

@@ -10,7 +10,7 @@
 #include "combat/simulator/ProgressionSimulator.h"
 #include "combat/stats/StatData.h"
 #include "content/analytics/AnalyticService.h"
-#include "content/providers/AddressableCharacterModelControllerProvider.h"
+#include "content/models/CharacterTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "match/Effects.h"
 #include "match/agents/AgentManager.h"
@@ -38,6 +38,7 @@ namespace {
 
 /// The player can neither lose nor be worn down in the practice arena.
 constexpr float PracticeHp = 999;
+/// A new player waits no longer than this for their costume; the default one stands in after it.
 constexpr double ModelTimeout = 3;
 /// How good the first opponent is, from 0 to 1: it should lose, but not stand still.
 constexpr float FirstMatchSkill = 0.05f;
@@ -79,8 +80,8 @@ Task<> TutorialController::SetUp() {
 Task<const Template*> TutorialController::LoadCharacterModel() {
     const CostumeData* active = _customizationService->GetActiveCostume();
     const CostumeData* fallback = _customizationDatabase->defaultCostume;
-    const Template* model = co_await _modelProvider->LoadAsync(active ? active->ModelAsset : fallback->ModelAsset,
-                                                               fallback->ModelAsset, nullptr, {}, false, ModelTimeout);
+    const Template* model = co_await Content::LoadCharacterTemplate(active ? active->ModelAsset : fallback->ModelAsset,
+                                                                    fallback->ModelAsset, ModelTimeout);
     co_return model ? model : _customizationDatabase->PlaceHolderCostume.Model;
 }
 
@@ -282,7 +283,7 @@ void TutorialController::PrepareFirstMatch() const {
         _gameInfo->OpponentStats.Set(stat, _progressionSimulator->GetStatValue(stat, 0).value);
 }
 
-// Helpers
+// The arena
 
 TutorialScreen& TutorialController::GetScreen() const {
     return *_uiFrame->Get<TutorialScreen>();

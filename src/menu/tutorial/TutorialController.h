@@ -11,7 +11,7 @@
 namespace App { class EconomyData; class GameInfo; class PlayerSave; class SceneLoader; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Combat { class ProgressionSimulator; struct StatDatabase; }
-namespace Content { class AddressableCharacterModelControllerProvider; class AnalyticService; }
+namespace Content { class AnalyticService; }
 namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 namespace Game {
 class AgentController; class AgentManager; struct AgentSettingsData; class EnvironmentViewController;
@@ -79,7 +79,6 @@ private:
     Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<Game::EnvironmentViewController> _environment{this};
     Inject<Content::AnalyticService> _analytics{this};
-    Inject<Content::AddressableCharacterModelControllerProvider> _modelProvider{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Combat::ProgressionSimulator> _progressionSimulator{this};

@@ -65,7 +65,8 @@ void LuckySpinRewardScreen::SetVisuals() {
             skipButton->OnClick.Clear();
             EndFragmentAnimation();
         });
-        _fragmentAnimation = StartRoutine(AnimateCostumeFragments(fragment->Costume, fragment->Amount));
+        // A task, since the screen is still hidden while it is prepared, and a routine would not start.
+        AnimateCostumeFragments(fragment->Costume, fragment->Amount, _fragmentAnimation.GetToken()).Forget();
     } else if (const auto* trail = dynamic_cast<const Rewards::TrailRewardInfo*>(info)) {
         ShowCosmetic(*trail->Trail, trailGroup);
         trailImage->SetSprite(trail->Trail->Icon);
@@ -83,11 +84,7 @@ void LuckySpinRewardScreen::ShowCosmetic(const CosmeticData& cosmetic, Ref<Node>
     customizationGroup->SetActive(true);
     group->SetActive(true);
     costumeName->SetText(cosmetic.Name);
-    std::string rarity = EnumName(cosmetic.Rarity);
-    std::ranges::transform(rarity, rarity.begin(), [](char letter) {
-        return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
-    });
-    rarityText->SetText(rarity);
+    rarityView->Init(cosmetic.Rarity);
     const VisualData* style = costumeVisuals.Find(cosmetic.Rarity);
     SetBackground(style ? *style : VisualData{});
 
@@ -150,7 +147,7 @@ void LuckySpinRewardScreen::ClearButtons() {
     }
 }
 
-Routine LuckySpinRewardScreen::AnimateCostumeFragments(const CostumeData* costume, int amount) {
+Task<> LuckySpinRewardScreen::AnimateCostumeFragments(const CostumeData* costume, int amount, CancellationToken token) {
     const int owned = _customizationService->GetCostumeFragmentAmount(costume->Id);
     const int needed = std::max(1, costume->FragmentCount);
     const int before = std::max(0, owned - amount);
@@ -164,14 +161,14 @@ Routine LuckySpinRewardScreen::AnimateCostumeFragments(const CostumeData* costum
     const int shards = std::min(owned, needed) - before;
     flowGroup->SetActive(true);
     CreateShards(*costume, shards);
-    co_await Wait::Seconds(ShardStartDelay + flowDuration);
+    co_await Wait::Seconds(ShardStartDelay + flowDuration, token);
     if (shards > 0) {
         const float seconds = flowInterval * static_cast<float>(shards - 1) + flowDuration;
         Tweens::To(progressFill, progressFill->fillAmount, progressPreFill->fillAmount, seconds)
             .OnUpdate(this, [this, needed] {
                 progressText->SetText(FormatProgress(progressFill->fillAmount * static_cast<float>(needed), needed));
             });
-        co_await Wait::Seconds(seconds);
+        co_await Wait::Seconds(seconds, token);
     }
     EndFragmentAnimation();
 }
@@ -219,7 +216,7 @@ Task<> LuckySpinRewardScreen::LoadShardIcon(Ref<LuckySpinRewardShardFlow> shard,
 
 /// Also where a skip lands: the bar full to what is owned, and the way on.
 void LuckySpinRewardScreen::EndFragmentAnimation() {
-    _fragmentAnimation.Stop();
+    _fragmentAnimation.CancelAndRenew();
     const auto* fragment = dynamic_cast<const Rewards::CostumeFragmentRewardInfo*>(Parameters.RewardInfo.get());
     if (!fragment)
         return;
@@ -291,7 +288,7 @@ void LuckySpinRewardScreen::OnClosed() {
     // Coins that have not landed are added all the same, and nothing that this reveal set going outlives it.
     AddCurrencyOnce();
     ReleaseFlow();
-    _fragmentAnimation.Stop();
+    _fragmentAnimation.CancelAndRenew();
     for (const Ref<Node>& shard : flowGroup->ListChildren())
         shard->DestroyNow();
     Tweens::Kill(progressFill);

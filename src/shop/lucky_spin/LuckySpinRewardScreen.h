@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "rewards/customization/CosmeticData.h"
+#include "shop/widgets/RarityView.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
@@ -71,7 +72,8 @@ private:
     void HookCosmeticButtons(std::function<void()> equip);
     void ClearButtons();
 
-    Routine AnimateCostumeFragments(const CustomizationSystem::CostumeData* costume, int amount);
+    Task<> AnimateCostumeFragments(const CustomizationSystem::CostumeData* costume, int amount,
+                                   CancellationToken token);
     void EndFragmentAnimation();
     void CreateShards(const CustomizationSystem::CostumeData& costume, int count);
     Task<> LoadCostumeIcon(std::string key);
@@ -88,7 +90,7 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<const UIFlowSettingsData> _uiFlowSettings{this};
-    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this};
+    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, "Costumes"};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
     VisualData goldVisual;
@@ -98,7 +100,7 @@ private:
     Ref<Animator> lockAnimator;
     const AnimationClip* lockOpenClip = nullptr;
     Ref<Node> lockShine;
-    Ref<Label> rarityText;
+    Ref<Main::Shop::UI::RarityView> rarityView;
     const Sprite* gemSprite = nullptr;
     const Sprite* goldSprite = nullptr;
     const Sprite* ticketSprite = nullptr;
@@ -137,13 +139,13 @@ private:
     const AudioData* revealSound = nullptr;
     const AudioData* shardSound = nullptr;
 
-    RoutineHandle _fragmentAnimation;
+    CancellationSource _fragmentAnimation;
     CancellationSource _cts;
     Ref<UIFlowHandler> _flow;
     bool _isCurrencyDue = false;
 
     DESCRIBE(LuckySpinRewardScreen, (UIScreen), goldVisual, gemVisual, ticketVisual, costumeVisuals, lockAnimator,
-             lockOpenClip, lockShine, rarityText, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
+             lockOpenClip, lockShine, rarityView, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
              trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
              backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
              equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,

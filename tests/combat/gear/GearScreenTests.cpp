@@ -135,6 +135,8 @@ TEST_F(GearScreens, TheMenuCountsOwnedItemsAndEmptiesASlotOfGearThatIsGone) {
 
     EXPECT_EQ(TextOf(menu->GetSection(GearType::Weapon).GetNode(), "unlockCountText"), "3/9");
     EXPECT_EQ(TextOf(menu->GetSection(GearType::Boot).GetNode(), "unlockCountText"), "0/7");
+    EXPECT_EQ(menu->GetSection(GearType::Weapon).GetGridRoot().GetNode().GetChild(0).name, "trusty_bat")
+        << "the cards stand in the order of the gear list";
     EXPECT_EQ(save->GetEquippedGear().Find(GearType::Weapon), nullptr);
     EXPECT_TRUE(IsShown(menu->GetNode(), "weaponSlot.badge")) << "an owned weapon could fill the empty slot";
     EXPECT_TRUE(Get<PlayerSave>()->IsGearFeatureSeen());

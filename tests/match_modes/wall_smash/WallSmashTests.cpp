@@ -1,8 +1,10 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/platform/device/Clipboard.h"
 #include "engine/render/models/ModelRenderer.h"
+#include "match/Ground.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
+#include "match/modes/helpers/AgentCommands.h"
 #include "match_modes/wall_smash/BoundsBounce.h"
 #include "match_modes/wall_smash/DebugWallSmashOptions.h"
 #include "match_modes/wall_smash/WallSmashTest.h"
@@ -151,21 +153,83 @@ TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
     EXPECT_FALSE(bounds.GetBounds());
 }
 
-// A knock-out ends the rest that a hit began: the dead stay still.
-TEST_F(WallSmashTest, AComputerHitAndThenKnockedOutNeverWalksAgain) {
+// Before a serve the agent's old balls go, the one in play and the one still waiting alike, and nobody else's.
+TEST_F(WallSmashTest, ClearingAnAgentsBallsLeavesEveryoneElses) {
+    for (const Ref<AgentController>& agent : {player, player, rival})
+        balls->Spawn(agent->GetPosition() + Vec3{0, 0, 2}, agent->GetId());
+    ASSERT_TRUE(RunUntil([&] { return balls->GetSpawnedBalls().size() == 3; }));
+    const auto isPlayers = [&](const Ref<BallController>& ball) { return ball->TargetAgentId == player->GetId(); };
+    balls->ActivateBall(**std::ranges::find_if(balls->GetSpawnedBalls(), isPlayers));
+
+    balls->ClearBallsOf(player->GetId());
+    Step();
+    EXPECT_TRUE(balls->GetActiveBalls().empty());
+    ASSERT_EQ(balls->GetSpawnedBalls().size(), 1);
+    EXPECT_EQ(balls->GetSpawnedBalls().front()->TargetAgentId, rival->GetId());
+}
+
+// A rest after a hit must not wake a computer's agent that has since been smashed, knocked out, or whose match is over.
+TEST_F(WallSmashTest, AComputerHitAndThenStoppedNeverWalksAgain) {
     const float cooldown = Assets::Get<AgentSettingsData>("default").InputCooldownOnHit;
     IAgentMoveInput& footwork = *rival->GetNode().GetComponent<IAgentMoveInput>();
-    for (const bool isKnockedOut : {false, true}) {
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"smash",
+         [&] { rival->Hit({.DamagePoints = 1, .Source = &player->GetNode(), .DamageType = DamageType::Smashed}); }},
+        {"knock-out", [&] { rival->Hit({.DamagePoints = 1000, .Source = &player->GetNode()}); }},
+        {"match end", [&] { AgentCommands::SetControlsEnabled(*rival, false); }},
+    };
+    for (const auto& [what, stop] : cases) {
         rival->GetNode().GetComponent<AgentMovementController>()->Respawn(rivalArea->AgentSpawnPoint->GetPosition(),
                                                                           {});
         rival->StatProvider.SetStat(stats.Hp, 100);
         footwork.SetEnabled(true);
         rival->Hit({.DamagePoints = 1, .Source = &player->GetNode()});
-        EXPECT_FALSE(footwork.IsEnabled());
-        if (isKnockedOut)
-            rival->Hit({.DamagePoints = 1000, .Source = &player->GetNode()});
+        EXPECT_FALSE(footwork.IsEnabled()) << what;
+        stop();
         RunFor(cooldown + 0.5);
-        EXPECT_EQ(footwork.IsEnabled(), !isKnockedOut);
+        EXPECT_EQ(footwork.IsEnabled(), std::string_view{what} == "nothing") << what;
+    }
+}
+
+// The winner's walk to the podium ends on it, however far a step carries it, and ends anyway when it is too far.
+TEST_F(WallSmashTest, TheWalkToThePodiumEndsOnItOrAfterTheLongestWalk) {
+    constexpr float LongestWalk = 3.5f;
+    const Ref<Node> podium = Instantiate("<Node/>");
+    const auto movement = player->GetNode().GetComponent<AgentMovementController>();
+    const struct {
+        float speed;
+        float distance;
+    } cases[] = {{1, 2.03f}, {4, 5.37f}, {15, 6.11f}, {1, 100}};
+    for (const auto& [speed, distance] : cases) {
+        // Out in the open, away from the lanes; the last is too far to reach in time.
+        const Vec3 start{40, 0, 40};
+        movement->Respawn(start, {});
+        Step();
+        podium->SetPosition(start + Vec3{distance, 0, 0});
+        player->StatProvider.SetStat(Assets::Get<AgentSettingsData>("default").MovementSpeedMultiplierStat, speed);
+        const double begin = Time::GetTime();
+        const RoutineHandle walk = player->StartRoutine(AgentCommands::WalkTo(player, podium, LongestWalk));
+        ASSERT_TRUE(RunUntil([&] { return !walk.IsRunning(); }, LongestWalk + 1)) << speed << " " << distance;
+
+        const double took = Time::GetTime() - begin;
+        // The node catches up with its last step, and then stays put.
+        RunFor(0.5);
+        const Vec3 rest = player->GetPosition();
+        RunFor(0.5);
+        EXPECT_LT(Ground::Distance(player->GetPosition(), rest), 1e-3f) << speed << " " << distance;
+
+        const float stepTravel =
+            Assets::Get<AgentSettingsData>("default").MovementSpeed * speed * Time::GetFixedDeltaTime();
+        if (distance < 50) {
+            EXPECT_LE(Ground::Distance(rest, podium->GetPosition()), stepTravel * 1.01f) << speed << " " << distance;
+            EXPECT_LT(took, LongestWalk) << speed << " " << distance;
+        } else {
+            EXPECT_NEAR(took, LongestWalk, 0.05) << "too far to reach";
+        }
     }
 }
 

@@ -23,7 +23,7 @@ TEST_F(ShopWidgets, TheTicketBarCountsAgainstTheCapAndShowsTheNextTicketOnlyBelo
     SetTrophies(100'000);
     SetBalance("ticket", 4);
     const Ref<Node> root = Make("screens/parts/TicketBar");
-    const Ref<TicketBar> bar = root->GetComponentInChildren<TicketBar>();
+    const Ref<TicketBar> bar = root->GetComponent<TicketBar>();
     bar->Initialize(Get<CurrencySave>());
     Step();
     EXPECT_TRUE(root->IsActive()) << "challenges are open, so tickets matter";

@@ -38,7 +38,8 @@ T& GetPart(const AgentController& agent) {
 
 } // namespace
 
-Bot::Bot(float skill, std::uint64_t seed) : _skill(skill), _random(seed), _sight(AtSkill(ReactionTime, skill)) {
+Bot::Bot(float skill, std::uint64_t seed, bool returnsBall)
+    : _skill(skill), _returnsBall(returnsBall), _random(seed), _sight(AtSkill(ReactionTime, skill)) {
     _timingError = DrawTimingError();
 }
 
@@ -51,7 +52,8 @@ void Bot::Act(AgentController& agent) {
     if (_isLifting)
         return Lift();
     if (!_finger) {
-        _finger = _stickCenter = Vec2{System<Display>().GetSize()} * Vec2{0.5f, 0.16f};
+        // A thumb low on the screen, where the stick rests.
+        _finger = _stickCenter = Vec2{System<Display>().GetSize()} * Vec2{0.5f, 0.075f};
         return System<Input>().Press(*_finger);
     }
 
@@ -59,6 +61,8 @@ void Bot::Act(AgentController& agent) {
     if (serveInput && serveInput->IsEnabled())
         return TimeServe(agent);
     _secondsUntilServe.reset();
+    if (!_returnsBall)
+        return;
 
     if (IsTimeToSwing(agent))
         BeginStroke(ChooseFlick(agent));

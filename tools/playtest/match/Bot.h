@@ -9,8 +9,8 @@ namespace Playtest {
 /// modes: it keeps near the spot where it was put, serves when asked to, and returns the ball that is after it.
 class Bot {
 public:
-    /// From 0, clumsy, to 1, expert.
-    Bot(float skill, std::uint64_t seed);
+    /// From 0, clumsy, to 1, expert. One that never returns the ball only serves, and otherwise stands still.
+    Bot(float skill, std::uint64_t seed, bool returnsBall = true);
     /// Takes its finger off the screen.
     ~Bot();
 
@@ -29,6 +29,7 @@ private:
     float DrawTimingError();
 
     float _skill;
+    bool _returnsBall;
     Random _random;
     BallSight _sight;
 

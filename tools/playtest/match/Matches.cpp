@@ -96,19 +96,21 @@ void Start(Driver& driver, const std::string& modeId, bool offersRespawn) {
     WaitFor(driver, "match", [&] { return !previous && Get<AgentManager>(); });
 }
 
-bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame,
-              const std::function<bool()>& isDone) {
+namespace {
+
+/// Plays with that bot until the match is decided, the player is offered a respawn or, if asked, knocked out at all,
+/// or `isDone` says so; false if the seconds ran out first.
+bool Play(Driver& driver, Bot& bot, double seconds, const std::function<void()>& afterFrame,
+          const std::function<bool()>& isDone, bool untilKnockOut = false) {
     WaitFor(driver, "match to play", [] { return Get<AgentManager>() && Get<AgentManager>()->Current; });
     const Ref<AgentController> player = Get<AgentManager>()->Current;
     // The tutorial has none, and is over when its scene is.
     const Ref<BaseGameController> match = Scenes::FindFirst<BaseGameController>();
     const Ref<GameInfo> gameInfo = Get<GameInfo>();
 
-    // From a copy, so that the game's own draws are the same with a bot as without.
-    Bot bot{skill, Random{Random::Shared()}.NextBits()};
     for (auto frames = std::llround(seconds * driver.GetFramesPerSecond()); frames > 0; --frames) {
-        if (!player || (match && match->IsOver()) || (gameInfo->RespawnWithAd && !player->IsAlive()) ||
-            (isDone && isDone()))
+        if (!player || (match && match->IsOver()) ||
+            ((gameInfo->RespawnWithAd || untilKnockOut) && !player->IsAlive()) || (isDone && isDone()))
             return true;
         bot.Act(*player);
         driver.RunFrame();
@@ -116,6 +118,26 @@ bool Autoplay(Driver& driver, float skill, double seconds, const std::function<v
             afterFrame();
     }
     return false;
+}
+
+/// From a copy, so that the game's own draws are the same with a bot as without.
+std::uint64_t DrawBotSeed() {
+    return Random{Random::Shared()}.NextBits();
+}
+
+} // namespace
+
+bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame,
+              const std::function<bool()>& isDone) {
+    Bot bot{skill, DrawBotSeed()};
+    return Play(driver, bot, seconds, afterFrame, isDone);
+}
+
+void StandInTheWay(Driver& driver) {
+    // Skilled, so that its serves are good ones and each comes straight back.
+    Bot bot{0.9f, DrawBotSeed(), false};
+    if (!Play(driver, bot, LongestMatch, {}, {}, true))
+        throw Failure{fmt::format("the player is still standing after {} s", LongestMatch)};
 }
 
 void FireAbility(Driver& driver, bool byPlayer, const std::string& abilityId, float skill) {

@@ -17,6 +17,10 @@ void Start(Driver& driver, const std::string& modeId, bool offersRespawn = false
 bool Autoplay(Driver& driver, float skill, double seconds, const std::function<void()>& afterFrame = {},
               const std::function<bool()>& isDone = {});
 
+/// The player serves whenever it must and otherwise stands in the ball's way, until it is knocked out or the match is
+/// decided. It fails after `LongestMatch`.
+void StandInTheWay(Driver& driver);
+
 /// Gives the player's agent, or every computer agent, that ability with a full meter, and lets a bot of that skill play
 /// until one of them has fired it.
 void FireAbility(Driver& driver, bool byPlayer, const std::string& abilityId, float skill);

@@ -77,6 +77,9 @@ void AddMatchSteps(StepRegistry& steps) {
     steps.Add("autoplay SKILL [SECONDS]",
               "a bot (0 clumsy, 1 expert) plays by touch, to the result or a respawn offer, or for that long",
               Autoplay);
+    steps.Add("stand-in-the-way",
+              "the player serves, and lets the ball into it, until it is knocked out or the match ends",
+              [](Driver& driver, const Step& /*step*/) { Matches::StandInTheWay(driver); });
     steps.Add("reach TOUR_ID", "have the trophies and gear of a typical player halfway through that tour",
               [](Driver& driver, const Step& step) { Matches::ReachTour(driver, step.GetText(0)); });
     steps.Add("fire-ability player|computer ABILITY_ID SKILL",

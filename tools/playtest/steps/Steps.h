@@ -13,6 +13,7 @@ void AddMatchSteps(StepRegistry& steps);
 void AddMonkeyStep(StepRegistry& steps);
 void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
+void AddToMenuStep(StepRegistry& steps);
 
 inline StepRegistry MakeAllSteps() {
     StepRegistry steps;
@@ -25,6 +26,7 @@ inline StepRegistry MakeAllSteps() {
     AddMonkeyStep(steps);
     AddOnboardStep(steps);
     AddReportSteps(steps);
+    AddToMenuStep(steps);
     return steps;
 }
 

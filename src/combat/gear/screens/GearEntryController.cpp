@@ -47,7 +47,7 @@ void GearEntryController::Setup(const GearData* data, const GearEntrySave& entry
     ShowIcons(data->Icon, true);
     _background->SetGradient(data->Tier->GearBgColor1, data->Tier->GearBgColor2);
 
-    Show(&_levelText->GetNode(), true);
+    Show(_levelRoot, true);
     _levelText->SetText(FormatWith(*_levelFormat, entrySave.Level));
     Show(_infoRoot, true);
     Show(_activeContent, entrySave.IsOwned());
@@ -114,8 +114,9 @@ void GearEntryController::SetupEmpty() {
     OnUpgradePressed.Clear();
     _countRoutine.Stop();
     ShowIcons(nullptr, false);
-    Show(&_levelText->GetNode(), false);
-    for (const Ref<Node>& part : {_equippedFrame, _infoRoot, _newTag, _badge, _upgradeEffect})
+    // The lock of an item not owned would say that the slot itself is locked.
+    for (const Ref<Node>& part :
+         {_levelRoot, _equippedFrame, _infoRoot, _newTag, _badge, _upgradeEffect, _inactiveContent})
         Show(part, false);
     Show(_emptyContent, true);
     Show(_activeContent, false);

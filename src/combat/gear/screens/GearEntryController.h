@@ -58,6 +58,8 @@ private:
 
     std::vector<Ref<Image>> _iconImages;
     Ref<Label> _levelText;
+    /// The level text with its backing.
+    Ref<Node> _levelRoot;
     Ref<Box> _background;
     Ref<Button> _cardButton;
     Ref<Node> _equippedFrame;
@@ -87,8 +89,8 @@ private:
     std::optional<std::string> _costFormat;
     RoutineHandle _countRoutine;
 
-    DESCRIBE(GearEntryController, (Component), allowUpgrade, _iconImages, _levelText, _background, _cardButton,
-             _equippedFrame, _activeContent, _inactiveContent, _emptyContent, _infoRoot, _unlockInfoRoot,
+    DESCRIBE(GearEntryController, (Component), allowUpgrade, _iconImages, _levelText, _levelRoot, _background,
+             _cardButton, _equippedFrame, _activeContent, _inactiveContent, _emptyContent, _infoRoot, _unlockInfoRoot,
              _unlockInfoText, _progressRoot, _progressSlider, _progressFlash, _progressText, _upgradeRoot,
              _upgradeButton, _costText, _abilityImages, _passiveImages, _newTag, _badge, _upgradeEffect)
 };

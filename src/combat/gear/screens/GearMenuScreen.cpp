@@ -10,6 +10,13 @@ namespace Combat {
 
 void GearMenuScreen::OnCreated() {
     _maskTutorial->GetNode().SetActive(false);
+    // The menu is made with its scene; its cards are made then too, rather than in the frame that opens it.
+    InjectionContainer::GetInjector().Inject(this);
+    OrderedMap<GearType, int> counts;
+    for (const GearData* gear : _gearDatabase->AllGearDatas)
+        ++counts[gear->Type];
+    for (const auto& [type, count] : counts)
+        GetSection(type).Preload(count);
 }
 
 void GearMenuScreen::OnOpened() {
@@ -44,6 +51,8 @@ void GearMenuScreen::Fill() {
     for (const GearData* gear : _gearDatabase->AllGearDatas) {
         const GearEntrySave entry = _gearSave->GetGearEntrySave(gear->Id);
         const Ref<GearEntryController> card = GetSection(gear->Type).TakeCard();
+        // Named after its item, for the playtests that tap it.
+        card->GetNode().name = gear->Id;
         card->Setup(gear, entry, _gearSave->IsGearEquipped(gear->Id), false);
         card->OnPressed.Subscribe(this, [this, gear] { ShowGearInfoPanel(*gear); });
         card->OnUpgradePressed.Subscribe(this, [this, gear] { TryUpgrade(*gear); });

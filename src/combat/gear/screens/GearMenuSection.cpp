@@ -3,7 +3,10 @@
 namespace Combat {
 
 Ref<GearEntryController> GearMenuSection::TakeCard() {
-    return _entryPool.Get();
+    const Ref<GearEntryController> card = _entryPool.Get();
+    // The grid lays its cards out in the order they are taken, whichever came out of the pool.
+    card->GetNode().SetSiblingIndex(static_cast<int>(_entryPool.GetUnpooled().size()) - 1);
+    return card;
 }
 
 void GearMenuSection::ReturnAll() {

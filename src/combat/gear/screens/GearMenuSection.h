@@ -13,6 +13,8 @@ public:
     Ref<GearEntryController> TakeCard();
     /// Every card goes back, last first.
     void ReturnAll();
+    /// Makes cards ahead of the first opening, so that it only has to set them up.
+    void Preload(int count) { _entryPool.Preload(count); }
     void SetUnlockCount(int owned, int total);
 
     RectTransform& GetGridRoot() const { return *_gridRoot; }

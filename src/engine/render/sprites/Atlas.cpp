@@ -43,10 +43,15 @@ const AtlasRegion& Atlas::Add(const Key& key, const Bitmap& picture, const Rect&
     if (std::max(pixels.GetSize().x, pixels.GetSize().y) > PageSize - 8)
         throw std::length_error("A picture is too large for the atlas");
 
-    for (std::uint32_t page = 0;; ++page) {
+    // A large picture gets a page to itself. Otherwise the small ones that come after it spill onto a second page,
+    // and a screen of them drawn together switches between the two at every other picture.
+    const bool isLarge = std::max(pixels.GetSize().x, pixels.GetSize().y) > PageSize * 3 / 4;
+    for (auto page = static_cast<std::uint32_t>(isLarge ? _pages.size() : 0);; ++page) {
         if (page == _pages.size())
             AddPage();
         if (const std::optional<Vec2i> position = Allocate(_pages[page], pixels.GetSize())) {
+            if (isLarge)
+                _pages[page].push_back(Shelf{PageSize, 0, PageSize});
             _uploads.push_back({page, *position, std::move(pixels)});
             const Vec2 topLeft = Vec2(*position + 1) / float{PageSize};
             const Vec2 bottomRight = Vec2(*position + 1 + picture.GetSize()) / float{PageSize};

@@ -1,5 +1,6 @@
 #include "match/modes/helpers/AgentCommands.h"
 
+#include "engine/base/ScopeExit.h"
 #include "match/Ground.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/agents/views/BaseAgentViewController.h"
@@ -40,6 +41,27 @@ void ReturnToSpawn(const AgentController& agent) {
 
 void Withdraw(const AgentController& agent) {
     SetPresent(agent, false);
+}
+
+// A fixed arrival distance could be overshot for ever by a fast walker, so the last step's travel counts as arrival.
+Routine WalkTo(Ref<AgentController> agent, Ref<Node> target, float longestSeconds) {
+    constexpr float ArrivalDistance = 0.05f;
+    const Ref<AgentMovementController> movement = agent->GetNode().GetComponent<AgentMovementController>();
+    const ScopeExit stop{[movement] {
+        if (movement)
+            movement->Stop();
+    }};
+    const double deadline = Time::GetTime() + longestSeconds;
+    Vec3 last = agent->GetPosition();
+    float step = 0;
+    while (agent->IsAlive() && Time::GetTime() < deadline) {
+        if (Ground::Distance(agent->GetPosition(), target->GetPosition()) <= std::max(ArrivalDistance, step))
+            break;
+        movement->Move(Ground::Direction(agent->GetPosition(), target->GetPosition()));
+        co_await Wait::NextFrame();
+        step = Ground::Distance(agent->GetPosition(), last);
+        last = agent->GetPosition();
+    }
 }
 
 } // namespace Game::AgentCommands

@@ -15,5 +15,8 @@ void Respawn(const AgentController& agent, Vec3 position);
 void ReturnToSpawn(const AgentController& agent);
 /// Takes it out of the scene, with the weapon that it may have dropped.
 void Withdraw(const AgentController& agent);
+/// Walks it straight at the target until it is within a step's travel of it, and then stops it there. Whatever stands
+/// in its way, the walk ends after that many seconds; it ends at once for the knocked out.
+Routine WalkTo(Ref<AgentController> agent, Ref<Node> target, float longestSeconds);
 
 } // namespace Game::AgentCommands

@@ -14,15 +14,19 @@ constexpr int PlayerAgentId = 0;
 
 } // namespace
 
-void TutorialBallManager::Awake() {
-    const Ref<Game::BallSpawnPoint> point = Scenes::FindFirst<Game::BallSpawnPoint>(Inactive::Include);
-    _ballSpawnPoint = point ? &point->GetNode() : &GetNode();
+// Looked for at the first ball, since the scene may place the point after the manager.
+Node& TutorialBallManager::GetSpawnPoint() {
+    if (!_ballSpawnPoint) {
+        const Ref<Game::BallSpawnPoint> point = Scenes::FindFirst<Game::BallSpawnPoint>(Inactive::Include);
+        _ballSpawnPoint = point ? &point->GetNode() : &GetNode();
+    }
+    return *_ballSpawnPoint;
 }
 
 Routine TutorialBallManager::PlaySpawnSequence() {
     if (spawnSfx)
         spawnSfx->Play();
-    const Vec3 point = _ballSpawnPoint->GetPosition();
+    const Vec3 point = GetSpawnPoint().GetPosition();
     preSpawnVfx.Play(Game::Ground::Flatten(point));
     co_await Wait::Seconds(respawnTime);
 

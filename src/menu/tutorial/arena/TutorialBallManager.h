@@ -26,9 +26,8 @@ public:
     /// Sends the spawned ball on its way. Does nothing without one.
     void Activate();
 
-    void Awake() override;
-
 private:
+    Node& GetSpawnPoint();
     void OnBallDead(Ref<Game::BallController> ball);
 
     const AudioData* spawnSfx = nullptr;

@@ -8,8 +8,10 @@
 #include "app/features/FeatureUnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/abilities/views/AbilityUnlockedScreen.h"
+#include "combat/gear/screens/GearUnlockedScreen.h"
 #include "content/analytics/AnalyticService.h"
 #include "engine/ui/UiTweens.h"
+#include "menu/modes/ModeUnlockedScreen.h"
 #include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathUtil.h"
@@ -41,6 +43,7 @@ void RewardPathScreen::OnCreated() {
     for (const auto& [kind, cell] : cellTemplates)
         _cellHeights[kind] = cell.GetTemplate().Build()->GetComponent<RewardPathEntryController>()->cellHeight;
     progressBar->SetValueWithoutNotify(0);
+    markerBar->SetValueWithoutNotify(0);
     list->SetSource(this);
     closeButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
     okButton->OnClick.Subscribe(this, &RewardPathScreen::Close);
@@ -164,7 +167,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
 
     if (currency)
-        co_await FlyCurrency(*currency);
+        co_await FlyCurrency(*currency, claim.index);
     if (IsOpened()) {
         co_await Wait::Frames(2);
         co_await JumpToLastReached(0.2f);
@@ -177,8 +180,13 @@ Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
         co_return Shown{_uiFrame->Open<Main::TourUnlockedScreen>(tour->Tour)};
     if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(reward))
         co_return Shown{_uiFrame->Open<FeatureUnlockedScreen>(feature->Feature)};
+    if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))
+        co_return Shown{_uiFrame->Open<Main::ModeUnlockedScreen>(mode->Mode)};
     if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Combat::AbilityUnlockedScreen>(ability->Ability)};
+    if (const auto* gear = dynamic_cast<const Rewards::GearRewardData*>(reward);
+        gear && typeid(*reward) == typeid(Rewards::GearRewardData))
+        co_return Shown{_uiFrame->Open<Combat::GearUnlockedScreen>(std::make_shared<Rewards::GearRewardData>(*gear))};
     if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward))
         co_return Shown{_uiFrame->Open<CurrencyUnlockedScreen>(std::make_shared<CurrencyRewardData>(*currency))};
     if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward)) {
@@ -211,7 +219,7 @@ void RewardPathScreen::PlayGoldBurst(int index) {
     goldBurst->Play();
 }
 
-Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward) {
+Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) {
     for (const Ref<CurrencyBar>& bar : {coinBar, gemBar, ticketBar})
         bar->Initialize(_currencySave);
     const Ref<CurrencyBar> bar = FindBar(reward.Currency);
@@ -228,6 +236,9 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward) {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetRectTransform().SetAnchoredPosition({0, 0});
+    // From the entry's card, while it is in sight.
+    if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
+        _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
     _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.Min), parameters);
     const Ref<UIFlowHandler> flow = _flow;
@@ -292,6 +303,7 @@ void RewardPathScreen::UpdateTrophyMarker(float trophies) {
     // From the bottom of the view to its top.
     const float fill = position ? 1 - (*position - list->GetPosition()) / std::max(list->GetViewportLength(), 1.0f) : 1;
     progressBar->SetValueWithoutNotify(Math::Clamp01(fill));
+    markerBar->SetValueWithoutNotify(Math::Clamp01(fill));
     trophyMarker->SetActive(position && fill >= 0 && fill <= 1);
 }
 

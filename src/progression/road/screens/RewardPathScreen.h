@@ -57,7 +57,7 @@ private:
     Routine JumpToLastReached(float seconds);
     Task<Shown> ShowReward(RoadClaim claim);
     Task<> WaitForChestSequence(const Rewards::ChestData* chest, RewardInfos granted);
-    Routine FlyCurrency(CurrencyRewardData reward);
+    Routine FlyCurrency(CurrencyRewardData reward, int roadIndex);
     void LandCurrency();
     void PlayGoldBurst(int index);
 
@@ -85,6 +85,8 @@ private:
     OrderedMap<RewardPathTemplate, Prefab<RewardPathEntryController>> cellTemplates;
     Ref<RecyclingList> list;
     Ref<ProgressBar> progressBar;
+    /// Over the cells, with the marker as its handle, so that the marker covers the trophies of the cells.
+    Ref<ProgressBar> markerBar;
     Curve trophyAnimationCurve;
     Ref<UiEffect> goldBurst;
     Ref<Button> closeButton;
@@ -102,7 +104,7 @@ private:
     bool _isCurrencyPending = false;
     RoutineHandle _update;
 
-    DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar,
+    DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar, markerBar,
              trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, coinBar, gemBar, ticketBar,
              countingSound, claimSound)
 };

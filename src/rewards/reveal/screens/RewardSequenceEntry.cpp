@@ -7,7 +7,9 @@
 namespace Rewards {
 
 void RewardSequenceEntry::Setup(const IRewardInfo* rewardInfo) {
+    Tweens::Kill(scaleRoot);
     scaleRoot->SetLocalScale(Vec3{0});
+    scaleRoot->SetActive(false);
     gearCard->SetActive(false);
     currencyEntryController->SetActive(false);
     _enableAction = nullptr;
@@ -16,11 +18,11 @@ void RewardSequenceEntry::Setup(const IRewardInfo* rewardInfo) {
         currencyEntryController->SetActive(true);
         currencyIcon->SetSprite(currency->Currency->Icon);
         currencyText->SetText(std::to_string(currency->Amount));
-        countText->GetNode().SetActive(false);
+        countBadge->SetActive(false);
     } else if (const auto* gear = dynamic_cast<const GearRewardInfo*>(rewardInfo)) {
         SetupGear(*gear);
     } else {
-        countText->GetNode().SetActive(false);
+        countBadge->SetActive(false);
     }
 }
 
@@ -32,7 +34,7 @@ void RewardSequenceEntry::SetupGear(const GearRewardInfo& info) {
     gearName->SetText(gear.NameKey);
     gearBackground->SetGradient(gear.Tier->GearBgColor1, gear.Tier->GearBgColor2);
     countText->SetText(fmt::format("+{}", info.Amount));
-    countText->GetNode().SetActive(true);
+    countBadge->SetActive(true);
     AnimateCopies(gear, 0);
     if (entry.Copies > 0)
         _enableAction = [this, gear = &gear, gained = info.Amount] { AnimateCopies(*gear, gained); };
@@ -55,15 +57,21 @@ void RewardSequenceEntry::AnimateCopies(const Combat::GearData& gear, int gained
 }
 
 void RewardSequenceEntry::PopIn() {
+    Reveal();
     Tweens::Scale(scaleRoot, 1, popSeconds).SetEase(Ease::OutBack);
 }
 
 void RewardSequenceEntry::ShowInFull() {
+    Reveal();
     Tweens::Kill(scaleRoot);
     scaleRoot->SetLocalScale(Vec3{1});
 }
 
-void RewardSequenceEntry::OnEnable() {
+/// Its place in the layout is kept from the start, so that the others do not move as it appears.
+void RewardSequenceEntry::Reveal() {
+    if (scaleRoot->IsActive())
+        return;
+    scaleRoot->SetActive(true);
     if (_enableAction)
         _enableAction();
 }

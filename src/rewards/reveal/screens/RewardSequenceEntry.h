@@ -12,7 +12,7 @@ struct GearData;
 namespace Rewards {
 
 /// One reward popping out of an opened chest: a currency with its amount, or a gear card with the copies gained. It
-/// stays small until the reveal switches it on, and its copies bar fills as it appears.
+/// stays hidden until the reveal brings it in, and its copies bar fills as it appears.
 class RewardSequenceEntry : public Component {
 public:
     void Setup(const IRewardInfo* rewardInfo);
@@ -21,10 +21,10 @@ public:
     /// Brings it to its full size at once.
     void ShowInFull();
 
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Reveal();
     void SetupGear(const struct GearRewardInfo& info);
     void AnimateCopies(const Combat::GearData& gear, int gained);
 
@@ -38,6 +38,8 @@ private:
     Ref<ProgressBar> copiesBar;
     Ref<Label> copiesText;
     Ref<Label> countText;
+    /// What holds the count.
+    Ref<Node> countBadge;
     Ref<Node> currencyEntryController;
     Ref<Image> currencyIcon;
     Ref<Label> currencyText;
@@ -47,7 +49,8 @@ private:
     std::function<void()> _enableAction;
 
     DESCRIBE(RewardSequenceEntry, (Component), scaleRoot, gearCard, gearBackground, gearIcon, gearName, copiesBar,
-             copiesText, countText, currencyEntryController, currencyIcon, currencyText, copiesFillSeconds, popSeconds)
+             copiesText, countText, countBadge, currencyEntryController, currencyIcon, currencyText, copiesFillSeconds,
+             popSeconds)
 };
 
 } // namespace Rewards

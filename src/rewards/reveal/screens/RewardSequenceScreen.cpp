@@ -1,5 +1,7 @@
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
+#include "app/economy/CurrencyBar.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "engine/input/Input.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
@@ -11,11 +13,8 @@ void RewardSequenceScreen::RewardGroup::Setup(const RewardInfos& rewards) const 
     root->SetActive(fits);
     if (!fits)
         return;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i]->Setup(rewards[i].get());
-        // The reveal switches each one on in turn.
-        entries[i]->GetNode().SetActive(false);
-    }
 }
 
 void RewardSequenceScreen::OnCreated() {
@@ -96,10 +95,8 @@ void RewardSequenceScreen::Skip() {
     StopTimers();
     sequenceAnimator->SetNormalizedTime(1);
     if (const RewardGroup* group = FindShownGroup()) {
-        for (const Ref<RewardSequenceEntry>& entry : group->entries) {
-            entry->GetNode().SetActive(true);
+        for (const Ref<RewardSequenceEntry>& entry : group->entries)
             entry->ShowInFull();
-        }
     }
     ShowButton(_rewardCount);
     _cancelTimer.Stop();
@@ -121,14 +118,32 @@ const RewardSequenceScreen::RewardGroup* RewardSequenceScreen::FindShownGroup() 
 }
 
 void RewardSequenceScreen::PopIn(RewardSequenceEntry& entry) const {
-    entry.GetNode().SetActive(true);
     entry.PopIn();
     if (rewardSound)
         rewardSound->Play();
 }
 
 void RewardSequenceScreen::CloseSequence() {
+    FlyCurrencies();
     Close();
+}
+
+/// The currencies were paid when the chest was opened; their coins still fly to the bars on the way out, which count up
+/// as they land. The coins fly above every screen, so they outlive this one.
+void RewardSequenceScreen::FlyCurrencies() const {
+    const RewardGroup* group = FindShownGroup();
+    if (!group || !_currencyFlowService)
+        return;
+    for (std::size_t i = 0; i < group->entries.size(); ++i) {
+        const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.Rewards[i].get());
+        if (!currency || !InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid))
+            continue;
+        _currencyFlowService
+            ->DoCurrencyFlow({.element = &group->entries[i]->GetNode(),
+                              .currency = currency->Currency,
+                              .particleAmount = CurrencyFlowService::GetFlowAmount(currency->Amount)})
+            .Forget();
+    }
 }
 
 } // namespace Rewards

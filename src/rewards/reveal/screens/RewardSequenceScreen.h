@@ -6,6 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
 
+namespace App {
+class CurrencyFlowService;
+}
+
 namespace Rewards {
 
 struct ChestVisualData;
@@ -53,6 +57,9 @@ private:
     const RewardGroup* FindShownGroup() const;
     void PopIn(RewardSequenceEntry& entry) const;
     void CloseSequence();
+    void FlyCurrencies() const;
+
+    Inject<CurrencyFlowService> _currencyFlowService{this};
 
     Ref<Button> continueButton;
     /// Holds the buttons; it slides in when they are shown.

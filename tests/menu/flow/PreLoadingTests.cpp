@@ -1,0 +1,79 @@
+#include "game_support/GameTest.h"
+#include "menu/transitions/PreLoadingScreen.h"
+#include "menu/transitions/PreLoadingService.h"
+
+namespace {
+
+using namespace Main;
+
+class PreLoading : public Testing::GameTest {
+protected:
+    PreLoading() {
+        frame = MakeFrame({"screens/menu/PreLoading"});
+        service = Scope().InstantiateAndBind<PreLoadingService>();
+    }
+
+    /// A load that ends when the test says.
+    void Add(const TaskSource<>& load, const bool& condition = always) {
+        service->AddLoadTask([load] { return load.GetTask(); }, [&condition] { return condition; });
+    }
+
+    bool IsCovered() const { return frame->IsOpened<PreLoadingScreen>(); }
+
+    static constexpr bool always = true;
+    Ref<UIFrame> frame;
+    Ref<PreLoadingService> service;
+};
+
+TEST_F(PreLoading, CoversTheScreenUntilTheLastLoadEnds) {
+    const TaskSource<> first;
+    const TaskSource<> second;
+    Add(first);
+    Add(second);
+    Step();
+    EXPECT_TRUE(IsCovered());
+    first.Complete();
+    Step();
+    EXPECT_TRUE(IsCovered());
+    second.Complete();
+    Step();
+    EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(PreLoading, ALoadThatEndsBeforeItsScreenNeedsItNeverCovers) {
+    const TaskSource<> load;
+    bool isNeeded = false;
+    Add(load, isNeeded);
+    load.Complete();
+    isNeeded = true;
+    Step(2);
+    EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(PreLoading, ALoadThatNeverEndsIsUncoveredAfterSixSeconds) {
+    const TaskSource<> stuck;
+    Add(stuck);
+    RunFor(PreLoadingService::AutoCloseSeconds - 0.1);
+    EXPECT_TRUE(IsCovered());
+    RunFor(0.2);
+    EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(PreLoading, AFailedLoadIsForgottenAndHoldsUpNoLaterOne) {
+    const TaskSource<> failing;
+    Add(failing);
+    failing.Fail(std::make_exception_ptr(std::runtime_error{"no such pack"}));
+    Step();
+    EXPECT_FALSE(IsCovered());
+    EXPECT_FALSE(service->HasPendingLoads());
+    TakeWarnings();
+
+    const TaskSource<> later;
+    Add(later);
+    Step();
+    later.Complete();
+    Step();
+    EXPECT_FALSE(IsCovered());
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "app/shell/state/GameInfo.h"
+#include "game_support/GameTest.h"
+#include "menu/round_end/RoundEndSequenceManager.h"
+
+namespace {
+
+using namespace Main;
+
+/// A step that lasts until the test ends it, and notes when it starts.
+class HeldStep : public Object, public IRoundEnd {
+public:
+    HeldStep(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+
+    Task<> Run() override {
+        _journal.push_back(_name);
+        co_await _release.GetTask();
+        _journal.push_back(_name + " done");
+    }
+    void Release() const { _release.Complete(); }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+    TaskSource<> _release;
+};
+
+class RoundEndSequence : public Testing::GameTest {
+protected:
+    void Start(const RoundEndDatabase& database) {
+        Scope().Bind(&database);
+        manager = Scope().InstantiateAndBind<RoundEndSequenceManager>();
+    }
+
+    Ref<HeldStep> AddStep(const RoundEndType* type, std::string name) {
+        const Ref<HeldStep> step = Scope().Create<HeldStep>(journal, std::move(name));
+        manager->Register(type->Uid, step);
+        return step;
+    }
+
+    void Play() {
+        manager->Play([this] { journal.push_back("complete"); });
+    }
+
+    static const RoundEndType* Type(std::string_view id) { return &Assets::Get<RoundEndType>(id); }
+
+    std::vector<std::string> journal;
+    Ref<RoundEndSequenceManager> manager;
+};
+
+TEST_F(RoundEndSequence, RunsTheRegisteredStepsOfTheTriggerOneAfterAnother) {
+    RoundEndDatabase database;
+    database.RoundEndStates = {
+        {GameModeTrigger::Campaign, {Type("reward_path"), Type("win_streak"), Type("challenges")}}};
+    Start(database);
+    const Ref<HeldStep> road = AddStep(Type("reward_path"), "road");
+    const Ref<HeldStep> streak = AddStep(Type("win_streak"), "streak");
+    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
+
+    Play();
+    RunFor(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"road"}));
+    road->Release();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"road", "road done", "streak"}));
+    // Nothing is registered for the challenges' step, and nothing waits for it.
+    streak->Release();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"road", "road done", "streak", "streak done", "complete"}));
+}
+
+TEST_F(RoundEndSequence, CompletesAtOnceWhenNothingIsToRun) {
+    Start(Assets::Get<RoundEndDatabase>());
+    // No trigger: a match started straight from its scene.
+    Play();
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete"}));
+    EXPECT_EQ(TakeWarnings(),
+              (std::vector<std::string>{"Game was started from scene directly and no mode trigger was provided"}));
+    // A trigger whose steps nobody has registered.
+    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
+    Play();
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete", "complete"}));
+}
+
+TEST_F(RoundEndSequence, ALaterRegistrationAndALaterStateReplaceEarlierOnes) {
+    RoundEndDatabase database;
+    database.RoundEndStates = {{GameModeTrigger::Campaign, {Type("win_streak")}},
+                               {GameModeTrigger::Campaign, {Type("reward_path")}}};
+    Start(database);
+    AddStep(Type("reward_path"), "first");
+    AddStep(Type("reward_path"), "second")->Release();
+    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
+
+    Play();
+    Step(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"second", "second done", "complete"}));
+}
+
+TEST_F(RoundEndSequence, ATriggerWithoutAStateFailsAndNeverCompletes) {
+    RoundEndDatabase database;
+    Start(database);
+    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
+    Play();
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Round end state was not created for Challenges.")));
+    EXPECT_TRUE(journal.empty());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "app/economy/CurrencyDatabase.h"
+#include "content/providers/AddressableProviderBase.h"
+#include "core/currency/CurrencySave.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiQuery.h"
+#include "game_support/GameTest.h"
+#include "game_support/PackagedContent.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+
+namespace {
+
+using namespace LuckySpinSystem;
+
+class LuckySpinReward : public Testing::ProjectTest {
+protected:
+    void SetUp() override {
+        StartProject();
+        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
+        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
+        frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
+        Step(2);
+    }
+
+    Ref<LuckySpinRewardScreen> Reveal(RewardInfoPtr reward) {
+        const Ref<LuckySpinRewardScreen> screen = Await(
+            frame->OpenAsync<LuckySpinRewardScreen>({.RewardInfo = std::move(reward), .Placement = "reward_path"}));
+        if (!screen->OnClose.HasSubscribers())
+            screen->OnClose.Subscribe(screen, [this] { ++closes; });
+        RunFor(0.6);
+        return screen;
+    }
+
+    static bool IsShown(std::string_view text) {
+        const auto found = UiQuery::FindByText(text);
+        return !found.empty() && UiQuery::IsShown(*found.front());
+    }
+    static void Tap(std::string_view text) { UiQuery::FindByText(text).at(0)->GetComponentInParent<Button>()->Click(); }
+    static float Gold() { return Get<CurrencySave>()->GetValue("gold"); }
+
+    Ref<UIFrame> frame;
+    int closes = 0;
+};
+
+TEST_F(LuckySpinReward, ClaimedCoinsArePaidOnceHoweverTheScreenIsLeft) {
+    enum class Leave { LetThemLand, SkipAtOnce, SkipAfterTheFirst, CloseAtOnce };
+    const CurrencyData* gold = Assets::Get<CurrencyDatabase>().Gold;
+    for (const Leave leave : {Leave::LetThemLand, Leave::SkipAtOnce, Leave::SkipAfterTheFirst, Leave::CloseAtOnce}) {
+        const float before = Gold();
+        const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<CurrencyRewardInfo>(gold, 500));
+        ASSERT_TRUE(IsShown("500"));
+        Tap("CLAIM");
+        Step();
+        EXPECT_EQ(Gold(), before) << "nothing lands at once";
+        if (leave == Leave::SkipAtOnce)
+            Tap("SKIP");
+        if (leave == Leave::CloseAtOnce)
+            screen->Close();
+        if (leave == Leave::SkipAfterTheFirst) {
+            ASSERT_TRUE(RunUntil([&] { return Gold() > before; }, 5));
+            Tap("SKIP");
+        }
+        RunUntil([&] { return !screen->IsOpened(); }, 10);
+        RunFor(2);
+        EXPECT_EQ(Gold(), before + 500) << static_cast<int>(leave);
+        EXPECT_FALSE(screen->IsOpened());
+    }
+    EXPECT_EQ(closes, 4);
+}
+
+TEST_F(LuckySpinReward, FlyingCoinsFollowTheAmountOfEachCurrency) {
+    const Ref<LuckySpinRewardScreen> screen = Reveal(nullptr);
+    const auto& currencies = Assets::Get<CurrencyDatabase>();
+    const std::tuple<const CurrencyData*, int, int> cases[] = {{currencies.Gold, 500, 11},
+                                                               {currencies.Gold, 10'000, 40},
+                                                               {currencies.Gold, 90'000, 40},
+                                                               {currencies.Gem, 100, 13},
+                                                               {currencies.Trophy, 900, 10}};
+    for (const auto& [currency, amount, coins] : cases)
+        EXPECT_EQ(screen->GetFlowAmount(amount, currency), coins) << currency->Uid << " " << amount;
+}
+
+TEST_F(LuckySpinReward, FragmentsFillTheCostumesBarAndOpenItsLockOnceItIsWhole) {
+    const auto& costume = Assets::Get<CustomizationSystem::CostumeData>("rookie");
+    ASSERT_EQ(costume.FragmentCount, 10);
+    const Ref<CustomizationSystem::CustomizationService> cosmetics = Get<CustomizationSystem::CustomizationService>();
+    cosmetics->AddCostumeFragment("rookie", 12);
+    cosmetics->CompleteCostume(costume);
+
+    const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<Rewards::CostumeFragmentRewardInfo>(&costume, 5));
+    EXPECT_TRUE(IsShown("7/10"));
+    EXPECT_TRUE(IsShown("SKIP"));
+    EXPECT_FALSE(IsShown("CLAIM"));
+    EXPECT_EQ(UiQuery::FindByComponent("LuckySpinRewardShardFlow").size(), 3u) << "only those that still count fly";
+
+    RunFor(4);
+    EXPECT_TRUE(IsShown("12/10"));
+    EXPECT_TRUE(IsShown("EQUIP"));
+    EXPECT_TRUE(IsShown("CLAIM"));
+    Tap("EQUIP");
+    Step();
+    EXPECT_FALSE(screen->IsOpened());
+    EXPECT_EQ(cosmetics->GetActiveCostume()->Id, "rookie");
+}
+
+TEST_F(LuckySpinReward, ClosingMidwayLeavesNothingOfTheFragmentsRunning) {
+    const auto& costume = Assets::Get<CustomizationSystem::CostumeData>("viking");
+    Get<CustomizationSystem::CustomizationService>()->AddCostumeFragment("viking", 4);
+    const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<Rewards::CostumeFragmentRewardInfo>(&costume, 4));
+    const auto shards = UiQuery::FindByComponent("LuckySpinRewardShardFlow");
+    ASSERT_EQ(shards.size(), 4u);
+    EXPECT_TRUE(Tweens::IsTweening(shards.front()));
+
+    screen->Close();
+    Step(2);
+    for (const Ref<Node>& shard : shards)
+        EXPECT_FALSE(shard) << "spent shards go with the screen";
+    RunFor(3);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(TakeErrors().empty());
+
+    // The next reveal starts clean.
+    Reveal(std::make_shared<Rewards::CostumeFragmentRewardInfo>(&costume, 1));
+    EXPECT_TRUE(IsShown("3/10")) << "4 owned, one of them new";
+}
+
+} // namespace
