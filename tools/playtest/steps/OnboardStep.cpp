@@ -68,16 +68,22 @@ void PlayFirstMatch(Driver& driver) {
         throw Failure{fmt::format("the first match is still on after {} s", Matches::LongestMatch)};
 }
 
-void Onboard(Driver& driver, const Step&) {
+void Onboard(Driver& driver, const Step& step) {
+    const bool leavesMenuTutorials = !step.arguments.empty();
+    if (leavesMenuTutorials && step.GetText(0) != "menu-tutorials")
+        throw Failure{"expected menu-tutorials"};
     AcceptTerms(driver);
     PlayTutorial(driver);
     PlayFirstMatch(driver);
+    ReachLanding(driver, !leavesMenuTutorials);
 }
 
 } // namespace
 
 void AddOnboardStep(StepRegistry& steps) {
-    steps.Add("onboard", "from a first launch through terms, tutorial and first match to the menu, all by touch",
+    steps.Add("onboard [menu-tutorials]",
+              "from a first launch through terms, tutorial and first match to the menu, all by touch; there, stops at "
+              "the first menu tutorial if asked, or else follows them until Play can be pressed",
               Onboard);
 }
 

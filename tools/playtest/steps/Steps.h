@@ -15,6 +15,10 @@ void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 void AddToMenuStep(StepRegistry& steps);
 
+/// What `to-menu` does, for steps that end at the menu too. Without `followsTutorials` it stops at the landing screen
+/// as soon as a menu tutorial points at something there, and leaves that to the script.
+void ReachLanding(Driver& driver, bool followsTutorials = true);
+
 inline StepRegistry MakeAllSteps() {
     StepRegistry steps;
     AddTouchSteps(steps);

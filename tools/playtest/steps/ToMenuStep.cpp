@@ -51,8 +51,18 @@ Ref<Node> FindPointedAt() {
     return nullptr;
 }
 
-void ToMenu(Driver& driver, const Step&) {
-    for (double waited = 0; !IsPlayReady(); waited += 1.0 / driver.GetFramesPerSecond()) {
+bool IsLandingOpen() {
+    const Ref<Main::MainMenuScreen> landing = Scenes::FindFirst<Main::MainMenuScreen>();
+    return landing && landing->IsOpened();
+}
+
+} // namespace
+
+void ReachLanding(Driver& driver, bool followsTutorials) {
+    const auto isThere = [followsTutorials] {
+        return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
+    };
+    for (double waited = 0; !isThere(); waited += 1.0 / driver.GetFramesPerSecond()) {
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
         if (const Ref<Node> pointedAt = FindPointedAt()) {
@@ -70,13 +80,11 @@ void ToMenu(Driver& driver, const Step&) {
     }
 }
 
-} // namespace
-
 void AddToMenuStep(StepRegistry& steps) {
     steps.Add("to-menu",
               "from wherever the game is, plays and taps through whatever comes until the landing screen's Play can be "
               "pressed",
-              ToMenu);
+              [](Driver& driver, const Step&) { ReachLanding(driver); });
 }
 
 } // namespace Playtest
