@@ -122,8 +122,10 @@ Ref<Image> RewardPathButtonController::AddCard(const Prefab<Image>& card, const 
 Task<> RewardPathButtonController::LoadCostumeIcon(Ref<Image> card, std::string iconAsset) {
     constexpr double Timeout = 5;
     card->SetEnabled(false);
+    // The costumes' icons are downloaded content, which only a costume card needs.
+    const auto provider = InjectionContainer::GetInjector().Get<Content::AddressableProviderBase>();
     const Sprite* icon =
-        co_await _addressableProvider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout);
+        provider ? co_await provider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout) : nullptr;
     if (!card)
         co_return;
     card->SetEnabled(icon != nullptr);

@@ -16,6 +16,10 @@ void TourEntryController::Setup(const TourData& tourData, bool isUnlocked, bool 
     ReturnRewardTexts();
     _tour = &tourData;
 
+    // A recycled card may still hold the end of another tour's unlock.
+    _unlockAnimation->Stop();
+    _lockedGroup->alpha = 1;
+    _lockIcon->SetLocalScale(Vec3{1});
     _lockedContent->SetActive(!isUnlocked);
     const auto* unlockInfo = _rewardPathUnlockInfo->GetTourUnlockInfo(&tourData);
     _unlockText->SetText(
@@ -36,7 +40,7 @@ void TourEntryController::Setup(const TourData& tourData, bool isUnlocked, bool 
 
 void TourEntryController::PlayUnlock() {
     _lockedContent->SetActive(true);
-    _unlockAnimation->Play();
+    _unlockAnimation->Play().OnClipEnded().Subscribe(this, [this] { _lockedContent->SetActive(false); });
 }
 
 Ref<Label> TourEntryController::TakeRewardText() {

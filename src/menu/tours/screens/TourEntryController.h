@@ -41,6 +41,9 @@ private:
     Ref<Label> _unlockText;
     Ref<Button> _playButton;
     Ref<Kto::SimpleAnimation::SimpleAnimation> _unlockAnimation;
+    /// What the unlock animation fades and shrinks, set back for the next tour that the card shows.
+    Ref<CanvasGroup> _lockedGroup;
+    Ref<Node> _lockIcon;
 
     const TourData* _tour = nullptr;
     /// Made as they are first needed; those past `_rewardTextsShown` are hidden.
@@ -49,7 +52,7 @@ private:
 
     DESCRIBE(TourEntryController, (Component), _logoImage, _pictureImage, _nameText, _entryFeeText, _backgroundImage,
              _gradient, _rewardTextTemplate, _rewardContainer, _lockedContent, _unlockText, _playButton,
-             _unlockAnimation)
+             _unlockAnimation, _lockedGroup, _lockIcon)
 };
 
 } // namespace Main
