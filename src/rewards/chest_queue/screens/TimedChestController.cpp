@@ -76,14 +76,21 @@ void TimedChestController::SetupEmpty(int progress, int maxCount) {
     }
 }
 
-void TimedChestController::Setup(const Rewards::ChestRewardData& chest) {
+/// A slot whose reward names no chest shows as empty.
+bool TimedChestController::ShowFull(const Rewards::ChestRewardData& chest) {
     _index = GetNode().GetSiblingIndex();
     if (!chest.ChestData) {
         SetupEmpty();
-        return;
+        return false;
     }
     Show(_emptyGroup, false);
     Show(_fullGroup, true);
+    return true;
+}
+
+void TimedChestController::Setup(const Rewards::ChestRewardData& chest) {
+    if (!ShowFull(chest))
+        return;
     Show(_remainingTimeGroup, false);
     SetBackgrounds(_unlockBg);
     _infoText->SetText(FormatUnlockDuration(seconds{chest.ChestData->OpenDelaySeconds}));
@@ -97,13 +104,8 @@ void TimedChestController::Setup(const Rewards::ChestRewardData& chest) {
 }
 
 void TimedChestController::Setup(const Rewards::ChestRewardData& chest, UtcTime readyTime) {
-    _index = GetNode().GetSiblingIndex();
-    if (!chest.ChestData) {
-        SetupEmpty();
+    if (!ShowFull(chest))
         return;
-    }
-    Show(_emptyGroup, false);
-    Show(_fullGroup, true);
     const std::int64_t now = Halyx::Session::GetTime();
     const bool opened = now >= 1 && UtcTime{seconds{now}} > _chestQueueUtility->GetChestTimer(_index);
     SetBackgrounds(opened ? _openBg : _unlockBg);

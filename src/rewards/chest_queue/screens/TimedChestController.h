@@ -46,6 +46,7 @@ public:
     void OnDestroy() override;
 
 private:
+    bool ShowFull(const Rewards::ChestRewardData& chest);
     void ReadTimer();
     void ShowTime();
     void SetBackgrounds(const Sprite* sprite) const;
