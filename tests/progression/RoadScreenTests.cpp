@@ -1,9 +1,7 @@
-#include "content/providers/AddressableProviderBase.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "game_support/PackagedContent.h"
 #include "menu/tours/TourData.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathService.h"
@@ -114,11 +112,7 @@ TEST(RoadFlow, CoinsGrowWithTheAmount) {
 /// One cell of the road on its own.
 class RoadCell : public Testing::ProjectTest {
 protected:
-    void SetUp() override {
-        StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
-    }
+    void SetUp() override { StartProject(); }
 
     Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
         const Ref<Node> canvas = Instantiate("<Canvas/>");
