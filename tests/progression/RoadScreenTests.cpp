@@ -1,3 +1,4 @@
+#include "app/features/CurrencyUnlockedScreen.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
@@ -102,6 +103,22 @@ TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoins
     RunFor(3);
     EXPECT_EQ(Balance("gold"), gold + 100) << "paid once";
     EXPECT_EQ(save->GetLastProcessedTrophies(), 250) << "the count stops where the screen was closed";
+}
+
+TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
+    Start(
+        R"({"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 40}})");
+    Get<RewardPathSave>()->UpdateLastProcessedTrophies(0);
+    SetTrophies(120);
+    const float gold = Balance("gold");
+
+    frame->Open<RewardPathScreen>({.AutoOpened = true});
+    ASSERT_TRUE(RunUntil([&] { return frame->IsOpened<App::CurrencyUnlockedScreen>(); }));
+    const Ref<CanvasGroup> coinBars =
+        frame->Get<RewardPathScreen>()->GetNode().Find("currencyPanel")->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(RunUntil([&] { return coinBars->alpha == 1; }, 2)) << "the coin bars show for the coins to land on";
+    EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));
+    EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
 }
 
 TEST(RoadFlow, CoinsGrowWithTheAmount) {
