@@ -131,15 +131,21 @@ class RoadCell : public Testing::ProjectTest {
 protected:
     void SetUp() override { StartProject(); }
 
-    Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
+    Ref<RewardPathEntryController> MakeCell(const std::string& cell) {
         const Ref<Node> canvas = Instantiate("<Canvas/>");
-        const Ref<RewardPathEntryController> view =
-            Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
+        return Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
+    }
+    /// The list hands a cell to one entry after another.
+    void GiveEntry(const Ref<RewardPathEntryController>& view, std::string_view reward) {
         RewardPathEntry entry;
         entry.TrophyThreshold = 150;
         entry.Reward = FromAuthoredJson<RewardDataPtr>(ParseJson(reward));
         view->Setup(entry, RewardPathEntryController::State::Locked);
         Step();
+    }
+    Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
+        const Ref<RewardPathEntryController> view = MakeCell(cell);
+        GiveEntry(view, reward);
         return view;
     }
     static std::string TextOf(const Ref<RewardPathEntryController>& view, std::string_view id) {
@@ -158,18 +164,38 @@ protected:
     }
 };
 
-TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndAmount) {
+TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndOnlyTheAmountsThatItHas) {
     AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
+    // One cell, handed from entry to entry as the list scrolls: a kind without an amount leaves none behind.
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {R"({"kind": "Currency", "Currency": "gold", "Amount": 100})", "100", "currency/gold"},
+        {R"({"kind": "Costume", "Costume": "viking"})", "", nullptr},
         {R"({"kind": "Currency", "Currency": "gold", "Amount": [50, 150]})", "50-150", "currency/gold"},
+        {R"({"kind": "Trail", "Trail": "bubbles"})", "", nullptr},
         {R"({"kind": "Gear", "Gear": "lucky_tee", "Amount": 2})", "x2", nullptr},
-        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "Wooden Chest", "chests/wood/icon"},
-        {R"({"kind": "Costume", "Costume": "viking"})", "Viking", "costumes/viking"}};
+        {R"({"kind": "SmashFX", "SmashFX": "confetti"})", "", nullptr},
+        {R"({"kind": "CostumeFragment", "Costume": "viking", "Amount": 3})", "x3", nullptr}};
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/EntryCell");
     for (const auto& [reward, count, icon] : cases) {
-        const Ref<RewardPathEntryController> view = Show("screens/road/EntryCell", reward);
+        GiveEntry(view, reward);
         EXPECT_EQ(TextOf(view, "rewardCountText"), count) << reward;
         EXPECT_EQ(TextOf(view, "trophyCountText"), "150") << reward;
+        if (icon)
+            EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
+    }
+}
+
+TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmount) {
+    AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon"},
+        {R"({"kind": "Feature", "Feature": "gear"})", nullptr},
+        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr}};
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/PictureCell");
+    for (const auto& [reward, icon] : cases) {
+        GiveEntry(view, reward);
+        EXPECT_EQ(TextOf(view, "rewardCountText"), "") << reward;
+        EXPECT_TRUE(IconOf(view)) << reward;
         if (icon)
             EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
     }
