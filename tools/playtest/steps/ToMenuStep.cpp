@@ -1,3 +1,4 @@
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/graphics/CutOutMask.h"
@@ -107,12 +108,16 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
     const double frame = 1.0 / driver.GetFramesPerSecond();
+    // Both count game time outside the matches that are played on the way: taps too take frames.
+    double waited = 0;
     double stoodStill = 0;
-    for (double waited = 0; !isThere(); waited += frame) {
+    while (!isThere()) {
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
         if (stoodStill > StandStill)
             throw Failure{fmt::format("nothing leads on to the landing screen's Play; shown: {}", NameWhatIsShown())};
+        const std::int64_t frameBefore = Time::GetFrameCount();
+        bool isStill = false;
         if (const Ref<Node> pointedAt = FindPointedAt()) {
             driver.Tap(UiQuery::GetTapPoint(*pointedAt));
         } else if (const Target* wayOn = FindTappable(GetWaysOn())) {
@@ -120,14 +125,16 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         } else if (IsMatchOn()) {
             Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch);
             driver.RunFrame();
+            continue;
         } else if (const Target* wayBack = FindWayBack()) {
             wayBack->TapUnlessGone(driver);
         } else {
             driver.RunFrame();
-            stoodStill += frame;
-            continue;
+            isStill = true;
         }
-        stoodStill = 0;
+        const double spent = static_cast<double>(Time::GetFrameCount() - frameBefore) * frame;
+        waited += spent;
+        stoodStill = isStill ? stoodStill + spent : 0;
     }
 }
 
