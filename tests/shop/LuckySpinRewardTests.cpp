@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "game_support/PackagedContent.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "shop/lucky_spin/LuckySpinRewardScreen.h"
@@ -19,8 +18,6 @@ class LuckySpinReward : public Testing::ProjectTest {
 protected:
     void SetUp() override {
         StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
         frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
         Step(2);
     }
