@@ -191,8 +191,8 @@ TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {
 }
 
 TEST(SmashPause, AsLongAsTheParticlesLastButNoMoreThanThreeSeconds) {
-    for (const auto& [durations, pause] : {std::pair{std::vector{2.0f, 3.0f}, 3.0f}, {std::vector{0.7f, 0.5f}, 1.2f},
-                                           {std::vector<float>{}, 0.0f}})
+    for (const auto& [durations, pause] :
+         {std::pair{std::vector{2.0f, 3.0f}, 3.0f}, {std::vector{0.7f, 0.5f}, 1.2f}, {std::vector<float>{}, 0.0f}})
         EXPECT_FLOAT_EQ(BackgroundControllerSmashFX::GetSmashPause(durations), pause) << durations.size();
 }
 

@@ -74,11 +74,12 @@ void BackgroundControllerSmashFX::UpdateSmashFX(const SmashFXData* smashFX) {
     }
     _smashBall->SetLocalPosition(BallStart);
 
-    _smashTween = Tweens::Sequence(this)
-                      .Append(Tweens::MoveAlongLocal(_smashBall, Spline::Bezier(tweenPoints), FlightSeconds)
-                                  .SetEase(Ease::Linear))
-                      .AppendCallback(this, [this, smashFX] { Smash(*smashFX); })
-                      .AppendInterval(MeasurePause(*smashFX));
+    _smashTween =
+        Tweens::Sequence(this)
+            .Append(
+                Tweens::MoveAlongLocal(_smashBall, Spline::Bezier(tweenPoints), FlightSeconds).SetEase(Ease::Linear))
+            .AppendCallback(this, [this, smashFX] { Smash(*smashFX); })
+            .AppendInterval(MeasurePause(*smashFX));
     if (smashFX->IsDecal) {
         if (!_decalController) {
             _decalController = _customizationDatabase->DecalControllerTemplate->Instantiate(&GetNode())
@@ -122,8 +123,9 @@ float BackgroundControllerSmashFX::MeasurePause(const SmashFXData& smashFX) {
     shelf->SetActive(false);
     std::vector<float> durations;
     if (smashFX.VfxController) {
-        for (const Ref<ParticleSystem>& particles : smashFX.VfxController.GetTemplate().Instantiate(shelf)
-                                                        ->GetComponentsInChildren<ParticleSystem>(Inactive::Include))
+        for (const Ref<ParticleSystem>& particles :
+             smashFX.VfxController.GetTemplate().Instantiate(shelf)->GetComponentsInChildren<ParticleSystem>(
+                 Inactive::Include))
             durations.push_back(particles->GetDuration());
     }
     shelf->DestroyNow();
