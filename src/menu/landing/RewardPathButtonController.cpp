@@ -126,10 +126,8 @@ Task<> RewardPathButtonController::LoadCostumeIcon(Ref<Image> card, std::string 
     constexpr double Timeout = 5;
     card->SetEnabled(false);
     preloaderView->SetState(LoadingState::LoadingWheel);
-    // The costumes' icons are downloaded content, which only a costume card needs.
-    const auto provider = InjectionContainer::GetInjector().Get<Content::AddressableProviderBase>();
     const Sprite* icon =
-        provider ? co_await provider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout) : nullptr;
+        co_await _addressableProvider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout);
     if (!card)
         co_return;
     card->SetEnabled(icon != nullptr);

@@ -39,6 +39,7 @@ private:
     Inject<const TourDatabase> _tourDatabase{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
+    Inject<Content::AddressableProviderBase> _addressableProvider{this};
 
     Ref<Button> button;
     Ref<Image> tourIcon;

@@ -140,6 +140,7 @@ private:
     float destroyDuration = 0.05f;
     Ref<CurrencyBar> coinBar;
     Ref<CurrencyBar> gemBar;
+    Ref<CurrencyBar> ticketBar;
     Ref<RawImage> costumeRawImage;
     Ref<RawImage> trailRawImage;
     Ref<RawImage> smashFXRawImage;
@@ -163,8 +164,8 @@ private:
              trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
              backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
              equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,
-             flowFinalScale, destroyDuration, coinBar, gemBar, costumeRawImage, trailRawImage, smashFXRawImage,
-             costumeIcon, trailImage, smashFXImage, revealSound, shardSound)
+             flowFinalScale, destroyDuration, coinBar, gemBar, ticketBar, costumeRawImage, trailRawImage,
+             smashFXRawImage, costumeIcon, trailImage, smashFXImage, revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem

@@ -158,13 +158,13 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
     }
 
+    // A popup that announces the reward stays up while the road goes on: coins fly to their bar behind it.
     const Shown shown = co_await ShowReward(claim);
-    if (shown.screen)
-        co_await shown.screen->WaitForClose();
-    else if (shown.goOn)
+    if (!shown.screen) {
+        if (!shown.goOn)
+            co_return;
         co_await Wait::Seconds(0.5);
-    else
-        co_return;
+    }
 
     if (currency)
         co_await FlyCurrency(*currency, claim.index);
