@@ -1,4 +1,7 @@
+#include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/UIFlowHandler.h"
+#include "content/providers/AddressableProviderBase.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"
@@ -75,6 +78,24 @@ TEST_F(LuckySpinReward, FlyingCoinsFollowTheAmountOfEachCurrency) {
                                                                {currencies.Trophy, 900, 10}};
     for (const auto& [currency, amount, coins] : cases)
         EXPECT_EQ(screen->GetFlowAmount(amount, currency), coins) << currency->Uid << " " << amount;
+}
+
+TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
+    const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket;
+    const float before = Get<CurrencySave>()->GetValue(ticket->Uid);
+    Reveal(std::make_shared<CurrencyRewardInfo>(ticket, 3));
+    Tap("CLAIM");
+    Step();
+    const Ref<Node> ticketBar = UiQuery::FindById("ticketBar").at(0);
+    ASSERT_TRUE(UiQuery::IsShown(*ticketBar));
+    std::vector<Ref<Node>> targets;
+    for (const Ref<Node>& node : UiQuery::FindByComponent("UIFlowHandler")) {
+        if (const Ref<UIFlowHandler> flow = node->GetComponent<UIFlowHandler>(); flow->IsPlaying())
+            targets.push_back(flow->target.Get());
+    }
+    EXPECT_THAT(targets, testing::ElementsAre(ticketBar->GetComponentInChildren<CurrencyBar>()->GetFlowTarget()));
+    RunFor(3);
+    EXPECT_EQ(Get<CurrencySave>()->GetValue(ticket->Uid), before + 3);
 }
 
 TEST_F(LuckySpinReward, FragmentsFillTheCostumesBarAndOpenItsLockOnceItIsWhole) {

@@ -41,6 +41,10 @@ void LuckySpinRewardScreen::OnCreated() {
 Task<> LuckySpinRewardScreen::OnOpenedAsync() {
     coinBar->Initialize(_currencySave);
     gemBar->Initialize(_currencySave);
+    ticketBar->Initialize(_currencySave);
+    // Tickets have a bar of their own here only when they are what was won.
+    const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.RewardInfo.get());
+    ticketBar->GetNode().SetActive(currency && currency->Currency == _currencyDatabase->Ticket);
     SetVisuals();
     if (revealSound)
         revealSound->Play();
@@ -249,7 +253,9 @@ void LuckySpinRewardScreen::ClaimCurrency() {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetNode().SetPosition(currencyImage->GetNode().GetPosition());
-    const Ref<CurrencyBar> bar = info->Currency == _currencyDatabase->Gem ? gemBar : coinBar;
+    const Ref<CurrencyBar> bar = info->Currency == _currencyDatabase->Gem      ? gemBar
+                                 : info->Currency == _currencyDatabase->Ticket ? ticketBar
+                                                                               : coinBar;
     const UIFlowHandler::Parameters& parameters =
         info->Currency == _currencyDatabase->Gem      ? _uiFlowSettings->GemFlowParameters
         : info->Currency == _currencyDatabase->Ticket ? _uiFlowSettings->TicketFlowParameters

@@ -132,6 +132,7 @@ private:
     float destroyDuration = 0.05f;
     Ref<CurrencyBar> coinBar;
     Ref<CurrencyBar> gemBar;
+    Ref<CurrencyBar> ticketBar;
     Ref<RawImage> costumeRawImage;
     Ref<Image> costumeIcon;
     Ref<Image> trailImage;
@@ -149,8 +150,8 @@ private:
              trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
              backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
              equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,
-             flowFinalScale, destroyDuration, coinBar, gemBar, costumeRawImage, costumeIcon, trailImage, smashFXImage,
-             revealSound, shardSound)
+             flowFinalScale, destroyDuration, coinBar, gemBar, ticketBar, costumeRawImage, costumeIcon, trailImage,
+             smashFXImage, revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem
