@@ -1,7 +1,6 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/UIFlowHandler.h"
-#include "content/providers/AddressableProviderBase.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"
@@ -153,8 +152,6 @@ class LuckySpinRewardInMenu : public LuckySpinReward {
 protected:
     void SetUp() override {
         StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
         previews = Instantiate(R"(<Node><Include template="menu/previews/Previews"/></Node>)");
         frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
         Step(2);
