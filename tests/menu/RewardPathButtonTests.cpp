@@ -1,4 +1,3 @@
-#include "content/providers/AddressableProviderBase.h"
 #include "game_support/GameTest.h"
 #include "game_support/PackagedContent.h"
 #include "menu/landing/RewardPathButtonController.h"
@@ -25,9 +24,8 @@ protected:
 class RoadCard : public Testing::ProjectTest {
 protected:
     void SetUp() override {
-        StartProject();
         content = Scope().InstantiateAndBind<HeldContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
+        StartProject();
         const Ref<Node> canvas = Instantiate("<Canvas/>");
         card = Assets::Get<Template>("screens/menu/parts/RewardPathButton")
                    .Instantiate(canvas)

@@ -153,8 +153,6 @@ class LuckySpinRewardInMenu : public LuckySpinReward {
 protected:
     void SetUp() override {
         StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
         previews = Instantiate(R"(<Node><Include template="menu/previews/Previews"/></Node>)");
         frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
         Step(2);
