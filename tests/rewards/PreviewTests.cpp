@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(PreviewTest, ItDrawsIntoItsSharedTextureOnlyWhileOn) {
-    const Ref<RawImage> image = Instantiate("<Canvas><RawImage/></Canvas>")->GetComponentInChildren<RawImage>();
+    const Ref<RawImage> image =
+        Instantiate(R"(<Canvas><RawImage size="300 420"/></Canvas>)")->GetComponentInChildren<RawImage>();
     const Ref<Camera> camera = root->GetComponentInChildren<Camera>(Inactive::Include);
     EXPECT_FALSE(camera->IsEnabled());
 
@@ -69,6 +70,7 @@ TEST_F(PreviewTest, ItDrawsIntoItsSharedTextureOnlyWhileOn) {
     EXPECT_TRUE(camera->IsEnabled());
     EXPECT_EQ(camera->targetTexture, shared);
     EXPECT_EQ(image->texture, shared);
+    EXPECT_EQ(shared->size, Vec2i(image->GetPixelSize().y)) << "square, and no larger than the image";
 
     preview->SetStatus(false);
     EXPECT_FALSE(camera->IsEnabled());
@@ -208,6 +210,18 @@ TEST_F(PreviewTextureTest, TheyStartLargeAndFollowTheQualityLevel) {
         Get<OptimizationService>()->OnQualityLevelChanged.Raise(level);
         EXPECT_EQ(texture->size, Vec2i(side)) << level;
     }
+}
+
+TEST_F(PreviewTextureTest, TheyAreNoLargerThanTheImageNorThanTheQualityLevelAllows) {
+    const auto holder = Get<BackgroundRenderTextureHolder>("MainMenu");
+    holder->FitTo({600, 700});
+    EXPECT_EQ(holder->GetRenderTexture()->size, Vec2i(700));
+    Get<OptimizationService>()->OnQualityLevelChanged.Raise(0);
+    EXPECT_EQ(holder->GetRenderTexture()->size, Vec2i(512));
+    Get<OptimizationService>()->OnQualityLevelChanged.Raise(2);
+    EXPECT_EQ(holder->GetRenderTexture()->size, Vec2i(700)) << "a better level gives back what the image needs";
+    holder->FitTo({2000, 1800});
+    EXPECT_EQ(holder->GetRenderTexture()->size, Vec2i(1536));
 }
 
 } // namespace

@@ -180,6 +180,19 @@ TEST_F(RewardCards, AmountsReadAsOneNumberOrARange) {
         EXPECT_EQ(RewardViewController::GetFormattedAmount(amount), text);
 }
 
+TEST_F(RewardCards, AKindThatACardCannotShowLeavesItWithoutAPicture) {
+    const Ref<RewardViewController> card = Assets::Get<Template>("screens/rewards/RewardCard")
+                                               .Instantiate(Instantiate("<Canvas/>"))
+                                               ->GetComponent<RewardViewController>();
+    const Ref<Image> icon = card->GetNode().Find("icon")->GetComponent<Image>();
+    card->SetupReward(FromAuthoredJson<RewardDataPtr>(ParseJson(R"({"kind": "Currency", "Currency": "gold"})")));
+    ASSERT_TRUE(icon->GetSprite());
+
+    card->SetupReward(FromAuthoredJson<RewardDataPtr>(ParseJson(R"({"kind": "Feature", "Feature": "gear"})")));
+    EXPECT_FALSE(icon->GetSprite()) << "not the gold of the card's last reward";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is not implemented")));
+}
+
 TEST_F(RewardCards, TheMatchFrameShowsNoCardWhenNothingIsAtStake) {
     Get<GameInfo>()->GameModeTrigger.reset();
     const Ref<Node> root = Instantiate(R"(<Canvas><Panel id="holder"/>

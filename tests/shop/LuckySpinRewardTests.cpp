@@ -1,7 +1,6 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/UIFlowHandler.h"
-#include "content/providers/AddressableProviderBase.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"

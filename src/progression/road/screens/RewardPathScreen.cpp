@@ -240,7 +240,7 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
     if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
         _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
-    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.Min), parameters);
+    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.GetValue(Random::Effects())), parameters);
     const Ref<UIFlowHandler> flow = _flow;
     co_await Wait::While([flow] { return flow->IsPlaying(); });
 

@@ -12,11 +12,6 @@ namespace Main {
 
 using CustomizationSystem::CostumeData;
 
-Ref<RenderTexture> BackgroundControllerCostume::GetRenderTexture() const {
-    BackgroundRenderTextureHolder* holder = GetHolder();
-    return holder ? holder->GetRenderTexture() : nullptr;
-}
-
 BackgroundRenderTextureHolder* BackgroundControllerCostume::GetHolder() const {
     return _renderTextureHolder.Get();
 }

@@ -23,10 +23,6 @@ float BackgroundControllerSmashFX::GetSmashPause(std::span<const float> particle
     return std::min(std::accumulate(particleDurations.begin(), particleDurations.end(), 0.0f), LongestPause);
 }
 
-Ref<RenderTexture> BackgroundControllerSmashFX::GetRenderTexture() const {
-    return _renderTextureHolder ? _renderTextureHolder->GetRenderTexture() : nullptr;
-}
-
 void BackgroundControllerSmashFX::OnReady() {
     StartRoutine(StartWhenServiceReady());
 }

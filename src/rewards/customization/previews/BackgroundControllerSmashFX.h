@@ -25,7 +25,7 @@ public:
     /// The wait after a smash: as long as the effect's particle systems last, one after another, within reason.
     static float GetSmashPause(std::span<const float> particleDurations);
 
-    Ref<RenderTexture> GetRenderTexture() const override;
+    BackgroundRenderTextureHolder* GetHolder() const override { return _renderTextureHolder.Get(); }
 
     /// Starts the loop with the remembered effect, or stops it and clears what it left.
     void SetActiveSmash(bool active);

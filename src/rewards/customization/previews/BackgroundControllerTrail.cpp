@@ -22,10 +22,6 @@ constexpr float LookAhead = 0.01f;
 
 } // namespace
 
-Ref<RenderTexture> BackgroundControllerTrail::GetRenderTexture() const {
-    return _renderTextureHolder ? _renderTextureHolder->GetRenderTexture() : nullptr;
-}
-
 Ref<Animator> BackgroundControllerTrail::GetModelAnimator() const {
     return _modelInstance ? _modelInstance->GetAnimator() : nullptr;
 }

@@ -18,7 +18,7 @@ class BackgroundRenderTextureHolder;
 /// the player wears and the trail that a screen asks for, the worn one until then.
 class BackgroundControllerTrail final : public BackgroundController {
 public:
-    Ref<RenderTexture> GetRenderTexture() const override;
+    BackgroundRenderTextureHolder* GetHolder() const override { return _renderTextureHolder.Get(); }
 
     /// Sets the character running round the loop, or stops it where the loop starts.
     void SetActiveTrail(bool active);
