@@ -17,12 +17,16 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in float greyscale;
 
 uniform highp mat4 pixelsToClip;
+#ifdef TEXTURED
+// An atlas page's texture may hold only part of the page that its coordinates are given in.
+uniform highp vec2 uvScale;
+#endif
 
 void main() {
     gl_Position = pixelsToClip * vec4(position, 0.0, 1.0);
 #ifdef TEXTURED
     tint = color;
-    place = uv;
+    place = uv * uvScale;
     greyness = greyscale;
 #else
     tint = Greyed(color, greyscale);

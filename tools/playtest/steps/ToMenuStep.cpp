@@ -90,15 +90,21 @@ const Target* FindWayBack() {
     return !IsLandingOpen() && !arenaTab.FindObstacle() ? &arenaTab : nullptr;
 }
 
-std::string NameWhatIsShown() {
+/// All that is readable now, topmost first: when taps do not change it, they lead nowhere.
+std::vector<std::string> ListWhatIsShown() {
     std::vector<std::string> texts;
     for (const UiQuery::ShownText& shown : UiQuery::ListTexts()) {
-        if (texts.size() == TextsToName)
-            break;
         if (shown.isInView)
             texts.push_back(fmt::format("\"{}\"", shown.text));
     }
-    return texts.empty() ? "nothing readable" : fmt::format("{}", fmt::join(texts, ", "));
+    return texts;
+}
+
+std::string NameWhatIsShown() {
+    const std::vector<std::string> texts = ListWhatIsShown();
+    if (texts.empty())
+        return "nothing readable";
+    return fmt::format("{}", fmt::join(texts.begin(), texts.begin() + std::min(texts.size(), TextsToName), ", "));
 }
 
 } // namespace
@@ -108,7 +114,8 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
     const double frame = 1.0 / driver.GetFramesPerSecond();
-    // Both count game time outside the matches that are played on the way: taps too take frames.
+    // Both count game time outside the matches that are played on the way, since taps too take frames. The game
+    // stands still while it shows the same, whether or not something is tapped: a button that does nothing is no way.
     double waited = 0;
     double stoodStill = 0;
     while (!isThere()) {
@@ -117,7 +124,7 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         if (stoodStill > StandStill)
             throw Failure{fmt::format("nothing leads on to the landing screen's Play; shown: {}", NameWhatIsShown())};
         const std::int64_t frameBefore = Time::GetFrameCount();
-        bool isStill = false;
+        const std::vector<std::string> shownBefore = ListWhatIsShown();
         if (const Ref<Node> pointedAt = FindPointedAt()) {
             driver.Tap(UiQuery::GetTapPoint(*pointedAt));
         } else if (const Target* wayOn = FindTappable(GetWaysOn())) {
@@ -125,16 +132,16 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         } else if (IsMatchOn()) {
             Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch);
             driver.RunFrame();
+            stoodStill = 0;
             continue;
         } else if (const Target* wayBack = FindWayBack()) {
             wayBack->TapUnlessGone(driver);
         } else {
             driver.RunFrame();
-            isStill = true;
         }
         const double spent = static_cast<double>(Time::GetFrameCount() - frameBefore) * frame;
         waited += spent;
-        stoodStill = isStill ? stoodStill + spent : 0;
+        stoodStill = ListWhatIsShown() == shownBefore ? stoodStill + spent : 0;
     }
 }
 

@@ -17,9 +17,27 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Engine {
+namespace {
+
+/// Large blocks (pictures being rasterised, textures of a software renderer, meshes being built) are mapped on their
+/// own, so that freeing one gives its memory back at once. Left to itself the allocator soon serves them from its heap,
+/// where a block freed under a live one stays resident.
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int LargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
+
+} // namespace
 
 Host::Host(const WindowOptions& options) : _window(options) {
+    ReturnLargeBlocksWhenFreed();
     FitDisplayToWindow();
 }
 

@@ -28,10 +28,12 @@ Rect PartOf(const Rect& whole, Vec2 from, Vec2 to) {
 
 void DrawList2D::Reset(Vec2 targetPixels) {
     _targetPixels = targetPixels;
+    _screenSide = std::max(targetPixels.x, targetPixels.y);
     _batcher.Reset({{0, 0}, targetPixels});
 }
 
 void DrawList2D::Reset() {
+    _screenSide = 0;
     _batcher.Reset(Grown({}, 1e9f));
 }
 
@@ -190,7 +192,7 @@ void DrawList2D::AddCoat(const TextLayout& layout, const TextCoat& coat) {
 }
 
 const AtlasRegion& DrawList2D::Locate(const Sprite& sprite, Vec2 size) const {
-    return sprite.Locate(System<Renderer2D>().GetAtlas(), size * GetTransform().GetScale());
+    return sprite.Locate(System<Renderer2D>().GetAtlas(), size * GetTransform().GetScale(), _screenSide);
 }
 
 void DrawList2D::Render() const {

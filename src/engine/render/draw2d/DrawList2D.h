@@ -90,6 +90,8 @@ private:
     Batcher2D _batcher;
     Shape2D _shape;
     Vec2 _targetPixels{1};
+    /// The longer side of the screen that the list is drawn on, or zero when it is not on the screen's plane.
+    float _screenSide = 0;
 };
 
 } // namespace Engine

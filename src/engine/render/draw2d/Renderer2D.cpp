@@ -17,12 +17,38 @@ VertexLayout MakeLayout() {
              {3, 1, AttributeType::Float, offsetof(Vertex, greyscale)}}};
 }
 
+/// Pages grow in steps of this many pixels at the least, so that a page filling up is seldom copied.
+constexpr int PageGrowth = 256;
+
+int GrowSide(int side, int needed) {
+    if (needed <= side)
+        return side;
+    const int rounded = (needed + PageGrowth - 1) / PageGrowth * PageGrowth;
+    return std::min(std::max(rounded, side * 2), Atlas::PageSize);
+}
+
+/// A page's texture holds only the part of the page that pictures reach, so that a page of a few pictures, or of one
+/// large one, costs what they do and not a whole page.
+void FitPage(Texture& page, Vec2i extent) {
+    if (!page.IsLive()) {
+        page.Create({GrowSide(0, extent.x), GrowSide(0, extent.y)});
+        return;
+    }
+    const Vec2i size = page.GetSize();
+    if (extent.x > size.x || extent.y > size.y)
+        page.Grow({GrowSide(size.x, extent.x), GrowSide(size.y, extent.y)});
+}
+
 } // namespace
 
 Renderer2D::Renderer2D() : _buffer(BufferUsage::Stream, MakeLayout()) {}
 
 void Renderer2D::OnMade() {
-    FrameLoop::On(Phase::TimeUpdate).Subscribe(this, [this] { _atlas.Trim(); });
+    // The pages come back as small as what is drawn next needs.
+    FrameLoop::On(Phase::TimeUpdate).Subscribe(this, [this] {
+        if (_atlas.Trim())
+            _pages.clear();
+    });
 }
 
 Atlas& Renderer2D::GetAtlas() {
@@ -49,21 +75,27 @@ void Renderer2D::Draw(const Geometry2D& geometry, const Mat4& pixelsToClip, Dept
         program.Use();
         program.Set("pixelsToClip", pixelsToClip);
         if (batch.surface.kind == Surface2D::Kind::AtlasPage) {
-            _pages.at(batch.surface.id).Bind();
+            const Texture& page = _pages.at(batch.surface.id);
+            page.Bind();
+            program.Set("uvScale", Vec2(Atlas::PageSize) / Vec2(page.GetSize()));
         } else if (batch.surface.kind == Surface2D::Kind::External) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, batch.surface.id);
+            program.Set("uvScale", Vec2(1));
         }
         _buffer.Draw(batch.firstIndex, batch.indexCount);
     }
 }
 
 void Renderer2D::UploadAtlas() {
+    std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
+    if (uploads.empty())
+        return;
     _pages.resize(_atlas.GetPageCount());
-    for (const Atlas::Upload& upload : _atlas.TakeUploads()) {
+    for (std::uint32_t page = 0; page < _pages.size(); ++page)
+        FitPage(_pages[page], _atlas.GetPageExtent(page));
+    for (const Atlas::Upload& upload : uploads) {
         Texture& page = _pages[upload.page];
-        if (!page.IsLive())
-            page.Create(Vec2i(Atlas::PageSize));
         const Vec2i size = upload.pixels.GetSize();
         page.Upload({upload.position, size},
                     {reinterpret_cast<const std::uint8_t*>(upload.pixels.GetData()), sizeof(Pixel) * size.x * size.y});

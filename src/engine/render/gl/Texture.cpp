@@ -36,8 +36,8 @@ void SetSampling(TextureOptions options) {
 
 void Texture::Create(Vec2i size, TextureOptions options, std::span<const std::uint8_t> pixels) {
     _size = size;
-    _format = options.format;
-    const FormatInfo info = GetInfo(_format);
+    _options = options;
+    const FormatInfo info = GetInfo(options.format);
     _handle.Acquire();
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, info.stored, size.x, size.y, 0, info.channels, GL_UNSIGNED_BYTE, nullptr);
@@ -52,7 +52,7 @@ void Texture::Create(Vec2i size, TextureOptions options, std::span<const std::ui
 void Texture::Upload(PixelRect area, std::span<const std::uint8_t> pixels, int rowLength) {
     if (area.size.x <= 0 || area.size.y <= 0)
         return;
-    const FormatInfo info = GetInfo(_format);
+    const FormatInfo info = GetInfo(_options.format);
     const std::size_t stride = rowLength > 0 ? rowLength : area.size.x;
     if (pixels.size() < (stride * (area.size.y - 1) + area.size.x) * info.bytesPerPixel)
         throw std::invalid_argument("Too few pixels for the area of the texture");
@@ -63,6 +63,24 @@ void Texture::Upload(PixelRect area, std::span<const std::uint8_t> pixels, int r
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y, area.size.x, area.size.y, info.channels,
                     GL_UNSIGNED_BYTE, pixels.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void Texture::Grow(Vec2i size) {
+    Texture larger;
+    larger.Create(glm::max(size, _size), _options);
+
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GpuHandle framebuffer{GpuHandle::Kind::Framebuffer};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Acquire());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _handle.Get(), 0);
+    larger.Bind();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _size.x, _size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+
+    if (_options.filter == TextureFilter::Mipmapped)
+        larger.GenerateMips();
+    *this = std::move(larger);
 }
 
 void Texture::GenerateMips() {

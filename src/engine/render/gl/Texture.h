@@ -28,6 +28,8 @@ public:
     void Create(Vec2i size, TextureOptions options = {}, std::span<const std::uint8_t> pixels = {});
     /// `rowLength`, in pixels, is for a source that is wider than the area.
     void Upload(PixelRect area, std::span<const std::uint8_t> pixels, int rowLength = 0);
+    /// A larger texture that keeps what this one holds in its corner at v = 0.
+    void Grow(Vec2i size);
     /// Needed after each batch of uploads to a `Mipmapped` texture.
     void GenerateMips();
     void Bind(int unit = 0) const;
@@ -38,7 +40,7 @@ public:
 private:
     GpuHandle _handle{GpuHandle::Kind::Texture};
     Vec2i _size;
-    TextureFormat _format = TextureFormat::Rgba8;
+    TextureOptions _options;
 };
 
 } // namespace Engine

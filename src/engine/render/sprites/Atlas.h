@@ -18,7 +18,8 @@ struct AtlasRegion {
 };
 
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
-/// uploads them, so it works without a GL context.
+/// uploads them, so it works without a GL context. A page is filled from its top left corner, and its texture need
+/// only be as large as what has been placed on it.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -49,15 +50,17 @@ public:
 
     const AtlasRegion* Find(const Key& key) const;
     /// The picture has to be smaller than a page.
-    const AtlasRegion& Add(const Key& key, const Bitmap& picture, const Rect& extent = {});
+    const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
     /// Forgets everything if the pages have piled up; what is still in use comes back as it is drawn. Call it only
-    /// between frames.
-    void Trim();
+    /// between frames. True if it did.
+    bool Trim();
 
     void Clear();
 
     std::size_t GetPageCount() const { return _pages.size(); }
+    /// How far from the page's top left corner its pictures reach, in pixels.
+    Vec2i GetPageExtent(std::uint32_t page) const { return _pages.at(page).extent; }
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
 
 private:
@@ -67,7 +70,12 @@ private:
         int height = 0;
         int usedWidth = 0;
     };
-    using Page = std::vector<Shelf>;
+    struct Page {
+        std::vector<Shelf> shelves;
+        Vec2i extent{0};
+        /// Holds a large picture, and nothing else.
+        bool isFull = false;
+    };
 
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
@@ -75,6 +83,7 @@ private:
 
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     void AddPage();
+    void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);
 
     std::vector<Page> _pages;
     std::unordered_map<Key, AtlasRegion, KeyHash> _regions;

@@ -17,7 +17,11 @@ Stream Open(std::string_view bytes) {
 std::optional<Bitmap> ToBitmap(const Surface& decoded) {
     if (!decoded)
         return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Rasterised drawings come in this order already, and a copy of a large one would cost megabytes for nothing.
+    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
     if (!rgba)
         return std::nullopt;
 

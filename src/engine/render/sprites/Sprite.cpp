@@ -80,10 +80,14 @@ Bitmap Sprite::Rasterize(int longerSide) const {
     return scale < 1 ? _pixels.Shrunk(pixels) : _pixels;
 }
 
-const AtlasRegion& Sprite::Locate(Atlas& atlas, Vec2 pixels) const {
+// A picture that fills more than the screen, such as a backdrop turning behind a title, costs a whole atlas page and
+// tens of megabytes to rasterise at the finest resolution; on a small screen no one could see the difference.
+const AtlasRegion& Sprite::Locate(Atlas& atlas, Vec2 pixels, float screenSide) const {
     const float longerSide = std::max(_size.x, _size.y);
     const Vec2 scale = glm::abs(pixels) / _size;
-    const int highest = _svg ? HighestResolution : std::min(HighestResolution, static_cast<int>(longerSide));
+    int highest = _svg ? HighestResolution : std::min(HighestResolution, static_cast<int>(longerSide));
+    if (screenSide > 0)
+        highest = std::min<int>(highest, Atlas::ChooseResolution(screenSide, HighestResolution));
     const Atlas::Key key{.source = _serial,
                          .resolution = Atlas::ChooseResolution(longerSide * std::max(scale.x, scale.y), highest)};
     const AtlasRegion* region = atlas.Find(key);

@@ -33,8 +33,9 @@ public:
 
     /// The picture with its longer side about that many pixels. A PNG is never enlarged.
     Bitmap Rasterize(int longerSide) const;
-    /// Its place in the atlas when it is seen that many pixels large; it is put there if need be.
-    const AtlasRegion& Locate(Atlas& atlas, Vec2 pixels) const;
+    /// Its place in the atlas when it is seen that many pixels large; it is put there if need be. Given the longer
+    /// side of the screen, it is never finer than that screen can show.
+    const AtlasRegion& Locate(Atlas& atlas, Vec2 pixels, float screenSide = 0) const;
     /// Never used twice, even after the sprite has gone, so caches can key on it.
     std::uint32_t GetSerial() const { return _serial; }
 

@@ -131,9 +131,10 @@ const AtlasRegion& FontFace::Rasterize(Atlas& atlas, const Atlas::Key& key) cons
         return atlas.Add(key, Bitmap({1, 1}));
 
     const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const Bitmap bitmap = ToBitmap(rendered.bitmap);
+    Bitmap bitmap = ToBitmap(rendered.bitmap);
     const Vec2 bottomLeft(rendered.left - 1, rendered.top + 1 - bitmap.GetSize().y);
-    return atlas.Add(key, bitmap, {bottomLeft / resolution, (bottomLeft + Vec2(bitmap.GetSize())) / resolution});
+    const Rect extent{bottomLeft / resolution, (bottomLeft + Vec2(bitmap.GetSize())) / resolution};
+    return atlas.Add(key, std::move(bitmap), extent);
 }
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "rewards/customization/previews/BackgroundController.h"
 
 #include "engine/tween/Tweens.h"
+#include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 
 namespace Main {
 
@@ -9,8 +10,16 @@ void BackgroundController::Awake() {
     _status = false;
 }
 
+Ref<RenderTexture> BackgroundController::GetRenderTexture() const {
+    const BackgroundRenderTextureHolder* holder = GetHolder();
+    return holder ? holder->GetRenderTexture() : nullptr;
+}
+
+// The texture outlives the menu, but nothing draws into it or shows it until the menu is back.
 void BackgroundController::OnDestroy() {
     _tween.Kill();
+    if (BackgroundRenderTextureHolder* holder = GetHolder())
+        holder->Release();
 }
 
 void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {
@@ -26,8 +35,11 @@ Routine BackgroundController::AssignTextureWhenThere(bool status, Ref<RawImage> 
     const Ref<RenderTexture> texture = GetRenderTexture();
     if (status)
         previewCamera->targetTexture = texture;
-    if (previewImage)
+    if (previewImage) {
+        if (status)
+            GetHolder()->FitTo(previewImage->GetPixelSize());
         previewImage->texture = texture;
+    }
 }
 
 void BackgroundController::Rotate(float rotateAmount) {
@@ -35,6 +47,11 @@ void BackgroundController::Rotate(float rotateAmount) {
         return;
     _tween.Kill();
     modelRoot->SetLocalRotation(modelRoot->GetLocalRotation() * Math::AngleAxis(rotateAmount, Axis::Up));
+}
+
+// The menu's other cameras must never draw a preview's model, nor a preview camera the menu.
+void BackgroundController::SpreadLayer(Node& node) const {
+    node.ForEachNode([layer = modelRoot->layer](Node& each) { each.layer = layer; });
 }
 
 void BackgroundController::RotateBack(float duration, Ease ease) {

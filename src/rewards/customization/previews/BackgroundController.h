@@ -7,13 +7,17 @@
 
 namespace Main {
 
+class BackgroundRenderTextureHolder;
+
 /// A little 3D scene of the menu, seen by a camera of its own that draws into a shared texture: the player's character,
 /// a costume, a trail. It is off, with its camera switched off, until a screen turns it on with the image that shows
 /// it, and off again when that screen closes.
 class BackgroundController : public Component, public IInjectionReady {
 public:
+    /// Null until there.
+    virtual BackgroundRenderTextureHolder* GetHolder() const = 0;
     /// Null until the texture's holder is there.
-    virtual Ref<RenderTexture> GetRenderTexture() const = 0;
+    Ref<RenderTexture> GetRenderTexture() const;
 
     bool GetStatus() const { return _status; }
     bool IsReady() const { return _isReady; }
@@ -29,6 +33,11 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// Puts whatever was added under the model root on the preview's layer, which only its own camera sees.
+    void SpreadLayer() const { SpreadLayer(*modelRoot); }
+    /// The same for a node kept elsewhere.
+    void SpreadLayer(Node& node) const;
+
     Ref<Node> modelRoot;
     Ref<Camera> previewCamera;
     bool _isReady = false;

@@ -21,8 +21,6 @@ class BackgroundRenderTextureHolder;
 /// that the player wears and follows it, until a screen asks for another.
 class BackgroundControllerCostume : public BackgroundController {
 public:
-    Ref<RenderTexture> GetRenderTexture() const override;
-
     /// Shows any costume, owned or not. Of two loads that overlap, the one that finishes last is seen.
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
     /// Absent while no model is loaded.
@@ -33,12 +31,11 @@ public:
     void OnReady() override;
 
 protected:
-    virtual BackgroundRenderTextureHolder* GetHolder() const;
+    BackgroundRenderTextureHolder* GetHolder() const override;
 
 private:
     Routine StartWhenServiceReady();
     Task<> CreateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
-    void SpreadLayer() const;
     Routine UpdateEquippedWeapon();
     void OnGearEquipped();
     void OnActiveCostumeChanged(const std::string& id);

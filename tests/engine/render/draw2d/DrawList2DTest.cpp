@@ -132,6 +132,18 @@ TEST_F(DrawList2DTest, AnSvgThatWouldComeOutWrongIsRefusedWithItsLine) {
     EXPECT_THROW(MakeSprite("", "data-border='20'"), AssetError);
 }
 
+TEST_F(DrawList2DTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
+    const Owned<Sprite> red = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
+    const Owned<Sprite> green = MakeSprite("<path d='M0 0h30v30H0z' fill='#0f0'/>");
+    list.AddSprite(*red, {{0, 0}, {50, 100}});
+    ExpectPixels({{{25, 50}, Red}});
+
+    System<Renderer2D>().GetAtlas().Add({.item = 1}, Bitmap({1200, 1400}, Pixel(0, 0, 255, 255)));
+    list.AddSprite(*red, {{0, 0}, {50, 100}});
+    list.AddSprite(*green, {{50, 0}, {100, 100}});
+    ExpectPixels({{{25, 50}, Red}, {{75, 50}, Green}});
+}
+
 TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     Atlas& atlas = System<Renderer2D>().GetAtlas();
     const Owned<Sprite> square = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");

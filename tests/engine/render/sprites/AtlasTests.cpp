@@ -1,4 +1,5 @@
 #include "engine/render/sprites/Atlas.h"
+#include "engine/render/sprites/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,45 @@ TEST(Atlas, ALargePictureKeepsAPageToItselfSoThatSmallOnesStayTogether) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(add(100), first) << "picture " << i << " joined the large one";
     EXPECT_EQ(atlas.GetPageCount(), 2u);
+}
+
+TEST(Atlas, APictureGoesUpWithItsEdgesRepeatedAndThePageReachesNoFurther) {
+    Atlas atlas;
+    Bitmap picture({3, 2});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            picture.At(x, y) = Pixel(x, y, 7, 255);
+    }
+    const AtlasRegion& region = atlas.Add({.source = 1}, picture);
+
+    const Vec2i extent = atlas.GetPageExtent(region.page);
+    Bitmap page(extent);
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        for (int y = 0; y < upload.pixels.GetSize().y; ++y) {
+            for (int x = 0; x < upload.pixels.GetSize().x; ++x)
+                page.At(upload.position.x + x, upload.position.y + y) = upload.pixels.At(x, y);
+        }
+    }
+    const Vec2i corner = Vec2i(glm::round(Vec2(region.uv.min.x, region.uv.max.y) * float{Atlas::PageSize})) - 1;
+    EXPECT_EQ(corner + Vec2i(5, 4), extent) << "the picture with its rim ends where the page does";
+    for (int y = -1; y <= 2; ++y) {
+        for (int x = -1; x <= 3; ++x) {
+            const Pixel expected = picture.At(std::clamp(x, 0, 2), std::clamp(y, 0, 1));
+            EXPECT_EQ(page.At(corner.x + 1 + x, corner.y + 1 + y), expected) << x << "," << y;
+        }
+    }
+
+    const AtlasRegion& large = atlas.Add({.source = 2}, Bitmap(Vec2i(1600, 1200)));
+    EXPECT_EQ(atlas.GetPageExtent(large.page), Vec2i(1602, 4 + 1202)) << "under the white corner of every page";
+}
+
+TEST(Atlas, APictureLargerThanTheScreenIsNoFinerThanTheScreenCanShow) {
+    const Owned<Sprite> square = Sprite::FromSvg("<svg viewBox='0 0 30 30'><path d='M0 0h30v30H0z'/></svg>", "a.svg");
+    Atlas atlas;
+    for (const auto [screen, side] : {std::pair{0.0f, 1536}, {960.0f, 1024}, {1920.0f, 1536}, {400.0f, 512}}) {
+        const AtlasRegion& region = square->Locate(atlas, Vec2(3000), screen);
+        EXPECT_EQ(std::lround(region.uv.GetSize().x * Atlas::PageSize), side) << screen;
+    }
 }
 
 } // namespace
