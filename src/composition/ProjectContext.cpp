@@ -196,7 +196,7 @@ void ProjectContext::BindComponents() {
     Bind(Create<UIFlowPool>(_uiFlowHandlerTemplate, flowCanvas));
 
     // The menu's previews draw into textures that outlive its scene, so that a screen never shows an empty frame.
-    for (const char* preview : {"Costumes", "MainMenu"})
+    for (const char* preview : {"SmashFXs", "Trails", "Costumes", "MainMenu"})
         InstantiateAndBind<Main::BackgroundRenderTextureHolder>(preview);
 }
 

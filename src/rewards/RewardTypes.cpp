@@ -7,6 +7,8 @@
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
+#include "rewards/customization/previews/BackgroundControllerSmashFX.h"
+#include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/kinds/CosmeticRewards.h"
@@ -53,6 +55,7 @@ void RegisterCosmetics(TypeRegistry& types) {
 
 void RegisterPreviews(TypeRegistry& types) {
     types.AddComponents<Main::BackgroundControllerCostume, Main::BackgroundControllerMainMenu,
+                        Main::BackgroundControllerTrail, Main::BackgroundControllerSmashFX,
                         Main::BackgroundRotateController>();
 }
 

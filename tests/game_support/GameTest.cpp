@@ -11,12 +11,16 @@
 #include "app/shell/state/ProjectInfo.h"
 #include "backend/library/session/ServerTime.h"
 #include "composition/Types.h"
+#include "content/providers/AddressableCharacterModelControllerProvider.h"
+#include "content/providers/AddressableProviderBase.h"
+#include "content/providers/AddressableShopUIElementProvider.h"
 #include "core/currency/CurrencySave.h"
 #include "core/injection/ProjectInitializer.h"
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "game_support/PackagedContent.h"
 
 namespace Testing {
 
@@ -84,6 +88,12 @@ void ProjectTest::StartProject() {
         Scope().InstantiateAndBind<EventBus, IEventBus>();
     if (!Get<IVornFrameworkGateway>())
         _gateway = Scope().InstantiateAndBind<RecordingGateway, IVornFrameworkGateway>();
+    // What a launch's bridge binds for the downloaded content, over content that is all in the package.
+    if (!Get<Content::IAddressableService>())
+        Scope().InstantiateAndBind<PackagedContent, Content::IAddressableService>();
+    Scope().InstantiateAndBind<Content::AddressableProviderBase>();
+    Scope().InstantiateAndBind<Content::AddressableCharacterModelControllerProvider>();
+    Scope().InstantiateAndBind<Content::AddressableShopUIElementProvider>();
     System<ProjectInitializer>().Initialize();
 }
 

@@ -45,6 +45,14 @@ TEST_F(CampaignTest, ALossCapsTheToursOpponentsUntilTheNextWin) {
     EXPECT_EQ(Get<PlayerSave>()->GetWinStreak(), 1);
 }
 
+TEST_F(CampaignTest, ALossInTheTutorialsMatchCapsTheFirstToursOpponents) {
+    // The tutorial describes its match from the tour, and picks the opponent's skill itself.
+    Get<Campaign>()->PopulateTourInfo(tour);
+    Get<GameInfo>()->AiSkillLevel = 0.05f;
+    Finish(GameResult::Lose);
+    EXPECT_FLOAT_EQ(Get<DifficultySave>()->GetSkillRangeCap(&tour), 0.05f);
+}
+
 TEST_F(CampaignTest, ALossThatWasLeftPendingByAnEarlierRunCapsNothing) {
     Finish(GameResult::Lose);
     EXPECT_EQ(Get<DifficultySave>()->GetRawSave(), R"({"SkillRangeCaps":{}})");

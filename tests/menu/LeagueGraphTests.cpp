@@ -70,7 +70,7 @@ TEST_F(LeagueScreenTest, FromTheButtonItShowsWhereThePlayerStandsAtOnce) {
     EXPECT_FALSE(BarOf({1, 1}).PreFillSlider->GetNode().IsActiveInHierarchy()) << "never reached";
 }
 
-TEST_F(LeagueScreenTest, AMatchAcrossRanksCountsInTheOldBarAndEndsOnTheNewRankEitherWay) {
+TEST_F(LeagueScreenTest, ACountRunsInTheOldBarAndOnlyARiseMovesOnToTheNewRank) {
     Play(RankAt({0, 1}).DownThreshold + 10);
     const int start = save->GetPoints();
     const LeagueScreenParameters before = Play(RankAt({0, 2}).UpThreshold - start + 5);
@@ -93,9 +93,16 @@ TEST_F(LeagueScreenTest, AMatchAcrossRanksCountsInTheOldBarAndEndsOnTheNewRankEi
     ASSERT_EQ(save->GetRankIndex(), (RankIndex{0, 1})) << "two ranks down";
     OpenFrom(high);
     RunFor(3);
-    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", save->GetPoints()));
-    EXPECT_EQ(FillOf({0, 1}), static_cast<float>(save->GetPoints())) << "the graph follows the player down";
-    EXPECT_EQ(FillOf({1, 0}), static_cast<float>(RankAt({1, 0}).DownThreshold));
+    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", save->GetPoints())) << "it counts down to the points";
+    EXPECT_EQ(FillOf({1, 0}), static_cast<float>(RankAt({1, 0}).DownThreshold)) << "the old bar, emptied";
+    EXPECT_EQ(FillOf({0, 1}), static_cast<float>(RankAt({0, 1}).UpThreshold)) << "no jump down";
+}
+
+TEST_F(LeagueScreenTest, TheLastRankNeverMovesOn) {
+    const auto ranks = ListRanks(ladder);
+    const RankIndex last = ranks.back().first;
+    EXPECT_FALSE(MovesOnToNewRank(ladder, last, RankAt(last).UpThreshold + 500));
+    EXPECT_TRUE(MovesOnToNewRank(ladder, ranks.front().first, RankAt(ranks.front().first).UpThreshold));
 }
 
 TEST_F(LeagueScreenTest, ClosePlaysTheWayOutOnceThenCloses) {

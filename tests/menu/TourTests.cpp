@@ -1,3 +1,5 @@
+#include "app/economy/CurrencyDatabase.h"
+#include "app/shell/saves/PlayerSave.h"
 #include "combat/gear/screens/GearEntryController.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/UiQuery.h"
@@ -111,6 +113,34 @@ TEST_F(TourScreens, OnlyAnUnlockedTourCanBePlayedFromTheSelector) {
         card->Find("playButton")->GetComponent<Button>()->Click();
     }
     EXPECT_EQ(played, std::vector{tours.Tours.front()}) << "a new player has the first tour alone";
+}
+
+TEST_F(TourScreens, ANewlyPlayableTourIsUnlockedBeforeThePlayersEyesOnce) {
+    const TourData& second = *tours.Tours.at(1);
+    auto& unlockInfo = *Get<Progression::RewardPathUnlockInfo>();
+    const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    Get<CurrencySave>()->ChangeCurrency(
+        trophy, static_cast<float>(unlockInfo.GetTourUnlockInfo(&second)->TrophyRequirement), "test", false);
+    if (second.HasEntryCost())
+        Get<CurrencySave>()->ChangeCurrency(second.EntryCost.currencyData->Uid, second.EntryCost.value, "test", false);
+    unlockInfo.UpdateInfos();
+    RunUntil([&] { return !unlockInfo.IsInvalidated(); });
+
+    const auto lockShownOnOpening = [&] {
+        const Ref<TourSelectorScreen> selector = frame->Open<TourSelectorScreen>();
+        RunFor(0.6);
+        bool shown = false;
+        for (const Ref<Node>& card : UiQuery::FindByComponent("TourEntryController")) {
+            if (card->GetComponent<TourEntryController>()->GetTour() == &second)
+                shown = card->Find("locked")->IsActive();
+        }
+        selector->Close();
+        RunFor(0.5);
+        return shown;
+    };
+    EXPECT_TRUE(lockShownOnOpening()) << "the lock opens before the player's eyes";
+    EXPECT_EQ(Get<PlayerSave>()->GetTourIndexSeen(), 1);
+    EXPECT_FALSE(lockShownOnOpening()) << "and only the first time";
 }
 
 } // namespace

@@ -1,9 +1,8 @@
-#include "content/providers/AddressableProviderBase.h"
+#include "app/features/CurrencyUnlockedScreen.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "game_support/PackagedContent.h"
 #include "menu/tours/TourData.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathService.h"
@@ -106,6 +105,22 @@ TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoins
     EXPECT_EQ(save->GetLastProcessedTrophies(), 250) << "the count stops where the screen was closed";
 }
 
+TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
+    Start(
+        R"({"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 40}})");
+    Get<RewardPathSave>()->UpdateLastProcessedTrophies(0);
+    SetTrophies(120);
+    const float gold = Balance("gold");
+
+    frame->Open<RewardPathScreen>({.AutoOpened = true});
+    ASSERT_TRUE(RunUntil([&] { return frame->IsOpened<App::CurrencyUnlockedScreen>(); }));
+    const Ref<CanvasGroup> coinBars =
+        frame->Get<RewardPathScreen>()->GetNode().Find("currencyPanel")->GetComponent<CanvasGroup>();
+    EXPECT_TRUE(RunUntil([&] { return coinBars->alpha == 1; }, 2)) << "the coin bars show for the coins to land on";
+    EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));
+    EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
+}
+
 TEST(RoadFlow, CoinsGrowWithTheAmount) {
     for (const auto& [amount, coins] : {std::pair{0, 10}, {20'000, 22}, {60'000, 40}})
         EXPECT_EQ(RewardPathScreen::GetFlowAmount(amount), coins) << amount;
@@ -114,21 +129,23 @@ TEST(RoadFlow, CoinsGrowWithTheAmount) {
 /// One cell of the road on its own.
 class RoadCell : public Testing::ProjectTest {
 protected:
-    void SetUp() override {
-        StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
-    }
+    void SetUp() override { StartProject(); }
 
-    Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
+    Ref<RewardPathEntryController> MakeCell(const std::string& cell) {
         const Ref<Node> canvas = Instantiate("<Canvas/>");
-        const Ref<RewardPathEntryController> view =
-            Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
+        return Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
+    }
+    /// The list hands a cell to one entry after another.
+    void GiveEntry(const Ref<RewardPathEntryController>& view, std::string_view reward) {
         RewardPathEntry entry;
         entry.TrophyThreshold = 150;
         entry.Reward = FromAuthoredJson<RewardDataPtr>(ParseJson(reward));
         view->Setup(entry, RewardPathEntryController::State::Locked);
         Step();
+    }
+    Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
+        const Ref<RewardPathEntryController> view = MakeCell(cell);
+        GiveEntry(view, reward);
         return view;
     }
     static std::string TextOf(const Ref<RewardPathEntryController>& view, std::string_view id) {
@@ -147,18 +164,38 @@ protected:
     }
 };
 
-TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndAmount) {
+TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndOnlyTheAmountsThatItHas) {
     AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
+    // One cell, handed from entry to entry as the list scrolls: a kind without an amount leaves none behind.
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {R"({"kind": "Currency", "Currency": "gold", "Amount": 100})", "100", "currency/gold"},
+        {R"({"kind": "Costume", "Costume": "viking"})", "", nullptr},
         {R"({"kind": "Currency", "Currency": "gold", "Amount": [50, 150]})", "50-150", "currency/gold"},
+        {R"({"kind": "Trail", "Trail": "bubbles"})", "", nullptr},
         {R"({"kind": "Gear", "Gear": "lucky_tee", "Amount": 2})", "x2", nullptr},
-        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "Wooden Chest", "chests/wood/icon"},
-        {R"({"kind": "Costume", "Costume": "viking"})", "Viking", "costumes/viking"}};
+        {R"({"kind": "SmashFX", "SmashFX": "confetti"})", "", nullptr},
+        {R"({"kind": "CostumeFragment", "Costume": "viking", "Amount": 3})", "x3", nullptr}};
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/EntryCell");
     for (const auto& [reward, count, icon] : cases) {
-        const Ref<RewardPathEntryController> view = Show("screens/road/EntryCell", reward);
+        GiveEntry(view, reward);
         EXPECT_EQ(TextOf(view, "rewardCountText"), count) << reward;
         EXPECT_EQ(TextOf(view, "trophyCountText"), "150") << reward;
+        if (icon)
+            EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
+    }
+}
+
+TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmount) {
+    AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon"},
+        {R"({"kind": "Feature", "Feature": "gear"})", nullptr},
+        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr}};
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/PictureCell");
+    for (const auto& [reward, icon] : cases) {
+        GiveEntry(view, reward);
+        EXPECT_EQ(TextOf(view, "rewardCountText"), "") << reward;
+        EXPECT_TRUE(IconOf(view)) << reward;
         if (icon)
             EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
     }

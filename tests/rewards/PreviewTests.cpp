@@ -6,6 +6,8 @@
 #include "match/agents/views/AgentWeaponViewController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
+#include "rewards/customization/previews/BackgroundControllerSmashFX.h"
+#include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 
@@ -121,6 +123,79 @@ TEST_F(PreviewTest, ItFollowsTheWornCostumeWithOneModelAndOneWeaponAtATime) {
     EXPECT_FALSE(first);
     EXPECT_EQ(CountModels(), 1);
     EXPECT_EQ(modelRoot->GetComponentsInChildren<Game::AgentWeaponViewController>(Inactive::Include).size(), 1);
+}
+
+/// One of the menu's stages on its own, as the menu scene injects it.
+class StageTest : public Testing::ProjectTest {
+protected:
+    StageTest() { StartProject(); }
+
+    template <class Preview>
+    Ref<Preview> Stage(const char* stage) {
+        root = Instantiate(fmt::format(R"(<Node><AutoInjector injectedBehaviors="stage"/>
+            <Include template="{}" id="stage"/></Node>)",
+                                       stage));
+        const Ref<Preview> preview = root->GetComponentInChildren<Preview>();
+        EXPECT_TRUE(RunUntil([&] { return preview->IsReady(); }));
+        return preview;
+    }
+    bool IsShown(std::string_view id) const { return root->Find(id)->IsActiveInHierarchy(); }
+
+    Ref<Node> root;
+    const CustomizationSystem::CustomizationDatabase& cosmetics =
+        Assets::Get<CustomizationSystem::CustomizationDatabase>();
+};
+
+TEST_F(StageTest, TheTrailRunsRoundTheLoopBehindTheCharacterWhateverItWears) {
+    const Ref<BackgroundControllerTrail> preview = Stage<BackgroundControllerTrail>("menu/previews/TrailStage");
+    const Ref<Node> runner = root->Find("runner");
+    const Vec3 start = runner->GetLocalPosition();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(preview->GetModelAnimator()); }));
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(2));
+    RunFor(0.5);
+    EXPECT_GT(glm::distance(runner->GetLocalPosition(), start), 0.5f) << "it runs";
+    EXPECT_GT(preview->GetModelAnimator()->GetFloat("HorizontalSpeed"), 0.1f);
+
+    // A new costume comes as a new model, which runs on with the same trail.
+    const auto service = Get<CustomizationSystem::CustomizationService>();
+    const Ref<Animator> before = preview->GetModelAnimator();
+    service->SetActiveCostume(*service->GetAllCostumes().at(1));
+    EXPECT_TRUE(RunUntil([&] { return preview->GetModelAnimator() && preview->GetModelAnimator() != before; }));
+    EXPECT_GT(preview->GetModelAnimator()->GetFloat("HorizontalSpeed"), 0.1f);
+    const auto trails = root->Find("root")->GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+    EXPECT_FALSE(trails.empty());
+
+    preview->SetActiveTrail(false);
+    EXPECT_EQ(runner->GetLocalPosition(), start) << "it stops where the loop begins";
+}
+
+TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {
+    const Ref<BackgroundControllerSmashFX> preview = Stage<BackgroundControllerSmashFX>("menu/previews/SmashStage");
+    preview->SetStatus(true);
+    preview->SetActiveSmash(true);
+    RunFor(0.5);
+    EXPECT_TRUE(IsShown("dummy"));
+    EXPECT_FALSE(IsShown("smashText"));
+    RunFor(0.6);
+    EXPECT_FALSE(IsShown("dummy")) << "smashed";
+    EXPECT_TRUE(IsShown("smashText"));
+    RunFor(BackgroundControllerSmashFX::LongestPause);
+    EXPECT_TRUE(IsShown("dummy")) << "the next ball";
+
+    // The confetti's long burst is cut short; stopping leaves the dummy standing for the next screen.
+    preview->UpdateSmashFX(cosmetics.GetSmashFX("confetti"));
+    RunFor(1.1);
+    EXPECT_FALSE(IsShown("dummy"));
+    preview->SetActiveSmash(false);
+    EXPECT_TRUE(IsShown("dummy"));
+    EXPECT_FALSE(IsShown("smashText"));
+}
+
+TEST(SmashPause, AsLongAsTheParticlesLastButNoMoreThanThreeSeconds) {
+    for (const auto& [durations, pause] :
+         {std::pair{std::vector{2.0f, 3.0f}, 3.0f}, {std::vector{0.7f, 0.5f}, 1.2f}, {std::vector<float>{}, 0.0f}})
+        EXPECT_FLOAT_EQ(BackgroundControllerSmashFX::GetSmashPause(durations), pause) << durations.size();
 }
 
 class PreviewTextureTest : public Testing::ProjectTest {

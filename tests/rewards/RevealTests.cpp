@@ -107,20 +107,35 @@ TEST_F(ChestSequence, TooManyRewardsShowNoLayoutAndSaySo) {
     EXPECT_TRUE(IsShown("COLLECT")) << "the player can still leave";
 }
 
-TEST_F(ChestSequence, AGearCardCountsItsNewCopiesOnlyWhenThereAreSpareOnes) {
+TEST_F(ChestSequence, AGearCardCountsUpItsSpareCopiesAndCallsAFirstCopyNew) {
     Grant(R"({"kind": "Gear", "Gear": "frying_pan", "Amount": 1})");
     const RewardInfos rewards = Grant(R"({"kind": "Multi", "Rewards": [
         {"kind": "Gear", "Gear": "frying_pan", "Amount": 2}, {"kind": "Gear", "Gear": "old_sneakers", "Amount": 1}]})");
-    Open(rewards, false);
-    RunFor(4);
-    const auto entries = ListShownEntries();
-    ASSERT_EQ(entries.size(), 2u);
-    const auto bar = [](const Ref<RewardSequenceEntry>& entry) {
-        return entry->GetNode().GetComponentInChildren<ProgressBar>();
+    const int cost =
+        Assets::Get<Combat::GearDatabase>().GetGear("frying_pan").Tier->GetUpgradeCostForLevel(2)->CopiesCost;
+    const auto progressTexts = [] {
+        std::vector<std::string> texts;
+        for (const Ref<RewardSequenceEntry>& entry : ListShownEntries())
+            texts.push_back(entry->GetNode().Find("progressText")->GetComponent<Label>()->GetPlainText());
+        return texts;
     };
-    // Two spare copies are counted in; a newly owned item has nothing to count.
-    EXPECT_THAT((std::vector{bar(entries[0])->GetValue(), bar(entries[1])->GetValue()}),
-                testing::UnorderedElementsAre(2, 0));
+    Open(rewards, false);
+    ASSERT_TRUE(RunUntil([] { return ListShownEntries().size() == 2; }, 5));
+    // The two spare copies are counted in from what there was before; a newly owned item has nothing to count.
+    EXPECT_THAT(progressTexts(), testing::UnorderedElementsAre(fmt::format("0/{}", cost), "NEW!"));
+    RunFor(2);
+    EXPECT_THAT(progressTexts(), testing::UnorderedElementsAre(fmt::format("2/{}", cost), "NEW!"));
+    EXPECT_FALSE(UiQuery::FindByText("Frying Pan").empty()) << "each card is named";
+
+    // The same entries, opened again for a first copy, show it as new and count nothing of the last opening.
+    Tap("COLLECT");
+    Step();
+    Open(Grant(R"({"kind": "Multi", "Rewards": [{"kind": "Gear", "Gear": "hero_shield", "Amount": 1},
+        {"kind": "Gear", "Gear": "frying_pan", "Amount": 1}]})"),
+         false);
+    ASSERT_TRUE(RunUntil([] { return ListShownEntries().size() == 2; }, 5));
+    RunFor(2);
+    EXPECT_THAT(progressTexts(), testing::UnorderedElementsAre(fmt::format("3/{}", cost), "NEW!"));
 }
 
 /// Cards of rewards named by strings.
@@ -163,6 +178,19 @@ TEST_F(RewardCards, ARowAddsUpLikeRewardsAndGivesEachChestItsOwnCard) {
 TEST_F(RewardCards, AmountsReadAsOneNumberOrARange) {
     for (const auto& [amount, text] : {std::pair{MinMaxInt{2, 5, true}, "2-5"}, {MinMaxInt::Exactly(3), "3"}})
         EXPECT_EQ(RewardViewController::GetFormattedAmount(amount), text);
+}
+
+TEST_F(RewardCards, AKindThatACardCannotShowLeavesItWithoutAPicture) {
+    const Ref<RewardViewController> card = Assets::Get<Template>("screens/rewards/RewardCard")
+                                               .Instantiate(Instantiate("<Canvas/>"))
+                                               ->GetComponent<RewardViewController>();
+    const Ref<Image> icon = card->GetNode().Find("icon")->GetComponent<Image>();
+    card->SetupReward(FromAuthoredJson<RewardDataPtr>(ParseJson(R"({"kind": "Currency", "Currency": "gold"})")));
+    ASSERT_TRUE(icon->GetSprite());
+
+    card->SetupReward(FromAuthoredJson<RewardDataPtr>(ParseJson(R"({"kind": "Feature", "Feature": "gear"})")));
+    EXPECT_FALSE(icon->GetSprite()) << "not the gold of the card's last reward";
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is not implemented")));
 }
 
 TEST_F(RewardCards, TheMatchFrameShowsNoCardWhenNothingIsAtStake) {

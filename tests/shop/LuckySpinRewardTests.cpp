@@ -1,11 +1,13 @@
+#include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "content/providers/AddressableProviderBase.h"
+#include "app/economy/flow/UIFlowHandler.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "game_support/PackagedContent.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/customization/previews/BackgroundControllerSmashFX.h"
+#include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "shop/lucky_spin/LuckySpinRewardScreen.h"
 
@@ -17,8 +19,6 @@ class LuckySpinReward : public Testing::ProjectTest {
 protected:
     void SetUp() override {
         StartProject();
-        Scope().InstantiateAndBind<Testing::PackagedContent, Content::IAddressableService>();
-        Scope().InstantiateAndBind<Content::AddressableProviderBase>();
         frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
         Step(2);
     }
@@ -81,6 +81,24 @@ TEST_F(LuckySpinReward, FlyingCoinsFollowTheAmountOfEachCurrency) {
         EXPECT_EQ(screen->GetFlowAmount(amount, currency), coins) << currency->Uid << " " << amount;
 }
 
+TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
+    const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket;
+    const float before = Get<CurrencySave>()->GetValue(ticket->Uid);
+    Reveal(std::make_shared<CurrencyRewardInfo>(ticket, 3));
+    Tap("CLAIM");
+    Step();
+    const Ref<Node> ticketBar = UiQuery::FindById("ticketBar").at(0);
+    ASSERT_TRUE(UiQuery::IsShown(*ticketBar));
+    std::vector<Ref<Node>> targets;
+    for (const Ref<Node>& node : UiQuery::FindByComponent("UIFlowHandler")) {
+        if (const Ref<UIFlowHandler> flow = node->GetComponent<UIFlowHandler>(); flow->IsPlaying())
+            targets.push_back(flow->target.Get());
+    }
+    EXPECT_THAT(targets, testing::ElementsAre(ticketBar->GetComponentInChildren<CurrencyBar>()->GetFlowTarget()));
+    RunFor(3);
+    EXPECT_EQ(Get<CurrencySave>()->GetValue(ticket->Uid), before + 3);
+}
+
 TEST_F(LuckySpinReward, FragmentsFillTheCostumesBarAndOpenItsLockOnceItIsWhole) {
     const auto& costume = Assets::Get<CustomizationSystem::CostumeData>("rookie");
     ASSERT_EQ(costume.FragmentCount, 10);
@@ -123,6 +141,48 @@ TEST_F(LuckySpinReward, ClosingMidwayLeavesNothingOfTheFragmentsRunning) {
     // The next reveal starts clean.
     Reveal(std::make_shared<Rewards::CostumeFragmentRewardInfo>(&costume, 1));
     EXPECT_TRUE(IsShown("3/10")) << "4 owned, one of them new";
+}
+
+} // namespace
+
+namespace {
+
+/// The same screen in the menu, where the live previews are there to show what was won.
+class LuckySpinRewardInMenu : public LuckySpinReward {
+protected:
+    void SetUp() override {
+        StartProject();
+        previews = Instantiate(R"(<Node><Include template="menu/previews/Previews"/></Node>)");
+        frame = MakeFrame({"screens/shop/LuckySpinReward", "screens/Toast"});
+        Step(2);
+    }
+
+    Ref<Node> previews;
+};
+
+TEST_F(LuckySpinRewardInMenu, ATrailOrSmashEffectPlaysLiveUntilTheScreenCloses) {
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    const Ref<Main::BackgroundController> trail = previews->GetComponentInChildren<Main::BackgroundControllerTrail>();
+    const Ref<Main::BackgroundController> smash = previews->GetComponentInChildren<Main::BackgroundControllerSmashFX>();
+    ASSERT_TRUE(RunUntil([&] { return trail->IsReady() && smash->IsReady(); }));
+
+    const std::pair<RewardInfoPtr, Ref<Main::BackgroundController>> cases[] = {
+        {std::make_shared<Rewards::TrailRewardInfo>(cosmetics.Trails.at(3)), trail},
+        {std::make_shared<Rewards::SmashFXRewardInfo>(cosmetics.SmashFXs.at(2)), smash}};
+    for (const auto& [reward, preview] : cases) {
+        const Ref<LuckySpinRewardScreen> screen = Reveal(reward);
+        EXPECT_TRUE(preview->GetStatus());
+        const auto images = screen->GetNode().GetComponentsInChildren<RawImage>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const Ref<RawImage>& image) {
+            return image->texture && image->texture == preview->GetRenderTexture();
+        })) << "its picture is the live one";
+        Tap("CLAIM");
+        RunFor(0.6);
+        EXPECT_FALSE(preview->GetStatus());
+        bool isRunning = Tweens::IsTweening(preview);
+        preview->GetNode().ForEachNode([&](Node& node) { isRunning |= Tweens::IsTweening(Ref<Node>{&node}); });
+        EXPECT_FALSE(isRunning) << "nothing runs on behind the menu";
+    }
 }
 
 } // namespace

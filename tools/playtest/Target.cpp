@@ -50,10 +50,23 @@ void Target::ExpectGone(Driver& driver) const {
 }
 
 void Target::Tap(Driver& driver) const {
+    TapWhen(driver, false);
+}
+
+bool Target::TapUnlessGone(Driver& driver) const {
+    return TapWhen(driver, true);
+}
+
+bool Target::TapWhen(Driver& driver, bool givesUpOnceGone) const {
     std::optional<Vec2> point;
+    bool isGone = false;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
         const std::optional<Vec2> pointBefore = std::exchange(point, std::nullopt);
         const Ref<Node> node = Find();
+        if (!node && givesUpOnceGone) {
+            isGone = true;
+            return std::nullopt;
+        }
         if (node)
             UiQuery::ScrollIntoView(*node);
         if (std::optional<std::string> obstacle = FindObstacle())
@@ -65,7 +78,10 @@ void Target::Tap(Driver& driver) const {
             return Describe() + " does not hold still";
         return std::nullopt;
     });
+    if (isGone)
+        return false;
     driver.Tap(point.value());
+    return true;
 }
 
 std::string Target::Describe() const {

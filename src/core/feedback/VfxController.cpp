@@ -21,4 +21,9 @@ Ref<VfxController> VfxTemplate::Play(Vec3 position) const {
     return *this ? System<VfxManager>().Create(*this, position) : nullptr;
 }
 
+void VfxTemplate::Preload(int count) const {
+    if (*this)
+        System<VfxManager>().Preload(*this, count);
+}
+
 } // namespace Core

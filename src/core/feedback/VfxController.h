@@ -34,6 +34,8 @@ public:
 
     /// Nothing happens, and the result is absent, if the field was left empty.
     Ref<VfxController> Play(Vec3 position) const;
+    /// Builds that many in advance, so that the first plays in a match neither load nor build anything.
+    void Preload(int count) const;
 };
 
 } // namespace Core

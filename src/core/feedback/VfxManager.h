@@ -12,6 +12,8 @@ public:
     Ref<VfxController> Create(const Prefab<VfxController>& source, Vec3 position);
     /// Does nothing to one that is not playing.
     void Remove(const Ref<VfxController>& instance);
+    /// Until that many wait idle.
+    void Preload(const Prefab<VfxController>& source, int count) { _pool.Preload(source.GetTemplate(), count); }
 
 protected:
     void OnMade() override;

@@ -21,6 +21,11 @@ public:
     /// By "Page/Option"; null if there is none.
     std::shared_ptr<const DebugOption> Find(std::string_view path) const;
 
+    /// Whether the tester sees the panel. An option that takes the tester back to the game hides it.
+    bool IsShown() const { return _isShown; }
+    void SetShown(bool isShown) { _isShown = isShown; }
+    void Hide() { _isShown = false; }
+
 private:
     struct Entry {
         Owner owner;
@@ -28,6 +33,7 @@ private:
     };
 
     std::vector<Entry> _entries;
+    bool _isShown = false;
 };
 
 } // namespace Engine

@@ -45,11 +45,13 @@ DebugWindow::~DebugWindow() {
 }
 
 bool DebugWindow::Handle(const SDL_Event& event) {
+    DebugConsole& console = System<DebugConsole>();
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) {
-        _isOpen ^= !event.key.repeat;
+        if (!event.key.repeat)
+            console.SetShown(!console.IsShown());
         return true;
     }
-    if (!_isOpen)
+    if (!console.IsShown())
         return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
     // Moves and releases always go through, so that a drag that began in the game ends there.
@@ -63,7 +65,8 @@ bool DebugWindow::Handle(const SDL_Event& event) {
 }
 
 void DebugWindow::Draw() {
-    if (!_isOpen)
+    DebugConsole& console = System<DebugConsole>();
+    if (!console.IsShown())
         return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -71,8 +74,11 @@ void DebugWindow::Draw() {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0, 0}, ImGuiCond_Appearing);
     ImGui::SetNextWindowSize({std::min(screen.x, 540.0f), screen.y * 0.6f}, ImGuiCond_Appearing);
-    if (ImGui::Begin("Debug console (F1)", &_isOpen))
+    bool isOpen = true;
+    if (ImGui::Begin("Debug console (F1)", &isOpen))
         ShowPages();
+    if (!isOpen)
+        console.Hide();
     ImGui::End();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

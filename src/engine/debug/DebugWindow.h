@@ -30,7 +30,6 @@ private:
     void ShowChoices(const DebugOption& option, const std::string& current);
     void Request(const DebugOption& option, std::string value);
 
-    bool _isOpen = false;
     /// What stands in the field being edited. It counts once the tester leaves the field.
     std::string _typedText;
     /// Held back until every page is drawn, because an option may end the owner of any of them.

@@ -24,6 +24,9 @@ void AgentManager::RegisterAgent(AgentController& agent, bool isPlayer, int team
 
 Task<> AgentManager::LoadModelAsync(Ref<AgentController> agent) {
     const AgentInfo info = agent->AgentInfo;
+    // Ready before this agent's first smash, which would otherwise load it in the middle of play.
+    if (info.SmashFXData)
+        info.SmashFXData->VfxController.Preload(1);
     const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
     const Template* source = co_await Content::LoadCharacterTemplate(
         costume->ModelAsset, _customizationDatabase->defaultCostume->ModelAsset);

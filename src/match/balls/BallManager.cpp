@@ -11,6 +11,12 @@ constexpr float WarningDelay = 0.5f;
 
 } // namespace
 
+void BallManager::Awake() {
+    // A Deathmatch serves several balls at once.
+    _preSpawnVfx.Preload(2);
+    _spawnVfx.Preload(2);
+}
+
 void BallManager::Spawn(Vec3 spawnPoint, int agentId, Prefab<BallController> ballOverride) {
     StartRoutine(SpawnSequence(spawnPoint, agentId, ballOverride));
 }

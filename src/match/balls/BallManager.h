@@ -28,6 +28,8 @@ public:
     const Balls& GetActiveBalls() const override { return _activeBalls; }
     const Balls& GetSpawnedBalls() const override { return _spawnedBalls; }
 
+    void Awake() override;
+
     /// After a moment's warning, puts a ball on that point of the floor, aimed at that agent.
     void Spawn(Vec3 spawnPoint, int agentId, Prefab<BallController> ballOverride = {});
     /// Does nothing for a ball that has ended or is in play.

@@ -7,6 +7,7 @@ namespace Game {
 
 void BallPickUp::Awake() {
     _trigger->OnTriggerEnter.Subscribe(this, &BallPickUp::OnTouch);
+    _pickupFX.Preload(1);
 }
 
 void BallPickUp::OnTouch(Collider& other) {

@@ -5,6 +5,11 @@
 
 namespace Game {
 
+void BallPickUpAbilityCharge::Awake() {
+    BallPickUp::Awake();
+    _chargeFX.Preload(1);
+}
+
 bool BallPickUpAbilityCharge::CanSpawn() const {
     return std::ranges::any_of(_agentManager->GetAgents(),
                                [](const auto& agent) { return agent->AgentInfo.AbilityData != nullptr; });

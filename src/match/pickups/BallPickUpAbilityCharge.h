@@ -8,6 +8,7 @@ namespace Game {
 class BallPickUpAbilityCharge final : public BallPickUp {
 public:
     bool CanSpawn() const override;
+    void Awake() override;
 
 private:
     void PickUp(AgentController& agent) override;

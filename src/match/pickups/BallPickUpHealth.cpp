@@ -4,6 +4,11 @@
 
 namespace Game {
 
+void BallPickUpHealth::Awake() {
+    BallPickUp::Awake();
+    _healFX.Preload(1);
+}
+
 void BallPickUpHealth::PickUp(AgentController& agent) {
     const float full = agent.StartStatProvider.GetStatValue(_statDatabase->Hp);
     const float healed = agent.StatProvider.GetStatValue(_statDatabase->Hp) + full * _percentageHealed / 100;

@@ -8,6 +8,7 @@ namespace Game {
 class BallPickUpHealth final : public BallPickUp {
 public:
     bool CanSpawn() const override { return true; }
+    void Awake() override;
 
 private:
     void PickUp(AgentController& agent) override;

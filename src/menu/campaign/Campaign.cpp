@@ -37,6 +37,8 @@ void Campaign::PopulateOpponentStats(const TourData& tour) {
 }
 
 void Campaign::PopulateTourInfo(const TourData& tour) {
+    // The tutorial's match sets its opponent itself, and is a match of this tour all the same.
+    _tourPlayed = &tour;
     _gameInfo->SetRewards(tour.WinRewards, tour.LoseRewards);
     _gameInfo->LogoIcon = tour.Logo;
     _gameInfo->SpecialBallChance = tour.SpecialBallChance;

@@ -33,6 +33,8 @@ void DebugGameResultOptions::SimulateResult(GameResult result) const {
     const TourData* tour = _rewardPathUnlockInfo->GetLastTourUnlocked();
     _rewardProcessor->ProcessRewardData(
         result == GameResult::Win ? tour->GetWinRewardData() : tour->GetLoseRewardData(), Placement);
+    // The tester wants to see the menu take in the result, not the console.
+    System<DebugConsole>().Hide();
     _projectInfo->RefreshContext(ContextType::Game);
     Scenes::Load(SceneNames::Menu);
 }

@@ -13,6 +13,8 @@ namespace Main {
 
 namespace {
 
+using LoadingState = Kto::UI::PreloaderView::LoadingState;
+
 /// The reward that a reference or a shared asset stands for.
 RewardDataPtr Unwrap(RewardDataPtr reward) {
     while (reward) {
@@ -72,6 +74,7 @@ Task<> RewardPathButtonController::Refresh() {
 }
 
 void RewardPathButtonController::SetupReward(RewardDataPtr reward) {
+    preloaderView->SetState(LoadingState::Hide);
     if (const Ref<Image> previous = std::exchange(_currentCard, nullptr))
         previous->GetNode().Destroy();
     reward = Unwrap(std::move(reward));
@@ -122,14 +125,14 @@ Ref<Image> RewardPathButtonController::AddCard(const Prefab<Image>& card, const 
 Task<> RewardPathButtonController::LoadCostumeIcon(Ref<Image> card, std::string iconAsset) {
     constexpr double Timeout = 5;
     card->SetEnabled(false);
-    // The costumes' icons are downloaded content, which only a costume card needs.
-    const auto provider = InjectionContainer::GetInjector().Get<Content::AddressableProviderBase>();
+    preloaderView->SetState(LoadingState::LoadingWheel);
     const Sprite* icon =
-        provider ? co_await provider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout) : nullptr;
+        co_await _addressableProvider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout);
     if (!card)
         co_return;
     card->SetEnabled(icon != nullptr);
     card->SetSprite(icon);
+    preloaderView->SetState(icon ? LoadingState::Hide : LoadingState::LoadFailed);
 }
 
 void RewardPathButtonController::LateUpdate() {

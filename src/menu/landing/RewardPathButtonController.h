@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui_framework/helpers/PreloaderView.h"
 #include "core/rewards/IRewardData.h"
 #include "engine/ui/Ui.h"
 
@@ -38,6 +39,7 @@ private:
     Inject<const TourDatabase> _tourDatabase{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
+    Inject<Content::AddressableProviderBase> _addressableProvider{this};
 
     Ref<Button> button;
     Ref<Image> tourIcon;
@@ -56,13 +58,15 @@ private:
     Prefab<Image> modeCard;
     Ref<RectTransform> trophyCountPoint;
     Ref<RectTransform> trophyCountTransform;
+    /// Over the card while a costume's picture is on its way, or where it could not be had.
+    Ref<Kto::UI::PreloaderView> preloaderView;
 
     Ref<Image> _currentCard;
     bool _isReady = false;
 
     DESCRIBE(RewardPathButtonController, (Component), button, tourIcon, progressSlider, trophyCountText,
              currentTrophyCountText, cardRoot, currencyCard, abilityCard, tourCard, featureCard, chestCard, gearCard,
-             modeCard, trophyCountPoint, trophyCountTransform)
+             modeCard, trophyCountPoint, trophyCountTransform, preloaderView)
 };
 
 } // namespace Main

@@ -30,6 +30,13 @@ inline std::optional<BarFill> GetPrefill(RankIndex bar, RankIndex highest, int h
     return GetBarFill(bar, highest, highestPoints);
 }
 
+/// After counting in the old bar, the graph moves on to the player's new rank only when the points passed the top of
+/// the old one. A fall stays in the old bar, emptied, so the player sees what was lost; the last rank has nowhere to
+/// go.
+inline bool MovesOnToNewRank(const LeagueData& ladder, RankIndex previous, int points) {
+    return ladder.GetNextRankIndex(previous) != previous && points >= ladder.GetRank(previous).rank->UpThreshold;
+}
+
 /// Every rank of the ladder, from the first, with its place.
 inline std::vector<std::pair<RankIndex, LeagueData::Standing>> ListRanks(const LeagueData& ladder) {
     std::vector<std::pair<RankIndex, LeagueData::Standing>> ranks;

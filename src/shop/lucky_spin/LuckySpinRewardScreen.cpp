@@ -8,6 +8,9 @@
 #include "engine/ui/UiTweens.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
+#include "rewards/customization/previews/BackgroundControllerSmashFX.h"
+#include "rewards/customization/previews/BackgroundControllerTrail.h"
+#include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/kinds/CosmeticRewards.h"
 
 namespace LuckySpinSystem {
@@ -34,6 +37,11 @@ int LuckySpinRewardScreen::GetFlowAmount(int amount, const CurrencyData* currenc
     return static_cast<int>(Math::Clamp01(share) * 30) + 10;
 }
 
+void LuckySpinRewardScreen::Awake() {
+    UIScreen::Awake();
+    _backgroundRotateController = GetNode().GetComponent<Main::BackgroundRotateController>();
+}
+
 void LuckySpinRewardScreen::OnCreated() {
     lockShine->SetActive(false);
 }
@@ -41,6 +49,10 @@ void LuckySpinRewardScreen::OnCreated() {
 Task<> LuckySpinRewardScreen::OnOpenedAsync() {
     coinBar->Initialize(_currencySave);
     gemBar->Initialize(_currencySave);
+    ticketBar->Initialize(_currencySave);
+    // Tickets have a bar of their own here only when they are what was won.
+    const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.RewardInfo.get());
+    ticketBar->GetNode().SetActive(currency && currency->Currency == _currencyDatabase->Ticket);
     SetVisuals();
     if (revealSound)
         revealSound->Play();
@@ -55,9 +67,11 @@ void LuckySpinRewardScreen::SetVisuals() {
 
     if (const auto* costume = dynamic_cast<const Rewards::CostumeRewardInfo*>(info)) {
         ShowCosmetic(*costume->Costume, costumeGroup);
+        ShowCostume(*costume->Costume, true);
         HookCosmeticButtons([this, costume = costume->Costume] { _customizationService->SetActiveCostume(*costume); });
     } else if (const auto* fragment = dynamic_cast<const Rewards::CostumeFragmentRewardInfo*>(info)) {
         ShowCosmetic(*fragment->Costume, costumeGroup);
+        ShowCostume(*fragment->Costume, false);
         progressGroup->SetActive(true);
         ClearButtons();
         skipButton->GetNode().SetActive(true);
@@ -69,11 +83,11 @@ void LuckySpinRewardScreen::SetVisuals() {
         AnimateCostumeFragments(fragment->Costume, fragment->Amount, _fragmentAnimation.GetToken()).Forget();
     } else if (const auto* trail = dynamic_cast<const Rewards::TrailRewardInfo*>(info)) {
         ShowCosmetic(*trail->Trail, trailGroup);
-        trailImage->SetSprite(trail->Trail->Icon);
+        ShowTrail(*trail->Trail);
         HookCosmeticButtons([this, trail = trail->Trail] { _customizationService->SetActiveTrail(*trail); });
     } else if (const auto* smash = dynamic_cast<const Rewards::SmashFXRewardInfo*>(info)) {
         ShowCosmetic(*smash->SmashFX, smashFXGroup);
-        smashFXImage->SetSprite(smash->SmashFX->Icon);
+        ShowSmashFX(*smash->SmashFX);
         HookCosmeticButtons([this, smash = smash->SmashFX] { _customizationService->SetActiveSmashFX(*smash); });
     } else if (const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(info)) {
         ShowCurrency(*currency);
@@ -87,18 +101,63 @@ void LuckySpinRewardScreen::ShowCosmetic(const CosmeticData& cosmetic, Ref<Node>
     rarityView->Init(cosmetic.Rarity);
     const VisualData* style = costumeVisuals.Find(cosmetic.Rarity);
     SetBackground(style ? *style : VisualData{});
+}
 
-    const auto* costume = dynamic_cast<const CostumeData*>(&cosmetic);
-    if (!costume)
-        return;
+// Without the menu's stages (in a scene that has none) each cosmetic shows as its picture.
+void LuckySpinRewardScreen::ShowCostume(const CostumeData& costume, bool canSpin) {
     costumeIcon->GetNode().SetActive(false);
-    if (_costumeBackgroundController) {
-        _costumeBackgroundController->SetStatus(true, costumeRawImage);
-        _costumeBackgroundController->UpdateCharacterModelAsync(costume).Forget();
-    } else {
-        // Without the menu's stage the costume shows as its picture.
-        LoadCostumeIcon(costume->IconAsset).Forget();
+    costumeRawImage->GetNode().SetActive(static_cast<bool>(_costumeBackgroundController));
+    if (!_costumeBackgroundController) {
+        LoadCostumeIcon(costume.IconAsset).Forget();
+        return;
     }
+    _costumeBackgroundController->SetStatus(true, costumeRawImage);
+    _costumeBackgroundController->UpdateCharacterModelAsync(&costume).Forget();
+    if (canSpin && _backgroundRotateController)
+        _backgroundRotateController->Enable(*_costumeBackgroundController);
+}
+
+void LuckySpinRewardScreen::ShowTrail(const TrailData& trail) {
+    const bool hasPreview = static_cast<bool>(_trailBackgroundController);
+    trailRawImage->GetNode().SetActive(hasPreview);
+    trailImage->GetNode().SetActive(!hasPreview);
+    trailImage->SetSprite(trail.Icon);
+    if (!hasPreview)
+        return;
+    _trailBackgroundController->SetStatus(true, trailRawImage);
+    _trailBackgroundController->SetActiveTrail(true);
+    _trailBackgroundController->UpdateTrail(&trail);
+    _isTrailRunning = true;
+}
+
+void LuckySpinRewardScreen::ShowSmashFX(const SmashFXData& smashFX) {
+    const bool hasPreview = static_cast<bool>(_smashFXBackgroundController);
+    smashFXRawImage->GetNode().SetActive(hasPreview);
+    smashFXImage->GetNode().SetActive(!hasPreview);
+    smashFXImage->SetSprite(smashFX.Icon);
+    if (!hasPreview)
+        return;
+    _smashFXBackgroundController->SetStatus(true, smashFXRawImage);
+    _smashFXBackgroundController->UpdateSmashFX(&smashFX);
+    _isSmashRunning = true;
+}
+
+// The previews are shared with other screens: each is left off and still, as it was found.
+void LuckySpinRewardScreen::TurnPreviewsOff() {
+    if (_trailBackgroundController) {
+        _trailBackgroundController->SetStatus(false);
+        if (std::exchange(_isTrailRunning, false))
+            _trailBackgroundController->SetActiveTrail(false);
+    }
+    if (_smashFXBackgroundController) {
+        _smashFXBackgroundController->SetStatus(false);
+        if (std::exchange(_isSmashRunning, false))
+            _smashFXBackgroundController->SetActiveSmash(false);
+    }
+    if (_costumeBackgroundController)
+        _costumeBackgroundController->SetStatus(false);
+    if (_backgroundRotateController)
+        _backgroundRotateController->Disable();
 }
 
 void LuckySpinRewardScreen::SetBackground(const VisualData& style) {
@@ -249,7 +308,9 @@ void LuckySpinRewardScreen::ClaimCurrency() {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetNode().SetPosition(currencyImage->GetNode().GetPosition());
-    const Ref<CurrencyBar> bar = info->Currency == _currencyDatabase->Gem ? gemBar : coinBar;
+    const Ref<CurrencyBar> bar = info->Currency == _currencyDatabase->Gem      ? gemBar
+                                 : info->Currency == _currencyDatabase->Ticket ? ticketBar
+                                                                               : coinBar;
     const UIFlowHandler::Parameters& parameters =
         info->Currency == _currencyDatabase->Gem      ? _uiFlowSettings->GemFlowParameters
         : info->Currency == _currencyDatabase->Ticket ? _uiFlowSettings->TicketFlowParameters
@@ -295,8 +356,7 @@ void LuckySpinRewardScreen::OnClosed() {
     _cts.CancelAndRenew();
     ClearButtons();
     OnClose.Raise();
-    if (_costumeBackgroundController)
-        _costumeBackgroundController->SetStatus(false);
+    TurnPreviewsOff();
 }
 
 void LuckySpinRewardScreen::OnDestroy() {

@@ -15,7 +15,8 @@
 namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
 namespace Content { class AddressableProviderBase; }
 namespace CustomizationSystem { class CustomizationService; }
-namespace Main { class BackgroundControllerCostume; class BackgroundRotateController; }
+namespace Main { class BackgroundControllerCostume; class BackgroundControllerSmashFX; class BackgroundControllerTrail; }
+namespace Main { class BackgroundRotateController; }
 // clang-format on
 
 namespace LuckySpinSystem {
@@ -60,6 +61,7 @@ public:
     int GetFlowAmount(int amount, const CurrencyData* currency) const;
 
 private:
+    void Awake() override;
     void OnCreated() override;
     Task<> OnOpenedAsync() override;
     void OnClosed() override;
@@ -67,6 +69,10 @@ private:
 
     void SetVisuals();
     void ShowCosmetic(const CustomizationSystem::CosmeticData& cosmetic, Ref<Node> group);
+    void ShowCostume(const CustomizationSystem::CostumeData& costume, bool canSpin);
+    void ShowTrail(const CustomizationSystem::TrailData& trail);
+    void ShowSmashFX(const CustomizationSystem::SmashFXData& smashFX);
+    void TurnPreviewsOff();
     void SetBackground(const VisualData& style);
     void ShowCurrency(const CurrencyRewardInfo& info);
     void HookCosmeticButtons(std::function<void()> equip);
@@ -91,6 +97,8 @@ private:
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<const UIFlowSettingsData> _uiFlowSettings{this};
     Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, "Costumes"};
+    Inject<Main::BackgroundControllerTrail> _trailBackgroundController{this, "Trails"};
+    Inject<Main::BackgroundControllerSmashFX> _smashFXBackgroundController{this, "SmashFXs"};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
     VisualData goldVisual;
@@ -132,7 +140,11 @@ private:
     float destroyDuration = 0.05f;
     Ref<CurrencyBar> coinBar;
     Ref<CurrencyBar> gemBar;
+    Ref<CurrencyBar> ticketBar;
     Ref<RawImage> costumeRawImage;
+    Ref<RawImage> trailRawImage;
+    Ref<RawImage> smashFXRawImage;
+    // Pictures for when the menu's previews are not there.
     Ref<Image> costumeIcon;
     Ref<Image> trailImage;
     Ref<Image> smashFXImage;
@@ -143,14 +155,17 @@ private:
     CancellationSource _cts;
     Ref<UIFlowHandler> _flow;
     bool _isCurrencyDue = false;
+    Ref<Main::BackgroundRotateController> _backgroundRotateController;
+    bool _isTrailRunning = false;
+    bool _isSmashRunning = false;
 
     DESCRIBE(LuckySpinRewardScreen, (UIScreen), goldVisual, gemVisual, ticketVisual, costumeVisuals, lockAnimator,
              lockOpenClip, lockShine, rarityView, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
              trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
              backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
              equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,
-             flowFinalScale, destroyDuration, coinBar, gemBar, costumeRawImage, costumeIcon, trailImage, smashFXImage,
-             revealSound, shardSound)
+             flowFinalScale, destroyDuration, coinBar, gemBar, ticketBar, costumeRawImage, trailRawImage,
+             smashFXRawImage, costumeIcon, trailImage, smashFXImage, revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem

@@ -223,6 +223,9 @@ TEST_F(GearScreens, TheEquipTutorialLeadsFromTheGrantedItemsCardToItsEquipButton
     const Ref<GearMenuScreen> menu = frame->Open<GearMenuScreen>();
     menu->ShowEquipGearTutorial(Gear("lucky_tee"));
     RunFor(1);
+    // Gear that changes meanwhile sets every card up again; the one pointed at still leads on.
+    menu->Refresh();
+    Step();
     Card(menu, "lucky_tee").GetCardButton().Click();
     const Ref<Node> info = &frame->Get<GearInfoScreen>()->GetNode();
     EXPECT_FALSE(tutorial->IsDone());

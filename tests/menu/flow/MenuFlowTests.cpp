@@ -27,8 +27,7 @@ protected:
         Await(Scenes::Load("MainScene").done);
         Step();
         frame = Get<UIFrame>();
-        // The downloaded pictures of the trophy road's button come with a launch, which a test has not made.
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("missing injection of type Content::")));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 
     void FinishMatch(GameResult result) {

@@ -1,8 +1,10 @@
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/graphics/CutOutMask.h"
 #include "match/modes/BaseGameController.h"
 #include "menu/landing/MainMenuScreen.h"
+#include "menu/matchmaking/MatchmakingScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/Target.h"
 #include "playtest/match/Matches.h"
@@ -17,6 +19,11 @@ using namespace Engine;
 constexpr float MatchSkill = 1;
 /// Longer than a match and all that follows it.
 constexpr double Patience = Matches::LongestMatch + 120;
+/// Far longer than any loading, matchmaking or animation that leaves nothing to tap: a game that stands still this
+/// long with nothing to press has left the player stuck.
+constexpr double StandStill = 30;
+/// How much of what is readable a failure shows, to name the screen that the game is stuck on.
+constexpr std::size_t TextsToName = 6;
 
 /// What moves a player on from whatever stands between a match and the landing screen, in the order that a player
 /// would choose: close, decline, collect, and only then carry on.
@@ -27,6 +34,17 @@ const std::vector<Target>& GetWaysOn() {
         Target::Text("CONTINUE"), Target::Text("Accept"),
     };
     return waysOn;
+}
+
+/// What takes a player back from a popup, a menu page or another tab, once nothing on the way forward is offered.
+const std::vector<Target>& GetWaysBack() {
+    static const std::vector<Target> waysBack{Target::Id("closeButton"), Target::Id("backButton")};
+    return waysBack;
+}
+
+const Target* FindTappable(const std::vector<Target>& targets) {
+    const auto found = std::ranges::find_if(targets, [](const Target& each) { return !each.FindObstacle(); });
+    return found == targets.end() ? nullptr : &*found;
 }
 
 bool IsPlayReady() {
@@ -56,27 +74,74 @@ bool IsLandingOpen() {
     return landing && landing->IsOpened();
 }
 
+/// Matchmaking ends in a match by itself; its Back would only undo the Play that brought it about.
+bool IsMatchmaking() {
+    const Ref<Main::MatchmakingScreen> matchmaking = Scenes::FindFirst<Main::MatchmakingScreen>();
+    return matchmaking && matchmaking->IsOpened();
+}
+
+/// The next way back towards the landing screen: a close or back button, else the navigation bar's arena tab.
+const Target* FindWayBack() {
+    if (IsMatchmaking())
+        return nullptr;
+    if (const Target* wayBack = FindTappable(GetWaysBack()))
+        return wayBack;
+    static const Target arenaTab = Target::Id("mainTab");
+    return !IsLandingOpen() && !arenaTab.FindObstacle() ? &arenaTab : nullptr;
+}
+
+/// All that is readable now, topmost first: when taps do not change it, they lead nowhere.
+std::vector<std::string> ListWhatIsShown() {
+    std::vector<std::string> texts;
+    for (const UiQuery::ShownText& shown : UiQuery::ListTexts()) {
+        if (shown.isInView)
+            texts.push_back(fmt::format("\"{}\"", shown.text));
+    }
+    return texts;
+}
+
+std::string NameWhatIsShown() {
+    const std::vector<std::string> texts = ListWhatIsShown();
+    if (texts.empty())
+        return "nothing readable";
+    return fmt::format("{}", fmt::join(texts.begin(), texts.begin() + std::min(texts.size(), TextsToName), ", "));
+}
+
 } // namespace
 
 void ReachLanding(Driver& driver, bool followsTutorials) {
     const auto isThere = [followsTutorials] {
         return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
-    for (double waited = 0; !isThere(); waited += 1.0 / driver.GetFramesPerSecond()) {
+    const double frame = 1.0 / driver.GetFramesPerSecond();
+    // Both count game time outside the matches that are played on the way, since taps too take frames. The game
+    // stands still while it shows the same, whether or not something is tapped: a button that does nothing is no way.
+    double waited = 0;
+    double stoodStill = 0;
+    while (!isThere()) {
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
+        if (stoodStill > StandStill)
+            throw Failure{fmt::format("nothing leads on to the landing screen's Play; shown: {}", NameWhatIsShown())};
+        const std::int64_t frameBefore = Time::GetFrameCount();
+        const std::vector<std::string> shownBefore = ListWhatIsShown();
         if (const Ref<Node> pointedAt = FindPointedAt()) {
             driver.Tap(UiQuery::GetTapPoint(*pointedAt));
-        } else if (const auto wayOn =
-                       std::ranges::find_if(GetWaysOn(), [](const Target& each) { return !each.FindObstacle(); });
-                   wayOn != GetWaysOn().end()) {
-            wayOn->Tap(driver);
+        } else if (const Target* wayOn = FindTappable(GetWaysOn())) {
+            wayOn->TapUnlessGone(driver);
         } else if (IsMatchOn()) {
             Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch);
             driver.RunFrame();
+            stoodStill = 0;
+            continue;
+        } else if (const Target* wayBack = FindWayBack()) {
+            wayBack->TapUnlessGone(driver);
         } else {
             driver.RunFrame();
         }
+        const double spent = static_cast<double>(Time::GetFrameCount() - frameBefore) * frame;
+        waited += spent;
+        stoodStill = ListWhatIsShown() == shownBefore ? stoodStill + spent : 0;
     }
 }
 

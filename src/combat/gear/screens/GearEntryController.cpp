@@ -161,6 +161,13 @@ Routine GearEntryController::CountCopies(int from, int to, int copiesCost) {
     co_await Wait::Seconds(0.5f);
 
     float delay = 0.02f;
+    if (_countSound && from < to)
+        _countSound->Play();
+    // Also when the card is set up again or put away in the middle of the count.
+    const ScopeExit silence{[sound = _countSound] {
+        if (sound)
+            sound->Stop();
+    }};
     const Ref<Node> textNode = &_progressText->GetNode();
     for (int count = from, step = 0; count < to; ++count, ++step) {
         showCount(count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/gear/GearSave.h"
+#include "core/audio/AudioData.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/Ui.h"
 
@@ -76,6 +77,8 @@ private:
     Ref<Node> _upgradeRoot;
     Ref<Button> _upgradeButton;
     Ref<Label> _costText;
+    /// Plays while the copies count up; none on cards that never count.
+    const Core::AudioData* _countSound = nullptr;
     std::vector<Ref<Image>> _abilityImages;
     std::vector<Ref<Image>> _passiveImages;
     Ref<Node> _newTag;
@@ -92,7 +95,7 @@ private:
     DESCRIBE(GearEntryController, (Component), allowUpgrade, _iconImages, _levelText, _levelRoot, _background,
              _cardButton, _equippedFrame, _activeContent, _inactiveContent, _emptyContent, _infoRoot, _unlockInfoRoot,
              _unlockInfoText, _progressRoot, _progressSlider, _progressFlash, _progressText, _upgradeRoot,
-             _upgradeButton, _costText, _abilityImages, _passiveImages, _newTag, _badge, _upgradeEffect)
+             _upgradeButton, _costText, _countSound, _abilityImages, _passiveImages, _newTag, _badge, _upgradeEffect)
 };
 
 } // namespace Combat

@@ -64,6 +64,8 @@ void GearMenuScreen::Fill() {
         GetSection(type).SetUnlockCount(owned[type], total[type]);
 
     _scrollView->GetNode().GetComponent<RectTransform>()->RebuildNow();
+    if (const Ref<GearEntryController> card = _tutorialGear ? FindCard(_tutorialGear->Id) : nullptr)
+        PointTutorialAt(*card);
 
     // A badge says that an empty slot could be filled.
     for (const GearType type : {GearType::Weapon, GearType::Boot, GearType::Chest, GearType::Glove}) {
@@ -127,11 +129,17 @@ Task<> GearMenuScreen::RunEquipGearTutorial(const GearData* gear) {
     const Ref<GearEntryController> card = FindCard(gear->Id);
     if (!card)
         throw std::logic_error{fmt::format("The gear menu has no card for {}", gear->Id)};
+    _tutorialGear = gear;
+    PointTutorialAt(*card);
+}
+
+void GearMenuScreen::PointTutorialAt(GearEntryController& card) {
     _maskTutorial->GetNode().SetActive(true);
-    _maskTutorial->FitTo(*card->GetNode().GetComponent<RectTransform>(), true);
+    _maskTutorial->FitTo(*card.GetNode().GetComponent<RectTransform>(), true);
     // After the card's own handler, which has opened the info screen.
-    card->OnPressed.Subscribe(card, [this, card] {
+    card.OnPressed.Subscribe(&card, [this, card = Ref{&card}] {
         card->OnPressed.Unsubscribe(card);
+        _tutorialGear = nullptr;
         _maskTutorial->GetNode().SetActive(false);
         _uiFrame->Get<GearInfoScreen>()->ShowEquipTutorial();
     });

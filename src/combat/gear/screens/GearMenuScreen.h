@@ -47,6 +47,8 @@ private:
     void Fill();
     void ReturnAllCards();
     Task<> RunEquipGearTutorial(const GearData* gear);
+    /// The card's next press hands the tutorial over to the info screen.
+    void PointTutorialAt(GearEntryController& card);
 
     Inject<PlayerSave> _playerSave{this};
     Inject<UIFrame> _uiFrame{this};
@@ -65,6 +67,9 @@ private:
     const Core::AudioData* _upgradeSound = nullptr;
 
     bool _isReady = false;
+    /// The item that the equip-gear tutorial points at, while it does. A refresh sets its card up again, which clears
+    /// the card's handlers, so the tutorial's is added anew each time.
+    const GearData* _tutorialGear = nullptr;
 
     DESCRIBE(GearMenuScreen, (InjectedUIScreen), _scrollView, _activeGearStats, _autoScrollTime, _weaponSection,
              _bootSection, _chestSection, _gloveSection, _maskTutorial, _upgradeSound)

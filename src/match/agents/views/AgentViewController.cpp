@@ -9,6 +9,7 @@ namespace Game {
 
 namespace {
 
+constexpr int PreloadedEffects = 3;
 constexpr int ReactionLayer = 1;
 constexpr float RunningSpeedSquared = 0.1f;
 constexpr float TurnDegreesPerSecond = 1100;
@@ -18,6 +19,9 @@ constexpr float BlastHeight = -1;
 } // namespace
 
 void AgentViewController::Awake() {
+    // A rally swings, strikes and hurts several at once; their effects are ready before the first serve.
+    for (const VfxTemplate* effect : {&_swingFxRight, &_swingFxLeft, &_ballContactVfx, &_hitVfx})
+        effect->Preload(PreloadedEffects);
     _agent->OnShootBegin.Subscribe(this, &AgentViewController::OnShootBegin);
     _agent->OnContact.Subscribe(this, &AgentViewController::OnContact);
     _agent->OnDeflectSuccess.Subscribe(this, &AgentViewController::OnDeflectSuccess);

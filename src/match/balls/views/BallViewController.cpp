@@ -21,6 +21,8 @@ int Floor(float value) {
 } // namespace
 
 void BallViewController::Awake() {
+    _wallBounceVfx.Preload(2);
+    _perfectKillVfx.Preload(1);
     _fullScale = GetNode().GetLocalScale();
     _viewScale = _viewRoot->GetLocalScale();
 

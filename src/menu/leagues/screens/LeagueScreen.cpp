@@ -57,8 +57,7 @@ Routine LeagueScreen::RefreshGraph() {
         co_await CountPoints(_rankBars[_currentBarIndex], _currentBarIndex, before.PreviousPoints,
                              _leagueSave->GetPoints());
 
-    // A match that crossed ranks, either way, ends on the rank where the player now stands.
-    if (_leagueSave->GetRankIndex() != previous) {
+    if (MovesOnToNewRank(*_progressionData, previous, _leagueSave->GetPoints())) {
         _currentBarIndex = UpdateGraph(_leagueSave->GetRankIndex(), _leagueSave->GetPoints());
         UpdatePrefill();
     }

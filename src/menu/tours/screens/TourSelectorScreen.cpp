@@ -25,6 +25,8 @@ Routine TourSelectorScreen::CentreOn(int index) {
     if (_playerSave->GetTourIndexSeen() < index) {
         if (const Ref<Node> cell = _scrollList->FindCell(index))
             cell->GetComponent<TourEntryController>()->PlayUnlock();
+        // A tour is unlocked before the player's eyes once, not at every opening.
+        _playerSave->FlagTourIndexSeen(index);
     }
 }
 

@@ -49,10 +49,10 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
     if (preloaderView)
         preloaderView->SetState(LoadingState::Hide);
 
-    // Where there is no amount, the cell names what it gives; a recycled cell then shows nothing of its last entry.
+    // Chests, features and modes have cells of their own with no amount, so theirs is never touched; the other kinds
+    // share a cell, and one without an amount clears what the cell's last entry left.
     if (const auto* chest = dynamic_cast<const ChestRewardData*>(reward)) {
         ShowIcon(chest->ChestData->ChestVisualData.Icon);
-        rewardCountText->SetText(chest->ChestData->Label);
     } else if (const auto* reference = dynamic_cast<const RewardDataReference*>(reward)) {
         SetupReward(reference->DataAsset);
     } else if (const auto* asset = dynamic_cast<const RewardDataAsset*>(reward)) {
@@ -62,29 +62,27 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
         rewardCountText->SetText(GetFormattedAmount(currency->Amount));
     } else if (const auto* ability = dynamic_cast<const AbilityRewardData*>(reward)) {
         ShowIcon(ability->Ability->Icon);
-        rewardCountText->SetText(ability->Ability->Title);
+        rewardCountText->SetText("");
     } else if (const auto* feature = dynamic_cast<const FeatureRewardData*>(reward)) {
         ShowIcon(feature->Feature->Icon);
-        rewardCountText->SetText(feature->Feature->Title);
     } else if (const auto* gear = dynamic_cast<const GearRewardData*>(reward);
                gear && typeid(*reward) == typeid(GearRewardData)) {
         ShowIcon(gear->Gear->Icon);
         rewardCountText->SetText("x" + GetFormattedAmount(gear->Amount));
     } else if (const auto* mode = dynamic_cast<const ModeRewardData*>(reward)) {
         ShowIcon(mode->Mode->Icon);
-        rewardCountText->SetText(mode->Mode->Title);
     } else if (const auto* fragment = dynamic_cast<const CostumeFragmentRewardData*>(reward)) {
         LoadCostumeIcon(fragment->Costume->IconAsset).Forget();
         rewardCountText->SetText(fmt::format("x{}", fragment->Amount));
     } else if (const auto* costume = dynamic_cast<const CostumeRewardData*>(reward)) {
         LoadCostumeIcon(costume->Costume->IconAsset).Forget();
-        rewardCountText->SetText(costume->Costume->Name);
+        rewardCountText->SetText("");
     } else if (const auto* trail = dynamic_cast<const TrailRewardData*>(reward)) {
         ShowIcon(trail->Trail->Icon);
-        rewardCountText->SetText(trail->Trail->Name);
+        rewardCountText->SetText("");
     } else if (const auto* smash = dynamic_cast<const SmashFXRewardData*>(reward)) {
         ShowIcon(smash->SmashFX->Icon);
-        rewardCountText->SetText(smash->SmashFX->Name);
+        rewardCountText->SetText("");
     } else {
         Log::Error("Reward of type '{}' is not implemented in RewardPathEntryController",
                    reward ? ShortTypeName(typeid(*reward)) : "null");

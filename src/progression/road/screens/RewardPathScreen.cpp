@@ -158,13 +158,13 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
     }
 
+    // A popup that announces the reward stays up while the road goes on: coins fly to their bar behind it.
     const Shown shown = co_await ShowReward(claim);
-    if (shown.screen)
-        co_await shown.screen->WaitForClose();
-    else if (shown.goOn)
+    if (!shown.screen) {
+        if (!shown.goOn)
+            co_return;
         co_await Wait::Seconds(0.5);
-    else
-        co_return;
+    }
 
     if (currency)
         co_await FlyCurrency(*currency, claim.index);
@@ -240,7 +240,7 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
     if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
         _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
-    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.Min), parameters);
+    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.GetValue(Random::Effects())), parameters);
     const Ref<UIFlowHandler> flow = _flow;
     co_await Wait::While([flow] { return flow->IsPlaying(); });
 

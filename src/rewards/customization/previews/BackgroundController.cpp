@@ -49,6 +49,11 @@ void BackgroundController::Rotate(float rotateAmount) {
     modelRoot->SetLocalRotation(modelRoot->GetLocalRotation() * Math::AngleAxis(rotateAmount, Axis::Up));
 }
 
+// The menu's other cameras must never draw a preview's model, nor a preview camera the menu.
+void BackgroundController::SpreadLayer(Node& node) const {
+    node.ForEachNode([layer = modelRoot->layer](Node& each) { each.layer = layer; });
+}
+
 void BackgroundController::RotateBack(float duration, Ease ease) {
     _tween.Kill();
     _tween = Tweens::RotateLocal(modelRoot, Quat{}, duration).SetEase(ease);

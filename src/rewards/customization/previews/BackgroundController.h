@@ -33,6 +33,11 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// Puts whatever was added under the model root on the preview's layer, which only its own camera sees.
+    void SpreadLayer() const { SpreadLayer(*modelRoot); }
+    /// The same for a node kept elsewhere.
+    void SpreadLayer(Node& node) const;
+
     Ref<Node> modelRoot;
     Ref<Camera> previewCamera;
     bool _isReady = false;

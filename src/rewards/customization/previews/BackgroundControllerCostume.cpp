@@ -3,10 +3,10 @@
 #include "combat/gear/GearUtility.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/CharacterTemplates.h"
-#include "match/agents/views/AgentWeaponViewController.h"
 #include "match/agents/views/SilhouetteModelController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
+#include "rewards/customization/previews/PreviewWeapon.h"
 
 namespace Main {
 
@@ -83,23 +83,13 @@ Routine BackgroundControllerCostume::UpdateEquippedWeapon() {
     co_await Wait::Until([this] { return _gearUtility->IsReady(); });
     if (!_modelInstance)
         co_return;
-    const Combat::GearData* weapon = _gearUtility->GetEquippedWeapon();
-    const Template* weaponTemplate = weapon && weapon->ViewTemplate ? weapon->ViewTemplate : defaultWeaponTemplate;
+    const Template* weaponTemplate = PickPreviewWeapon(*_gearUtility, defaultWeaponTemplate);
     if (!weaponTemplate)
         co_return;
-    if (!weaponTemplate->FindRootComponent(typeid(Game::AgentWeaponViewController))) {
-        Log::Error("The weapon {} has no weapon view to show in the menu", weapon ? weapon->Id : "by default");
-        co_return;
-    }
     if (_weaponInstance)
         _weaponInstance->Destroy();
     _weaponInstance = weaponTemplate->Instantiate(_modelInstance->GetWeaponRoot());
     SpreadLayer();
-}
-
-// The preview's camera sees only its own layer, so that the menu's other cameras never draw the model.
-void BackgroundControllerCostume::SpreadLayer() const {
-    modelRoot->ForEachNode([layer = modelRoot->layer](Node& node) { node.layer = layer; });
 }
 
 } // namespace Main

@@ -36,7 +36,6 @@ protected:
 private:
     Routine StartWhenServiceReady();
     Task<> CreateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
-    void SpreadLayer() const;
     Routine UpdateEquippedWeapon();
     void OnGearEquipped();
     void OnActiveCostumeChanged(const std::string& id);

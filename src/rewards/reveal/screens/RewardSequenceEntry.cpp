@@ -10,50 +10,37 @@ void RewardSequenceEntry::Setup(const IRewardInfo* rewardInfo) {
     Tweens::Kill(scaleRoot);
     scaleRoot->SetLocalScale(Vec3{0});
     scaleRoot->SetActive(false);
-    gearCard->SetActive(false);
+    gearEntryController->GetNode().SetActive(false);
+    gearName->GetNode().SetActive(false);
     currencyEntryController->SetActive(false);
+    countBadge->SetActive(false);
     _enableAction = nullptr;
 
     if (const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(rewardInfo)) {
         currencyEntryController->SetActive(true);
         currencyIcon->SetSprite(currency->Currency->Icon);
         currencyText->SetText(std::to_string(currency->Amount));
-        countBadge->SetActive(false);
     } else if (const auto* gear = dynamic_cast<const GearRewardInfo*>(rewardInfo)) {
         SetupGear(*gear);
-    } else {
-        countBadge->SetActive(false);
     }
 }
 
 void RewardSequenceEntry::SetupGear(const GearRewardInfo& info) {
-    const Combat::GearData& gear = *info.Gear;
-    const Combat::GearEntrySave entry = _gearSave->GetGearEntrySave(gear.Id);
-    gearCard->SetActive(true);
-    gearIcon->SetSprite(gear.Icon);
-    gearName->SetText(gear.NameKey);
-    gearBackground->SetGradient(gear.Tier->GearBgColor1, gear.Tier->GearBgColor2);
+    const Combat::GearData* gear = info.Gear;
+    const Combat::GearEntrySave entry = _gearSave->GetGearEntrySave(gear->Id);
+    gearEntryController->Setup(gear, entry, false, true);
+    gearEntryController->GetNode().SetActive(true);
+    gearName->SetText(gear->NameKey);
+    gearName->GetNode().SetActive(true);
     countText->SetText(fmt::format("+{}", info.Amount));
     countBadge->SetActive(true);
-    AnimateCopies(gear, 0);
-    if (entry.Copies > 0)
-        _enableAction = [this, gear = &gear, gained = info.Amount] { AnimateCopies(*gear, gained); };
-}
-
-/// Shows the copies towards the next level, filling from what there was before `gained`.
-void RewardSequenceEntry::AnimateCopies(const Combat::GearData& gear, int gained) {
-    const Combat::GearEntrySave entry = _gearSave->GetGearEntrySave(gear.Id);
-    const Combat::GearTierData& tier = *gear.Tier;
-    const auto cost = tier.GetUpgradeCostForLevel(entry.Level + 1);
-    const bool isMaxed = !cost;
-    const int needed = isMaxed ? 1 : std::max(1, cost->CopiesCost);
-    const int before = std::max(0, entry.Copies - gained);
-    copiesText->SetText(isMaxed ? "MAX" : fmt::format("{}/{}", entry.Copies, needed));
-    copiesBar->SetRange(0, static_cast<float>(needed));
-    copiesBar->SetValueWithoutNotify(static_cast<float>(isMaxed ? needed : before));
-    if (gained > 0 && !isMaxed)
-        Tweens::FillTo(copiesBar, static_cast<float>(std::min(entry.Copies, needed)), copiesFillSeconds)
-            .SetEase(Ease::OutCubic);
+    // A first copy reads "NEW!" on the card; only spare copies are counted in.
+    if (entry.Copies > 0) {
+        _enableAction = [this, gear, gained = info.Amount] {
+            const int copies = _gearSave->GetGearEntrySave(gear->Id).Copies;
+            gearEntryController->AnimateProgress(copies - gained, copies);
+        };
+    }
 }
 
 void RewardSequenceEntry::PopIn() {

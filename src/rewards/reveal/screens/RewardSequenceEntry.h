@@ -1,18 +1,16 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "core/rewards/RewardInfo.h"
 #include "engine/ui/Ui.h"
 
-namespace Combat {
-class GearSave;
-struct GearData;
-} // namespace Combat
-
 namespace Rewards {
 
-/// One reward popping out of an opened chest: a currency with its amount, or a gear card with the copies gained. It
-/// stays hidden until the reveal brings it in, and its copies bar fills as it appears.
+struct GearRewardInfo;
+
+/// One reward popping out of an opened chest: a currency with its amount, or the gear card with the copies gained. It
+/// stays hidden until the reveal brings it in, and the card counts its copies up as it appears.
 class RewardSequenceEntry : public Component {
 public:
     void Setup(const IRewardInfo* rewardInfo);
@@ -25,32 +23,26 @@ public:
 
 private:
     void Reveal();
-    void SetupGear(const struct GearRewardInfo& info);
-    void AnimateCopies(const Combat::GearData& gear, int gained);
+    void SetupGear(const GearRewardInfo& info);
 
     Inject<Combat::GearSave> _gearSave{this};
 
     Ref<Node> scaleRoot;
-    Ref<Node> gearCard;
-    Ref<Box> gearBackground;
-    Ref<Image> gearIcon;
+    Ref<Combat::GearEntryController> gearEntryController;
+    /// The item's name under its card.
     Ref<Label> gearName;
-    Ref<ProgressBar> copiesBar;
-    Ref<Label> copiesText;
     Ref<Label> countText;
     /// What holds the count.
     Ref<Node> countBadge;
     Ref<Node> currencyEntryController;
     Ref<Image> currencyIcon;
     Ref<Label> currencyText;
-    float copiesFillSeconds = 0.6f;
     float popSeconds = 0.4f;
 
     std::function<void()> _enableAction;
 
-    DESCRIBE(RewardSequenceEntry, (Component), scaleRoot, gearCard, gearBackground, gearIcon, gearName, copiesBar,
-             copiesText, countText, countBadge, currencyEntryController, currencyIcon, currencyText, copiesFillSeconds,
-             popSeconds)
+    DESCRIBE(RewardSequenceEntry, (Component), scaleRoot, gearEntryController, gearName, countText, countBadge,
+             currencyEntryController, currencyIcon, currencyText, popSeconds)
 };
 
 } // namespace Rewards

@@ -65,6 +65,8 @@ const Sprite* RewardViewController::Setup(const IRewardData* rewardData, bool en
         return trail->Trail->Icon;
     Log::Error("Reward of type '{}' is not implemented in RewardPathEntryController",
                rewardData ? ShortTypeName(typeid(*rewardData)) : "null");
+    // Better no picture than that of the card's last reward.
+    icon->SetSprite(nullptr);
     return nullptr;
 }
 

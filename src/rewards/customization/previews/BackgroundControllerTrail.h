@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "rewards/customization/CosmeticData.h"
+#include "rewards/customization/previews/BackgroundController.h"
+
+// clang-format off
+namespace Combat { class GearSave; class GearUtility; }
+namespace Content { class CharacterModelController; }
+namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
+// clang-format on
+
+namespace Main {
+
+class BackgroundRenderTextureHolder;
+
+/// The player's character, in its match model, running round a loop with a trail behind it. It wears the costume that
+/// the player wears and the trail that a screen asks for, the worn one until then.
+class BackgroundControllerTrail final : public BackgroundController {
+public:
+    BackgroundRenderTextureHolder* GetHolder() const override { return _renderTextureHolder.Get(); }
+
+    /// Sets the character running round the loop, or stops it where the loop starts.
+    void SetActiveTrail(bool active);
+    /// Any trail, owned or not. Nothing happens before the character is there, but the trail shows once it is.
+    void UpdateTrail(const CustomizationSystem::TrailData* trail);
+    /// Absent while no model is loaded.
+    Ref<Animator> GetModelAnimator() const;
+
+    void OnReady() override;
+    void OnDestroy() override;
+
+private:
+    Routine StartWhenServiceReady();
+    Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
+    Routine UpdateEquippedWeapon();
+    void OnGearEquipped();
+    void OnActiveCostumeChanged(const std::string& id);
+    void OnActiveTrailChanged(const std::string& id);
+    void StartRunning();
+    void ShowRunning() const;
+
+    Inject<Combat::GearSave> _gearSave{this};
+    Inject<Combat::GearUtility> _gearUtility{this};
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<BackgroundRenderTextureHolder> _renderTextureHolder{this, "Trails"};
+
+    /// Worn when no weapon is equipped.
+    const Template* defaultWeaponTemplate = nullptr;
+    /// The loop, local to the parent of `rotationRoot`.
+    std::vector<Vec3> waypoints;
+    /// Goes round the loop, facing the way it goes; the model root is inside it.
+    Ref<Node> rotationRoot;
+    /// Units a second round the loop, and how fast the character's legs go.
+    float speed = 4;
+
+    Ref<Node> _weaponInstance;
+    Ref<Content::CharacterModelController> _modelInstance;
+    Ref<Node> _trailInstance;
+    const CustomizationSystem::CostumeData* _activeCostume = nullptr;
+    /// The worn trail, as this preview last heard of it.
+    const CustomizationSystem::TrailData* _activeTrail = nullptr;
+    /// What the character wears now, which a screen may have chosen.
+    const CustomizationSystem::TrailData* _shownTrail = nullptr;
+    bool _trailActive = false;
+    Tween _pathTween;
+
+    DESCRIBE(BackgroundControllerTrail, (BackgroundController), defaultWeaponTemplate, waypoints, rotationRoot, speed)
+};
+
+} // namespace Main
