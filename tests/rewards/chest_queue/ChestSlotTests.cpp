@@ -201,9 +201,7 @@ TEST_F(ChestQueueInfo, EachItemShowsTheIconOfWhatItCounts) {
     Start(0, "chest_gold");
     const Ref<ChestQueueInfoScreen> screen = Open(0, "chest_gold");
     const Node& root = screen->GetNode();
-    const auto iconOf = [&](std::string_view item) {
-        return root.Find(item)->GetComponent<Image>()->GetSprite();
-    };
+    const auto iconOf = [&](std::string_view item) { return root.Find(item)->GetComponent<Image>()->GetSprite(); };
     const Sprite* gold = iconOf("goldItem");
     const Sprite* gems = iconOf("gemItem");
     const Sprite* gear = iconOf("gearItem");
