@@ -12,9 +12,12 @@ using namespace Main;
 class HeldContent final : public Testing::PackagedContent {
 public:
     bool isHeld = true;
+    /// What the last load was given.
+    CancellationToken lastToken;
 
 protected:
     Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) override {
+        lastToken = token;
         co_await Wait::Until([this] { return !isHeld; });
         co_return co_await PackagedContent::LoadAssetOf(std::move(key), std::move(token), type);
     }
@@ -67,6 +70,25 @@ TEST_F(RoadCard, ACostumesPictureShowsAWheelWhileOnItsWayAndAMarkWhenItCannotBeH
 
     card->SetupReward(nullptr);
     EXPECT_EQ(Preloader(), "") << "a new reward clears the mark";
+}
+
+TEST_F(RoadCard, ACostumesPictureStopsLoadingWhenItsCardIsReplacedOrTheCardGoes) {
+    const auto& costumes = Assets::Get<CustomizationSystem::CustomizationDatabase>().Costumes;
+    card->SetupReward(std::make_shared<Rewards::CostumeRewardData>(costumes.at(1)));
+    Step();
+    const CancellationToken replaced = content->lastToken;
+    card->SetupReward(nullptr);
+    EXPECT_TRUE(replaced.IsCancelled());
+
+    card->SetupReward(std::make_shared<Rewards::CostumeRewardData>(costumes.at(1)));
+    Step();
+    const CancellationToken gone = content->lastToken;
+    EXPECT_FALSE(gone.IsCancelled());
+    card->GetNode().Destroy();
+    Step();
+    EXPECT_TRUE(gone.IsCancelled());
+    content->isHeld = false;
+    RunFor(0.1);
 }
 
 } // namespace

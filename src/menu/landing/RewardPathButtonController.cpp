@@ -44,6 +44,10 @@ void RewardPathButtonController::OnEnable() {
     Refresh().Forget();
 }
 
+void RewardPathButtonController::OnDestroy() {
+    _cardLoad.Cancel();
+}
+
 Task<> RewardPathButtonController::Refresh() {
     co_await Wait::Until([this] { return _isReady; });
     const CurrencyData& trophy = *_currencyDatabase->Trophy;
@@ -74,6 +78,7 @@ Task<> RewardPathButtonController::Refresh() {
 }
 
 void RewardPathButtonController::SetupReward(RewardDataPtr reward) {
+    _cardLoad.CancelAndRenew();
     preloaderView->SetState(LoadingState::Hide);
     if (const Ref<Image> previous = std::exchange(_currentCard, nullptr))
         previous->GetNode().Destroy();
@@ -126,9 +131,12 @@ Task<> RewardPathButtonController::LoadCostumeIcon(Ref<Image> card, std::string 
     constexpr double Timeout = 5;
     card->SetEnabled(false);
     preloaderView->SetState(LoadingState::LoadingWheel);
+    // A copy: the source is renewed when the card is replaced, and this load must see its own cancellation.
+    const CancellationToken token = _cardLoad.GetToken();
     const Sprite* icon =
-        co_await _addressableProvider->LoadAsync<Sprite>(iconAsset, &card->GetNode(), {}, false, Timeout);
-    if (!card)
+        co_await _addressableProvider->LoadAsync<Sprite>(std::move(iconAsset), &card->GetNode(), token, false, Timeout);
+    // Cancelled means this card was replaced or the component is gone: nothing here is ours to touch any more.
+    if (token.IsCancelled() || !card)
         co_return;
     card->SetEnabled(icon != nullptr);
     card->SetSprite(icon);

@@ -25,6 +25,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void OnReady() override { _isReady = true; }
     void LateUpdate() override;
 
@@ -62,6 +63,8 @@ private:
     Ref<Kto::UI::PreloaderView> preloaderView;
 
     Ref<Image> _currentCard;
+    /// Stops a costume picture's load when its card is replaced or the component goes.
+    CancellationSource _cardLoad;
     bool _isReady = false;
 
     DESCRIBE(RewardPathButtonController, (Component), button, tourIcon, progressSlider, trophyCountText,
