@@ -61,6 +61,13 @@ protected:
 
     static bool IsShown(std::string_view id) { return !UiQuery::FindById(id).empty(); }
 
+    /// How many times the gear lesson was reported under this event name.
+    size_t GearLessonEvents(std::string_view name) const {
+        return std::ranges::count_if(GetEvents(name), [](const Json& event) {
+            return event.value("tutorial_id", "") == Combat::EquipGearTutorial::TutorialId;
+        });
+    }
+
     Ref<UIFrame> frame;
     Ref<MainMenuScreen> landing;
 };
@@ -88,6 +95,8 @@ TEST_F(FirstChest, TheGearLessonLeadsToTheItemTheChestGave) {
 
     landing->GetNode().DestroyNow();
     EXPECT_TRUE(Get<Combat::EquipGearTutorial>()->IsDone()) << "a menu left half-way through the lesson ends it";
+    EXPECT_EQ(GearLessonEvents("tutorial_start"), 1U);
+    EXPECT_EQ(GearLessonEvents("tutorial_end"), 0U) << "an abandoned lesson is not reported as finished";
 }
 
 TEST_F(FirstChest, TheGearLessonEndsAtOnceWhileTheGearTabIsLocked) {
@@ -95,6 +104,8 @@ TEST_F(FirstChest, TheGearLessonEndsAtOnceWhileTheGearTabIsLocked) {
     OpenFirstChest();
     EXPECT_FALSE(IsShown("gearTutorial"));
     EXPECT_TRUE(Get<Combat::EquipGearTutorial>()->IsDone()) << "never to point at a locked tab";
+    EXPECT_EQ(GearLessonEvents("tutorial_start") + GearLessonEvents("tutorial_end"), 0U)
+        << "a lesson never given is never reported";
 }
 
 } // namespace

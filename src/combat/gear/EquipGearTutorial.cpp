@@ -15,10 +15,14 @@ bool EquipGearTutorial::CanLeadTo(const GearData* gear) const {
            _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear);
 }
 
-void EquipGearTutorial::End() {
+void EquipGearTutorial::Finish() {
     if (IsDone())
         return;
     _analyticService->TrackTutorialEnd(TutorialId);
+    Abandon();
+}
+
+void EquipGearTutorial::Abandon() {
     _savableDataFactory->Create(SaveKey, false).Set(true);
 }
 

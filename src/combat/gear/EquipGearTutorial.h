@@ -16,8 +16,9 @@ namespace Combat {
 /// starts it by opening the gear tab and handing that item to `GearMenuScreen::ShowEquipGearTutorial`; the gear menu
 /// points at the item's card and the info screen at its equip button, whose tap ends it.
 ///
-/// It ends, never to start again, as soon as it cannot be finished: when the item is not owned or already worn, or
-/// the gear tab is still locked.
+/// It is given once: `Finish` when the player equips the item, `Abandon` when it cannot be finished (the item is not
+/// owned or already worn, the gear tab is still locked) or the player leaves the menu half-way. Only a finished lesson
+/// reports its end, so that every reported end follows a reported start.
 class EquipGearTutorial : public Object {
 public:
     static constexpr const char* SaveKey = "equip_gear_tutorial";
@@ -26,7 +27,10 @@ public:
     bool IsDone() const;
     /// Whether the player can be led to equip this item now.
     bool CanLeadTo(const GearData* gear) const;
-    void End();
+    /// The player equipped the item: reports the end and never starts it again.
+    void Finish();
+    /// Never starts it again, without reporting an end.
+    void Abandon();
 
 private:
     Inject<ISavableDataFactory> _savableDataFactory{this};

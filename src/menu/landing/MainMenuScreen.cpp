@@ -159,7 +159,7 @@ void MainMenuScreen::TryStartEquipGearTutorial() {
     if (_equipGearTutorial->IsDone())
         return;
     if (!_equipGearTutorial->CanLeadTo(_grantedGear)) {
-        _equipGearTutorial->End();
+        _equipGearTutorial->Abandon();
         return;
     }
     _analyticService->TrackTutorialStart(Combat::EquipGearTutorial::TutorialId);
@@ -183,13 +183,13 @@ void MainMenuScreen::OnScreenOpened(UIScreen& screen) {
     if (_equipGearTutorial->CanLeadTo(_grantedGear))
         gearMenu->ShowEquipGearTutorial(*_grantedGear);
     else
-        _equipGearTutorial->End();
+        _equipGearTutorial->Abandon();
 }
 
 void MainMenuScreen::OnDestroy() {
     // A player who left it half-way is not led again.
     if (_isGearTutorialShowing && _equipGearTutorial && !_equipGearTutorial->IsDone())
-        _equipGearTutorial->End();
+        _equipGearTutorial->Abandon();
     UIScreen::OnDestroy();
 }
 

@@ -197,6 +197,36 @@ TEST_F(ChestQueueInfo, ReopenedForAnotherChestItShowsThatChestsContentAlone) {
         EXPECT_TRUE(IsItemShown(root, shown)) << shown;
 }
 
+TEST_F(ChestQueueInfo, EachItemShowsTheIconOfWhatItCounts) {
+    Start(0, "chest_gold");
+    const Ref<ChestQueueInfoScreen> screen = Open(0, "chest_gold");
+    const Node& root = screen->GetNode();
+    const auto iconOf = [&](std::string_view item) { return root.Find(item)->GetComponent<Image>()->GetSprite(); };
+    const Sprite* gold = iconOf("goldItem");
+    const Sprite* gems = iconOf("gemItem");
+    const Sprite* gear = iconOf("gearItem");
+    ASSERT_NE(gems, gear);
+    screen->Close();
+
+    // Without gems the gear moves up into the second item, and without gold into the first.
+    Edit<ChestData>("chest_wood").GemAmount = MinMaxInt{0, 0};
+    Edit<ChestData>("chest_silver").GoldAmount = MinMaxInt{0, 0};
+    for (const char* chestId : {"chest_wood", "chest_silver"}) {
+        Open(0, chestId);
+        screen->Close();
+        Open(0, "chest_gold");
+        EXPECT_EQ(iconOf("goldItem"), gold) << "after " << chestId;
+        EXPECT_EQ(iconOf("gemItem"), gems) << "after " << chestId;
+        EXPECT_EQ(iconOf("gearItem"), gear) << "after " << chestId;
+        screen->Close();
+    }
+    Open(0, "chest_wood");
+    EXPECT_EQ(iconOf("gemItem"), gear) << "the second item counts gear";
+    screen->Close();
+    Open(0, "chest_silver");
+    EXPECT_EQ(iconOf("goldItem"), gems) << "the first item counts gems";
+}
+
 TEST_F(ChestQueueInfo, FinishingNowSpendsTheGemsOrSaysThereAreTooFew) {
     Start(0, "chest_gold");
     SetBalance("gem", 1);

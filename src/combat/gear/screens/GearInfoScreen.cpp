@@ -188,7 +188,7 @@ void GearInfoScreen::ShowEquipTutorial() {
     _equipButton->OnClick.Subscribe(_equipButton, [this] {
         _equipButton->OnClick.Unsubscribe(_equipButton);
         _maskTutorial->GetNode().SetActive(false);
-        _equipGearTutorial->End();
+        _equipGearTutorial->Finish();
     });
     _maskTutorial->GetNode().SetActive(true);
     _maskTutorial->FitTo(*_equipButton->GetNode().GetComponent<RectTransform>(), true);

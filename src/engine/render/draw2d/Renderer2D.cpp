@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/runtime/FrameLoop.h"
+#include "engine/scene/Scenes.h"
 
 #include <GLES3/gl3.h>
 
@@ -48,6 +49,13 @@ void Renderer2D::OnMade() {
     FrameLoop::On(Phase::TimeUpdate).Subscribe(this, [this] {
         if (_atlas.Trim())
             _pages.clear();
+    });
+    // Little of what one scene showed is seen in the next, and it would stay until the pages overflowed.
+    Scenes::OnLoaded().Subscribe(this, [this](Scene&, LoadMode mode) {
+        if (mode == LoadMode::Single) {
+            _atlas.Clear();
+            _pages.clear();
+        }
     });
 }
 

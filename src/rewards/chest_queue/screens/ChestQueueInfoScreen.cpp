@@ -24,6 +24,10 @@ std::string ChestQueueInfoScreen::FormatRemaining(milliseconds remaining) {
 
 void ChestQueueInfoScreen::OnCreated() {
     _adCountLabel = _rewardedText->GetText();
+    // The layout draws gold in the first item and gems in the second; the screen is reused for every chest, and a
+    // chest without one of them moves the next kind into its item, so each opening puts back the icon of each kind.
+    _goldIcon = _chestContentItems.at(0).icon->GetSprite();
+    _gemIcon = _chestContentItems.at(1).icon->GetSprite();
     _rewardedButton->OnClick.Subscribe(this, [this] { WatchAd().Forget(); });
     _paidButton->OnClick.Subscribe(this, &ChestQueueInfoScreen::FinishNow);
     for (const Ref<Button>& close : _closeButtons)
@@ -59,11 +63,15 @@ void ChestQueueInfoScreen::FillContent() {
     const int gems = _currencyUtility->GetCurrencyWithTour(chest.GemAmount);
 
     std::size_t filled = 0;
-    const auto fill = [&](const std::string& amount) { _chestContentItems.at(filled++).amount->SetText(amount); };
+    const auto fill = [&](const Sprite* icon, const std::string& amount) {
+        const ChestContentItem& item = _chestContentItems.at(filled++);
+        item.icon->SetSprite(icon);
+        item.amount->SetText(amount);
+    };
     if (gold > 0)
-        fill(std::to_string(gold));
+        fill(_goldIcon, std::to_string(gold));
     if (gems > 0)
-        fill(std::to_string(gems));
+        fill(_gemIcon, std::to_string(gems));
 
     const auto tierCounts = chest.GetQuantityForTour(tourIndex);
     if (!tierCounts.empty()) {
@@ -76,8 +84,7 @@ void ChestQueueInfoScreen::FillContent() {
         if (high > 0) {
             const int from = low * chest.PullCount.Min;
             const int to = high * chest.PullCount.Max;
-            _chestContentItems.at(filled).icon->SetSprite(_gearIcon);
-            fill(from != 0 && from != to ? fmt::format("x{}~{}", from, to) : fmt::format("x{}", to));
+            fill(_gearIcon, from != 0 && from != to ? fmt::format("x{}~{}", from, to) : fmt::format("x{}", to));
         }
     }
 

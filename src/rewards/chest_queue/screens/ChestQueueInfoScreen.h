@@ -81,6 +81,8 @@ private:
     const Sprite* _gearIcon = nullptr;
     Ref<Animator> _screenAnimator;
 
+    const Sprite* _goldIcon = nullptr;
+    const Sprite* _gemIcon = nullptr;
     std::string _adCountLabel;
     bool _adCountRefreshEnabled = false;
     bool _isWatchingAd = false;

@@ -4,6 +4,7 @@
 #include "engine/render/draw2d/Renderer2D.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/sprites/Sprite.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/Offscreen.h"
 
@@ -159,6 +160,12 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     EXPECT_EQ(atlas.GetPageCount(), 0u);
     drawCrowdedFrame();
     EXPECT_EQ(atlas.GetPageCount(), 3u);
+
+    AddAssetFile("scenes/Next.xml", "<Scene/>");
+    Await(Scenes::Load("Next").done);
+    EXPECT_EQ(atlas.GetPageCount(), 0u) << "a new scene starts with an empty atlas";
+    list.AddSprite(*square, Whole);
+    ExpectPixels({{{50, 50}, Red}});
 }
 
 } // namespace
