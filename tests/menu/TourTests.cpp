@@ -110,6 +110,8 @@ TEST_F(TourScreens, OnlyAnUnlockedTourCanBePlayedFromTheSelector) {
         const Ref<TourEntryController> entry = card->GetComponent<TourEntryController>();
         const bool isUnlocked = selector->IsTourUnlocked(*entry->GetTour());
         EXPECT_EQ(card->Find("locked")->IsActive(), !isUnlocked);
+        EXPECT_EQ(card->Find("name")->GetComponent<Label>()->GetText(), entry->GetTour()->GetOneLineName())
+            << "the card's name fits on one line";
         card->Find("playButton")->GetComponent<Button>()->Click();
     }
     EXPECT_EQ(played, std::vector{tours.Tours.front()}) << "a new player has the first tour alone";

@@ -20,6 +20,13 @@ FloatRange TourData::GetAiAtkMultiplier() const {
     return GetInfo(*this).aiAtkMultiplier;
 }
 
+std::string TourData::GetOneLineName() const {
+    std::string name = NameKey;
+    for (std::size_t at; (at = name.find("<br>")) != std::string::npos;)
+        name.replace(at, 4, " ");
+    return name;
+}
+
 RewardDataPtr TourData::GetWinRewardData() const {
     return ToRewardData(WinRewards);
 }

@@ -38,6 +38,8 @@ struct TourData : UniqueDataAsset {
     std::vector<CurrencyRewardData> LoseRewards;
 
     bool HasEntryCost() const { return EntryCost.value > 0 && EntryCost.currencyData; }
+    /// The name with its line breaks turned into spaces, for a line that has the room.
+    std::string GetOneLineName() const;
 
     /// From the remote settings; zeros if those do not list this tour.
     FloatRange GetAiHpMultiplier() const;

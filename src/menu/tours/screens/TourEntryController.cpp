@@ -28,7 +28,7 @@ void TourEntryController::Setup(const TourData& tourData, bool isUnlocked, bool 
     _logoImage->SetSprite(tourData.Logo);
     _logoImage->SetEnabled(tourData.Logo != nullptr);
     _pictureImage->SetSprite(tourData.BackgroundImage);
-    _nameText->SetText(tourData.NameKey);
+    _nameText->SetText(tourData.GetOneLineName());
     _backgroundImage->color = tourData.BgColor;
     _gradient->gradient = tourData.Gradient;
 

@@ -14,10 +14,7 @@ void TourUnlockedScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
     const TourData& tour = *Parameters;
     _tourLogo->SetSprite(tour.Logo);
-    std::string name = tour.NameKey;
-    for (std::size_t at; (at = name.find("<br>")) != std::string::npos;)
-        name.replace(at, 4, " ");
-    _tourName->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + name);
+    _tourName->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + tour.GetOneLineName());
     ShowGear(tour);
 }
 
