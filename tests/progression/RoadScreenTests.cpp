@@ -1,4 +1,5 @@
 #include "app/features/CurrencyUnlockedScreen.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
@@ -201,14 +202,28 @@ TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmount) {
     }
 }
 
-TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithTheGearItBrings) {
-    const Ref<RewardPathEntryController> view =
-        Show("screens/road/TourCell", R"({"kind": "Tour", "Tour": "coral_beach"})");
-    EXPECT_EQ(TextOf(view, "tourNameText"), "Coral Beach");
-    const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
-    const auto* tour = *std::ranges::find_if(tours, [](const auto* each) { return each->Uid == "coral_beach"; });
-    EXPECT_FALSE(tour->GearsAddedInChests.empty());
-    EXPECT_EQ(UiQuery::FindById("gearAnchor").at(0)->GetChildren().size(), tour->GearsAddedInChests.size());
+TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithAGearCardForEachItemItsChestsBring) {
+    // One cell, handed from one tour to the next: the cards of the first are gone, and none shows the player's copies.
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/TourCell");
+    for (const auto& [tourId, name] : {std::pair{"coral_beach", "Coral Beach"}, {"candy_town", "Candy Town"}}) {
+        GiveEntry(view, fmt::format(R"({{"kind": "Tour", "Tour": "{}"}})", tourId));
+        EXPECT_EQ(TextOf(view, "tourNameText"), name);
+        const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
+        const auto* tour = *std::ranges::find_if(tours, [&](const auto* each) { return each->Uid == tourId; });
+        ASSERT_FALSE(tour->GearsAddedInChests.empty());
+        const std::vector<Ref<Node>> cards = view->GetNode().Find("gearAnchor")->ListChildren();
+        ASSERT_EQ(cards.size(), tour->GearsAddedInChests.size()) << tourId;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Ref<Combat::GearEntryController> card = cards[i]->GetComponent<Combat::GearEntryController>();
+            ASSERT_TRUE(card) << tourId;
+            EXPECT_EQ(card->GetGear(), tour->GearsAddedInChests[i]) << tourId;
+            // Not owned, yet shown as the item itself rather than locked, with no level, copies or price.
+            EXPECT_TRUE(cards[i]->Find("activeContent")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("inactiveContent")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("infoRoot")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("levelTag")->IsActive());
+        }
+    }
 }
 
 } // namespace

@@ -126,7 +126,7 @@ void RewardPathTourEntryController::SetupReward(const IRewardData* reward) {
     for (const Ref<Node>& card : gearAnchor->ListChildren())
         card->DestroyNow();
     for (const Combat::GearData* gear : tour.GearsAddedInChests)
-        gearCardTemplate->Instantiate(gearAnchor)->GetComponentInChildren<Image>()->SetSprite(gear->Icon);
+        gearCardTemplate.Instantiate(gearAnchor)->SetupDisplayOnly(*gear);
 }
 
 } // namespace Progression

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/ui_framework/helpers/PreloaderView.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "core/toolbox/values/MinMax.h"
 #include "engine/ui/Ui.h"
 #include "progression/road/RewardPathData.h"
@@ -77,8 +78,8 @@ private:
     Ref<Box> gradientBackground;
     Ref<Node> gearRoot;
     Ref<Node> gearAnchor;
-    /// A small card of one item.
-    const Template* gearCardTemplate = nullptr;
+    /// The game's gear card, sized for the cell, showing the item alone.
+    Prefab<Combat::GearEntryController> gearCardTemplate;
 
     DESCRIBE(RewardPathTourEntryController, (RewardPathEntryController), tourNameText, tourLogo, backgroundImage,
              gradientBackground, gearRoot, gearAnchor, gearCardTemplate)
