@@ -118,6 +118,18 @@ TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
     const Ref<CanvasGroup> coinBars =
         frame->Get<RewardPathScreen>()->GetNode().Find("currencyPanel")->GetComponent<CanvasGroup>();
     EXPECT_TRUE(RunUntil([&] { return coinBars->alpha == 1; }, 2)) << "the coin bars show for the coins to land on";
+    // The popup covers the whole screen, so the bars and the coins in the air have to be drawn over it to be seen.
+    const std::vector<Ref<Node>> topmostFirst = UiQuery::ListShownNodes();
+    const auto drawnAt = [&](const Node& node) {
+        return std::ranges::find_if(topmostFirst, [&](const Ref<Node>& each) { return &*each == &node; }) -
+               topmostFirst.begin();
+    };
+    const Node& popup = frame->Get<App::CurrencyUnlockedScreen>()->GetNode();
+    const Ref<Node> coinBar = coinBars->GetNode().Find("coinBar");
+    const std::vector<Ref<Node>> coins = UiQuery::FindByComponent("UIFlowHandler");
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_LT(drawnAt(*coinBar), drawnAt(popup));
+    EXPECT_LT(drawnAt(*coins.front()), drawnAt(popup));
     EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));
     EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
 }
