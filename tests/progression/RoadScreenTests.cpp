@@ -198,19 +198,22 @@ TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndOnlyTheAmountsThatItHas) 
     }
 }
 
-TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmount) {
+TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmountAndUnlocksSayWhatTheyUnlock) {
     AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon"},
-        {R"({"kind": "Feature", "Feature": "gear"})", nullptr},
-        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr}};
+    // In list order, so that the chest follows an unlock and must not keep its name.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"({"kind": "Feature", "Feature": "rewarded_meter"})", nullptr, "BONUS METER"},
+        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon", ""},
+        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr, "DEATHMATCH"}};
     const Ref<RewardPathEntryController> view = MakeCell("screens/road/PictureCell");
-    for (const auto& [reward, icon] : cases) {
+    for (const auto& [reward, icon, caption] : cases) {
         GiveEntry(view, reward);
         EXPECT_EQ(TextOf(view, "rewardCountText"), "") << reward;
         EXPECT_TRUE(IconOf(view)) << reward;
         if (icon)
             EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
+        EXPECT_EQ(view->GetNode().Find("captionText")->IsActive() ? TextOf(view, "captionText") : "", caption)
+            << reward;
     }
 }
 

@@ -43,8 +43,13 @@ protected:
 
     Ref<Image> rewardIcon;
     Ref<Label> rewardCountText;
+    /// The name of what a feature or a mode cell unlocks, which its picture alone may not tell; none on a cell that
+    /// shows no such unlock.
+    Ref<Label> captionText;
 
 private:
+    void ShowCaption(const std::string& name);
+
     Task<> LoadCostumeIcon(std::string key);
     void ShowIcon(const Sprite* sprite);
 
@@ -63,7 +68,7 @@ private:
     CancellationSource _destroyed;
 
     DESCRIBE(RewardPathEntryController, (Component), ProgressOffsetStart, cellHeight, rewardIcon, rewardCountText,
-             trophyCountText, claimButton, preloaderView, lockedContent, claimedContent, claimableContent)
+             captionText, trophyCountText, claimButton, preloaderView, lockedContent, claimedContent, claimableContent)
 };
 
 /// The richer cell of a new tour: its name, logo and colours, and the gear that its chests bring.
