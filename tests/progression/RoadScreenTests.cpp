@@ -1,4 +1,5 @@
 #include "app/features/CurrencyUnlockedScreen.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
@@ -117,6 +118,18 @@ TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
     const Ref<CanvasGroup> coinBars =
         frame->Get<RewardPathScreen>()->GetNode().Find("currencyPanel")->GetComponent<CanvasGroup>();
     EXPECT_TRUE(RunUntil([&] { return coinBars->alpha == 1; }, 2)) << "the coin bars show for the coins to land on";
+    // The popup covers the whole screen, so the bars and the coins in the air have to be drawn over it to be seen.
+    const std::vector<Ref<Node>> topmostFirst = UiQuery::ListShownNodes();
+    const auto drawnAt = [&](const Node& node) {
+        return std::ranges::find_if(topmostFirst, [&](const Ref<Node>& each) { return &*each == &node; }) -
+               topmostFirst.begin();
+    };
+    const Node& popup = frame->Get<App::CurrencyUnlockedScreen>()->GetNode();
+    const Ref<Node> coinBar = coinBars->GetNode().Find("coinBar");
+    const std::vector<Ref<Node>> coins = UiQuery::FindByComponent("UIFlowHandler");
+    ASSERT_EQ(coins.size(), 1u);
+    EXPECT_LT(drawnAt(*coinBar), drawnAt(popup));
+    EXPECT_LT(drawnAt(*coins.front()), drawnAt(popup));
     EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));
     EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
 }
@@ -185,30 +198,47 @@ TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndOnlyTheAmountsThatItHas) 
     }
 }
 
-TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmount) {
+TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmountAndUnlocksSayWhatTheyUnlock) {
     AddAssetFile("data/rewards/wooden_prize.json", R"({"RewardData": {"kind": "Chest", "ChestData": "chest_wood"}})");
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon"},
-        {R"({"kind": "Feature", "Feature": "gear"})", nullptr},
-        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr}};
+    // In list order, so that the chest follows an unlock and must not keep its name.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"({"kind": "Feature", "Feature": "rewarded_meter"})", nullptr, "BONUS METER"},
+        {R"({"kind": "Reference", "DataAsset": "wooden_prize"})", "chests/wood/icon", ""},
+        {R"({"kind": "Mode", "Mode": "deathmatch"})", nullptr, "DEATHMATCH"}};
     const Ref<RewardPathEntryController> view = MakeCell("screens/road/PictureCell");
-    for (const auto& [reward, icon] : cases) {
+    for (const auto& [reward, icon, caption] : cases) {
         GiveEntry(view, reward);
         EXPECT_EQ(TextOf(view, "rewardCountText"), "") << reward;
         EXPECT_TRUE(IconOf(view)) << reward;
         if (icon)
             EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>(icon)) << reward;
+        EXPECT_EQ(view->GetNode().Find("captionText")->IsActive() ? TextOf(view, "captionText") : "", caption)
+            << reward;
     }
 }
 
-TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithTheGearItBrings) {
-    const Ref<RewardPathEntryController> view =
-        Show("screens/road/TourCell", R"({"kind": "Tour", "Tour": "coral_beach"})");
-    EXPECT_EQ(TextOf(view, "tourNameText"), "Coral Beach");
-    const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
-    const auto* tour = *std::ranges::find_if(tours, [](const auto* each) { return each->Uid == "coral_beach"; });
-    EXPECT_FALSE(tour->GearsAddedInChests.empty());
-    EXPECT_EQ(UiQuery::FindById("gearAnchor").at(0)->GetChildren().size(), tour->GearsAddedInChests.size());
+TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithAGearCardForEachItemItsChestsBring) {
+    // One cell, handed from one tour to the next: the cards of the first are gone, and none shows the player's copies.
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/TourCell");
+    for (const auto& [tourId, name] : {std::pair{"coral_beach", "Coral Beach"}, {"candy_town", "Candy Town"}}) {
+        GiveEntry(view, fmt::format(R"({{"kind": "Tour", "Tour": "{}"}})", tourId));
+        EXPECT_EQ(TextOf(view, "tourNameText"), name);
+        const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
+        const auto* tour = *std::ranges::find_if(tours, [&](const auto* each) { return each->Uid == tourId; });
+        ASSERT_FALSE(tour->GearsAddedInChests.empty());
+        const std::vector<Ref<Node>> cards = view->GetNode().Find("gearAnchor")->ListChildren();
+        ASSERT_EQ(cards.size(), tour->GearsAddedInChests.size()) << tourId;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Ref<Combat::GearEntryController> card = cards[i]->GetComponent<Combat::GearEntryController>();
+            ASSERT_TRUE(card) << tourId;
+            EXPECT_EQ(card->GetGear(), tour->GearsAddedInChests[i]) << tourId;
+            // Not owned, yet shown as the item itself rather than locked, with no level, copies or price.
+            EXPECT_TRUE(cards[i]->Find("activeContent")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("inactiveContent")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("infoRoot")->IsActive());
+            EXPECT_FALSE(cards[i]->Find("levelTag")->IsActive());
+        }
+    }
 }
 
 } // namespace

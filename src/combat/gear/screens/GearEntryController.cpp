@@ -126,6 +126,8 @@ void GearEntryController::SetupDisplayOnly(const GearData& data) {
     allowUpgrade = false;
     Setup(&data, {}, false, false);
     _levelText->SetText("");
+    // Its backing would be an empty tag.
+    Show(_levelRoot, false);
     Show(_activeContent, true);
     Show(_inactiveContent, false);
     Show(_infoRoot, false);

@@ -48,6 +48,7 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
     using namespace Rewards;
     if (preloaderView)
         preloaderView->SetState(LoadingState::Hide);
+    ShowCaption("");
 
     // Chests, features and modes have cells of their own with no amount, so theirs is never touched; the other kinds
     // share a cell, and one without an amount clears what the cell's last entry left.
@@ -65,12 +66,14 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
         rewardCountText->SetText("");
     } else if (const auto* feature = dynamic_cast<const FeatureRewardData*>(reward)) {
         ShowIcon(feature->Feature->Icon);
+        ShowCaption(feature->Feature->Title);
     } else if (const auto* gear = dynamic_cast<const GearRewardData*>(reward);
                gear && typeid(*reward) == typeid(GearRewardData)) {
         ShowIcon(gear->Gear->Icon);
         rewardCountText->SetText("x" + GetFormattedAmount(gear->Amount));
     } else if (const auto* mode = dynamic_cast<const ModeRewardData*>(reward)) {
         ShowIcon(mode->Mode->Icon);
+        ShowCaption(mode->Mode->Title);
     } else if (const auto* fragment = dynamic_cast<const CostumeFragmentRewardData*>(reward)) {
         LoadCostumeIcon(fragment->Costume->IconAsset).Forget();
         rewardCountText->SetText(fmt::format("x{}", fragment->Amount));
@@ -87,6 +90,15 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
         Log::Error("Reward of type '{}' is not implemented in RewardPathEntryController",
                    reward ? ShortTypeName(typeid(*reward)) : "null");
     }
+}
+
+void RewardPathEntryController::ShowCaption(const std::string& name) {
+    if (!captionText)
+        return;
+    std::string caption = name;
+    std::ranges::transform(caption, caption.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    captionText->SetText(caption);
+    captionText->GetNode().SetActive(!caption.empty());
 }
 
 void RewardPathEntryController::ShowIcon(const Sprite* sprite) {
@@ -126,7 +138,7 @@ void RewardPathTourEntryController::SetupReward(const IRewardData* reward) {
     for (const Ref<Node>& card : gearAnchor->ListChildren())
         card->DestroyNow();
     for (const Combat::GearData* gear : tour.GearsAddedInChests)
-        gearCardTemplate->Instantiate(gearAnchor)->GetComponentInChildren<Image>()->SetSprite(gear->Icon);
+        gearCardTemplate.Instantiate(gearAnchor)->SetupDisplayOnly(*gear);
 }
 
 } // namespace Progression

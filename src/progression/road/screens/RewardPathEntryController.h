@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/ui_framework/helpers/PreloaderView.h"
+#include "combat/gear/screens/GearEntryController.h"
 #include "core/toolbox/values/MinMax.h"
 #include "engine/ui/Ui.h"
 #include "progression/road/RewardPathData.h"
@@ -42,8 +43,13 @@ protected:
 
     Ref<Image> rewardIcon;
     Ref<Label> rewardCountText;
+    /// The name of what a feature or a mode cell unlocks, which its picture alone may not tell; none on a cell that
+    /// shows no such unlock.
+    Ref<Label> captionText;
 
 private:
+    void ShowCaption(const std::string& name);
+
     Task<> LoadCostumeIcon(std::string key);
     void ShowIcon(const Sprite* sprite);
 
@@ -62,7 +68,7 @@ private:
     CancellationSource _destroyed;
 
     DESCRIBE(RewardPathEntryController, (Component), ProgressOffsetStart, cellHeight, rewardIcon, rewardCountText,
-             trophyCountText, claimButton, preloaderView, lockedContent, claimedContent, claimableContent)
+             captionText, trophyCountText, claimButton, preloaderView, lockedContent, claimedContent, claimableContent)
 };
 
 /// The richer cell of a new tour: its name, logo and colours, and the gear that its chests bring.
@@ -77,8 +83,8 @@ private:
     Ref<Box> gradientBackground;
     Ref<Node> gearRoot;
     Ref<Node> gearAnchor;
-    /// A small card of one item.
-    const Template* gearCardTemplate = nullptr;
+    /// The game's gear card, sized for the cell, showing the item alone.
+    Prefab<Combat::GearEntryController> gearCardTemplate;
 
     DESCRIBE(RewardPathTourEntryController, (RewardPathEntryController), tourNameText, tourLogo, backgroundImage,
              gradientBackground, gearRoot, gearAnchor, gearCardTemplate)

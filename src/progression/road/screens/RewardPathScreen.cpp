@@ -158,7 +158,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
     }
 
-    // A popup that announces the reward stays up while the road goes on: coins fly to their bar behind it.
+    // A popup that announces the reward stays up while the road goes on: coins fly over it to their bar.
     const Shown shown = co_await ShowReward(claim);
     if (!shown.screen) {
         if (!shown.goOn)
@@ -234,7 +234,7 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
 
     _isCurrencyPending = true;
     _flow = _uiFlowPool->Get();
-    _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
+    _flow->GetNode().SetParent(flightLayer, Keep::WorldPose);
     _flow->GetRectTransform().SetAnchoredPosition({0, 0});
     // From the entry's card, while it is in sight.
     if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))

@@ -95,6 +95,8 @@ private:
     Ref<CurrencyBar> coinBar;
     Ref<CurrencyBar> gemBar;
     Ref<CurrencyBar> ticketBar;
+    /// Where the coins fly, over whatever popup announced them.
+    Ref<Node> flightLayer;
     /// Plays while the count runs.
     const AudioData* countingSound = nullptr;
     const AudioData* claimSound = nullptr;
@@ -106,7 +108,7 @@ private:
 
     DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar, markerBar,
              trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, coinBar, gemBar, ticketBar,
-             countingSound, claimSound)
+             flightLayer, countingSound, claimSound)
 };
 
 } // namespace Progression
