@@ -13,15 +13,29 @@ std::uint16_t Atlas::ChooseResolution(float pixels, int highest) {
     // Small things seldom line up with the screen's pixels, and stay sharper when sampled from a finer picture.
     const float wanted = pixels < 64 ? std::min(pixels * 1.25f, 64.0f) : pixels;
     int resolution = 16;
-    for (bool isPowerOfTwo = true; resolution < highest && static_cast<float>(resolution) < wanted;
-         isPowerOfTwo = !isPowerOfTwo)
-        resolution = isPowerOfTwo ? resolution * 3 / 2 : resolution * 4 / 3;
+    while (resolution < highest && static_cast<float>(resolution) < wanted)
+        resolution = NextResolution(resolution);
     return static_cast<std::uint16_t>(std::min(resolution, highest));
+}
+
+int Atlas::NextResolution(int resolution) {
+    const bool isPowerOfTwo = (resolution & (resolution - 1)) == 0;
+    return isPowerOfTwo ? resolution * 3 / 2 : resolution * 4 / 3;
 }
 
 const AtlasRegion* Atlas::Find(const Key& key) const {
     const auto found = _regions.find(key);
     return found == _regions.end() ? nullptr : &found->second;
+}
+
+const AtlasRegion* Atlas::FindAtLeast(const Key& key) const {
+    Key finer = key;
+    for (int resolution = key.resolution; resolution <= key.resolution * 2; resolution = NextResolution(resolution)) {
+        finer.resolution = static_cast<std::uint16_t>(resolution);
+        if (const AtlasRegion* region = Find(finer))
+            return region;
+    }
+    return nullptr;
 }
 
 const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent) {
@@ -77,10 +91,20 @@ std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     }
     const int y = page.shelves.back().y + page.shelves.back().height;
     const int height = (size.y + 7) / 8 * 8;
-    if (y + height > PageSize)
+    if (y + height <= PageSize) {
+        page.shelves.push_back({y, height, size.x});
+        return placed({0, y});
+    }
+    // A full page would rather waste the top of a tall shelf than have the picture open a page of its own.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        if (size.y <= shelf.height && shelf.usedWidth + size.x <= PageSize &&
+            (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
+    }
+    if (!lowest)
         return std::nullopt;
-    page.shelves.push_back({y, height, size.x});
-    return placed({0, y});
+    return placed({std::exchange(lowest->usedWidth, lowest->usedWidth + size.x), lowest->y});
 }
 
 void Atlas::AddPage() {

@@ -49,6 +49,9 @@ public:
     static std::uint16_t ChooseResolution(float pixels, int highest);
 
     const AtlasRegion* Find(const Key& key) const;
+    /// The picture at that resolution or at one up to twice as fine: a thing that shrinks or pulses is drawn from the
+    /// copy it already has instead of one more copy per size.
+    const AtlasRegion* FindAtLeast(const Key& key) const;
     /// The picture has to be smaller than a page.
     const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
@@ -81,6 +84,7 @@ private:
         std::size_t operator()(const Key& key) const;
     };
 
+    static int NextResolution(int resolution);
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     void AddPage();
     void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);

@@ -90,7 +90,7 @@ const AtlasRegion& Sprite::Locate(Atlas& atlas, Vec2 pixels, float screenSide) c
         highest = std::min<int>(highest, Atlas::ChooseResolution(screenSide, HighestResolution));
     const Atlas::Key key{.source = _serial,
                          .resolution = Atlas::ChooseResolution(longerSide * std::max(scale.x, scale.y), highest)};
-    const AtlasRegion* region = atlas.Find(key);
+    const AtlasRegion* region = atlas.FindAtLeast(key);
     return region ? *region : atlas.Add(key, Rasterize(key.resolution));
 }
 

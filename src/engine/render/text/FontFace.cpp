@@ -107,7 +107,7 @@ const AtlasRegion& FontFace::Locate(Atlas& atlas, std::uint32_t glyph, float pix
     const Atlas::Key key{
         _serial, glyph, Atlas::ChooseResolution(pixels, HighestResolution),
         static_cast<std::uint16_t>(std::lround(std::clamp(outline, 0.0f, WidestOutline) / OutlineStep))};
-    const AtlasRegion* region = atlas.Find(key);
+    const AtlasRegion* region = atlas.FindAtLeast(key);
     return region ? *region : Rasterize(atlas, key);
 }
 

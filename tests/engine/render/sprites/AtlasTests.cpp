@@ -19,6 +19,24 @@ TEST(Atlas, ALargePictureKeepsAPageToItselfSoThatSmallOnesStayTogether) {
     EXPECT_EQ(atlas.GetPageCount(), 2u);
 }
 
+TEST(Atlas, AFullPageFillsTheRoomBesideATallShelfBeforeOpeningAnother) {
+    Atlas atlas;
+    for (std::uint32_t item = 0; item < 4; ++item)
+        atlas.Add({.source = 1, .item = item}, Bitmap({900, 1000}));
+    EXPECT_EQ(atlas.Add({.source = 2}, Bitmap(Vec2i(100))).page, 0u);
+    EXPECT_EQ(atlas.GetPageCount(), 1u);
+}
+
+TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
+    Atlas atlas;
+    atlas.Add({.source = 1, .resolution = 64}, Bitmap(Vec2i(64)));
+    for (const auto [resolution, isFound] : {std::pair{64, true}, {48, true}, {32, true}, {24, false}, {96, false}}) {
+        const Atlas::Key key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
+        EXPECT_EQ(atlas.FindAtLeast(key) != nullptr, isFound) << resolution;
+    }
+    EXPECT_EQ(atlas.FindAtLeast({.source = 2, .resolution = 48}), nullptr) << "another picture's copy";
+}
+
 TEST(Atlas, APictureGoesUpWithItsEdgesRepeatedAndThePageReachesNoFurther) {
     Atlas atlas;
     Bitmap picture({3, 2});
@@ -51,8 +69,8 @@ TEST(Atlas, APictureGoesUpWithItsEdgesRepeatedAndThePageReachesNoFurther) {
 
 TEST(Atlas, APictureLargerThanTheScreenIsNoFinerThanTheScreenCanShow) {
     const Owned<Sprite> square = Sprite::FromSvg("<svg viewBox='0 0 30 30'><path d='M0 0h30v30H0z'/></svg>", "a.svg");
-    Atlas atlas;
     for (const auto [screen, side] : {std::pair{0.0f, 1536}, {960.0f, 1024}, {1920.0f, 1536}, {400.0f, 512}}) {
+        Atlas atlas;
         const AtlasRegion& region = square->Locate(atlas, Vec2(3000), screen);
         EXPECT_EQ(std::lround(region.uv.GetSize().x * Atlas::PageSize), side) << screen;
     }
