@@ -1,4 +1,5 @@
-// Every model. Variants: BONES n (else one placement an instance), TOON or SOFT (else unlit), OUTLINE, BLENDED, PATTERN name.
+// Every model. Variants: BONES n (else one placement an instance), TOON or SOFT (else unlit), OUTLINE, BLENDED,
+// PATTERN (with the number of each kind).
 // Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
 
 #if defined(TOON)
@@ -169,6 +170,23 @@ float Hexagons(vec2 p) {
     vec2 offset = FromHexCenter(p);
     return max(offset.x, dot(offset, vec2(0.5, 0.866))) - 0.5 + uPatternWidth * 0.5;
 }
+
+uniform int uPatternKind; // one of the PATTERN_ numbers
+
+float Pattern(vec2 p) {
+    switch (uPatternKind) {
+    case PATTERN_Checker: return Checker(p);
+    case PATTERN_Stripes: return Stripes(p);
+    case PATTERN_Tiles: return Tiles(p);
+    case PATTERN_Bricks: return Bricks(p);
+    case PATTERN_Planks: return Planks(p);
+    case PATTERN_Dots: return Dots(p);
+    case PATTERN_Hexagons: return Hexagons(p);
+    case PATTERN_Rings: return Rings(p);
+    case PATTERN_Waves: return Waves(p);
+    default: return Chevrons(p);
+    }
+}
 #endif
 
 float Edge(float at, float sharpness, float value) {
@@ -180,7 +198,7 @@ void main() {
 
 #ifdef PATTERN
     vec2 pixel = fwidth(vPatternPoint);
-    color.rgb += vPatternColor * Edge(0.0, 1.0 / max(pixel.x, pixel.y), PATTERN(vPatternPoint));
+    color.rgb += vPatternColor * Edge(0.0, 1.0 / max(pixel.x, pixel.y), Pattern(vPatternPoint));
 #endif
 
 #ifdef TOON

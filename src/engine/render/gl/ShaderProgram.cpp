@@ -29,6 +29,7 @@ void ShaderProgram::Link() {
     AttachStage(GL_VERTEX_SHADER, "#define VERTEX\n#define VARYING out\n");
     AttachStage(GL_FRAGMENT_SHADER, "#define FRAGMENT\n#define VARYING in\n");
     glLinkProgram(program);
+    DetachStages(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -37,6 +38,15 @@ void ShaderProgram::Link() {
         glGetProgramInfoLog(program, message.size(), nullptr, message.data());
         throw std::runtime_error(fmt::format("{}: {}", _name, message.data()));
     }
+}
+
+// A linked program no longer needs its stages, and the driver frees their compiled forms only once they are detached.
+void ShaderProgram::DetachStages(unsigned program) {
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, stages.size(), &count, stages.data());
+    for (GLsizei stage = 0; stage < count; ++stage)
+        glDetachShader(program, stages[stage]);
 }
 
 void ShaderProgram::AttachStage(unsigned stage, std::string_view prologue) {
@@ -55,7 +65,7 @@ void ShaderProgram::AttachStage(unsigned stage, std::string_view prologue) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
     glAttachShader(_handle.Get(), shader);
-    glDeleteShader(shader); // lives on for as long as the program does
+    glDeleteShader(shader); // lives on until it is detached
     if (!compiled)
         throw std::runtime_error(fmt::format("{}: {}", _name, message.data()));
 }

@@ -37,6 +37,7 @@ public:
 private:
     void Link();
     void AttachStage(unsigned stage, std::string_view prologue);
+    static void DetachStages(unsigned program);
     int Locate(std::string_view uniform);
 
     std::string _name;

@@ -83,7 +83,8 @@ void ModelPass::DrawBatch(std::span<const Item> batch, const View& view, const L
     };
 
     const bool isBlended = item.stage != Stage::Opaque;
-    const ModelShaders::Variant surface{hasBones, false, isBlended, material.shading, material.pattern.kind};
+    const ModelShaders::Variant surface{hasBones, false, isBlended, material.shading,
+                                        material.pattern.kind != PatternKind::None};
     const CullMode cull = material.twoSided ? CullMode::Off : CullMode::Back;
     if (!isBlended) {
         draw(surface, {BlendMode::Opaque, DepthMode::TestAndWrite, cull}, item.section->indexCount);

@@ -19,8 +19,13 @@ std::vector<std::string> GetDefines(ModelShaders::Variant variant) {
         defines.emplace_back("BLENDED");
     if (variant.shading != Shading::Unlit)
         defines.emplace_back(variant.shading == Shading::Toon ? "TOON" : "SOFT");
-    if (variant.pattern != PatternKind::None)
-        defines.push_back(fmt::format("PATTERN {}", EnumName(variant.pattern)));
+    if (variant.hasPattern) {
+        // One program draws every pattern, told which by a number: each program costs a software rasteriser about a
+        // megabyte, and the branch is the same for a whole draw.
+        defines.emplace_back("PATTERN");
+        for (const PatternKind kind : EnumValues<PatternKind>())
+            defines.push_back(fmt::format("PATTERN_{} {}", EnumName(kind), static_cast<int>(kind)));
+    }
     return defines;
 }
 
@@ -40,6 +45,7 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern, float time) {
     program.Set("uPatternTurn", Vec2(std::cos(angle), std::sin(angle)));
     program.Set("uPatternColor", pattern.color);
     program.Set("uPatternWidth", pattern.width);
+    program.Set("uPatternKind", static_cast<int>(pattern.kind));
 }
 
 } // namespace
@@ -61,7 +67,7 @@ ShaderProgram& ModelShaders::Use(Variant variant, const MaterialSettings& materi
         program.Set("uOutlineColor", material.outlineColor);
         program.Set("uOutline", Vec2(material.outline, ThinnestOutlinePixels * view.GetPixelSize()));
     }
-    if (variant.pattern != PatternKind::None)
+    if (variant.hasPattern)
         SetPattern(program, material.pattern, time);
     return program;
 }

@@ -17,7 +17,7 @@ public:
         bool isOutline = false;
         bool isBlended = false;
         Shading shading = Shading::Unlit;
-        PatternKind pattern = PatternKind::None;
+        bool hasPattern = false;
 
         auto operator<=>(const Variant&) const = default;
     };

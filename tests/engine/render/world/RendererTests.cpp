@@ -5,6 +5,8 @@
 #include "support/EngineTest.h"
 #include "support/Offscreen.h"
 
+#include <set>
+
 namespace {
 
 const Color Red{1, 0, 0};
@@ -78,19 +80,22 @@ TEST_F(Rendering, AtEveryQualityTheWindowGetsThePictureInsideItsBars) {
     }
 }
 
-TEST_F(Rendering, EveryPatternMarksASurfaceUnderEveryShading) {
+TEST_F(Rendering, EveryPatternMarksASurfaceWithItsOwnMarksUnderEveryShading) {
     const Ref<ModelRenderer> wall = AddCube("scale='9 9 1'");
     const Owned<Material> material = Make<Material>();
     material->color = Color::Black;
     wall->material = material.Get();
+    std::set<std::vector<bool>> marksSeen;
     for (const PatternKind kind : EnumValues<PatternKind>()) {
         material->shading = static_cast<Shading>(static_cast<int>(kind) % 3);
         material->pattern = {.kind = kind, .color = Red, .size = 0.1f, .width = 0.3f};
         const Screenshot picture = System<Renderer>().Capture({64, 64});
-        int marked = 0;
+        std::vector<bool> marks(64 * 64);
         for (int i = 0; i < 64 * 64; ++i)
-            marked += picture.GetPixel({i % 64, i / 64}).r > 0.35f;
+            marks[i] = picture.GetPixel({i % 64, i / 64}).r > 0.35f;
+        const auto marked = std::ranges::count(marks, true);
         EXPECT_EQ(marked > 100 && marked < 3500, kind != PatternKind::None) << EnumName(kind) << " " << marked;
+        EXPECT_TRUE(marksSeen.insert(std::move(marks)).second) << EnumName(kind) << " drew another kind's marks";
     }
 }
 
