@@ -18,26 +18,30 @@ VertexLayout MakeLayout() {
              {3, 1, AttributeType::Float, offsetof(Vertex, greyscale)}}};
 }
 
-/// Pages grow in steps of this many pixels at the least, so that a page filling up is seldom copied.
+/// Pages grow in steps of this many pixels at the least, and by half at a time, so that a page filling up is seldom
+/// copied and never much larger than what it holds.
 constexpr int PageGrowth = 256;
 
 int GrowSide(int side, int needed) {
     if (needed <= side)
         return side;
     const int rounded = (needed + PageGrowth - 1) / PageGrowth * PageGrowth;
-    return std::min(std::max(rounded, side * 2), Atlas::PageSize);
+    return std::min(std::max(rounded, side * 3 / 2), Atlas::SharedPageSide);
 }
 
-/// A page's texture holds only the part of the page that pictures reach, so that a page of a few pictures, or of one
-/// large one, costs what they do and not a whole page.
-void FitPage(Texture& page, Vec2i extent) {
-    if (!page.IsLive()) {
-        page.Create({GrowSide(0, extent.x), GrowSide(0, extent.y)});
+/// A page's texture holds only the part of the page that pictures reach, so that a page of a few pictures costs what
+/// they do and not a whole page. A page of one picture is just its size.
+void FitPage(Texture& texture, const Atlas& atlas, std::uint32_t page) {
+    const Vec2i extent = atlas.GetPageExtent(page);
+    if (extent == Vec2i(0))
+        return;
+    if (!texture.IsLive()) {
+        texture.Create(atlas.HoldsOnePicture(page) ? extent : Vec2i(GrowSide(0, extent.x), GrowSide(0, extent.y)));
         return;
     }
-    const Vec2i size = page.GetSize();
+    const Vec2i size = texture.GetSize();
     if (extent.x > size.x || extent.y > size.y)
-        page.Grow({GrowSide(size.x, extent.x), GrowSide(size.y, extent.y)});
+        texture.Grow({GrowSide(size.x, extent.x), GrowSide(size.y, extent.y)});
 }
 
 } // namespace
@@ -47,8 +51,14 @@ Renderer2D::Renderer2D() : _buffer(BufferUsage::Stream, MakeLayout()) {}
 void Renderer2D::OnMade() {
     // The pages come back as small as what is drawn next needs.
     FrameLoop::On(Phase::TimeUpdate).Subscribe(this, [this] {
-        if (_atlas.Trim())
+        if (_atlas.Trim()) {
             _pages.clear();
+            return;
+        }
+        for (const std::uint32_t page : _atlas.TakeFreedPages()) {
+            if (page < _pages.size())
+                _pages[page] = Texture();
+        }
     });
     // Little of what one scene showed is seen in the next, and it would stay until the pages overflowed.
     Scenes::OnLoaded().Subscribe(this, [this](Scene&, LoadMode mode) {
@@ -101,7 +111,7 @@ void Renderer2D::UploadAtlas() {
         return;
     _pages.resize(_atlas.GetPageCount());
     for (std::uint32_t page = 0; page < _pages.size(); ++page)
-        FitPage(_pages[page], _atlas.GetPageExtent(page));
+        FitPage(_pages[page], _atlas, page);
     for (const Atlas::Upload& upload : uploads) {
         Texture& page = _pages[upload.page];
         const Vec2i size = upload.pixels.GetSize();

@@ -1,5 +1,6 @@
 #include "engine/render/sprites/Atlas.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace Engine {
@@ -38,79 +39,148 @@ const AtlasRegion* Atlas::FindAtLeast(const Key& key) const {
     return nullptr;
 }
 
+namespace {
+
+/// Every page starts with a white corner, under which a picture that has the page to itself lies.
+constexpr int WhiteSize = 4;
+
+} // namespace
+
 const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent) {
     const Vec2i size = picture.GetSize();
     const Vec2i withRim = size + 2;
     if (std::max(withRim.x, withRim.y) > PageSize - 8)
         throw std::length_error("A picture is too large for the atlas");
 
-    // A large picture gets a page to itself. Otherwise the small ones that come after it spill onto a second page,
-    // and a screen of them drawn together switches between the two at every other picture.
-    const bool isLarge = std::max(withRim.x, withRim.y) > PageSize * 3 / 4;
-    for (auto page = static_cast<std::uint32_t>(isLarge ? _pages.size() : 0);; ++page) {
-        if (page == _pages.size())
-            AddPage();
-        if (const std::optional<Vec2i> position = Allocate(_pages[page], withRim)) {
-            _pages[page].isFull = isLarge;
-            QueueWithRim(page, *position, std::move(picture));
-            const Vec2 topLeft = Vec2(*position + 1) / float{PageSize};
-            const Vec2 bottomRight = Vec2(*position + 1 + size) / float{PageSize};
-            return _regions[key] = {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent};
-        }
+    // Large pictures among small ones would spread the small ones over more pages, and leave gaps beside them that
+    // only other large ones could fill.
+    const bool isLarge = std::max(withRim.x, withRim.y) > LargestShared;
+    const auto [page, position] = isLarge ? PlaceAlone(withRim) : PlaceAmongOthers(withRim);
+    if (isLarge)
+        RetireCoarserCopies(key);
+    QueueWithRim(page, position, std::move(picture));
+    const Vec2 topLeft = Vec2(position + 1) / float{PageSize};
+    const Vec2 bottomRight = Vec2(position + 1 + size) / float{PageSize};
+    return _regions[key] = {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent};
+}
+
+std::pair<std::uint32_t, Vec2i> Atlas::PlaceAlone(Vec2i size) {
+    const std::uint32_t page = OpenPage();
+    const Vec2i position{0, WhiteSize};
+    _pages[page].holdsOnePicture = true;
+    _pages[page].extent = glm::max(_pages[page].extent, position + size);
+    return {page, position};
+}
+
+std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size) {
+    for (std::uint32_t page = 0; page < _pages.size(); ++page) {
+        if (const std::optional<Vec2i> position = Allocate(_pages[page], size))
+            return {page, *position};
     }
+    const std::uint32_t page = OpenPage();
+    return {page, Allocate(_pages[page], size).value()};
+}
+
+// A picture that grows, such as one popping in, asks for one finer copy after another. Each serves whatever the
+// copies down to half as fine did, so their pages can go.
+void Atlas::RetireCoarserCopies(const Key& key) {
+    std::erase_if(_regions, [&](const auto& entry) {
+        const auto& [other, region] = entry;
+        const bool isReplaced = other.source == key.source && other.item == key.item && other.variant == key.variant &&
+                                other.resolution < key.resolution && other.resolution * 2 >= key.resolution;
+        if (!isReplaced || !_pages[region.page].holdsOnePicture)
+            return false;
+        _retiredPages.push_back(region.page);
+        return true;
+    });
 }
 
 bool Atlas::Trim() {
-    // If a single frame needs that many pages, emptying them again and again would not help.
+    FreeRetiredPages();
+    // If a single frame needs that much, emptying the pages again and again would not help.
     if (std::exchange(_wasJustEmptied, false))
-        _pageBudget = std::max(_pageBudget, _pages.size() + 1);
-    if (_pages.size() <= _pageBudget)
+        _texelBudget = std::max(_texelBudget, CountTexels() + std::size_t{PageSize} * PageSize / 2);
+    if (CountTexels() <= _texelBudget)
         return false;
     Clear();
     _wasJustEmptied = true;
     return true;
 }
 
+void Atlas::FreeRetiredPages() {
+    for (const std::uint32_t page : std::exchange(_retiredPages, {})) {
+        _pages[page] = {.isFree = true};
+        std::erase_if(_uploads, [page](const Upload& upload) { return upload.page == page; });
+        _freedPages.push_back(page);
+    }
+}
+
+std::size_t Atlas::CountTexels() const {
+    std::size_t texels = 0;
+    for (const Page& page : _pages)
+        texels += std::size_t(page.extent.x) * std::size_t(page.extent.y);
+    return texels;
+}
+
 void Atlas::Clear() {
     _pages.clear();
     _regions.clear();
     _uploads.clear();
+    _retiredPages.clear();
+    _freedPages.clear();
 }
 
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
-    if (page.isFull)
+    if (page.holdsOnePicture || page.isFree)
         return std::nullopt;
+    // The shelves keep to a square that doubles as the page fills, so that its texture stays about as small as
+    // what it holds.
+    for (;; page.reach = std::min(page.reach * 2, int{SharedPageSide})) {
+        if (const std::optional<Vec2i> position = AllocateWithin(page, size, page.reach))
+            return position;
+        if (page.reach == SharedPageSide)
+            break;
+    }
+    // A full page would rather waste the top of a tall shelf than open another page.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        if (size.y <= shelf.height && shelf.usedWidth + size.x <= SharedPageSide &&
+            (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
+    }
+    if (!lowest)
+        return std::nullopt;
+    const Vec2i position{std::exchange(lowest->usedWidth, lowest->usedWidth + size.x), lowest->y};
+    page.extent = glm::max(page.extent, position + size);
+    return position;
+}
+
+std::optional<Vec2i> Atlas::AllocateWithin(Page& page, Vec2i size, int reach) {
     const auto placed = [&](Vec2i position) {
         page.extent = glm::max(page.extent, position + size);
         return position;
     };
     for (Shelf& shelf : page.shelves) {
         const bool suits = size.y <= shelf.height && shelf.height <= size.y * 4 / 3 + 8;
-        if (suits && shelf.usedWidth + size.x <= PageSize)
+        if (suits && shelf.usedWidth + size.x <= reach)
             return placed({std::exchange(shelf.usedWidth, shelf.usedWidth + size.x), shelf.y});
     }
     const int y = page.shelves.back().y + page.shelves.back().height;
     const int height = (size.y + 7) / 8 * 8;
-    if (y + height <= PageSize) {
-        page.shelves.push_back({y, height, size.x});
-        return placed({0, y});
-    }
-    // A full page would rather waste the top of a tall shelf than have the picture open a page of its own.
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        if (size.y <= shelf.height && shelf.usedWidth + size.x <= PageSize &&
-            (!lowest || shelf.height < lowest->height))
-            lowest = &shelf;
-    }
-    if (!lowest)
+    if (y + height > reach || size.x > reach)
         return std::nullopt;
-    return placed({std::exchange(lowest->usedWidth, lowest->usedWidth + size.x), lowest->y});
+    page.shelves.push_back({y, height, size.x});
+    return placed({0, y});
 }
 
-void Atlas::AddPage() {
-    constexpr int WhiteSize = 4;
-    _uploads.push_back({static_cast<std::uint32_t>(_pages.size()), {0, 0}, Bitmap(Vec2i(WhiteSize), Pixel(255))});
-    _pages.push_back({.shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize)});
+std::uint32_t Atlas::OpenPage() {
+    const auto freed = std::ranges::find_if(_pages, &Page::isFree);
+    const auto page = static_cast<std::uint32_t>(freed - _pages.begin());
+    if (freed == _pages.end())
+        _pages.emplace_back();
+    _pages[page] = {.shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize)};
+    _uploads.push_back({page, {0, 0}, Bitmap(Vec2i(WhiteSize), Pixel(255))});
+    return page;
 }
 
 // The rim repeats the outermost pixels once, so that filtering at the picture's edge finds nothing of its neighbours.

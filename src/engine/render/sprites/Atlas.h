@@ -3,7 +3,9 @@
 #include "engine/render/sprites/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -18,11 +20,17 @@ struct AtlasRegion {
 };
 
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
-/// uploads them, so it works without a GL context. A page is filled from its top left corner, and its texture need
-/// only be as large as what has been placed on it.
+/// uploads them, so it works without a GL context. A page is filled from its top left corner, within a square that
+/// grows as it fills, and its texture need only be as large as what has been placed on it. A large picture has a page
+/// of its own, just its size, which it gives back when a finer copy of it takes its place.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
+    /// Pages of small pictures grow no larger, as a growing texture is copied into its successor, and the two are
+    /// held at once.
+    static constexpr int SharedPageSide = PageSize / 2;
+    /// A picture larger than this, with its rim, gets a page of its own.
+    static constexpr int LargestShared = SharedPageSide / 2;
     /// Every page is white here, so that solid shapes can join any batch.
     static inline const Vec2 WhiteUv{2.0f / PageSize};
 
@@ -55,16 +63,21 @@ public:
     /// The picture has to be smaller than a page.
     const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
-    /// Forgets everything if the pages have piled up; what is still in use comes back as it is drawn. Call it only
-    /// between frames. True if it did.
+    /// Frees the pages of copies that finer ones replaced, and forgets everything if the pages have piled up; what is
+    /// still in use comes back as it is drawn. Call it only between frames. True if it forgot everything.
     bool Trim();
 
     void Clear();
 
+    /// Pages that were freed keep their numbers, for a later picture.
     std::size_t GetPageCount() const { return _pages.size(); }
-    /// How far from the page's top left corner its pictures reach, in pixels.
+    /// How far from the page's top left corner its pictures reach, in pixels: none for a page that was freed.
     Vec2i GetPageExtent(std::uint32_t page) const { return _pages.at(page).extent; }
+    /// Its texture should be just its size, as it will never grow.
+    bool HoldsOnePicture(std::uint32_t page) const { return _pages.at(page).holdsOnePicture; }
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
+    /// The pages freed since the last call, whose textures can go.
+    std::vector<std::uint32_t> TakeFreedPages() { return std::exchange(_freedPages, {}); }
 
 private:
     /// A row that is filled from the left with pictures of about its height.
@@ -76,8 +89,10 @@ private:
     struct Page {
         std::vector<Shelf> shelves;
         Vec2i extent{0};
-        /// Holds a large picture, and nothing else.
-        bool isFull = false;
+        /// The side of the square that its shelves keep within, for now.
+        int reach = LargestShared;
+        bool holdsOnePicture = false;
+        bool isFree = false;
     };
 
     struct KeyHash {
@@ -86,13 +101,23 @@ private:
 
     static int NextResolution(int resolution);
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
-    void AddPage();
+    static std::optional<Vec2i> AllocateWithin(Page& page, Vec2i size, int reach);
+    std::pair<std::uint32_t, Vec2i> PlaceAlone(Vec2i size);
+    std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size);
+    std::uint32_t OpenPage();
+    void RetireCoarserCopies(const Key& key);
+    void FreeRetiredPages();
+    std::size_t CountTexels() const;
     void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);
 
     std::vector<Page> _pages;
     std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
     std::vector<Upload> _uploads;
-    std::size_t _pageBudget = 2;
+    /// Pages of replaced copies, which may still be drawn from until the frame ends.
+    std::vector<std::uint32_t> _retiredPages;
+    std::vector<std::uint32_t> _freedPages;
+    /// About as much as one full page.
+    std::size_t _texelBudget = std::size_t{PageSize} * PageSize;
     bool _wasJustEmptied = false;
 };
 

@@ -139,7 +139,7 @@ TEST_F(DrawList2DTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     list.AddSprite(*red, {{0, 0}, {50, 100}});
     ExpectPixels({{{25, 50}, Red}});
 
-    System<Renderer2D>().GetAtlas().Add({.item = 1}, Bitmap({1200, 1400}, Pixel(0, 0, 255, 255)));
+    System<Renderer2D>().GetAtlas().Add({.item = 1}, Bitmap({400, 500}, Pixel(0, 0, 255, 255)));
     list.AddSprite(*red, {{0, 0}, {50, 100}});
     list.AddSprite(*green, {{50, 0}, {100, 100}});
     ExpectPixels({{{25, 50}, Red}, {{75, 50}, Green}});
@@ -150,7 +150,7 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     const Owned<Sprite> square = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
     const Bitmap large(Vec2i(1030));
     const auto drawCrowdedFrame = [&] {
-        for (std::uint32_t item = 0; item < 3; ++item)
+        for (std::uint32_t item = 0; item < 5; ++item)
             atlas.Add({.item = item}, large);
         list.AddSprite(*square, Whole);
         ExpectPixels({{{50, 50}, Red}});
@@ -159,7 +159,7 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     drawCrowdedFrame();
     EXPECT_EQ(atlas.GetPageCount(), 0u);
     drawCrowdedFrame();
-    EXPECT_EQ(atlas.GetPageCount(), 3u);
+    EXPECT_EQ(atlas.GetPageCount(), 6u) << "five large pictures, and a page for the square";
 
     AddAssetFile("scenes/Next.xml", "<Scene/>");
     Await(Scenes::Load("Next").done);

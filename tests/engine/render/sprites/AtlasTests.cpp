@@ -1,6 +1,7 @@
 #include "engine/render/sprites/Atlas.h"
 #include "engine/render/sprites/Sprite.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Engine {
@@ -21,10 +22,43 @@ TEST(Atlas, ALargePictureKeepsAPageToItselfSoThatSmallOnesStayTogether) {
 
 TEST(Atlas, AFullPageFillsTheRoomBesideATallShelfBeforeOpeningAnother) {
     Atlas atlas;
-    for (std::uint32_t item = 0; item < 4; ++item)
-        atlas.Add({.source = 1, .item = item}, Bitmap({900, 1000}));
+    for (std::uint32_t item = 0; item < 15; ++item)
+        atlas.Add({.source = 1, .item = item}, Bitmap(Vec2i(240)));
+    ASSERT_EQ(atlas.GetPageCount(), 1u) << "four rows of four, but for one";
     EXPECT_EQ(atlas.Add({.source = 2}, Bitmap(Vec2i(100))).page, 0u);
     EXPECT_EQ(atlas.GetPageCount(), 1u);
+}
+
+TEST(Atlas, APageFillsASquareThatGrowsSoItsTextureStaysAsSmallAsWhatItHolds) {
+    Atlas atlas;
+    for (std::uint32_t item = 0; item < 40; ++item)
+        atlas.Add({.source = 1, .item = item}, Bitmap({100, 60}));
+    const Vec2i extent = atlas.GetPageExtent(0);
+    EXPECT_LE(std::max(extent.x, extent.y), 1024) << extent.x << "x" << extent.y;
+    EXPECT_GT(extent.y, 200) << "the pictures went into one long row";
+}
+
+TEST(Atlas, ALargePictureHasAPageJustItsSizeThatAFinerCopyGivesBackAfterTheFrame) {
+    Atlas atlas;
+    atlas.Add({.source = 9}, Bitmap(Vec2i(50)));
+    const auto addCopy = [&atlas](int resolution) {
+        const Atlas::Key key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
+        return atlas.Add(key, Bitmap(Vec2i(resolution))).page;
+    };
+    const std::uint32_t coarse = addCopy(768);
+    EXPECT_TRUE(atlas.HoldsOnePicture(coarse));
+    EXPECT_EQ(atlas.GetPageExtent(coarse), Vec2i(770, 4 + 770)) << "under the white corner of every page";
+
+    const std::uint32_t finer = addCopy(1024);
+    EXPECT_EQ(atlas.FindAtLeast({.source = 1, .resolution = 768})->page, finer) << "the finer copy serves in its place";
+    EXPECT_TRUE(atlas.TakeFreedPages().empty()) << "the coarse copy may still be drawn this frame";
+    atlas.Trim();
+    EXPECT_THAT(atlas.TakeFreedPages(), testing::ElementsAre(coarse));
+    EXPECT_EQ(atlas.GetPageExtent(coarse), Vec2i(0));
+    EXPECT_EQ(addCopy(600), coarse) << "a freed page is used again";
+    EXPECT_NE(atlas.FindAtLeast({.source = 1, .resolution = 1024}), nullptr) << "a coarser copy leaves finer ones be";
+    atlas.Trim();
+    EXPECT_TRUE(atlas.TakeFreedPages().empty());
 }
 
 TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
