@@ -1,7 +1,9 @@
 #include "app/shell/quality/OptimizationService.h"
 #include "app/ui_framework/relays/UIDragHandler.h"
 #include "content/models/CharacterModelController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/window/Display.h"
+#include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 #include "match/agents/views/AgentWeaponViewController.h"
 #include "rewards/customization/CustomizationService.h"
@@ -190,6 +192,35 @@ TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {
     preview->SetActiveSmash(false);
     EXPECT_TRUE(IsShown("dummy"));
     EXPECT_FALSE(IsShown("smashText"));
+}
+
+TEST_F(StageTest, OnlyTheFirstSmashOfAnEffectIsHeard) {
+    const auto countSounds = [] {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(),
+                                     [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+    };
+    const auto nextSmash = [&] {
+        EXPECT_TRUE(RunUntil([&] { return IsShown("dummy"); }));
+        EXPECT_TRUE(RunUntil([&] { return !IsShown("dummy"); }));
+    };
+    const Ref<BackgroundControllerSmashFX> preview = Stage<BackgroundControllerSmashFX>("menu/previews/SmashStage");
+    preview->SetStatus(true);
+    preview->SetActiveSmash(true);
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
+    nextSmash();
+    nextSmash();
+    EXPECT_EQ(countSounds(), 0) << "seen, not heard";
+
+    // Another effect is heard once, as is the same one when a screen starts the loop again.
+    preview->UpdateSmashFX(cosmetics.GetSmashFX("splat"));
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
+    preview->SetActiveSmash(false);
+    RunFor(2);
+    preview->SetActiveSmash(true);
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
 }
 
 TEST(SmashPause, AsLongAsTheParticlesLastButNoMoreThanThreeSeconds) {
