@@ -160,8 +160,8 @@ void LeagueScreen::LateUpdate() {
     Vec3 position = _trackedTarget->GetNode().GetPosition();
     const std::span<RectTransform* const> counter = _trophyCountRoot->GetChildren();
     if (_trackedTrack && !counter.empty())
-        position.x = KeepWithin(position.x, counter.front()->GetScreenRect().GetSize().x,
-                                _trackedTrack->GetScreenRect());
+        position.x =
+            KeepWithin(position.x, counter.front()->GetScreenRect().GetSize().x, _trackedTrack->GetScreenRect());
     _trophyCountRoot->GetNode().SetPosition(position);
 }
 
