@@ -105,7 +105,8 @@ TEST_F(LeagueScreenTest, TheCounterRidesOnTheHandleButStaysOverTheBarAtEitherEnd
         OpenFrom(LeagueScreenParameters::FromSave(*save));
         const Rect counter =
             UiQuery::FindById("trophyCountText").at(0)->GetParent()->GetComponent<RectTransform>()->GetScreenRect();
-        const Rect track = BarOf(first).FillSlider->GetNode().GetComponent<RectTransform>()->GetScreenRect();
+        const Rect track =
+            BarOf(first).FillSlider->GetNode().GetParent()->GetComponent<RectTransform>()->GetScreenRect();
         EXPECT_GE(counter.min.x, track.min.x - 0.5f) << points;
         EXPECT_LE(counter.max.x, track.max.x + 0.5f) << points;
         if (points == RankAt(first).UpThreshold / 2)

@@ -82,7 +82,8 @@ int LeagueScreen::UpdateGraph(RankIndex standing, int points) {
         bar.SetLocked(standing < index);
         if (index == standing) {
             _trackedTarget = bar.Handle;
-            _trackedTrack = bar.FillSlider->GetNode().GetComponent<RectTransform>();
+            // The whole rounded track, so that at no points the counter also hides the fill's rounded start.
+            _trackedTrack = bar.FillSlider->GetNode().GetParent()->GetComponent<RectTransform>();
             current = barIndex;
         }
     }
