@@ -98,6 +98,24 @@ TEST_F(LeagueScreenTest, ACountRunsInTheOldBarAndOnlyARiseMovesOnToTheNewRank) {
     EXPECT_EQ(FillOf({0, 1}), static_cast<float>(RankAt({0, 1}).UpThreshold)) << "no jump down";
 }
 
+TEST_F(LeagueScreenTest, TheCounterRidesOnTheHandleButStaysOverTheBarAtEitherEnd) {
+    const RankIndex first = ListRanks(ladder).front().first;
+    for (const int points : {0, RankAt(first).UpThreshold / 2, RankAt(first).UpThreshold - 1}) {
+        Play(points - save->GetPoints());
+        OpenFrom(LeagueScreenParameters::FromSave(*save));
+        const Rect counter =
+            UiQuery::FindById("trophyCountText").at(0)->GetParent()->GetComponent<RectTransform>()->GetScreenRect();
+        const Rect track =
+            BarOf(first).FillSlider->GetNode().GetParent()->GetComponent<RectTransform>()->GetScreenRect();
+        EXPECT_GE(counter.min.x, track.min.x - 0.5f) << points;
+        EXPECT_LE(counter.max.x, track.max.x + 0.5f) << points;
+        if (points == RankAt(first).UpThreshold / 2)
+            EXPECT_NEAR(counter.GetCenter().x, BarOf(first).Handle->GetScreenPosition().x, 0.5f) << "on the handle";
+        frame->Close<LeagueScreen>();
+        Step();
+    }
+}
+
 TEST_F(LeagueScreenTest, TheLastRankNeverMovesOn) {
     const auto ranks = ListRanks(ladder);
     const RankIndex last = ranks.back().first;

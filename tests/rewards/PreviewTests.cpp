@@ -1,8 +1,11 @@
 #include "app/shell/quality/OptimizationService.h"
 #include "app/ui_framework/relays/UIDragHandler.h"
 #include "content/models/CharacterModelController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/window/Display.h"
+#include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
+#include "game_support/PackagedContent.h"
 #include "match/agents/views/AgentWeaponViewController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
@@ -14,6 +17,7 @@
 namespace {
 
 using namespace Main;
+using ::testing::IsEmpty;
 
 /// The menu's costume preview on its stage, with a strip that spins it when dragged.
 class PreviewTest : public Testing::ProjectTest {
@@ -128,7 +132,8 @@ TEST_F(PreviewTest, ItFollowsTheWornCostumeWithOneModelAndOneWeaponAtATime) {
 /// One of the menu's stages on its own, as the menu scene injects it.
 class StageTest : public Testing::ProjectTest {
 protected:
-    StageTest() { StartProject(); }
+    /// After the constructors, so that a test's own stand-ins are bound first.
+    void SetUp() override { StartProject(); }
 
     template <class Preview>
     Ref<Preview> Stage(const char* stage) {
@@ -190,6 +195,64 @@ TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {
     preview->SetActiveSmash(false);
     EXPECT_TRUE(IsShown("dummy"));
     EXPECT_FALSE(IsShown("smashText"));
+}
+
+TEST_F(StageTest, OnlyTheFirstSmashOfAnEffectIsHeard) {
+    const auto countSounds = [] {
+        return std::ranges::count_if(Scenes::FindAll<AudioSource>(),
+                                     [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+    };
+    const auto nextSmash = [&] {
+        EXPECT_TRUE(RunUntil([&] { return IsShown("dummy"); }));
+        EXPECT_TRUE(RunUntil([&] { return !IsShown("dummy"); }));
+    };
+    const Ref<BackgroundControllerSmashFX> preview = Stage<BackgroundControllerSmashFX>("menu/previews/SmashStage");
+    preview->SetStatus(true);
+    preview->SetActiveSmash(true);
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
+    nextSmash();
+    nextSmash();
+    EXPECT_EQ(countSounds(), 0) << "seen, not heard";
+
+    // Another effect is heard once, as is the same one when a screen starts the loop again.
+    preview->UpdateSmashFX(cosmetics.GetSmashFX("splat"));
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
+    preview->SetActiveSmash(false);
+    RunFor(2);
+    preview->SetActiveSmash(true);
+    nextSmash();
+    EXPECT_EQ(countSounds(), 1);
+}
+
+/// Content in which no character can be had, the default costume's neither.
+class NoCharacters final : public Testing::PackagedContent {
+protected:
+    Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) override {
+        if (key.starts_with("characters/"))
+            return Task<const Asset*>::Completed(nullptr);
+        return PackagedContent::LoadAssetOf(std::move(key), std::move(token), type);
+    }
+};
+
+class MissingModelStageTest : public StageTest {
+protected:
+    MissingModelStageTest() { Scope().InstantiateAndBind<NoCharacters, Content::IAddressableService>(); }
+};
+
+TEST_F(MissingModelStageTest, ATrailPreviewWhoseModelCannotBeHadStaysEmptyAndRunsNothing) {
+    const Ref<BackgroundControllerTrail> preview = Stage<BackgroundControllerTrail>("menu/previews/TrailStage");
+    preview->SetStatus(true);
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(2));
+    RunFor(1);
+    EXPECT_FALSE(preview->GetModelAnimator());
+    const Ref<Node> modelRoot = root->Find("root");
+    EXPECT_TRUE(modelRoot->GetComponentsInChildren<Content::CharacterModelController>(Inactive::Include).empty());
+    EXPECT_TRUE(modelRoot->GetComponentsInChildren<ParticleSystem>(Inactive::Include).empty()) << "no trail either";
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "a model that cannot be had is no error";
+    preview->SetActiveTrail(false);
 }
 
 TEST(SmashPause, AsLongAsTheParticlesLastButNoMoreThanThreeSeconds) {

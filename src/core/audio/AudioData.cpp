@@ -5,7 +5,10 @@
 namespace Core {
 
 void AudioData::PlayAtPosition(Vec3 position) const {
-    System<AudioManager>().Play(*this, position);
+    AudioManager& audio = System<AudioManager>();
+    if (audio.IsHushed())
+        return;
+    audio.Play(*this, position);
     OnPlay();
 }
 

@@ -11,6 +11,16 @@ public:
     void Play(const AudioData& data, Vec3 position);
     void Stop(const AudioData& data, bool fadeOut);
 
+    /// Runs the action, dropping every sound that it asks for: for an effect shown over and over, which is to be heard
+    /// only the first time.
+    template <class Action>
+    void Hushed(Action&& action) {
+        ++_hushes;
+        const ScopeExit done{[this] { --_hushes; }};
+        std::forward<Action>(action)();
+    }
+    bool IsHushed() const { return _hushes > 0; }
+
 private:
     Ref<AudioController> CreateController();
     void Recycle(AudioController& controller);
@@ -18,6 +28,7 @@ private:
     Ref<Node> _root;
     GenericPool<Ref<AudioController>> _pool{[this] { return CreateController(); }};
     OrderedMap<const AudioData*, std::vector<Ref<AudioController>>> _loopedAudio;
+    int _hushes = 0;
 };
 
 } // namespace Core

@@ -15,6 +15,14 @@ void ApplyFill(const LeagueBar& bar, BarFill fill) {
     }
 }
 
+/// Where to centre something that wide near x, so that it stays within the track: at either end of a bar it stops
+/// short of the rounded tip instead of hanging out of it.
+float KeepWithin(float x, float width, const Rect& track) {
+    if (track.GetSize().x <= width)
+        return track.GetCenter().x;
+    return std::clamp(x, track.min.x + width / 2, track.max.x - width / 2);
+}
+
 } // namespace
 
 void LeagueScreen::OnCreated() {
@@ -74,6 +82,8 @@ int LeagueScreen::UpdateGraph(RankIndex standing, int points) {
         bar.SetLocked(standing < index);
         if (index == standing) {
             _trackedTarget = bar.Handle;
+            // The whole rounded track, so that at no points the counter also hides the fill's rounded start.
+            _trackedTrack = bar.FillSlider->GetNode().GetParent()->GetComponent<RectTransform>();
             current = barIndex;
         }
     }
@@ -146,8 +156,14 @@ Routine LeagueScreen::PlayClosing() {
 }
 
 void LeagueScreen::LateUpdate() {
-    if (_trackedTarget)
-        _trophyCountRoot->GetNode().SetPosition(_trackedTarget->GetNode().GetPosition());
+    if (!_trackedTarget)
+        return;
+    Vec3 position = _trackedTarget->GetNode().GetPosition();
+    const std::span<RectTransform* const> counter = _trophyCountRoot->GetChildren();
+    if (_trackedTrack && !counter.empty())
+        position.x =
+            KeepWithin(position.x, counter.front()->GetScreenRect().GetSize().x, _trackedTrack->GetScreenRect());
+    _trophyCountRoot->GetNode().SetPosition(position);
 }
 
 } // namespace Main

@@ -55,6 +55,8 @@ private:
     std::vector<Ref<LeagueBar>> _rankBars;
     Ref<Animator> _animator;
     Ref<RectTransform> _trackedTarget;
+    /// The bar that the counter stays over.
+    Ref<RectTransform> _trackedTrack;
     int _currentBarIndex = -1;
     float _lastTimeTickSound = 0;
     bool _isBarShown = false;

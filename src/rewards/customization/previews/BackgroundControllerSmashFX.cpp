@@ -1,6 +1,7 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 
 #include "app/components/effects/DecalController.h"
+#include "core/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
@@ -62,6 +63,7 @@ void BackgroundControllerSmashFX::OnActiveSmashFXChanged(const std::string& id) 
 
 void BackgroundControllerSmashFX::UpdateSmashFX(const SmashFXData* smashFX) {
     _smashTween.Kill();
+    _hasSmashSounded = false;
     if (!smashFX)
         return;
     if (!_smashBall) {
@@ -106,7 +108,12 @@ void BackgroundControllerSmashFX::Smash(const SmashFXData& smashFX) {
     _smashBall->SetActive(false);
     dummy->SetActive(false);
     smashText->SetActive(true);
-    _smashEffect = smashFX.VfxController.Play(modelRoot->GetPosition());
+    // Only the first smash of an effect is heard: again and again, every few seconds, it would nag.
+    const auto play = [&] { _smashEffect = smashFX.VfxController.Play(modelRoot->GetPosition()); };
+    if (std::exchange(_hasSmashSounded, true))
+        System<Core::AudioManager>().Hushed(play);
+    else
+        play();
     if (!_smashEffect)
         return;
     _smashEffect->GetNode().SetRotation(vfxRef->GetRotation());

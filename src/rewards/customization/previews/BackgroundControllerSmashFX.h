@@ -60,6 +60,8 @@ private:
     Ref<Node> _smashBall;
     Ref<Core::VfxController> _smashEffect;
     Sequence _smashTween;
+    /// The effect of this loop has been heard once.
+    bool _hasSmashSounded = false;
 
     DESCRIBE(BackgroundControllerSmashFX, (BackgroundController), dummy, smashText, tweenPoints, vfxRef)
 };
