@@ -1,5 +1,5 @@
-// Every model. Variants: BONES n (else one placement an instance), TOON or SOFT (else unlit), OUTLINE, BLENDED,
-// PATTERN (with the number of each kind).
+// Every model. Variants: BONES n (else one placement an instance), TOON (else soft or unlit, as uShaded says),
+// OUTLINE, BLENDED, PATTERN (with the number of each kind).
 // Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
 
 #if defined(TOON)
@@ -52,6 +52,7 @@ uniform vec4 uOutlineColor;
 uniform vec2 uOutline; // width, and the least width at a distance of one
 uniform vec4 uPattern; // 1 / size, whether it is fixed to the world, offset
 uniform vec2 uPatternTurn;
+uniform float uShaded; // 1 for soft shading, 0 for none
 
 mat3x4 Placement() {
 #ifdef BONES
@@ -101,10 +102,9 @@ void main() {
     vec3 toEye = (uEye - position) / range;
     vAngles = vec4(sun + glow * 2.0, 1.0 - dot(normal, toEye), FromHighlight(normal, toEye, max(aTraits.z, uFinish.y)));
     vec3 light = vec3(kept);
-#elif defined(SOFT)
-    vec3 light = mix(mix(ShadeOf(color.rgb), uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow) * kept;
 #else
-    vec3 light = vec3(kept);
+    vec3 soft = mix(mix(ShadeOf(color.rgb), uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow);
+    vec3 light = mix(vec3(1.0), soft, uShaded) * kept;
 #endif
 
     vColor = vec4(color.rgb * light, color.a);

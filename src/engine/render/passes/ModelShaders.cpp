@@ -17,8 +17,8 @@ std::vector<std::string> GetDefines(ModelShaders::Variant variant) {
         defines.emplace_back("OUTLINE");
     if (variant.isBlended)
         defines.emplace_back("BLENDED");
-    if (variant.shading != Shading::Unlit)
-        defines.emplace_back(variant.shading == Shading::Toon ? "TOON" : "SOFT");
+    if (variant.shading == Shading::Toon)
+        defines.emplace_back("TOON");
     if (variant.hasPattern) {
         // One program draws every pattern, told which by a number: each program costs a software rasteriser about a
         // megabyte, and the branch is the same for a whole draw.
@@ -52,12 +52,18 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern, float time) {
 
 ShaderProgram& ModelShaders::Use(Variant variant, const MaterialSettings& material, const View& view,
                                  const Lighting& lighting, float time) {
+    // Soft shading and none share a program, which a number switches between.
+    const bool isShaded = variant.shading == Shading::Soft;
+    if (isShaded)
+        variant.shading = Shading::Unlit;
     auto found = _programs.find(variant);
     if (found == _programs.end())
         found = _programs.emplace(variant, LoadShader("model", GetDefines(variant))).first;
 
     ShaderProgram& program = found->second;
     program.Use();
+    if (variant.shading != Shading::Toon)
+        program.Set("uShaded", isShaded ? 1.0f : 0.0f);
     SetSurroundings(program, view, lighting);
     program.Set("uColor", material.color);
     program.Set("uFinish", Vec2(material.recolor, material.gloss));

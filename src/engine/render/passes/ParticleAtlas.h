@@ -13,7 +13,7 @@ class ParticleAtlas {
 public:
     /// Where the sprite lies, with `min` at its bottom left. It is put there now if need be, which takes a context.
     Rect Locate(const Sprite& sprite);
-    /// Call it before each picture. It starts afresh once it is nearly full.
+    /// Call it before each picture. It starts afresh once it is nearly full, larger if it can be.
     void Prepare();
     void Bind();
 
@@ -23,9 +23,12 @@ private:
         Rect uv;
     };
 
+    std::size_t GetCellCount() const;
     Rect Add(const Sprite& sprite);
 
     Texture _texture;
+    /// Of cells: at first room for the few sprites of a quiet scene, doubled as more are seen.
+    int _rows = 2;
     std::vector<Entry> _entries;
     bool _areMipsStale = false;
 };

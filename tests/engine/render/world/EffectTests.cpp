@@ -1,6 +1,11 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/passes/ParticleAtlas.h"
+#include "engine/render/sprites/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/Offscreen.h"
+
+#include <set>
 
 namespace {
 
@@ -75,3 +80,27 @@ TEST_F(Effects, ATrailIsBoundedAndLeavesNoStreakAcrossARespawn) {
 }
 
 } // namespace
+
+TEST_F(Effects, TheParticleAtlasGrowsForABusySceneAndGivesEverySpriteItsOwnPlace) {
+    std::vector<Owned<Sprite>> sprites;
+    for (int i = 0; i < 20; ++i) {
+        sprites.push_back(
+            Sprite::FromSvg(fmt::format("<svg viewBox='0 0 {0} {0}'><path d='M0 0h9v9H0z'/></svg>", 10 + i), "p.svg"));
+    }
+    Testing::GetOffscreenWindow();
+    ParticleAtlas atlas;
+    const auto locateAll = [&] {
+        atlas.Prepare();
+        std::set<std::pair<float, float>> corners;
+        for (const Owned<Sprite>& sprite : sprites) {
+            const Rect uv = atlas.Locate(*sprite);
+            EXPECT_GE(uv.min.y, 0.0f);
+            EXPECT_LE(uv.max.y, 1.0f);
+            corners.emplace(uv.min.x, uv.min.y);
+        }
+        return corners.size();
+    };
+    EXPECT_LT(locateAll(), sprites.size()) << "a small atlas to begin with";
+    EXPECT_EQ(locateAll(), sprites.size()) << "larger from the next picture on";
+    EXPECT_EQ(locateAll(), sprites.size());
+}
