@@ -24,12 +24,15 @@ int Atlas::NextResolution(int resolution) {
     return isPowerOfTwo ? resolution * 3 / 2 : resolution * 4 / 3;
 }
 
-const AtlasRegion* Atlas::Find(const Key& key) const {
+const AtlasRegion* Atlas::Find(const Key& key) {
     const auto found = _regions.find(key);
-    return found == _regions.end() ? nullptr : &found->second;
+    if (found == _regions.end())
+        return nullptr;
+    _pages[found->second.page].lastDrawn = _frame;
+    return &found->second;
 }
 
-const AtlasRegion* Atlas::FindAtLeast(const Key& key) const {
+const AtlasRegion* Atlas::FindAtLeast(const Key& key) {
     Key finer = key;
     for (int resolution = key.resolution; resolution <= key.resolution * 2; resolution = NextResolution(resolution)) {
         finer.resolution = static_cast<std::uint16_t>(resolution);
@@ -43,6 +46,9 @@ namespace {
 
 /// Every page starts with a white corner, under which a picture that has the page to itself lies.
 constexpr int WhiteSize = 4;
+/// A large picture drawn again within this many frames keeps its page: one that grows, pulses or pops in again and
+/// again is not rasterised anew each time.
+constexpr std::uint32_t FramesKeptUnseen = 120;
 
 } // namespace
 
@@ -56,8 +62,7 @@ const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent
     // only other large ones could fill.
     const bool isLarge = std::max(withRim.x, withRim.y) > LargestShared;
     const auto [page, position] = isLarge ? PlaceAlone(withRim) : PlaceAmongOthers(withRim);
-    if (isLarge)
-        RetireCoarserCopies(key);
+    _pages[page].lastDrawn = _frame;
     QueueWithRim(page, position, std::move(picture));
     const Vec2 topLeft = Vec2(position + 1) / float{PageSize};
     const Vec2 bottomRight = Vec2(position + 1 + size) / float{PageSize};
@@ -81,22 +86,9 @@ std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size) {
     return {page, Allocate(_pages[page], size).value()};
 }
 
-// A picture that grows, such as one popping in, asks for one finer copy after another. Each serves whatever the
-// copies down to half as fine did, so their pages can go.
-void Atlas::RetireCoarserCopies(const Key& key) {
-    std::erase_if(_regions, [&](const auto& entry) {
-        const auto& [other, region] = entry;
-        const bool isReplaced = other.source == key.source && other.item == key.item && other.variant == key.variant &&
-                                other.resolution < key.resolution && other.resolution * 2 >= key.resolution;
-        if (!isReplaced || !_pages[region.page].holdsOnePicture)
-            return false;
-        _retiredPages.push_back(region.page);
-        return true;
-    });
-}
-
 bool Atlas::Trim() {
-    FreeRetiredPages();
+    ++_frame;
+    FreeUnseenLargePictures();
     // If a single frame needs that much, emptying the pages again and again would not help.
     if (std::exchange(_wasJustEmptied, false))
         _texelBudget = std::max(_texelBudget, CountTexels() + std::size_t{PageSize} * PageSize / 2);
@@ -107,12 +99,23 @@ bool Atlas::Trim() {
     return true;
 }
 
-void Atlas::FreeRetiredPages() {
-    for (const std::uint32_t page : std::exchange(_retiredPages, {})) {
-        _pages[page] = {.isFree = true};
-        std::erase_if(_uploads, [page](const Upload& upload) { return upload.page == page; });
-        _freedPages.push_back(page);
+void Atlas::FreeUnseenLargePictures() {
+    const auto isUnseen = [this](const Page& page) {
+        return page.holdsOnePicture && _frame - page.lastDrawn > FramesKeptUnseen;
+    };
+    if (std::ranges::none_of(_pages, isUnseen))
+        return;
+    std::erase_if(_regions, [&](const auto& entry) { return isUnseen(_pages[entry.second.page]); });
+    for (std::uint32_t page = 0; page < _pages.size(); ++page) {
+        if (isUnseen(_pages[page]))
+            FreePage(page);
     }
+}
+
+void Atlas::FreePage(std::uint32_t page) {
+    _pages[page] = {.isFree = true};
+    std::erase_if(_uploads, [page](const Upload& upload) { return upload.page == page; });
+    _freedPages.push_back(page);
 }
 
 std::size_t Atlas::CountTexels() const {
@@ -126,7 +129,6 @@ void Atlas::Clear() {
     _pages.clear();
     _regions.clear();
     _uploads.clear();
-    _retiredPages.clear();
     _freedPages.clear();
 }
 

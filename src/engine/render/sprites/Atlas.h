@@ -22,7 +22,7 @@ struct AtlasRegion {
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
 /// uploads them, so it works without a GL context. A page is filled from its top left corner, within a square that
 /// grows as it fills, and its texture need only be as large as what has been placed on it. A large picture has a page
-/// of its own, just its size, which it gives back when a finer copy of it takes its place.
+/// of its own, just its size, which it gives back when it has not been drawn for a while.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -56,15 +56,17 @@ public:
     /// apart, so that a thing which grows or pulses needs only a few.
     static std::uint16_t ChooseResolution(float pixels, int highest);
 
-    const AtlasRegion* Find(const Key& key) const;
+    /// Each finding counts as the picture being drawn.
+    const AtlasRegion* Find(const Key& key);
     /// The picture at that resolution or at one up to twice as fine: a thing that shrinks or pulses is drawn from the
     /// copy it already has instead of one more copy per size.
-    const AtlasRegion* FindAtLeast(const Key& key) const;
+    const AtlasRegion* FindAtLeast(const Key& key);
     /// The picture has to be smaller than a page.
     const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
-    /// Frees the pages of copies that finer ones replaced, and forgets everything if the pages have piled up; what is
-    /// still in use comes back as it is drawn. Call it only between frames. True if it forgot everything.
+    /// Frees the pages of large pictures that have not been drawn for a while, and forgets everything if the pages
+    /// have piled up; what is still in use comes back as it is drawn. Call it once between frames. True if it forgot
+    /// everything.
     bool Trim();
 
     void Clear();
@@ -93,6 +95,7 @@ private:
         int reach = LargestShared;
         bool holdsOnePicture = false;
         bool isFree = false;
+        std::uint32_t lastDrawn = 0;
     };
 
     struct KeyHash {
@@ -105,17 +108,17 @@ private:
     std::pair<std::uint32_t, Vec2i> PlaceAlone(Vec2i size);
     std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size);
     std::uint32_t OpenPage();
-    void RetireCoarserCopies(const Key& key);
-    void FreeRetiredPages();
+    void FreeUnseenLargePictures();
+    void FreePage(std::uint32_t page);
     std::size_t CountTexels() const;
     void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);
 
     std::vector<Page> _pages;
     std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
     std::vector<Upload> _uploads;
-    /// Pages of replaced copies, which may still be drawn from until the frame ends.
-    std::vector<std::uint32_t> _retiredPages;
     std::vector<std::uint32_t> _freedPages;
+    /// Counted by `Trim`.
+    std::uint32_t _frame = 0;
     /// About as much as one full page.
     std::size_t _texelBudget = std::size_t{PageSize} * PageSize;
     bool _wasJustEmptied = false;

@@ -38,27 +38,35 @@ TEST(Atlas, APageFillsASquareThatGrowsSoItsTextureStaysAsSmallAsWhatItHolds) {
     EXPECT_GT(extent.y, 200) << "the pictures went into one long row";
 }
 
-TEST(Atlas, ALargePictureHasAPageJustItsSizeThatAFinerCopyGivesBackAfterTheFrame) {
+TEST(Atlas, ALargePictureHasAPageJustItsSizeThatItGivesBackWhenNotDrawnForAWhile) {
     Atlas atlas;
     atlas.Add({.source = 9}, Bitmap(Vec2i(50)));
-    const auto addCopy = [&atlas](int resolution) {
-        const Atlas::Key key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
-        return atlas.Add(key, Bitmap(Vec2i(resolution))).page;
+    const auto keyAt = [](int resolution) {
+        return Atlas::Key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
     };
-    const std::uint32_t coarse = addCopy(768);
+    const std::uint32_t coarse = atlas.Add(keyAt(768), Bitmap(Vec2i(768))).page;
     EXPECT_TRUE(atlas.HoldsOnePicture(coarse));
     EXPECT_EQ(atlas.GetPageExtent(coarse), Vec2i(770, 4 + 770)) << "under the white corner of every page";
+    const std::uint32_t finer = atlas.Add(keyAt(1024), Bitmap(Vec2i(1024))).page;
 
-    const std::uint32_t finer = addCopy(1024);
-    EXPECT_EQ(atlas.FindAtLeast({.source = 1, .resolution = 768})->page, finer) << "the finer copy serves in its place";
-    EXPECT_TRUE(atlas.TakeFreedPages().empty()) << "the coarse copy may still be drawn this frame";
-    atlas.Trim();
+    // A picture that pulses between the two sizes keeps both.
+    for (int frame = 0; frame < 300; ++frame) {
+        atlas.Trim();
+        ASSERT_NE(atlas.Find(keyAt(frame % 100 < 50 ? 768 : 1024)), nullptr) << frame;
+    }
+    EXPECT_TRUE(atlas.TakeFreedPages().empty());
+
+    // Once it stays large, the coarse copy goes, and the small pictures stay.
+    for (int frame = 0; frame < 200; ++frame) {
+        atlas.Trim();
+        ASSERT_NE(atlas.Find(keyAt(1024)), nullptr);
+    }
     EXPECT_THAT(atlas.TakeFreedPages(), testing::ElementsAre(coarse));
     EXPECT_EQ(atlas.GetPageExtent(coarse), Vec2i(0));
-    EXPECT_EQ(addCopy(600), coarse) << "a freed page is used again";
-    EXPECT_NE(atlas.FindAtLeast({.source = 1, .resolution = 1024}), nullptr) << "a coarser copy leaves finer ones be";
-    atlas.Trim();
-    EXPECT_TRUE(atlas.TakeFreedPages().empty());
+    EXPECT_EQ(atlas.Find(keyAt(768)), nullptr);
+    EXPECT_NE(atlas.Find({.source = 9}), nullptr);
+    EXPECT_EQ(atlas.Add(keyAt(600), Bitmap(Vec2i(600))).page, coarse) << "a freed page is used again";
+    EXPECT_EQ(atlas.Find(keyAt(1024))->page, finer);
 }
 
 TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
