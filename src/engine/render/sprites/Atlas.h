@@ -119,8 +119,8 @@ private:
     std::vector<std::uint32_t> _freedPages;
     /// Counted by `Trim`.
     std::uint32_t _frame = 0;
-    /// About as much as one full page.
-    std::size_t _texelBudget = std::size_t{PageSize} * PageSize;
+    /// About as much as two full pages: a menu screen's pictures and those of the screen over it fit together.
+    std::size_t _texelBudget = std::size_t{2} * PageSize * PageSize;
     bool _wasJustEmptied = false;
 };
 

@@ -150,7 +150,7 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     const Owned<Sprite> square = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
     const Bitmap large(Vec2i(1030));
     const auto drawCrowdedFrame = [&] {
-        for (std::uint32_t item = 0; item < 5; ++item)
+        for (std::uint32_t item = 0; item < 9; ++item)
             atlas.Add({.item = item}, large);
         list.AddSprite(*square, Whole);
         ExpectPixels({{{50, 50}, Red}});
@@ -159,7 +159,7 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     drawCrowdedFrame();
     EXPECT_EQ(atlas.GetPageCount(), 0u);
     drawCrowdedFrame();
-    EXPECT_EQ(atlas.GetPageCount(), 6u) << "five large pictures, and a page for the square";
+    EXPECT_EQ(atlas.GetPageCount(), 10u) << "nine large pictures, and a page for the square";
 
     AddAssetFile("scenes/Next.xml", "<Scene/>");
     Await(Scenes::Load("Next").done);
