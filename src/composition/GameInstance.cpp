@@ -3,6 +3,7 @@
 #include "composition/Services.h"
 #include "composition/Types.h"
 #include "composition/bridge/VornContext.h"
+#include "core/save/SaveJournal.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/net/codecs/Entropy.h"
 #include "engine/platform/device/DeviceInfo.h"
@@ -36,6 +37,8 @@ GameInstance::GameInstance(GameOptions options)
       _backend(_options.serverUrl, _dataFolder.GetPath()) {
     Application::Get().DataFolder = _dataFolder.GetPath();
     Application::Get().Version = Version;
+    // Before anything reads the saves or the preferences: it finishes or drops a commit that a kill cut short.
+    System<Core::SaveJournal>().AttachPreferences();
     System<DeviceInfo>().id = LoadOrMakeDeviceId(_dataFolder.GetPath() / "device-id");
     RegisterAllTypes(TypeRegistry::Get());
 }

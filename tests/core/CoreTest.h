@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "support/EngineTest.h"
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;

@@ -1,6 +1,7 @@
 #include "core/save/FileReadWriter.h"
 
 #include "core/Prelude.h"
+#include "core/save/SaveJournal.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/runtime/Application.h"
 
@@ -15,22 +16,36 @@ std::filesystem::path FileReadWriter::GetFolder() {
     return Application::Get().DataFolder / Subfolder;
 }
 
+/// A part of the commit under way, or a commit of its own.
 void FileReadWriter::Save(const std::string& rawSave) {
-    Files::WriteAtomically(GetPath(Copy::Latest), rawSave, {.keepPrevious = true});
+    SaveJournal& journal = System<SaveJournal>();
+    journal.Stage(GetFile(), rawSave);
+    if (!journal.IsCommitting())
+        journal.Commit();
 }
 
 std::optional<std::string> FileReadWriter::TryLoad(Copy copy) {
-    return Files::Read(GetPath(copy));
+    std::optional<std::string> rawSave = Files::Read(GetPath(copy));
+    if (rawSave && copy == Copy::Latest)
+        System<SaveJournal>().Track(GetFile(), *rawSave);
+    return rawSave;
 }
 
 void FileReadWriter::SetAside(Copy copy) {
+    if (copy == Copy::Latest)
+        System<SaveJournal>().Forget(GetFile());
     Files::SetAside(GetPath(copy));
 }
 
 void FileReadWriter::Clear() {
+    System<SaveJournal>().Forget(GetFile());
     // The previous copy first: left on its own, it would be loaded in the other's place.
     std::filesystem::remove(GetPath(Copy::Previous));
     std::filesystem::remove(GetPath(Copy::Latest));
+}
+
+std::string FileReadWriter::GetFile() const {
+    return fmt::format("{}/{}.sav", Subfolder, _filename);
 }
 
 std::filesystem::path FileReadWriter::GetPath(Copy copy) const {

@@ -6,7 +6,8 @@
 
 namespace Core {
 
-/// Keeps a save in Save/<id>.sav of the data folder, with the previous file beside it.
+/// Keeps a save in Save/<id>.sav of the data folder, with the previous file beside it. It is written as part of a
+/// commit of the `SaveJournal`.
 class FileReadWriter final : public ReadWriter {
 public:
     static std::filesystem::path GetFolder();
@@ -21,6 +22,8 @@ public:
 
 private:
     std::filesystem::path GetPath(Copy copy) const;
+    /// As the journal names it.
+    std::string GetFile() const;
 
     std::string _filename;
 };

@@ -1,7 +1,7 @@
 #include "core/save/SaveManager.h"
 
 #include "core/save/FileReadWriter.h"
-#include "engine/platform/storage/Preferences.h"
+#include "core/save/SaveJournal.h"
 #include "engine/runtime/Application.h"
 
 namespace Core {
@@ -51,6 +51,15 @@ void SaveManager::ClearAll() {
 }
 
 void SaveManager::Awake() {
+    SaveJournal& journal = System<SaveJournal>();
+    journal.AttachPreferences();
+    journal.OnGather.Subscribe(this, &SaveManager::StageChanged);
+    journal.OnCommitted.Subscribe(this, [this](bool isDecided) {
+        for (SaveInfo* info : std::exchange(_staged, {})) {
+            if (!isDecided)
+                info->IsDirty = true;
+        }
+    });
     Application::Get().OnQuit.Subscribe(this, &SaveManager::Flush);
     Application::Get().OnPause.Subscribe(this, [this](bool paused) {
         if (paused)
@@ -67,18 +76,30 @@ void SaveManager::LateUpdate() {
         Save();
 }
 
+/// Every dirty save and the preferences go to the disk as one commit, or none of them does.
 void SaveManager::WriteChanged(bool isLastChance) {
+    if (!autoSave)
+        return;
+    if (isLastChance)
+        RunGuarded([] { System<SaveJournal>().Commit(); });
+    else
+        System<SaveJournal>().Commit();
+}
+
+/// Whoever commits, the saves' changes go with it.
+void SaveManager::StageChanged() {
+    if (!autoSave)
+        return;
     const bool wasWriting = std::exchange(_isWriting, true);
     const ScopeExit done{[this, wasWriting] { _isWriting = wasWriting; }};
     OnBeforeWrite.Raise();
     for (SaveInfo& info : _saves) {
-        if (isLastChance)
-            RunGuarded([&] { WriteIfDirty(info); });
-        else
-            WriteIfDirty(info);
+        if (!info.IsDirty || !info.Savable)
+            continue;
+        info.ReadWriter->Save(info.Savable->GetRawSave());
+        info.IsDirty = false;
+        _staged.push_back(&info);
     }
-    if (autoSave)
-        System<Preferences>().Flush();
 }
 
 bool SaveManager::Load(SaveInfo& info) const {
@@ -92,15 +113,9 @@ bool SaveManager::Load(SaveInfo& info) const {
                      damage, isRecovered ? "its previous copy" : "its defaults");
     }
     info.IsDirty = isRecovered;
-    RunGuarded([&] { WriteIfDirty(info); });
+    if (isRecovered && autoSave)
+        RunGuarded([] { System<SaveJournal>().Commit(); });
     return isRecovered;
-}
-
-void SaveManager::WriteIfDirty(SaveInfo& info) const {
-    if (!autoSave || !info.IsDirty || !info.Savable)
-        return;
-    info.ReadWriter->Save(info.Savable->GetRawSave());
-    info.IsDirty = false;
 }
 
 void SaveManager::MarkDirty(SaveInfo& info) {

@@ -6,7 +6,8 @@
 namespace Core {
 
 /// Loads the saves, and writes those that have changed: every few seconds, on going to the background, on quitting and
-/// when it is destroyed. A damaged save falls back on its previous copy.
+/// when it is destroyed. They are written in commits of the `SaveJournal`, together with the preferences, so that the
+/// disk holds all of a change or none of it. A damaged save falls back on its previous copy.
 class SaveManager : public Component {
 public:
     /// The last moment to finish a change that spans two saves, so that the files never hold only half of it.
@@ -22,9 +23,10 @@ public:
     bool TryLoad(const Ref<ISavable>& savable, std::string saveId);
     bool TryLoad(const Ref<ISavable>& savable, std::unique_ptr<ReadWriter> readWriter);
 
-    /// Writes what has changed now, and restarts the countdown. Throws at the first write that fails.
+    /// Commits what has changed now, and restarts the countdown. Throws when the commit fails; what it held stays to be
+    /// written.
     void Save();
-    /// The same for when there may be no second chance: a failure is logged, and the other saves are still written.
+    /// The same for when there may be no second chance: a failure is logged.
     void Flush();
     /// Deletes what is stored. The saves in memory stay as they are.
     void ClearAll();
@@ -40,14 +42,16 @@ private:
         bool IsDirty = false;
     };
 
-    /// A failed write throws, or on the last chance is logged and the rest are still written.
+    /// A failed commit throws, or on the last chance is logged.
     void WriteChanged(bool isLastChance);
+    void StageChanged();
     bool Load(SaveInfo& info) const;
-    void WriteIfDirty(SaveInfo& info) const;
     void MarkDirty(SaveInfo& info);
 
     /// A deque, as subscriptions refer to its entries.
     std::deque<SaveInfo> _saves;
+    /// Those handed to the commit under way, dirty again if it fails.
+    std::vector<SaveInfo*> _staged;
     float _nextSaveTime = 0;
     /// While `OnBeforeWrite` may be finishing changes.
     bool _isWriting = false;

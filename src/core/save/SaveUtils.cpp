@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "core/save/FileReadWriter.h"
+#include "core/save/SaveJournal.h"
 
 namespace Core::SaveUtils {
 
@@ -10,6 +11,7 @@ namespace fs = std::filesystem;
 void ClearSaveOnDisk() {
     if (const fs::path folder = FileReadWriter::GetFolder(); fs::exists(folder))
         DeleteDirectory(folder);
+    System<SaveJournal>().Reset();
     Log::Info("Save on disk deleted");
 }
 

@@ -1,6 +1,8 @@
 #include "../CoreTest.h"
+#include "ScriptedDisk.h"
 #include "core/save/FileReadWriter.h"
 #include "core/save/PlayerPrefReadWriter.h"
+#include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveUtils.h"
 #include "engine/platform/storage/Files.h"
@@ -140,21 +142,59 @@ TEST_F(SaveTest, AChangeInTheBackgroundIsWrittenAtOnceAndWhole) {
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesTheWholeOldSaveAndIsTriedAgain) {
-    using enum Files::WriteFault;
+    using enum Testing::ScriptedDisk::Fault;
     Load();
     int level = 2;
     Store(level);
-    for (const auto fault : {Create, Write, DiskFull, Sync, Rename}) {
-        {
-            const Files::ScopedWriteFault failing{fault};
-            save->SetLevel(level + 1);
-            RunFor(5.1);
-        }
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sample.sav")));
-        EXPECT_EQ(ReadStoredLevel(), level);
+    const std::vector<std::pair<Testing::ScriptedDisk::Fault, std::string>> faults{
+        {Fail, "create Save/sample.sav"}, {Fail, "write Save/sample.sav"}, {DiskFull, "write Save/sample.sav"},
+        {Fail, "sync Save/sample.sav"},   {Fail, "rename Save/saves.journal.tmp"}};
+    for (const auto& [fault, step] : faults) {
+        System<SaveJournal>().SetDisk(std::make_unique<Testing::ScriptedDisk>(GetDataFolder(), fault, -1, step));
+        save->SetLevel(level + 1);
         RunFor(5.1);
-        EXPECT_EQ(ReadStoredLevel(), ++level);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(step))) << step;
+        EXPECT_EQ(ReadStoredLevel(), level) << step;
+        RunFor(5.1);
+        EXPECT_EQ(ReadStoredLevel(), ++level) << step;
     }
+}
+
+TEST_F(SaveTest, ACommitThatFailsOnceDecidedIsFinishedByTheNext) {
+    Load();
+    Store(2);
+    System<SaveJournal>().SetDisk(std::make_unique<Testing::ScriptedDisk>(
+        GetDataFolder(), Testing::ScriptedDisk::Fault::Fail, -1, "rename Save/sample.sav.next"));
+    save->SetLevel(3);
+    RunFor(5.1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sample.sav")));
+    EXPECT_EQ(ReadStoredLevel(), 2);
+    RunFor(5.1);
+    EXPECT_EQ(ReadStoredLevel(), 3);
+    EXPECT_THAT(System<SaveJournal>().FindMismatches(), IsEmpty());
+}
+
+TEST_F(SaveTest, NothingIsWrittenWhenNothingChanged) {
+    Load();
+    Store(2);
+    auto disk = std::make_unique<Testing::ScriptedDisk>(GetDataFolder());
+    const auto& steps = disk->steps;
+    System<SaveJournal>().SetDisk(std::move(disk));
+    RunFor(30);
+    manager->Save();
+    manager->Flush();
+    System<Preferences>().Flush();
+    EXPECT_THAT(steps, IsEmpty());
+
+    // A change that is undone before the commit writes nothing either.
+    save->SetLevel(5);
+    save->SetLevel(2);
+    manager->Save();
+    EXPECT_THAT(steps, IsEmpty());
+
+    save->SetLevel(3);
+    manager->Save();
+    EXPECT_THAT(steps, Contains("rename Save/sample.sav.next"));
 }
 
 TEST_F(SaveTest, ADamagedFileIsSetAsideForThePreviousOneOrTheDefaults) {

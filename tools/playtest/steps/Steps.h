@@ -14,6 +14,7 @@ void AddMonkeyStep(StepRegistry& steps);
 void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 void AddToMenuStep(StepRegistry& steps);
+void AddSaveSteps(StepRegistry& steps);
 
 /// What `to-menu` does, for steps that end at the menu too. Without `followsTutorials` it stops at the landing screen
 /// as soon as a menu tutorial points at something there, and leaves that to the script.
@@ -31,6 +32,7 @@ inline StepRegistry MakeAllSteps() {
     AddOnboardStep(steps);
     AddReportSteps(steps);
     AddToMenuStep(steps);
+    AddSaveSteps(steps);
     return steps;
 }
 

@@ -47,19 +47,35 @@ void Preferences::DeleteAll() {
 bool Preferences::Flush() {
     if (!_hasChanged || _path.empty())
         return true;
-    Json document = Json::object();
-    for (const auto& [key, value] : _values)
-        document[key] = std::visit([](const auto& typed) { return Json(typed); }, value);
+    if (_commit && _committerOwner)
+        return _commit();
     try {
         // Private, because the session's tokens are among the values.
-        Files::WriteAtomically(_path, document.dump(2, ' ', false, Json::error_handler_t::replace),
-                               {.isPrivate = true});
+        Files::WriteAtomically(_path, Format(), {.isPrivate = true});
     } catch (const FileError& error) {
         Log::Error("The preferences were not saved: {}", error.what());
         return false;
     }
     _hasChanged = false;
     return true;
+}
+
+void Preferences::SetCommitter(const Object* owner, std::function<bool()> commit) {
+    _committerOwner = owner;
+    _commit = std::move(commit);
+}
+
+std::optional<std::string> Preferences::GetUnwrittenText() const {
+    if (!_hasChanged || _path.empty())
+        return std::nullopt;
+    return Format();
+}
+
+std::string Preferences::Format() const {
+    Json document = Json::object();
+    for (const auto& [key, value] : _values)
+        document[key] = std::visit([](const auto& typed) { return Json(typed); }, value);
+    return document.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 void Preferences::OnMade() {

@@ -3,7 +3,9 @@
 #include "engine/base/Object.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -32,6 +34,15 @@ public:
     /// Writes the file if anything has changed. A failure is logged and gives false; the next flush tries again.
     bool Flush();
 
+    /// From now on `Flush` hands its work to `commit`, which writes the file together with others, as one change: it
+    /// takes `GetUnwrittenText`, and calls `MarkWritten` once that text is on the disk. It says whether all went well.
+    void SetCommitter(const Object* owner, std::function<bool()> commit);
+    /// The file's text, if anything has changed since it was last written; nothing without a data folder.
+    std::optional<std::string> GetUnwrittenText() const;
+    void MarkWritten() { _hasChanged = false; }
+    /// Empty when there is no data folder.
+    const std::filesystem::path& GetPath() const { return _path; }
+
 protected:
     void OnMade() override;
     void OnExpire() override { Flush(); }
@@ -45,12 +56,15 @@ private:
     void MarkChanged();
     void Load();
     void Parse(std::string_view text);
+    std::string Format() const;
 
     /// Empty when there is no data folder; the values then last for the run.
     std::filesystem::path _path;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasChanged = false;
     bool _isInBackground = false;
+    Ref<const Object> _committerOwner;
+    std::function<bool()> _commit;
 };
 
 } // namespace Engine

@@ -1,0 +1,544 @@
+#include "core/save/SaveJournal.h"
+
+#include "engine/platform/storage/Files.h"
+#include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace Core {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Engine::FileError;
+
+constexpr std::string_view Header = "ringshot-saves 1\n";
+constexpr std::string_view SaveFolder = "Save";
+/// A journal or manifest longer than this is not one of ours.
+constexpr std::size_t MaxManifestSize = 64 * 1024;
+constexpr std::size_t MaxFiles = 256;
+constexpr std::size_t MaxNameLength = 200;
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+fs::path Next(const fs::path& path) {
+    return WithSuffix(path, ".next");
+}
+
+fs::path Previous(const fs::path& path) {
+    return Engine::Files::GetPreviousPath(path);
+}
+
+fs::path Damaged(const fs::path& path) {
+    return WithSuffix(path, ".damaged");
+}
+
+/// FNV-1a: enough to tell a torn or damaged file from a whole one, which is all that is asked of it.
+std::uint64_t Checksum(std::string_view text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool IsReservedName(std::string_view name) {
+    for (const std::string_view suffix : {".next", ".previous", ".damaged", ".tmp", ".journal", ".manifest"}) {
+        if (name.ends_with(suffix))
+            return true;
+    }
+    return false;
+}
+
+bool IsValidName(std::string_view name) {
+    return !name.empty() && name.size() <= MaxNameLength && Engine::Files::IsSafeRelativePath(name) &&
+           name.find(' ') == std::string_view::npos && !IsReservedName(name);
+}
+
+/// Strictly decimal without leading zeros, or exactly sixteen lowercase hexadecimal digits.
+std::optional<std::uint64_t> ReadNumber(std::string_view text, int base) {
+    const bool isWellFormed = base == 16 ? text.size() == 16 && text.find_first_not_of("0123456789abcdef") == text.npos
+                                         : !text.empty() && text.size() <= 20 &&
+                                               text.find_first_not_of("0123456789") == text.npos &&
+                                               (text.size() == 1 || text[0] != '0');
+    if (!isWellFormed)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+/// Splits off the next line, without its end; nothing when no line end is left.
+std::optional<std::string_view> TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return line;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t space = line.find(' ');
+        words.push_back(line.substr(0, space));
+        if (space == std::string_view::npos)
+            break;
+        line.remove_prefix(space + 1);
+        if (line.empty())
+            words.emplace_back(); // A trailing space makes an empty word, which nothing accepts.
+    }
+    return words;
+}
+
+} // namespace
+
+std::string SaveJournal::Format(const Manifest& manifest) {
+    std::string text{Header};
+    text += fmt::format("generation {}\n", manifest.generation);
+    for (const auto& [file, entry] : manifest.files)
+        text += fmt::format("file {} {:016x} {}\n", entry.size, entry.checksum, file);
+    text += fmt::format("end {:016x}\n", Checksum(text));
+    return text;
+}
+
+std::optional<SaveJournal::Manifest> SaveJournal::Parse(std::string_view text, std::string& problem) {
+    const auto refuse = [&](std::string reason) {
+        problem = std::move(reason);
+        return std::nullopt;
+    };
+    if (text.size() > MaxManifestSize)
+        return refuse(fmt::format("it is {} bytes long", text.size()));
+    const std::string_view whole = text;
+    if (!text.starts_with(Header))
+        return refuse("it does not begin as one");
+    text.remove_prefix(Header.size());
+
+    Manifest manifest;
+    const auto generationLine = TakeLine(text);
+    const auto generationWords = generationLine ? SplitWords(*generationLine) : std::vector<std::string_view>{};
+    const auto generation =
+        generationWords.size() == 2 && generationWords[0] == "generation" ? ReadNumber(generationWords[1], 10) : std::nullopt;
+    if (!generation)
+        return refuse("its generation is missing");
+    manifest.generation = *generation;
+
+    for (;;) {
+        const std::size_t lineStart = whole.size() - text.size();
+        const auto line = TakeLine(text);
+        if (!line)
+            return refuse("it stops short");
+        const std::vector<std::string_view> words = SplitWords(*line);
+        if (words.size() == 2 && words[0] == "end") {
+            const auto checksum = ReadNumber(words[1], 16);
+            if (!checksum || *checksum != Checksum(whole.substr(0, lineStart)))
+                return refuse("its checksum does not match");
+            if (!text.empty())
+                return refuse("something follows its end");
+            return manifest;
+        }
+        if (words.size() != 4 || words[0] != "file")
+            return refuse(fmt::format("line {} is not a file's", manifest.files.size() + 3));
+        const auto size = ReadNumber(words[1], 10);
+        const auto checksum = ReadNumber(words[2], 16);
+        if (!size || !checksum || !IsValidName(words[3]))
+            return refuse(fmt::format("line {} is not a file's", manifest.files.size() + 3));
+        if (manifest.files.size() == MaxFiles)
+            return refuse("it names too many files");
+        if (!manifest.files.emplace(std::string{words[3]}, Entry{*size, *checksum}).second)
+            return refuse(fmt::format("it names {} twice", words[3]));
+    }
+}
+
+SaveJournal::Entry SaveJournal::Describe(std::string_view content) {
+    return {content.size(), Checksum(content)};
+}
+
+void SaveJournal::OnMade() {
+    _root = Engine::Application::Get().DataFolder;
+    if (!_root.empty())
+        RunGuarded([this] { Recover(); });
+}
+
+void SaveJournal::AttachPreferences() {
+    if (std::exchange(_hasPreferences, true))
+        return;
+    Engine::Preferences& preferences = Engine::System<Engine::Preferences>();
+    preferences.SetCommitter(this, [this] {
+        try {
+            Commit();
+            return true;
+        } catch (const std::exception& error) {
+            Log::Error("The preferences were not saved: {}", error.what());
+            return false;
+        }
+    });
+    if (!_set.files.contains(PreferencesName) && !_root.empty()) {
+        RunGuarded([&] {
+            if (const auto text = _disk->Read(GetPath(PreferencesName)))
+                Track(std::string{PreferencesName}, *text);
+        });
+    }
+}
+
+void SaveJournal::Stage(std::string file, std::string content) {
+    _staged.insert_or_assign(std::move(file), std::move(content));
+}
+
+void SaveJournal::Commit() {
+    if (_isCommitting)
+        return;
+    _isCommitting = true;
+    const ScopeExit done{[this] {
+        _isCommitting = false;
+        _staged.clear();
+    }};
+    bool isDecided = false;
+    bool hasChanges = false;
+    try {
+        OnGather.Raise();
+        bool tookPreferences = false;
+        if (_hasPreferences) {
+            if (auto text = Engine::System<Engine::Preferences>().GetUnwrittenText()) {
+                Stage(std::string{PreferencesName}, std::move(*text));
+                tookPreferences = true;
+            }
+        }
+        Manifest next = _set;
+        std::vector<std::string> changed;
+        for (const auto& [file, content] : _staged) {
+            const Entry entry = Describe(content);
+            if (const auto known = _set.files.find(file); known == _set.files.end() || known->second != entry) {
+                changed.push_back(file);
+                next.files.insert_or_assign(file, entry);
+            }
+        }
+        // A decided commit that could not be finished goes first, even when nothing else has changed.
+        if (_hasJournal)
+            FinishUnfinished();
+        hasChanges = !changed.empty();
+        if (!hasChanges) {
+            if (tookPreferences)
+                Engine::System<Engine::Preferences>().MarkWritten();
+            return;
+        }
+
+        ++next.generation;
+        const fs::path journal = GetPath(JournalName);
+        const fs::path temporary = WithSuffix(journal, ".tmp");
+        try {
+            for (const std::string& file : changed)
+                _disk->WriteNew(Next(GetPath(file)), _staged.at(file));
+            _disk->WriteNew(temporary, Format(next));
+            _disk->Rename(temporary, journal);
+        } catch (const FileError&) {
+            for (const std::string& file : changed)
+                RunGuarded([&] { _disk->Remove(Next(GetPath(file))); });
+            RunGuarded([&] { _disk->Remove(temporary); });
+            throw;
+        }
+        // Decided: whatever happens now, the next commit or launch puts the new set in place.
+        isDecided = true;
+        _hasJournal = true;
+        _set = std::move(next);
+        _unfinished = std::move(changed);
+        if (tookPreferences)
+            Engine::System<Engine::Preferences>().MarkWritten();
+        _disk->SyncFolder(journal.parent_path());
+        FinishUnfinished();
+    } catch (...) {
+        if (hasChanges)
+            OnCommitted.Raise(isDecided);
+        throw;
+    }
+    OnCommitted.Raise(true);
+}
+
+void SaveJournal::FinishUnfinished() {
+    const std::vector<std::string> files = _unfinished;
+    while (!_unfinished.empty()) {
+        const fs::path path = GetPath(_unfinished.back());
+        _disk->Link(path, Previous(path));
+        _disk->Rename(Next(path), path);
+        _unfinished.pop_back();
+    }
+    SyncFolders(files);
+    EndJournal();
+}
+
+void SaveJournal::EndJournal() {
+    const fs::path manifest = GetPath(ManifestName);
+    _disk->Link(manifest, Previous(manifest));
+    _disk->Rename(GetPath(JournalName), manifest);
+    _hasJournal = false;
+    _disk->SyncFolder(manifest.parent_path());
+}
+
+void SaveJournal::SyncFolders(const std::vector<std::string>& files) {
+    std::set<fs::path> folders;
+    for (const std::string& file : files)
+        folders.insert(GetPath(file).parent_path());
+    folders.erase(GetPath(ManifestName).parent_path()); // `EndJournal` syncs that one.
+    for (const fs::path& folder : folders)
+        _disk->SyncFolder(folder);
+}
+
+void SaveJournal::Track(const std::string& file, std::string_view content) {
+    if (IsValidName(file) && !_set.files.contains(file))
+        _set.files.emplace(file, Describe(content));
+}
+
+void SaveJournal::Forget(const std::string& file) {
+    if (!_set.files.contains(file))
+        return;
+    if (_hasJournal)
+        FinishUnfinished();
+    _set.files.erase(file);
+    ++_set.generation;
+    WriteManifest(_set);
+}
+
+void SaveJournal::Reset() {
+    _set.files.clear();
+    _unfinished.clear();
+    _hasJournal = false;
+    if (_hasPreferences) {
+        if (const auto text = _disk->Read(GetPath(PreferencesName)))
+            Track(std::string{PreferencesName}, *text);
+    }
+}
+
+void SaveJournal::WriteManifest(const Manifest& manifest) {
+    const fs::path path = GetPath(ManifestName);
+    const fs::path temporary = WithSuffix(path, ".tmp");
+    try {
+        _disk->WriteNew(temporary, Format(manifest));
+        _disk->Rename(temporary, path);
+    } catch (const FileError&) {
+        RunGuarded([&] { _disk->Remove(temporary); });
+        throw;
+    }
+    _disk->SyncFolder(path.parent_path());
+}
+
+fs::path SaveJournal::GetPath(std::string_view file) const {
+    return _root / file;
+}
+
+std::optional<SaveJournal::Entry> SaveJournal::Inspect(const fs::path& path) {
+    try {
+        if (const auto content = _disk->Read(path))
+            return Describe(*content);
+    } catch (const FileError&) {
+    }
+    return std::nullopt;
+}
+
+/// A damaged one is set aside with a warning, and counts as none.
+std::optional<SaveJournal::Manifest> SaveJournal::ReadManifest(std::string_view file, std::string_view what) {
+    const fs::path path = GetPath(file);
+    std::optional<std::string> text;
+    std::string problem;
+    try {
+        text = _disk->Read(path);
+    } catch (const FileError& error) {
+        problem = error.what();
+    }
+    if (!text && problem.empty())
+        return std::nullopt;
+    if (text) {
+        if (auto manifest = Parse(*text, problem))
+            return manifest;
+    }
+    Log::Warning("The saves' {} {} is damaged ({}); it is set aside", what, path.string(), problem);
+    RunGuarded([&] { _disk->Rename(path, Damaged(path)); });
+    return std::nullopt;
+}
+
+bool SaveJournal::CanRollForward(const Manifest& journal) {
+    return std::ranges::all_of(journal.files, [this](const auto& file) {
+        const fs::path path = GetPath(file.first);
+        return Holds(path, file.second) || Holds(Next(path), file.second);
+    });
+}
+
+void SaveJournal::RollForward(const Manifest& journal) {
+    std::vector<std::string> moved;
+    for (const auto& [file, entry] : journal.files) {
+        const fs::path path = GetPath(file);
+        if (Holds(path, entry))
+            continue;
+        _disk->Link(path, Previous(path));
+        _disk->Rename(Next(path), path);
+        moved.push_back(file);
+    }
+    SyncFolders(moved);
+}
+
+bool SaveJournal::CanRestore(const Manifest& set) {
+    return std::ranges::all_of(set.files, [this](const auto& file) {
+        const fs::path path = GetPath(file.first);
+        return Holds(path, file.second) || Holds(Previous(path), file.second);
+    });
+}
+
+/// Puts back the set `to`, from the files of `from` and their previous copies. A file that is neither is set aside.
+void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
+    std::vector<std::string> moved;
+    const auto setAsideIfDamaged = [&](const std::string& file, const fs::path& path) {
+        const std::optional<Entry> found = Inspect(path);
+        const auto listed = from.files.find(file);
+        if (found && (listed == from.files.end() || *found != listed->second))
+            _disk->Rename(path, Damaged(path));
+        else
+            _disk->Remove(path);
+    };
+    for (const auto& [file, entry] : to.files) {
+        const fs::path path = GetPath(file);
+        if (Holds(path, entry))
+            continue;
+        setAsideIfDamaged(file, path);
+        _disk->Link(Previous(path), Next(path));
+        _disk->Rename(Next(path), path);
+        moved.push_back(file);
+    }
+    for (const auto& [file, entry] : from.files) {
+        if (!to.files.contains(file)) {
+            setAsideIfDamaged(file, GetPath(file));
+            moved.push_back(file);
+        }
+    }
+    SyncFolders(moved);
+}
+
+void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {
+    for (const std::string& file : damaged) {
+        const fs::path path = GetPath(file);
+        RunGuarded([&] {
+            if (_disk->Read(path))
+                _disk->Rename(path, Damaged(path));
+        });
+        RunGuarded([&] {
+            if (_disk->Read(Previous(path))) {
+                _disk->Link(Previous(path), Next(path));
+                _disk->Rename(Next(path), path);
+            }
+        });
+        _set.files.erase(file);
+    }
+}
+
+void SaveJournal::DropLeftovers(bool& found) {
+    for (const fs::path& folder : {GetPath(SaveFolder), _root}) {
+        for (const std::string& name : _disk->List(folder)) {
+            if (name.ends_with(".next") || name == "saves.manifest.tmp") {
+                found |= name.ends_with(".next");
+                _disk->Remove(folder / name);
+            }
+        }
+    }
+}
+
+void SaveJournal::Recover() {
+    _finding = Finding::Unlisted;
+    _staged.clear();
+    _unfinished.clear();
+    _hasJournal = false;
+    _set = {};
+
+    std::optional<Manifest> manifest = ReadManifest(ManifestName, "manifest");
+    std::optional<Manifest> previous = ReadManifest(WithSuffix(fs::path{ManifestName}, ".previous").string(),
+                                                    "previous manifest");
+    const fs::path journalPath = GetPath(JournalName);
+    _disk->Remove(WithSuffix(journalPath, ".tmp"));
+    if (const std::optional<Manifest> journal = ReadManifest(JournalName, "journal")) {
+        if (CanRollForward(*journal)) {
+            RollForward(*journal);
+            EndJournal();
+            previous = std::move(manifest);
+            manifest = journal;
+            _finding = Finding::Finished;
+            Log::Warning("The saves' last commit, generation {}, was cut short after its journal; it is finished now",
+                         journal->generation);
+        } else {
+            Log::Warning("The saves' journal names files that are not on the disk; the commit is dropped");
+            _disk->Rename(journalPath, Damaged(journalPath));
+        }
+    }
+    bool hadLeftovers = false;
+    DropLeftovers(hadLeftovers);
+    if (hadLeftovers && _finding == Finding::Unlisted) {
+        _finding = Finding::Dropped;
+        Log::Warning("A commit of the saves was cut short before its journal; the saves are as they were before it");
+    }
+    if (!manifest) {
+        if (previous)
+            _set.generation = previous->generation;
+        return;
+    }
+
+    std::vector<std::string> mismatched;
+    for (const auto& [file, entry] : manifest->files) {
+        if (!Holds(GetPath(file), entry))
+            mismatched.push_back(file);
+    }
+    if (mismatched.empty()) {
+        _set = std::move(*manifest);
+        if (_finding == Finding::Unlisted)
+            _finding = Finding::Whole;
+        return;
+    }
+
+    const std::string& first = mismatched.front();
+    if (CanRestore(*manifest)) {
+        // A dropped journal's files had been put in place: the old ones are still beside them.
+        Restore(*manifest, *manifest);
+        _set = std::move(*manifest);
+        _finding = Finding::Dropped;
+        Log::Warning("Some saves did not match their manifest ({}), but their previous copies did: generation {} is "
+                     "whole again",
+                     first, _set.generation);
+    } else if (previous && CanRestore(*previous)) {
+        Restore(*manifest, *previous);
+        WriteManifest(*previous);
+        _set = std::move(*previous);
+        _finding = Finding::PreviousSet;
+        Log::Warning("The save file {} is damaged; all the saves go on from their previous set, generation {}", first,
+                     _set.generation);
+    } else {
+        _set = std::move(*manifest);
+        GoOnFileByFile(mismatched);
+        _finding = Finding::Damaged;
+        Log::Warning("The save file {} is damaged, and the previous set is not whole either; each damaged file goes "
+                     "on from its own previous copy",
+                     first);
+    }
+}
+
+std::vector<std::string> SaveJournal::FindMismatches() {
+    std::vector<std::string> problems;
+    for (const auto& [file, entry] : _set.files) {
+        const std::optional<Entry> found = Inspect(GetPath(file));
+        if (!found)
+            problems.push_back(fmt::format("{} is missing", file));
+        else if (*found != entry)
+            problems.push_back(fmt::format("{} is not generation {}'s", file, _set.generation));
+    }
+    if (Inspect(GetPath(JournalName)))
+        problems.push_back(fmt::format("the journal {} is left", JournalName));
+    return problems;
+}
+
+} // namespace Core

@@ -1,0 +1,254 @@
+#include "../CoreTest.h"
+#include "ScriptedDisk.h"
+#include "core/save/SaveJournal.h"
+#include "engine/platform/storage/Files.h"
+#include "engine/platform/storage/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Testing::Killed;
+using Testing::ScriptedDisk;
+using Fault = ScriptedDisk::Fault;
+using Finding = SaveJournal::Finding;
+using ::testing::AnyOf;
+using ::testing::Not;
+
+/// What the player's progress is made of: two saves and the preferences.
+struct Set {
+    std::optional<std::string> coins;
+    std::optional<std::string> road;
+    int claimed = 0;
+    bool operator==(const Set&) const = default;
+};
+
+void PrintTo(const Set& set, std::ostream* out) {
+    *out << "{" << set.coins.value_or("-") << ", " << set.road.value_or("-") << ", " << set.claimed << "}";
+}
+
+Set MakeSet(int generation) {
+    // Of different lengths, so that a torn file is told apart from a whole one by more than its checksum.
+    return {fmt::format(R"({{"Coins":{}}})", generation * 100),
+            fmt::format(R"({{"Claimed":[{}]}})", fmt::join(std::vector<int>(generation, 7), ",")), generation};
+}
+
+struct SaveJournalTest : CoreTest {
+    SaveJournal& journal = System<SaveJournal>();
+
+    SaveJournalTest() { journal.AttachPreferences(); }
+
+    fs::path PathOf(std::string_view file) const { return GetDataFolder() / file; }
+
+    void Commit(const Set& set) {
+        journal.Stage("Save/coins.sav", *set.coins);
+        journal.Stage("Save/road.sav", *set.road);
+        System<Preferences>().SetInt("claimed", set.claimed);
+        journal.Commit();
+    }
+
+    /// As the next launch finds it, once its journal has mended the disk; and then back in step with the disk.
+    Set Relaunch() {
+        const Owned<SaveJournal> next = Make<SaveJournal>();
+        EXPECT_THAT(next->FindMismatches(), IsEmpty());
+        Set set{Files::Read(PathOf("Save/coins.sav")), Files::Read(PathOf("Save/road.sav")),
+                Make<Preferences>()->GetInt("claimed")};
+        journal.SetDisk(std::make_unique<RealSaveDisk>());
+        journal.Recover();
+        return set;
+    }
+
+    /// The steps of a commit of the whole set.
+    std::vector<std::string> ListSteps(int generation) {
+        auto disk = std::make_unique<ScriptedDisk>(GetDataFolder());
+        const auto& steps = disk->steps;
+        journal.SetDisk(std::move(disk));
+        Commit(MakeSet(generation));
+        std::vector<std::string> copy = steps;
+        journal.SetDisk(std::make_unique<RealSaveDisk>());
+        return copy;
+    }
+};
+
+TEST_F(SaveJournalTest, ACommitFailedOrKilledAtAnyStepLeavesTheWholeOldSetOrTheWholeNew) {
+    Commit(MakeSet(1));
+    const std::vector<std::string> steps = ListSteps(2);
+    // Each file beside its old one, the journal, each file in place, the journal made the manifest.
+    EXPECT_THAT(steps, Contains("create Save/coins.sav.next"));
+    EXPECT_THAT(steps, Contains("sync preferences.json.next"));
+    EXPECT_THAT(steps, Contains("write Save/saves.journal.tmp"));
+    EXPECT_THAT(steps, Contains("rename Save/saves.journal.tmp"));
+    EXPECT_THAT(steps, Contains("link Save/road.sav"));
+    EXPECT_THAT(steps, Contains("rename preferences.json.next"));
+    EXPECT_THAT(steps, Contains("rename Save/saves.journal"));
+    const auto decision = std::ranges::find(steps, "rename Save/saves.journal.tmp") - steps.begin();
+
+    int generation = 2;
+    for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
+        for (const Fault fault : {Fault::Fail, Fault::DiskFull, Fault::Kill}) {
+            SCOPED_TRACE(fmt::format("{} at {}", fault == Fault::Kill ? "killed" : "failed", steps[step]));
+            const Set old = MakeSet(generation);
+            Commit(old);
+            const Set next = MakeSet(++generation);
+            auto disk = std::make_unique<ScriptedDisk>(GetDataFolder(), fault, step);
+            const ScriptedDisk& scripted = *disk;
+            journal.SetDisk(std::move(disk));
+            try {
+                Commit(next);
+            } catch (const FileError&) {
+            } catch (const Killed&) {
+            }
+            ASSERT_TRUE(scripted.HasFailed());
+            const bool isDecided = step > decision;
+            const Set found = Relaunch();
+            EXPECT_EQ(found, isDecided ? next : old);
+            // A failure cleans up after itself; a kill may leave a torn commit, which is mended with one warning.
+            const std::vector<std::string> warnings = TakeWarnings();
+            if (fault == Fault::Kill || isDecided)
+                EXPECT_THAT(warnings, AnyOf(IsEmpty(), ElementsAre(HasSubstr("cut short"))));
+            else
+                EXPECT_THAT(warnings, IsEmpty());
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+            ++generation;
+        }
+    }
+}
+
+TEST_F(SaveJournalTest, AFailedCommitIsTriedAgainWhole) {
+    Commit(MakeSet(1));
+    journal.SetDisk(std::make_unique<ScriptedDisk>(GetDataFolder(), Fault::DiskFull, -1, "write Save/road.sav"));
+    EXPECT_THROW(Commit(MakeSet(2)), FileError);
+    journal.SetDisk(std::make_unique<RealSaveDisk>());
+    // The preferences still hold the change, and the saves' owners stage theirs again.
+    journal.Stage("Save/coins.sav", *MakeSet(2).coins);
+    journal.Stage("Save/road.sav", *MakeSet(2).road);
+    journal.Commit();
+    EXPECT_EQ(Relaunch(), MakeSet(2));
+}
+
+TEST_F(SaveJournalTest, ADamagedFileSendsTheWholeSetBackToThePreviousOne) {
+    int generation = 1;
+    for (const std::string& damage : {std::string{R"({"Claimed":[7)"}, std::string{R"({"Claimed":[]})"}, std::string{}}) {
+        Commit(MakeSet(generation));
+        Commit(MakeSet(generation + 1));
+        Files::WriteAtomically(PathOf("Save/road.sav"), damage);
+        EXPECT_EQ(Relaunch(), MakeSet(generation));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
+        EXPECT_EQ(Files::Read(PathOf("Save/road.sav.damaged")), damage);
+        generation += 2;
+    }
+
+    Commit(MakeSet(generation));
+    Commit(MakeSet(generation + 1));
+    fs::remove(PathOf("preferences.json"));
+    EXPECT_EQ(Relaunch(), MakeSet(generation));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
+}
+
+TEST_F(SaveJournalTest, WithoutAWholePreviousSetEachDamagedFileGoesOnFromItsOwnCopy) {
+    Commit(MakeSet(1));
+    Commit(MakeSet(2));
+    Files::WriteAtomically(PathOf("Save/coins.sav"), "{");
+    Files::WriteAtomically(PathOf("Save/coins.sav.previous"), "{");
+    const Owned<SaveJournal> next = Make<SaveJournal>();
+    EXPECT_EQ(next->GetFinding(), Finding::Damaged);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its own previous copy")));
+    EXPECT_EQ(Files::Read(PathOf("Save/coins.sav.damaged")), "{");
+    EXPECT_EQ(Files::Read(PathOf("Save/road.sav")), MakeSet(2).road);
+}
+
+TEST_F(SaveJournalTest, AWholeSetIsFoundSoAndFilesFromBeforeJournalsJoinIt) {
+    Files::WriteAtomically(PathOf("preferences.json"), R"({"claimed": 4})");
+    EXPECT_EQ(Make<SaveJournal>()->GetFinding(), Finding::Unlisted);
+    Commit(MakeSet(1));
+    const Owned<SaveJournal> next = Make<SaveJournal>();
+    EXPECT_EQ(next->GetFinding(), Finding::Whole);
+    EXPECT_EQ(next->GetGeneration(), journal.GetGeneration());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(SaveJournalTest, AManifestSurvivesItsOwnTextAndRefusesAnyOther) {
+    SaveJournal::Manifest manifest{.generation = 12};
+    manifest.files["Save/coins.sav"] = SaveJournal::Describe("coins");
+    manifest.files["preferences.json"] = SaveJournal::Describe("{}");
+    const std::string text = SaveJournal::Format(manifest);
+    std::string problem;
+    const auto parsed = SaveJournal::Parse(text, problem);
+    ASSERT_TRUE(parsed) << problem;
+    EXPECT_EQ(parsed->generation, 12u);
+    EXPECT_EQ(parsed->files, manifest.files);
+
+    // With its checksum made right, so that only the line itself is judged.
+    const auto withLine = [](const std::string& line) {
+        const std::string body = "ringshot-saves 1\ngeneration 3\n" + line + "\n";
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const unsigned char c : body) {
+            hash ^= c;
+            hash *= 1099511628211ull;
+        }
+        return body + fmt::format("end {:016x}\n", hash);
+    };
+    const std::vector<std::string> hostile{
+        "",
+        "ringshot-saves 2\n",
+        std::string(100'000, 'x'),
+        text.substr(0, text.size() - 1),
+        text + "more\n",
+        std::string{text}.replace(text.find("generation 12"), 13, "generation 13"),
+        withLine("file 5 0000000000000000 ../../etc/passwd"),
+        withLine("file 5 0000000000000000 /etc/passwd"),
+        withLine("file 5 0000000000000000 Save/a.sav.next"),
+        withLine("file 5 0000000000000000 Save/saves.journal"),
+        withLine("file 05 0000000000000000 Save/a.sav"),
+        withLine("file -5 0000000000000000 Save/a.sav"),
+        withLine("file 5 00000000000000000 Save/a.sav"),
+        withLine("file 5 000000000000000G Save/a.sav"),
+        withLine("file 99999999999999999999999 0000000000000000 Save/a.sav"),
+        withLine("file 5 0000000000000000 Save/a.sav \nfile 5 0000000000000000 Save/a.sav"),
+        withLine("file 5 0000000000000000 Save/a.sav\nfile 6 0000000000000000 Save/a.sav"),
+        withLine("file 5 0000000000000000 Save/a\x01.sav"),
+        withLine("file 5 0000000000000000"),
+        withLine("generation 4"),
+    };
+    EXPECT_TRUE(SaveJournal::Parse(withLine("file 5 0000000000000000 Save/a.sav"), problem)) << problem;
+    for (const std::string& text : hostile)
+        EXPECT_FALSE(SaveJournal::Parse(text, problem)) << text.substr(0, 200);
+}
+
+TEST_F(SaveJournalTest, ADamagedOrHostileJournalIsSetAsideAndTheOldSetStays) {
+    Commit(MakeSet(1));
+    for (const std::string& hostile :
+         {std::string{"ringshot-saves 1\ngeneration 9\nfile 5 0000000000000000 ../../outside\nend 0\n"},
+          std::string{"\xff\xfe junk"}, std::string(70'000, '\n'), std::string{}}) {
+        Files::WriteAtomically(PathOf(SaveJournal::JournalName), hostile);
+        EXPECT_EQ(Relaunch(), MakeSet(1));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("journal")));
+        EXPECT_FALSE(fs::exists(PathOf(SaveJournal::JournalName)));
+        EXPECT_TRUE(fs::exists(PathOf("Save/saves.journal.damaged")));
+    }
+
+    // Well formed, but naming a file that is not there: it cannot be finished, so it is dropped.
+    SaveJournal::Manifest journalOfNothing{.generation = 50};
+    journalOfNothing.files["Save/coins.sav"] = SaveJournal::Describe("never written");
+    Files::WriteAtomically(PathOf(SaveJournal::JournalName), SaveJournal::Format(journalOfNothing));
+    EXPECT_EQ(Relaunch(), MakeSet(1));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("dropped")));
+}
+
+TEST_F(SaveJournalTest, NothingIsWrittenWhenNothingChanged) {
+    Commit(MakeSet(1));
+    auto disk = std::make_unique<ScriptedDisk>(GetDataFolder());
+    const auto& steps = disk->steps;
+    journal.SetDisk(std::move(disk));
+    journal.Commit();
+    Commit(MakeSet(1));
+    System<Preferences>().Flush();
+    EXPECT_THAT(steps, IsEmpty());
+
+    System<Preferences>().SetInt("other", 1);
+    System<Preferences>().Flush();
+    EXPECT_THAT(steps, Contains("rename preferences.json.next"));
+    EXPECT_THAT(steps, Not(Contains("rename Save/coins.sav.next")));
+}
+
+} // namespace

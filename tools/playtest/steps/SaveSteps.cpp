@@ -1,0 +1,83 @@
+#include "core/save/SaveJournal.h"
+#include "playtest/Driver.h"
+#include "playtest/steps/Steps.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace Playtest {
+namespace {
+
+using namespace Engine;
+using Core::SaveJournal;
+
+std::string_view Describe(SaveJournal::Finding finding) {
+    switch (finding) {
+    case SaveJournal::Finding::Unlisted:
+        return "unlisted";
+    case SaveJournal::Finding::Whole:
+        return "whole";
+    case SaveJournal::Finding::Finished:
+        return "finished";
+    case SaveJournal::Finding::Dropped:
+        return "dropped";
+    case SaveJournal::Finding::PreviousSet:
+        return "previous-set";
+    case SaveJournal::Finding::Damaged:
+        return "damaged";
+    }
+    return "?";
+}
+
+/// The game ends as by a kill once the commits have taken that step so many times, on a path that contains the
+/// third argument if there is one. Nothing after it runs: no clean-up, no quitting in good order.
+void DieAtCommitStep(Driver&, const Step& step) {
+    const bool isAny = step.GetText(0) == "any";
+    const std::optional<Core::SaveDisk::Step> kind = Core::FindStep(step.GetText(0));
+    if (!kind && !isAny)
+        throw Failure(fmt::format("there is no step \"{}\" in a commit: create, write, sync, rename, link, remove, "
+                                  "sync-folder or any",
+                                  step.GetText(0)));
+    const int count = step.arguments.size() > 1 ? static_cast<int>(step.GetNumber(1, 1, 1'000'000)) : 1;
+    std::string part = step.arguments.size() > 2 ? step.GetText(2) : "";
+    auto* disk = dynamic_cast<Core::RealSaveDisk*>(&System<SaveJournal>().GetDisk());
+    if (!disk)
+        throw Failure("the saves are not on the real disk");
+    disk->afterStep = [kind, count, part = std::move(part), seen = 0](Core::SaveDisk::Step taken,
+                                                                     const std::filesystem::path& path) mutable {
+        if ((kind && taken != *kind) || path.string().find(part) == std::string::npos || ++seen < count)
+            return;
+        fmt::print("ended the game after {} {} of a commit, on {}\n", GetStepName(taken), seen, path.string());
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
+    };
+}
+
+/// The saves and the preferences on the disk are exactly the set that the manifest names, with no journal left.
+void ExpectSavesWhole(Driver& driver, const Step& step) {
+    SaveJournal& journal = System<SaveJournal>();
+    const std::vector<std::string> problems = journal.FindMismatches();
+    fmt::print("saves: generation {}, found {} at the launch\n", journal.GetGeneration(),
+               Describe(journal.GetFinding()));
+    if (!problems.empty())
+        throw Failure(fmt::format("the saves on the disk are not one commit's: {}", fmt::join(problems, "; ")));
+    if (!step.arguments.empty() && step.GetText(0) != Describe(journal.GetFinding()))
+        throw Failure(fmt::format("the launch found the saves {}, not {}", Describe(journal.GetFinding()),
+                                  step.GetText(0)));
+    (void)driver;
+}
+
+} // namespace
+
+void AddSaveSteps(StepRegistry& steps) {
+    steps.Add("die-at-commit STEP [COUNT] [PATH]",
+              "end the game as by a kill right after that step of the saves' commits (create, write, sync, rename, "
+              "link, remove, sync-folder, or any) has been taken COUNT times, on a path that contains PATH",
+              DieAtCommitStep);
+    steps.Add("expect-saves-whole [FINDING]",
+              "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
+              "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",
+              ExpectSavesWhole);
+}
+
+} // namespace Playtest
