@@ -129,8 +129,9 @@ std::optional<SaveJournal::Manifest> SaveJournal::Parse(std::string_view text, s
     Manifest manifest;
     const auto generationLine = TakeLine(text);
     const auto generationWords = generationLine ? SplitWords(*generationLine) : std::vector<std::string_view>{};
-    const auto generation =
-        generationWords.size() == 2 && generationWords[0] == "generation" ? ReadNumber(generationWords[1], 10) : std::nullopt;
+    const auto generation = generationWords.size() == 2 && generationWords[0] == "generation"
+                                ? ReadNumber(generationWords[1], 10)
+                                : std::nullopt;
     if (!generation)
         return refuse("its generation is missing");
     manifest.generation = *generation;
@@ -459,8 +460,8 @@ void SaveJournal::Recover() {
     _set = {};
 
     std::optional<Manifest> manifest = ReadManifest(ManifestName, "manifest");
-    std::optional<Manifest> previous = ReadManifest(WithSuffix(fs::path{ManifestName}, ".previous").string(),
-                                                    "previous manifest");
+    std::optional<Manifest> previous =
+        ReadManifest(WithSuffix(fs::path{ManifestName}, ".previous").string(), "previous manifest");
     const fs::path journalPath = GetPath(JournalName);
     _disk->Remove(WithSuffix(journalPath, ".tmp"));
     if (const std::optional<Manifest> journal = ReadManifest(JournalName, "journal")) {

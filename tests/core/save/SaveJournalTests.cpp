@@ -128,7 +128,8 @@ TEST_F(SaveJournalTest, AFailedCommitIsTriedAgainWhole) {
 
 TEST_F(SaveJournalTest, ADamagedFileSendsTheWholeSetBackToThePreviousOne) {
     int generation = 1;
-    for (const std::string& damage : {std::string{R"({"Claimed":[7)"}, std::string{R"({"Claimed":[]})"}, std::string{}}) {
+    for (const std::string& damage :
+         {std::string{R"({"Claimed":[7)"}, std::string{R"({"Claimed":[]})"}, std::string{}}) {
         Commit(MakeSet(generation));
         Commit(MakeSet(generation + 1));
         Files::WriteAtomically(PathOf("Save/road.sav"), damage);

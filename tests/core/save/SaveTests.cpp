@@ -147,8 +147,11 @@ TEST_F(SaveTest, AFailedWriteLeavesTheWholeOldSaveAndIsTriedAgain) {
     int level = 2;
     Store(level);
     const std::vector<std::pair<Testing::ScriptedDisk::Fault, std::string>> faults{
-        {Fail, "create Save/sample.sav"}, {Fail, "write Save/sample.sav"}, {DiskFull, "write Save/sample.sav"},
-        {Fail, "sync Save/sample.sav"},   {Fail, "rename Save/saves.journal.tmp"}};
+        {Fail, "create Save/sample.sav"},
+        {Fail, "write Save/sample.sav"},
+        {DiskFull, "write Save/sample.sav"},
+        {Fail, "sync Save/sample.sav"},
+        {Fail, "rename Save/saves.journal.tmp"}};
     for (const auto& [fault, step] : faults) {
         System<SaveJournal>().SetDisk(std::make_unique<Testing::ScriptedDisk>(GetDataFolder(), fault, -1, step));
         save->SetLevel(level + 1);

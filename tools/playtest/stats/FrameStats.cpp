@@ -59,10 +59,11 @@ std::string FrameStats::TakeReport() {
     const std::int64_t frames = std::ssize(_logicMilliseconds);
     std::string report =
         fmt::format(R"({{"frames":{},"logicMsMedian":{:.3f},"logicMsP99":{:.3f},"draws":{:.1f},)"
-                    R"("triangles":{:.0f},"allocations":{:.1f},"residentMiB":{:.1f}}})",
+                    R"("triangles":{:.0f},"allocations":{:.1f},"residentMiB":{:.1f},"logicMsWorst":{:.3f}}})",
                     frames, GetPercentile(_logicMilliseconds, 50), GetPercentile(_logicMilliseconds, 99),
                     GetAverage(_drawn.draws, _drawnFrames), GetAverage(_drawn.triangles, _drawnFrames),
-                    GetAverage(_allocations, frames), GetResidentMebibytes());
+                    GetAverage(_allocations, frames), GetResidentMebibytes(),
+                    _logicMilliseconds.empty() ? 0.0 : _logicMilliseconds.back());
     *this = {};
     return report;
 }

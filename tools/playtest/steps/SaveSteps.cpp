@@ -13,18 +13,12 @@ using Core::SaveJournal;
 
 std::string_view Describe(SaveJournal::Finding finding) {
     switch (finding) {
-    case SaveJournal::Finding::Unlisted:
-        return "unlisted";
-    case SaveJournal::Finding::Whole:
-        return "whole";
-    case SaveJournal::Finding::Finished:
-        return "finished";
-    case SaveJournal::Finding::Dropped:
-        return "dropped";
-    case SaveJournal::Finding::PreviousSet:
-        return "previous-set";
-    case SaveJournal::Finding::Damaged:
-        return "damaged";
+    case SaveJournal::Finding::Unlisted: return "unlisted";
+    case SaveJournal::Finding::Whole: return "whole";
+    case SaveJournal::Finding::Finished: return "finished";
+    case SaveJournal::Finding::Dropped: return "dropped";
+    case SaveJournal::Finding::PreviousSet: return "previous-set";
+    case SaveJournal::Finding::Damaged: return "damaged";
     }
     return "?";
 }
@@ -44,7 +38,7 @@ void DieAtCommitStep(Driver&, const Step& step) {
     if (!disk)
         throw Failure("the saves are not on the real disk");
     disk->afterStep = [kind, count, part = std::move(part), seen = 0](Core::SaveDisk::Step taken,
-                                                                     const std::filesystem::path& path) mutable {
+                                                                      const std::filesystem::path& path) mutable {
         if ((kind && taken != *kind) || path.string().find(part) == std::string::npos || ++seen < count)
             return;
         fmt::print("ended the game after {} {} of a commit, on {}\n", GetStepName(taken), seen, path.string());
@@ -62,8 +56,8 @@ void ExpectSavesWhole(Driver& driver, const Step& step) {
     if (!problems.empty())
         throw Failure(fmt::format("the saves on the disk are not one commit's: {}", fmt::join(problems, "; ")));
     if (!step.arguments.empty() && step.GetText(0) != Describe(journal.GetFinding()))
-        throw Failure(fmt::format("the launch found the saves {}, not {}", Describe(journal.GetFinding()),
-                                  step.GetText(0)));
+        throw Failure(
+            fmt::format("the launch found the saves {}, not {}", Describe(journal.GetFinding()), step.GetText(0)));
     (void)driver;
 }
 
