@@ -195,6 +195,9 @@ void SaveJournal::AttachPreferences() {
 }
 
 void SaveJournal::Stage(std::string file, std::string content) {
+    // The manifest could not be read back with it.
+    if (!IsValidName(file))
+        throw FileError(fmt::format("cannot commit a file named \"{}\"", file));
     _staged.insert_or_assign(std::move(file), std::move(content));
 }
 

@@ -63,7 +63,8 @@ public:
     /// journal before the preferences, so that it ends after them.
     void AttachPreferences();
 
-    /// Adds a file's new text to the commit under way, or to the next one.
+    /// Adds a file's new text to the commit under way, or to the next one. Throws `Engine::FileError` for a name that
+    /// a manifest cannot hold: one with a space, or that ends as the journal's own files do.
     void Stage(std::string file, std::string content);
     /// Writes what is staged and the changes of the preferences as one, and nothing if nothing changed. Throws
     /// `Engine::FileError`: the disk then has the old set, unless the commit was decided, and the next commit or launch

@@ -2,6 +2,7 @@
 #include "ScriptedDisk.h"
 #include "core/save/FileReadWriter.h"
 #include "core/save/PlayerPrefReadWriter.h"
+#include "core/save/SaveDisk.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveUtils.h"
@@ -175,6 +176,47 @@ TEST_F(SaveTest, ACommitThatFailsOnceDecidedIsFinishedByTheNext) {
     RunFor(5.1);
     EXPECT_EQ(ReadStoredLevel(), 3);
     EXPECT_THAT(System<SaveJournal>().FindMismatches(), IsEmpty());
+}
+
+TEST_F(SaveTest, AClaimInThePreferencesAndItsCoinsInASaveLandTogetherAtAnyKill) {
+    Load();
+    int level = 1;
+    for (int step = 0;; ++step) {
+        Store(++level);
+        System<Preferences>().SetInt("claimed", level);
+        manager->Save();
+        auto disk = std::make_unique<Testing::ScriptedDisk>(GetDataFolder(), Testing::ScriptedDisk::Fault::Kill, step);
+        const Testing::ScriptedDisk& scripted = *disk;
+        System<SaveJournal>().SetDisk(std::move(disk));
+        // A claim: its flag in the preferences, its coins in a save.
+        save->SetLevel(level + 1);
+        System<Preferences>().SetInt("claimed", level + 1);
+        try {
+            manager->Save();
+        } catch (const Testing::Killed&) {
+        }
+        if (!scripted.HasFailed())
+            break;
+        SCOPED_TRACE(scripted.steps.back());
+        const Owned<SaveJournal> relaunched = Make<SaveJournal>();
+        const int claimed = Make<Preferences>()->GetInt("claimed");
+        EXPECT_TRUE(claimed == level || claimed == level + 1) << claimed;
+        EXPECT_EQ(ReadStoredLevel(), claimed);
+        TakeWarnings();
+        System<SaveJournal>().SetDisk(std::make_unique<RealSaveDisk>());
+        System<SaveJournal>().Recover();
+        ++level;
+    }
+    EXPECT_GT(level, 20) << "a commit of a save and the preferences has more steps than that";
+}
+
+TEST_F(SaveTest, AFlushOfThePreferencesTakesTheChangedSavesAlong) {
+    Load();
+    save->SetLevel(4);
+    System<Preferences>().SetInt("claimed", 4);
+    System<Preferences>().Flush();
+    EXPECT_EQ(ReadStoredLevel(), 4);
+    EXPECT_EQ(Make<Preferences>()->GetInt("claimed"), 4);
 }
 
 TEST_F(SaveTest, NothingIsWrittenWhenNothingChanged) {
