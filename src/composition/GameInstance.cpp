@@ -39,6 +39,7 @@ GameInstance::GameInstance(GameOptions options)
     Application::Get().Version = Version;
     // Before anything reads the saves or the preferences: it finishes or drops a commit that a kill cut short.
     System<Core::SaveJournal>().AttachPreferences();
+    System<Core::SaveJournal>().WriteInBackground();
     System<DeviceInfo>().id = LoadOrMakeDeviceId(_dataFolder.GetPath() / "device-id");
     RegisterAllTypes(TypeRegistry::Get());
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <set>
 
 namespace Core {
@@ -180,6 +181,9 @@ void SaveJournal::AttachPreferences() {
     preferences.SetCommitter(this, [this] {
         try {
             Commit();
+            // In the background the system may end the program without a word.
+            if (Engine::Application::Get().IsPaused())
+                Wait();
             return true;
         } catch (const std::exception& error) {
             Log::Error("The preferences were not saved: {}", error.what());
@@ -209,6 +213,8 @@ void SaveJournal::Commit() {
         _isCommitting = false;
         _staged.clear();
     }};
+    // The commit before is done first: the disk is then ours, and what it failed to write is staged again.
+    Wait();
     bool isDecided = false;
     bool hasChanges = false;
     try {
@@ -220,54 +226,130 @@ void SaveJournal::Commit() {
                 tookPreferences = true;
             }
         }
-        Manifest next = _set;
-        std::vector<std::string> changed;
-        for (const auto& [file, content] : _staged) {
+        const auto job = std::make_shared<Job>();
+        job->next = _set;
+        for (auto& [file, content] : _staged) {
             const Entry entry = Describe(content);
-            if (const auto known = _set.files.find(file); known == _set.files.end() || known->second != entry) {
-                changed.push_back(file);
-                next.files.insert_or_assign(file, entry);
+            const auto known = _set.files.find(file);
+            if (known == _set.files.end() || known->second != entry) {
+                job->before.emplace_back(file, known == _set.files.end() ? std::nullopt : std::optional{known->second});
+                job->next.files.insert_or_assign(file, entry);
+                job->files.emplace_back(file, std::move(content));
             }
         }
+        hasChanges = !job->files.empty();
         // A decided commit that could not be finished goes first, even when nothing else has changed.
-        if (_hasJournal)
-            FinishUnfinished();
-        hasChanges = !changed.empty();
-        if (!hasChanges) {
+        if (!hasChanges && !_hasJournal) {
             if (tookPreferences)
                 Engine::System<Engine::Preferences>().MarkWritten();
             return;
         }
-
-        ++next.generation;
-        const fs::path journal = GetPath(JournalName);
-        const fs::path temporary = WithSuffix(journal, ".tmp");
-        try {
-            for (const std::string& file : changed)
-                _disk->WriteNew(Next(GetPath(file)), _staged.at(file));
-            _disk->WriteNew(temporary, Format(next));
-            _disk->Rename(temporary, journal);
-        } catch (const FileError&) {
-            for (const std::string& file : changed)
-                RunGuarded([&] { _disk->Remove(Next(GetPath(file))); });
-            RunGuarded([&] { _disk->Remove(temporary); });
-            throw;
+        if (hasChanges)
+            ++job->next.generation;
+        _set = job->next;
+        if (_writesInBackground) {
+            // As far as the saves' owners can tell it is done: should it fail, the journal stages it again.
+            if (tookPreferences)
+                Engine::System<Engine::Preferences>().MarkWritten();
+            isDecided = true;
+            _jobInFlight = job;
+            _job = std::async(std::launch::async, [this, job] { return Write(*job); });
+        } else {
+            const Outcome outcome = Write(*job);
+            isDecided = outcome.isDecided;
+            if (isDecided && tookPreferences)
+                Engine::System<Engine::Preferences>().MarkWritten();
+            if (!outcome.error.empty()) {
+                if (!isDecided)
+                    Undo(*job);
+                throw FileError(outcome.error);
+            }
         }
-        // Decided: whatever happens now, the next commit or launch puts the new set in place.
-        isDecided = true;
-        _hasJournal = true;
-        _set = std::move(next);
-        _unfinished = std::move(changed);
-        if (tookPreferences)
-            Engine::System<Engine::Preferences>().MarkWritten();
-        _disk->SyncFolder(journal.parent_path());
-        FinishUnfinished();
     } catch (...) {
         if (hasChanges)
             OnCommitted.Raise(isDecided);
         throw;
     }
-    OnCommitted.Raise(true);
+    if (hasChanges)
+        OnCommitted.Raise(true);
+}
+
+/// The disk's part of a commit, which touches nothing but the disk, `_hasJournal` and `_unfinished`.
+SaveJournal::Outcome SaveJournal::Write(Job& job) {
+    Outcome outcome;
+    const fs::path journal = GetPath(JournalName);
+    const fs::path temporary = WithSuffix(journal, ".tmp");
+    try {
+        if (_hasJournal)
+            FinishUnfinished();
+        if (job.files.empty())
+            return outcome;
+        try {
+            for (const auto& [file, content] : job.files)
+                _disk->WriteNew(Next(GetPath(file)), content);
+            _disk->WriteNew(temporary, Format(job.next));
+            _disk->Rename(temporary, journal);
+        } catch (const FileError&) {
+            for (const auto& [file, content] : job.files) {
+                try {
+                    _disk->Remove(Next(GetPath(file)));
+                } catch (const FileError&) {
+                }
+            }
+            try {
+                _disk->Remove(temporary);
+            } catch (const FileError&) {
+            }
+            throw;
+        }
+        // Decided: whatever happens now, the next commit or launch puts the new set in place.
+        outcome.isDecided = true;
+        _hasJournal = true;
+        _unfinished.clear();
+        for (const auto& [file, content] : job.files)
+            _unfinished.push_back(file);
+        _disk->SyncFolder(journal.parent_path());
+        FinishUnfinished();
+    } catch (const FileError& error) {
+        outcome.error = error.what();
+    }
+    return outcome;
+}
+
+/// After a commit that failed before its journal: the set is as before for its files, which are staged again.
+void SaveJournal::Undo(Job& job) {
+    for (auto& [file, entry] : job.before) {
+        if (entry)
+            _set.files.insert_or_assign(file, *entry);
+        else
+            _set.files.erase(file);
+    }
+}
+
+void SaveJournal::WriteInBackground() {
+    if (std::exchange(_writesInBackground, true))
+        return;
+    // A run that has to be repeatable waits for the disk between frames.
+    Engine::Runtime::Get().OnSettle.Subscribe(this, &SaveJournal::Wait);
+}
+
+void SaveJournal::Wait() {
+    if (!_job.valid())
+        return;
+    const Outcome outcome = _job.get();
+    const std::shared_ptr<Job> job = std::exchange(_jobInFlight, nullptr);
+    if (outcome.error.empty())
+        return;
+    Log::Error("The saves were not written: {}", outcome.error);
+    if (outcome.isDecided)
+        return;
+    Undo(*job);
+    for (auto& [file, content] : job->files)
+        _staged.try_emplace(file, std::move(content));
+}
+
+void SaveJournal::OnExpire() {
+    Wait();
 }
 
 void SaveJournal::FinishUnfinished() {
@@ -305,6 +387,7 @@ void SaveJournal::Track(const std::string& file, std::string_view content) {
 }
 
 void SaveJournal::Forget(const std::string& file) {
+    Wait();
     if (!_set.files.contains(file))
         return;
     if (_hasJournal)
@@ -315,6 +398,7 @@ void SaveJournal::Forget(const std::string& file) {
 }
 
 void SaveJournal::Reset() {
+    Wait();
     _set.files.clear();
     _unfinished.clear();
     _hasJournal = false;
@@ -456,6 +540,7 @@ void SaveJournal::DropLeftovers(bool& found) {
 }
 
 void SaveJournal::Recover() {
+    Wait();
     _finding = Finding::Unlisted;
     _staged.clear();
     _unfinished.clear();
@@ -532,6 +617,7 @@ void SaveJournal::Recover() {
 }
 
 std::vector<std::string> SaveJournal::FindMismatches() {
+    Wait();
     std::vector<std::string> problems;
     for (const auto& [file, entry] : _set.files) {
         const std::optional<Entry> found = Inspect(GetPath(file));

@@ -4,6 +4,7 @@
 #include "core/save/SaveDisk.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,11 @@ public:
     /// finishes it. A commit asked for during a commit is part of it.
     void Commit();
     bool IsCommitting() const { return _isCommitting; }
+    /// From now on the disk's part of each commit runs on a thread of its own, so that no frame waits for the disk;
+    /// a commit that fails there is logged and staged again. Tests leave it on the main thread.
+    void WriteInBackground();
+    /// Until the disk has done the commit under way.
+    void Wait();
 
     /// A file read outside a commit joins the set, if it is not in it yet.
     void Track(const std::string& file, std::string_view content);
@@ -88,8 +94,14 @@ public:
     std::vector<std::string> FindMismatches();
 
     /// For tests and the playtest driver, which fail or watch the steps.
-    void SetDisk(std::unique_ptr<SaveDisk> disk) { _disk = std::move(disk); }
-    SaveDisk& GetDisk() { return *_disk; }
+    void SetDisk(std::unique_ptr<SaveDisk> disk) {
+        Wait();
+        _disk = std::move(disk);
+    }
+    SaveDisk& GetDisk() {
+        Wait();
+        return *_disk;
+    }
 
     /// The text of a manifest, and back; `Parse` gives nothing for anything but a whole, well-formed one.
     static std::string Format(const Manifest& manifest);
@@ -98,8 +110,24 @@ public:
 
 protected:
     void OnMade() override;
+    void OnExpire() override;
 
 private:
+    /// What a commit hands to the disk.
+    struct Job {
+        std::vector<std::pair<std::string, std::string>> files;
+        /// What the set held for each of those files before, if anything.
+        std::vector<std::pair<std::string, std::optional<Entry>>> before;
+        Manifest next;
+    };
+    struct Outcome {
+        bool isDecided = false;
+        /// Empty when all went well.
+        std::string error;
+    };
+
+    Outcome Write(Job& job);
+    void Undo(Job& job);
     std::filesystem::path GetPath(std::string_view file) const;
     std::optional<Manifest> ReadManifest(std::string_view file, std::string_view what);
     /// What a file holds; nothing when it is missing or cannot be read.
@@ -127,6 +155,10 @@ private:
     Finding _finding = Finding::Unlisted;
     bool _isCommitting = false;
     bool _hasPreferences = false;
+    bool _writesInBackground = false;
+    /// The commit that the disk is doing, in the background; it keeps its job alive.
+    std::future<Outcome> _job;
+    std::shared_ptr<Job> _jobInFlight;
 };
 
 } // namespace Core

@@ -80,9 +80,10 @@ void SaveManager::LateUpdate() {
 void SaveManager::WriteChanged(bool isLastChance) {
     if (!autoSave)
         return;
-    if (isLastChance)
+    if (isLastChance) {
         RunGuarded([] { System<SaveJournal>().Commit(); });
-    else
+        System<SaveJournal>().Wait();
+    } else
         System<SaveJournal>().Commit();
 }
 

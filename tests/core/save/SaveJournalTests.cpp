@@ -236,6 +236,27 @@ TEST_F(SaveJournalTest, ADamagedOrHostileJournalIsSetAsideAndTheOldSetStays) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("dropped")));
 }
 
+TEST_F(SaveJournalTest, InTheBackgroundAFailedCommitIsLoggedAndWrittenWithTheNext) {
+    journal.WriteInBackground();
+    Commit(MakeSet(1));
+    journal.Wait();
+    EXPECT_EQ(Relaunch(), MakeSet(1));
+
+    journal.SetDisk(std::make_unique<ScriptedDisk>(GetDataFolder(), Fault::DiskFull, -1, "write Save/road.sav"));
+    Commit(MakeSet(2));
+    journal.Wait();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("road.sav")));
+    journal.SetDisk(std::make_unique<RealSaveDisk>());
+    journal.Commit();
+    journal.Wait();
+    EXPECT_EQ(Relaunch(), MakeSet(2));
+
+    // A commit under way is waited for between frames, as a repeatable run needs.
+    Commit(MakeSet(3));
+    Runtime::Get().Settle();
+    EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), MakeSet(3).coins);
+}
+
 TEST_F(SaveJournalTest, NothingIsWrittenWhenNothingChanged) {
     Commit(MakeSet(1));
     auto disk = std::make_unique<ScriptedDisk>(GetDataFolder());
