@@ -9,6 +9,8 @@ namespace Core::SaveUtils {
 namespace fs = std::filesystem;
 
 void ClearSaveOnDisk() {
+    // A commit on its way to the disk would write into the folder as it goes.
+    System<SaveJournal>().Wait();
     if (const fs::path folder = FileReadWriter::GetFolder(); fs::exists(folder))
         DeleteDirectory(folder);
     System<SaveJournal>().Reset();
