@@ -1,7 +1,9 @@
 #include "composition/DataCheck.h"
 
+#include "app/economy/CurrencyChecks.h"
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
+#include "menu/leagues/LeagueChecks.h"
 #include "menu/tours/TourChecks.h"
 #include "progression/road/RoadChecks.h"
 #include "rewards/chests/ChestChecks.h"
@@ -18,7 +20,9 @@ std::vector<std::string> CheckData() {
 
 std::vector<std::string> CheckTables() {
     std::vector<std::string> problems;
+    App::CheckCurrencyTables(problems);
     Combat::CheckCombatTables(problems);
+    Main::CheckLeagueTables(problems);
     Main::CheckTourTables(problems);
     Progression::CheckRoadTables(problems);
     Rewards::CheckChestTables(problems);

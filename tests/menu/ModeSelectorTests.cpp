@@ -21,7 +21,7 @@ protected:
         auto& unlockInfo = *Get<Progression::RewardPathUnlockInfo>();
         RunUntil([&] { return !unlockInfo.IsInvalidated(); });
         const int trophies = unlockInfo.GetModeUnlockInfo(&mode)->TrophyRequirement;
-        Get<CurrencySave>()->ChangeCurrency(Assets::Get<CurrencyDatabase>().Trophy->Uid, static_cast<float>(trophies),
+        Get<CurrencySave>()->ChangeCurrency(Assets::Get<CurrencyDatabase>().Trophy()->Uid, static_cast<float>(trophies),
                                             "test", false);
         unlockInfo.UpdateInfos();
         RunUntil([&] { return !unlockInfo.IsInvalidated(); });

@@ -87,8 +87,9 @@ void AnalyticService::TrackChestOpen(const std::string& chestId, const RewardInf
         if (const auto* info = dynamic_cast<const Rewards::GearRewardInfo*>(reward.get()))
             gear.push_back({info->Gear->Id, info->Amount});
     }
-    TrackChestOpen(chestId, GetAmountOf(_currencyDatabase->Gold, rewards), GetAmountOf(_currencyDatabase->Gem, rewards),
-                   GetAmountOf(_currencyDatabase->Ticket, rewards), gear, placement);
+    TrackChestOpen(chestId, GetAmountOf(_currencyDatabase->Gold(), rewards),
+                   GetAmountOf(_currencyDatabase->Gem(), rewards), GetAmountOf(_currencyDatabase->Ticket(), rewards),
+                   gear, placement);
 }
 
 void AnalyticService::TrackChestOpen(const std::string& chestType, int gold, int gems, int tickets,
@@ -127,11 +128,11 @@ void AnalyticService::SetUserProperties() {
     set("league_index", fmt::format("{}_{}", league, rank));
     set("stats", DescribeStats());
     set("attempt", _savableDataFactory->Create("attempt_count", 0).Get());
-    set("trophy", balanceOf(_currencyDatabase->Trophy));
-    set("xp", balanceOf(_currencyDatabase->Xp));
-    set("gem", balanceOf(_currencyDatabase->Gem));
-    set("gold", balanceOf(_currencyDatabase->Gold));
-    set("ticket", balanceOf(_currencyDatabase->Ticket));
+    set("trophy", balanceOf(_currencyDatabase->Trophy()));
+    set("xp", balanceOf(_currencyDatabase->Xp()));
+    set("gem", balanceOf(_currencyDatabase->Gem()));
+    set("gold", balanceOf(_currencyDatabase->Gold()));
+    set("ticket", balanceOf(_currencyDatabase->Ticket()));
     set("session_count", _savableDataFactory->Create("session_count", 0).Get());
     set("current_tour", _rewardPathUnlockInfo->GetLastTourIndexUnlocked());
     set("win_streak", _playerSave->GetWinStreak());

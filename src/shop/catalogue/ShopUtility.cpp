@@ -31,7 +31,7 @@ bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {
 }
 
 bool ShopUtility::IsCurrencyAvailable(const CurrencyPack& pack) const {
-    return pack.currencyUid != _currencyDatabase->Ticket->Uid ||
+    return pack.currencyUid != _currencyDatabase->Ticket()->Uid ||
            _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges);
 }
 
