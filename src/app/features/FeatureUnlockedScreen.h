@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/analytics/AnalyticService.h"
 #include "app/features/FeatureData.h"
 #include "app/ui_framework/screens/UIScreen.h"
-#include "content/analytics/AnalyticService.h"
 #include "engine/ui/Ui.h"
 
 namespace App {
@@ -12,7 +12,7 @@ class FeatureUnlockedScreen : public InjectedUIScreenWith<const FeatureData*> {
     void OnCreated() override { _backButton->OnClick.Subscribe(this, &FeatureUnlockedScreen::Close); }
     void OnOpened() override;
 
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Ref<Image> _featureIcon;
     Ref<Label> _unlockText;
     Ref<Button> _backButton;

@@ -12,8 +12,7 @@
 #include "progression/road/screens/RewardPathEntryController.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
 // clang-format on
@@ -68,7 +67,7 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<RewardPathSave> _rewardPathSave{this};
     Inject<CurrencySave> _currencySave{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};

@@ -3,7 +3,7 @@
 #include "combat/gear/GearUtility.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/CharacterTemplates.h"
-#include "match/agents/views/SilhouetteModelController.h"
+#include "content/models/SilhouetteModelController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 #include "rewards/customization/previews/PreviewWeapon.h"
