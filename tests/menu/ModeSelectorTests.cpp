@@ -60,7 +60,7 @@ TEST_F(ModeSelectorTest, TheDefaultModeIsChosenUntilAnotherIsAndOnlyAnAvailableM
     EXPECT_TRUE(IsShown(locked, "lockTag"));
     EXPECT_FALSE(CanChoose(locked));
     const int needed = Get<Progression::RewardPathUnlockInfo>()->GetModeUnlockInfo(&wallSmash)->TrophyRequirement;
-    EXPECT_EQ(locked.Find("trophies")->GetComponent<Label>()->GetText(), fmt::format("<sprite=1>{}", needed));
+    EXPECT_EQ(locked.Find("trophies")->GetComponent<Label>()->GetText(), fmt::format("<sprite=trophy>{}", needed));
 
     Node& available = FindEntry(deathmatch);
     EXPECT_TRUE(IsShown(available, "chooseTag"));
