@@ -11,7 +11,8 @@ void FPSCalculator::Update(float frameSeconds) {
     constexpr float Shortest = 1e-6f;
     if (frameSeconds < Shortest)
         return;
-    _fpsBuffer[_fpsBufferIndex] = static_cast<int>(std::nearbyint(1 / frameSeconds));
+    const float rate = 1 / frameSeconds;
+    _fpsBuffer[_fpsBufferIndex] = static_cast<int>(_rounding == Rounding::Nearest ? std::nearbyint(rate) : rate);
     _fpsBufferIndex = (_fpsBufferIndex + 1) % _fpsBuffer.size();
 }
 
