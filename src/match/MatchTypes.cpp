@@ -7,6 +7,7 @@
 #include "match/balls/BallTypes.h"
 #include "match/modes/ModeTypes.h"
 #include "match/modes/wall_smash/WallSmashTypes.h"
+#include "match/passives/PassiveTypes.h"
 #include "match/serve/ServeTypes.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ namespace Game {
 void RegisterMatchTypes(TypeRegistry& types) {
     RegisterAgentTypes(types);
     RegisterAbilityTypes(types);
+    RegisterPassiveTypes(types);
     RegisterBallTypes(types);
     RegisterArenaTypes(types);
     RegisterModeTypes(types);

@@ -12,10 +12,6 @@
 #include "match/abilities/views/AbilityMeterController.h"
 #include "match/abilities/views/AbilityNotificationController.h"
 #include "match/abilities/views/AgentAbilityViewController.h"
-#include "match/passives/AgentPassiveController.h"
-#include "match/passives/Conditions.h"
-#include "match/passives/Effects.h"
-#include "match/passives/Triggers.h"
 
 namespace Game {
 
@@ -24,16 +20,6 @@ void RegisterAbilityTypes(TypeRegistry& types) {
     types.AddComponents<AgentAbilityController, PowerShotAbility, BlinkAbility, ZigZagAbility, PortalAbility,
                         GhostFormAbility, GiantAbility, SmashVortexAbility>();
     types.AddComponents<AgentAbilityViewController, AbilityMeterController, AbilityNotificationController>();
-
-    types.AddComponents<AgentPassiveController>();
-    types.AddKind<TriggerData, BallDeflectedTriggerData>("BallDeflected");
-    types.AddKind<TriggerData, DamageTriggerData>("Damage");
-    types.AddKind<TriggerData, HpChangeTriggerData>("HpChange");
-    types.AddKind<ConditionData, ComboConditionData>("Combo");
-    types.AddKind<ConditionData, HpConditionData>("Hp");
-    types.AddKind<EffectData, AbilityChargeEffectData>("AbilityCharge");
-    types.AddKind<EffectData, HealEffectData>("Heal");
-    types.AddKind<EffectData, StatEffectData>("Stat");
 }
 
 } // namespace Game

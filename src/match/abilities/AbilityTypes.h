@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// The abilities and passives as they act in a match, with their views.
+/// The abilities as they act in a match, with their views.
 void RegisterAbilityTypes(TypeRegistry& types);
 
 } // namespace Game
