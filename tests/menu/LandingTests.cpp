@@ -9,7 +9,7 @@
 #include "menu/navigation/NavbarScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueSave.h"
-#include "rewards/reveal/RewardSequenceManager.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace {
 

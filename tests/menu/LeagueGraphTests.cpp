@@ -1,7 +1,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/leagues/LeagueGraph.h"
-#include "menu/leagues/screens/LeagueScreen.h"
+#include "progression/leagues/LeagueGraph.h"
+#include "progression/leagues/screens/LeagueScreen.h"
 
 namespace {
 

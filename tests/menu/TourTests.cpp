@@ -4,10 +4,10 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/tours/TourSelection.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
-#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/screens/unlocks/TourUnlockedScreen.h"
+#include "world/tours/TourSelection.h"
 
 namespace {
 

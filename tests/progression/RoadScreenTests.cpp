@@ -4,12 +4,12 @@
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/tours/TourData.h"
 #include "progression/road/RewardPathSave.h"
-#include "progression/road/RewardPathService.h"
 #include "progression/road/screens/RewardPathScreen.h"
-#include "rewards/reveal/RewardSequenceManager.h"
+#include "progression/road/screens/RewardPathService.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
+#include "world/tours/TourData.h"
 
 namespace {
 

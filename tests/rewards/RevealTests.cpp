@@ -2,10 +2,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiQuery.h"
 #include "rewards/RewardsTest.h"
-#include "rewards/reveal/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardContainer.h"
 #include "rewards/reveal/screens/RewardDisplayFrame.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/kinds/CosmeticRewards.h"
-#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/Ui.h"
 
-namespace Progression {
-class RewardPathUnlockInfo;
+namespace App {
+class IRoadUnlocks;
 }
 
 namespace App {
@@ -46,7 +46,7 @@ private:
     void Punch() const;
 
     Inject<const FeatureDatabase> _featureDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
 
     Ref<Image> _icon;
     Ref<Button> _button;

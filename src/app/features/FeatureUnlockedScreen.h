@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/analytics/AnalyticService.h"
 #include "app/features/FeatureData.h"
 #include "app/features/UnlockedScreen.h"
-#include "content/analytics/AnalyticService.h"
 
 namespace App {
 
@@ -10,7 +10,7 @@ namespace App {
 class FeatureUnlockedScreen : public UnlockedScreenWith<const FeatureData*> {
     void OnOpened() override;
 
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
 
     DESCRIBE(FeatureUnlockedScreen, (UnlockedScreen))
 };

@@ -2,9 +2,10 @@
 
 #include "app/configs/TourConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "app/economy/EconomyData.h"
-#include "progression/missions/MissionEvents.h"
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/events/MissionEvents.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
+#include "combat/stats/EconomyData.h"
 
 namespace Combat {
 
@@ -54,7 +55,7 @@ bool GearUtility::TryUpgrade(const GearData& gear) {
     _currencySave->ChangeCurrency(_currencyDatabase->Gold->Uid, static_cast<float>(-cost->GoldCost), "gear_upgrade");
     _gearSave->SpendGearCopies(gear.Id, cost->CopiesCost);
     _gearSave->IncreaseGearLevel(gear.Id, 1);
-    _eventBus->Publish(Progression::MissionEvents::GearUpgradeMissionEvent{&gear});
+    _eventBus->Publish(App::MissionEvents::GearUpgradeMissionEvent{&gear});
     return true;
 }
 
@@ -106,7 +107,7 @@ const GearData* GearUtility::DrawWeapon() const {
     const GearData* drawn = nullptr;
     // Guarded, because the weights are remote: a match goes ahead without them.
     RunGuarded([&] {
-        const auto& weights = _tourConfigs->GetData().GetWeaponWeights(_rewardPathUnlockInfo->GetTourIndex());
+        const auto& weights = _tourConfigs->GetData().GetWeaponWeights(_roadUnlocks->GetTourIndex());
         drawn = _gearDatabase->FindGear(App::DrawId(weights));
     });
     return drawn;

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 namespace VornGames::Framework::Optimization {
 
-/// The frame rate over the last 600 frames. Until there have been that many, the rest count as 0.
+/// The frame rate over the last `frameRange` frames, each rounded to a whole rate. Until there have been that many, the
+/// rest count as 0.
 class FPSCalculator {
 public:
+    explicit FPSCalculator(int frameRange = 600) : _fpsBuffer(frameRange) {}
+
     void Update(float frameSeconds);
 
     int GetAverageFPS() const;
@@ -15,10 +18,8 @@ public:
     int GetMedianFPS() const;
 
 private:
-    static constexpr int FrameRange = 600;
-
-    std::array<int, FrameRange> _fpsBuffer{};
-    int _fpsBufferIndex = 0;
+    std::vector<int> _fpsBuffer;
+    std::size_t _fpsBufferIndex = 0;
 };
 
 } // namespace VornGames::Framework::Optimization

@@ -6,11 +6,11 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "combat/gear/GearSave.h"
-#include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
 #include "core/toolbox/collections/ListExtensions.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/simulator/ProgressionSimulator.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 
 namespace Main {

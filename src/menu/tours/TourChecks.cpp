@@ -5,9 +5,9 @@
 #include "combat/gear/GearData.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigInstaller.h"
-#include "menu/tours/TourData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
+#include "world/tours/TourData.h"
 
 namespace Main {
 namespace {

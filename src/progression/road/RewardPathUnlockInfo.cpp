@@ -45,7 +45,7 @@ int RewardPathUnlockInfo::GetLastTourIndexUnlocked() const {
 }
 
 const Main::TourData* RewardPathUnlockInfo::GetLastTourUnlocked() const {
-    return _tourDatabase->Tours.at(static_cast<std::size_t>(GetTourIndex()));
+    return _tourDatabase->At(GetTourIndex());
 }
 
 Task<> RewardPathUnlockInfo::CacheOnceReady() {

@@ -1,7 +1,8 @@
 #include "shop/catalogue/ShopUtility.h"
 
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/features/IRoadUnlocks.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/kinds/UnlockRewards.h"
 
 namespace Shop {
 namespace {
@@ -42,7 +43,7 @@ bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {
 
 bool ShopUtility::IsCurrencyAvailable(const CurrencyPack& pack) const {
     return pack.currencyUid != _currencyDatabase->Ticket->Uid ||
-           _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges);
+           _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges);
 }
 
 } // namespace Shop

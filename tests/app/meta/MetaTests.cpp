@@ -1,5 +1,4 @@
 #include "app/meta/DateTimeExtensions.h"
-#include "app/meta/NetRequestUtils.h"
 #include "app/meta/NumberUtils.h"
 #include "app/meta/RandomExtensions.h"
 #include "app/meta/RandomNameGenerator.h"
@@ -57,9 +56,6 @@ TEST_F(MetaTest, SeededPicksRepeatAndSkipWeightsOfZero) {
 TEST_F(MetaTest, BadInputIsReported) {
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTimeExtensions::FromUnixTimestamp(-1.9)), -1);
     EXPECT_THROW(DateTimeExtensions::FromUnixTimestamp(1e19), std::out_of_range);
-
-    EXPECT_EQ(NetRequestUtils::DeserializeJsonResponse<int>({.body = "[]"}), std::nullopt);
-    EXPECT_THROW(NetRequestUtils::DeserializeJsonResponse({.body = "["}), DataError);
 
     EXPECT_EQ(StreamingAssetReader::ReadFile("../CMakeLists.txt"), "");
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::StartsWith("Failed to read file: ")));

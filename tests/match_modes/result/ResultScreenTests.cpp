@@ -4,7 +4,7 @@
 #include "match_modes/result/GenericMatchResultScreen.h"
 #include "match_modes/result/LeagueUpScreen.h"
 #include "match_modes/result/MatchResultScreen.h"
-#include "menu/leagues/LeagueData.h"
+#include "progression/leagues/LeagueData.h"
 
 namespace Testing {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/configs/OptimizationConfigs.h"
-#include "app/shell/quality/FPSCounter.h"
+#include "framework/optimization/FPSCalculator.h"
 
 namespace App {
 
@@ -26,7 +26,8 @@ private:
     bool IsSmooth() const;
 
     Inject<OptimizationConfigs> _optimizationConfigs{this};
-    FPSCounter _fpsCounter;
+    /// A short window, so that a slow stretch shows soon.
+    VornGames::Framework::Optimization::FPSCalculator _fpsCounter{60};
     /// Of this run, not of the process: after a restart the counter is empty again, and would read as a slow device.
     std::int64_t _frames = 0;
     std::int64_t _frameWhenQualityUpdated = 0;

@@ -5,9 +5,9 @@
 #include "combat/gear/GearUtility.h"
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "combat/passives/PassiveData.h"
+#include "combat/stats/ServeData.h"
 #include "core/audio/AudioData.h"
 #include "engine/tween/Tweens.h"
-#include "match/serve/ServeData.h"
 
 namespace Combat {
 namespace {

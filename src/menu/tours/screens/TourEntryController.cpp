@@ -1,8 +1,8 @@
 #include "menu/tours/screens/TourEntryController.h"
 
 #include "app/economy/CurrencyDatabase.h"
-#include "menu/tours/TourSelection.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/tours/TourSelection.h"
 
 namespace Main {
 

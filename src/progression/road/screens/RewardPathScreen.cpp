@@ -1,5 +1,6 @@
 #include "progression/road/screens/RewardPathScreen.h"
 
+#include "app/analytics/AnalyticService.h"
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/UIFlowPool.h"
@@ -7,18 +8,17 @@
 #include "app/features/CurrencyUnlockedScreen.h"
 #include "app/features/FeatureUnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
-#include "combat/abilities/views/AbilityUnlockedScreen.h"
-#include "combat/gear/screens/GearUnlockedScreen.h"
-#include "content/analytics/AnalyticService.h"
 #include "engine/ui/UiTweens.h"
-#include "menu/modes/ModeUnlockedScreen.h"
-#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathUtil.h"
+#include "progression/road/screens/unlocks/AbilityUnlockedScreen.h"
+#include "progression/road/screens/unlocks/GearUnlockedScreen.h"
+#include "progression/road/screens/unlocks/ModeUnlockedScreen.h"
+#include "progression/road/screens/unlocks/TourUnlockedScreen.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/UnlockRewards.h"
-#include "rewards/reveal/RewardSequenceManager.h"
-#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 
 namespace Progression {
 namespace {

@@ -13,7 +13,7 @@
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
 // clang-format on
@@ -72,7 +72,7 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<RewardPathSave> _rewardPathSave{this};
     Inject<CurrencySave> _currencySave{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<const UIFlowSettingsData> _uiFlowSettings{this};

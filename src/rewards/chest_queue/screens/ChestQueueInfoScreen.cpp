@@ -1,12 +1,13 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 
+#include "app/features/IRoadUnlocks.h"
 #include "app/feedback/ToastFeedback.h"
 #include "backend/library/session/Session.h"
 #include "core/toolbox/values/TimeSpanExtensions.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/chest_queue/ChestUnlockShortcuts.h"
-#include "shop/currency/CurrencyUtility.h"
+#include "rewards/kinds/UnlockRewards.h"
+#include "world/tours/CurrencyUtility.h"
 
 namespace ChestQueue {
 namespace {
@@ -58,7 +59,7 @@ void ChestQueueInfoScreen::ReadReadyTime() {
 
 void ChestQueueInfoScreen::FillContent() {
     const Rewards::ChestData& chest = *Parameters.ChestRewardData.ChestData;
-    const int tourIndex = _rewardPathUnlockInfo->GetLastTourIndexUnlocked();
+    const int tourIndex = _roadUnlocks->GetLastTourIndexUnlocked();
     const int gold = _currencyUtility->GetCurrencyWithTour(chest.GoldAmount);
     const int gems = _currencyUtility->GetCurrencyWithTour(chest.GemAmount);
 

@@ -2,7 +2,7 @@
 
 #include "content/models/CharacterModelController.h"
 #include "content/models/CharacterTemplates.h"
-#include "match/agents/views/SilhouetteModelController.h"
+#include "content/models/SilhouetteModelController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 

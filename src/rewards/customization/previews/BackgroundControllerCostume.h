@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content/models/SilhouetteModelController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/models/Material.h"
 #include "engine/render/models/ModelRenderer.h"
-#include "match/agents/views/SilhouetteModelController.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/previews/BackgroundController.h"
 
