@@ -69,7 +69,7 @@ void CheckPacks(const TableCheck& check) {
 void CheckTicketRefill(const TableCheck& check) {
     const auto& shown = Assets::Get<TicketSettingsData>();
     const auto isAsShown = [&](const CurrencyRefillData& refill) {
-        return refill.CurrencyData == Assets::Get<CurrencyDatabase>().Ticket && refill.Capacity == shown.Capacity &&
+        return refill.CurrencyData == Assets::Get<CurrencyDatabase>().Ticket() && refill.Capacity == shown.Capacity &&
                refill.RefillDuration == shown.RefillDuration;
     };
     check.Require(std::ranges::any_of(Assets::Get<CurrencyRefillDatabase>().currencyRefillData, isAsShown),

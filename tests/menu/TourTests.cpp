@@ -120,7 +120,7 @@ TEST_F(TourScreens, OnlyAnUnlockedTourCanBePlayedFromTheSelector) {
 TEST_F(TourScreens, ANewlyPlayableTourIsUnlockedBeforeThePlayersEyesOnce) {
     const TourData& second = *tours.Tours.at(1);
     auto& unlockInfo = *Get<Progression::RewardPathUnlockInfo>();
-    const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
     Get<CurrencySave>()->ChangeCurrency(
         trophy, static_cast<float>(unlockInfo.GetTourUnlockInfo(&second)->TrophyRequirement), "test", false);
     if (second.HasEntryCost())

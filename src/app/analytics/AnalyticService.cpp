@@ -79,8 +79,9 @@ void AnalyticService::TrackGearUpgrade(Combat::GearType gearType, const std::str
 
 void AnalyticService::TrackChestOpen(const std::string& chestId, const RewardInfos& rewards,
                                      const std::string& placement) {
-    TrackChestOpen(chestId, GetAmountOf(_currencyDatabase->Gold, rewards), GetAmountOf(_currencyDatabase->Gem, rewards),
-                   GetAmountOf(_currencyDatabase->Ticket, rewards), _playerState->GetGearIn(rewards), placement);
+    TrackChestOpen(chestId, GetAmountOf(_currencyDatabase->Gold(), rewards),
+                   GetAmountOf(_currencyDatabase->Gem(), rewards), GetAmountOf(_currencyDatabase->Ticket(), rewards),
+                   _playerState->GetGearIn(rewards), placement);
 }
 
 void AnalyticService::TrackChestOpen(const std::string& chestType, int gold, int gems, int tickets,
@@ -117,11 +118,11 @@ void AnalyticService::SetUserProperties() {
     set("league_index", _playerState->GetLeagueIndex());
     set("stats", _playerState->DescribeStats());
     set("attempt", _savableDataFactory->Create("attempt_count", 0).Get());
-    set("trophy", balanceOf(_currencyDatabase->Trophy));
-    set("xp", balanceOf(_currencyDatabase->Xp));
-    set("gem", balanceOf(_currencyDatabase->Gem));
-    set("gold", balanceOf(_currencyDatabase->Gold));
-    set("ticket", balanceOf(_currencyDatabase->Ticket));
+    set("trophy", balanceOf(_currencyDatabase->Trophy()));
+    set("xp", balanceOf(_currencyDatabase->Xp()));
+    set("gem", balanceOf(_currencyDatabase->Gem()));
+    set("gold", balanceOf(_currencyDatabase->Gold()));
+    set("ticket", balanceOf(_currencyDatabase->Ticket()));
     set("session_count", _savableDataFactory->Create("session_count", 0).Get());
     set("current_tour", _roadUnlocks->GetLastTourIndexUnlocked());
     set("win_streak", _playerSave->GetWinStreak());

@@ -20,6 +20,9 @@ public:
                             bool bind = false);
     /// Jumps to the balance.
     void Refresh();
+    /// The currency that it shows when it is given none, for a bar made from a currency's row.
+    void SetCurrency(const CurrencyData* currency) { _currencyData = currency; }
+    const CurrencyData* GetCurrency() const { return _selectedCurrency ? _selectedCurrency : _currencyData; }
     Ref<Node> GetFlowTarget() const { return &_icon->GetNode(); }
     Button& GetShopButton() const { return *_button; }
 

@@ -52,7 +52,7 @@ bool GearUtility::TryUpgrade(const GearData& gear) {
     const auto cost = FindAffordableUpgrade(gear);
     if (!cost)
         return false;
-    _currencySave->ChangeCurrency(_currencyDatabase->Gold->Uid, static_cast<float>(-cost->GoldCost), "gear_upgrade");
+    _currencySave->ChangeCurrency(_currencyDatabase->Gold()->Uid, static_cast<float>(-cost->GoldCost), "gear_upgrade");
     _gearSave->SpendGearCopies(gear.Id, cost->CopiesCost);
     _gearSave->IncreaseGearLevel(gear.Id, 1);
     _eventBus->Publish(App::MissionEvents::GearUpgradeMissionEvent{&gear});
@@ -99,7 +99,7 @@ std::vector<const GearData*> GearUtility::ListEquipped() const {
 
 std::optional<GearTierUpgradeCostData> GearUtility::FindAffordableUpgrade(const GearData& gear) const {
     const GearEntrySave entry = _gearSave->GetGearEntrySave(gear.Id);
-    const float gold = _currencySave->GetValue(_currencyDatabase->Gold->Uid);
+    const float gold = _currencySave->GetValue(_currencyDatabase->Gold()->Uid);
     return gear.Tier->FindAffordableUpgrade(entry.Level, entry.Copies, gold);
 }
 

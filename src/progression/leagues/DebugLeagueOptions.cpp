@@ -22,7 +22,7 @@ void DebugLeagueOptions::GetAllRanks() const {
 void DebugLeagueOptions::ResetRanks() const {
     _leagueSave->SetLeaguePoints(0);
     _leagueSave->SetLeagueAndRank({});
-    const std::string& xp = _currencyDatabase->Xp->Uid;
+    const std::string& xp = _currencyDatabase->Xp()->Uid;
     _currencySave->ChangeCurrency(xp, -_currencySave->GetValue(xp), "debug");
     _sceneLoader->ChangeScene("MainScene");
 }

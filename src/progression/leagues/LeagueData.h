@@ -56,6 +56,11 @@ public:
     };
 
     std::vector<League> leagues;
+    /// The icon of league points inside text, one of those in text/markup.json.
+    std::string PointsFontSpriteName;
+
+    /// To put before a number of points: "<sprite=league_points>".
+    std::string GetPointsTextSprite() const { return fmt::format("<sprite={}>", PointsFontSpriteName); }
 
     int GetLeagueCount() const { return static_cast<int>(leagues.size()); }
     const League& GetLeague(int leagueIndex) const;
@@ -76,7 +81,7 @@ public:
 
     void OnRead(const Reader& reader) const;
 
-    DESCRIBE(LeagueData, (Asset), leagues)
+    DESCRIBE(LeagueData, (Asset), leagues, PointsFontSpriteName)
 };
 
 } // namespace Main

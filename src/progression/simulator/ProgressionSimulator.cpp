@@ -57,7 +57,7 @@ float ProgressionSimulator::DrawRelative(const StatData* stat) const {
 }
 
 void ProgressionSimulator::Simulate() {
-    const auto processor = Make<RewardProcessorSimulator>(ModelPlayer{*_statDatabase, _currencyDatabase->Gold->Uid});
+    const auto processor = Make<RewardProcessorSimulator>(ModelPlayer{*_statDatabase, _currencyDatabase->Gold()->Uid});
     InjectionContainer::GetInjector().Inject(processor.GetRef());
     ModelPlayer& player = processor->GetPlayer();
     for (const auto& [gear, copies] : _gearDatabase->NewSaveGears)
@@ -93,7 +93,7 @@ void ProgressionSimulator::TakeSnapshot(const ModelPlayer& player) {
 }
 
 int ProgressionSimulator::GetTrophies(const ModelPlayer& player) const {
-    return static_cast<int>(player.GetCurrency(_currencyDatabase->Trophy->Uid));
+    return static_cast<int>(player.GetCurrency(_currencyDatabase->Trophy()->Uid));
 }
 
 } // namespace Combat

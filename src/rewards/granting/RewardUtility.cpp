@@ -77,9 +77,9 @@ RewardDataPtr RewardUtility::MakeGearPulls(const ChestData& chest, int tourIndex
 }
 
 OrderedMap<const CurrencyData*, MinMaxInt> RewardUtility::ListCurrencies(const ChestData& chest) const {
-    return {{_currencyDatabase->Gold, chest.GoldAmount},
-            {_currencyDatabase->Gem, chest.GemAmount},
-            {_currencyDatabase->Ticket, chest.TicketAmount}};
+    return {{_currencyDatabase->Gold(), chest.GoldAmount},
+            {_currencyDatabase->Gem(), chest.GemAmount},
+            {_currencyDatabase->Ticket(), chest.TicketAmount}};
 }
 
 std::optional<RewardNode> RewardUtility::ResolveCurrency(const DynamicRawRewardData& recipe, const ChestData& chest,

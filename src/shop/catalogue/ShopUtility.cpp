@@ -42,7 +42,7 @@ bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {
 }
 
 bool ShopUtility::IsCurrencyAvailable(const CurrencyPack& pack) const {
-    return pack.currencyUid != _currencyDatabase->Ticket->Uid ||
+    return pack.currencyUid != _currencyDatabase->Ticket()->Uid ||
            _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges);
 }
 

@@ -23,7 +23,7 @@ void TicketBar::UpdateCurrencyText(float value) {
 void TicketBar::Update() {
     if (!_currencyRefillManager)
         return;
-    const CurrencyData& ticket = *_currencyDatabase->Ticket;
+    const CurrencyData& ticket = *_currencyDatabase->Ticket();
     const bool counting = Halyx::Session::GetTime() != 0 && !_currencyRefillManager->IsCurrencyMaxed(ticket);
     ShowCountdown(counting);
     if (counting)

@@ -5,11 +5,11 @@ namespace Main {
 std::string TourTexts::EntryFee(const TourData& tour) {
     if (!tour.HasEntryCost())
         return "Entry: FREE";
-    return fmt::format("Entry: <sprite={}>{}", tour.EntryCost.currencyData->FontSpriteName, tour.EntryCost.value);
+    return fmt::format("Entry: {}{}", tour.EntryCost.currencyData->GetTextSprite(), tour.EntryCost.value);
 }
 
 std::string TourTexts::Reward(const CurrencyRewardData& reward) {
-    return fmt::format("<sprite={}>{}", reward.Currency->FontSpriteName, reward.Amount.ToDisplayString());
+    return fmt::format("{}{}", reward.Currency->GetTextSprite(), reward.Amount.ToDisplayString());
 }
 
 bool CanAfford(const TourData& tour, CurrencySave& currencySave) {

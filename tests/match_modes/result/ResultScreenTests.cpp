@@ -96,7 +96,7 @@ TEST_F(ResultScreenTest, APromotionShowsTheNewRankWithThePointsJustWon) {
     ASSERT_NE(first.rank, second.rank);
     league->SetLeaguePoints(first.rank->UpThreshold - 5);
     CurrencyRewardData xp;
-    xp.Currency = currencies.Xp;
+    xp.Currency = currencies.Xp();
     xp.Amount = MinMaxInt::Exactly(25);
     gameInfo->WinRewards = {xp};
 

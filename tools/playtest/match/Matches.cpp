@@ -71,7 +71,7 @@ void ReachTour(Driver& driver, const std::string& tourId) {
     WaitForLoading(driver);
     const int trophies = GetTrophiesHalfwayThrough(Assets::Find<Main::TourData>(tourId));
     const Ref<CurrencySave> currencies = Get<CurrencySave>();
-    const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
     currencies->ChangeCurrency(uid, static_cast<float>(trophies) - currencies->GetValue(uid), "debug");
 
     const auto unlocks = Get<Progression::RewardPathUnlockInfo>();

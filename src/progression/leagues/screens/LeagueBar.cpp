@@ -5,7 +5,8 @@ namespace Main {
 void LeagueBar::ShowRank(const LeagueData::Standing& standing) const {
     _nameText->SetText(standing.rank->Title);
     _icon->SetSprite(standing.GetIcon());
-    _thresholdText->SetText(fmt::format("<sprite=league_points>{}", standing.rank->UpThreshold));
+    _thresholdText->SetText(
+        fmt::format("{}{}", Assets::Get<LeagueData>().GetPointsTextSprite(), standing.rank->UpThreshold));
     _fillGradient->SetGradient(standing.rank->GradientColor1, standing.rank->GradientColor2);
 }
 

@@ -138,7 +138,7 @@ Routine LeagueScreen::CountPoints(Ref<LeagueBar> bar, int index, int from, int t
 }
 
 void LeagueScreen::ShowPoints(int points) const {
-    _trophyCountText->SetText(fmt::format("<sprite=2>{}", points));
+    _trophyCountText->SetText(fmt::format("{}{}", _progressionData->GetPointsTextSprite(), points));
 }
 
 void LeagueScreen::CloseGraphScreen() {

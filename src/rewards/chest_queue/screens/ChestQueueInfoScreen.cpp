@@ -1,5 +1,6 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/features/IRoadUnlocks.h"
 #include "app/feedback/ToastFeedback.h"
 #include "backend/library/session/Session.h"
@@ -110,7 +111,8 @@ void ChestQueueInfoScreen::Update() {
     }
     const milliseconds remaining = GetRemaining();
     const int price = _shortcuts->GetFinishNowPrice(*Parameters.ChestRewardData.ChestData, remaining);
-    _priceText->SetText(fmt::format("finish now\n{0} <sprite=9>", price));
+    _priceText->SetText(
+        fmt::format("finish now\n{} {}", price, Assets::Get<App::CurrencyDatabase>().Gem()->GetTextSprite()));
     _timerText->SetText(FormatRemaining(remaining));
     if (_adCountRefreshEnabled)
         RefreshAdCount();

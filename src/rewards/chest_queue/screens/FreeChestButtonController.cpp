@@ -1,5 +1,6 @@
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
 #include "core/toolbox/collections/DictionaryExtensions.h"
@@ -24,7 +25,8 @@ void FreeChestButtonController::OnReady() {
         locked->SetActive(!unlocked);
     _button->interactable = unlocked;
     const auto* unlockInfo = _roadUnlocks->GetFeatureUnlockInfo(_featureDatabase->Gear);
-    _unlockText->SetText(fmt::format("<sprite=1>{0}", unlockInfo ? unlockInfo->TrophyRequirement : 0));
+    _unlockText->SetText(fmt::format("{}{}", Assets::Get<App::CurrencyDatabase>().Trophy()->GetTextSprite(),
+                                     unlockInfo ? unlockInfo->TrophyRequirement : 0));
     Refresh();
 }
 

@@ -1,9 +1,9 @@
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 
-#include "app/economy/CurrencyBar.h"
+#include "app/economy/CurrencyBars.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/economy/flow/UIFlowPool.h"
-#include "app/economy/flow/UIFlowSettingsData.h"
 #include "content/providers/AddressableProviderBase.h"
 #include "engine/ui/UiTweens.h"
 #include "rewards/customization/CustomizationService.h"
@@ -28,15 +28,6 @@ std::string FormatProgress(float fragments, int needed) {
 
 } // namespace
 
-int LuckySpinRewardScreen::GetFlowAmount(int amount, const CurrencyData* currency) const {
-    float share = 0;
-    if (currency == _currencyDatabase->Gold)
-        share = static_cast<float>(amount) / 10'000.0f;
-    else if (currency == _currencyDatabase->Gem || currency == _currencyDatabase->Ticket)
-        share = static_cast<float>(amount) / 1'000.0f;
-    return static_cast<int>(Math::Clamp01(share) * 30) + 10;
-}
-
 void LuckySpinRewardScreen::Awake() {
     UIScreen::Awake();
     _backgroundRotateController = GetNode().GetComponent<Main::BackgroundRotateController>();
@@ -44,15 +35,17 @@ void LuckySpinRewardScreen::Awake() {
 
 void LuckySpinRewardScreen::OnCreated() {
     lockShine->SetActive(false);
+    _bars = AddCurrencyBars(currencyBars, currencyBarTemplate);
 }
 
 Task<> LuckySpinRewardScreen::OnOpenedAsync() {
-    coinBar->Initialize(_currencySave);
-    gemBar->Initialize(_currencySave);
-    ticketBar->Initialize(_currencySave);
-    // Tickets have a bar of their own here only when they are what was won.
-    const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.RewardInfo.get());
-    ticketBar->GetNode().SetActive(currency && currency->Currency == _currencyDatabase->Ticket);
+    const auto* won = dynamic_cast<const CurrencyRewardInfo*>(Parameters.RewardInfo.get());
+    for (const Ref<CurrencyBar>& bar : _bars) {
+        bar->Initialize(_currencySave);
+        const bool isWon = won && won->Currency == bar->GetCurrency();
+        const bool onlyWhenWon = std::ranges::find(barsShownWhenWon, bar->GetCurrency()) != barsShownWhenWon.end();
+        bar->GetNode().SetActive(isWon || !onlyWhenWon);
+    }
     SetVisuals();
     if (revealSound)
         revealSound->Play();
@@ -171,13 +164,10 @@ void LuckySpinRewardScreen::SetBackground(const VisualData& style) {
 
 void LuckySpinRewardScreen::ShowCurrency(const CurrencyRewardInfo& info) {
     currencyGroup->SetActive(true);
-    const CurrencyData* currency = info.Currency;
-    const bool isGold = currency == _currencyDatabase->Gold;
-    const bool isGem = currency == _currencyDatabase->Gem;
-    const bool isTicket = currency == _currencyDatabase->Ticket;
-    SetBackground(isGold ? goldVisual : isGem ? gemVisual : isTicket ? ticketVisual : VisualData{});
+    const VisualData* style = currencyVisuals.Find(info.Currency);
+    SetBackground(style ? *style : VisualData{});
     currencyAmount->SetText(std::to_string(info.Amount));
-    currencyImage->SetSprite(isGold ? goldSprite : isGem ? gemSprite : isTicket ? ticketSprite : nullptr);
+    currencyImage->SetSprite(style ? info.Currency->Icon : nullptr);
 
     ClearButtons();
     claimButton->GetNode().SetActive(true);
@@ -308,19 +298,16 @@ void LuckySpinRewardScreen::ClaimCurrency() {
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
     _flow->GetNode().SetPosition(currencyImage->GetNode().GetPosition());
-    const Ref<CurrencyBar> bar = info->Currency == _currencyDatabase->Gem      ? gemBar
-                                 : info->Currency == _currencyDatabase->Ticket ? ticketBar
-                                                                               : coinBar;
-    const UIFlowHandler::Parameters& parameters =
-        info->Currency == _currencyDatabase->Gem      ? _uiFlowSettings->GemFlowParameters
-        : info->Currency == _currencyDatabase->Ticket ? _uiFlowSettings->TicketFlowParameters
-                                                      : _uiFlowSettings->GoldFlowParameters;
+    const Ref<CurrencyBar> bar = FindCurrencyBar(_bars, info->Currency);
+    if (!bar)
+        throw std::out_of_range{fmt::format("The currency '{}' has no bar to fly to", info->Currency->Uid)};
     _flow->OnFirstParticleFinish.Subscribe(this, &LuckySpinRewardScreen::AddCurrencyOnce);
     _flow->OnStop.Subscribe(this, [this] {
         ReleaseFlow();
         Close();
     });
-    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(info->Amount, info->Currency), parameters);
+    _flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(info->Amount),
+                    CurrencyFlowService::GetFlowParameters(*info->Currency));
 }
 
 void LuckySpinRewardScreen::SkipCurrency() {

@@ -12,7 +12,7 @@
 #include "shop/widgets/RarityView.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
+namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
 namespace Content { class AddressableProviderBase; }
 namespace CustomizationSystem { class CustomizationService; }
 namespace Main { class BackgroundControllerCostume; class BackgroundControllerSmashFX; class BackgroundControllerTrail; }
@@ -57,9 +57,6 @@ public:
     /// Raised each time it closes.
     Event<> OnClose;
 
-    /// How many icons fly for that amount: 10 to 40.
-    int GetFlowAmount(int amount, const CurrencyData* currency) const;
-
 private:
     void Awake() override;
     void OnCreated() override;
@@ -95,23 +92,18 @@ private:
     Inject<CurrencySave> _currencySave{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFlowPool> _uiFlowPool{this};
-    Inject<const UIFlowSettingsData> _uiFlowSettings{this};
     Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, "Costumes"};
     Inject<Main::BackgroundControllerTrail> _trailBackgroundController{this, "Trails"};
     Inject<Main::BackgroundControllerSmashFX> _smashFXBackgroundController{this, "SmashFXs"};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
-    VisualData goldVisual;
-    VisualData gemVisual;
-    VisualData ticketVisual;
+    /// The background of each currency that can be won here; any other shows none, and no icon.
+    OrderedMap<const CurrencyData*, VisualData> currencyVisuals;
     OrderedMap<CustomizationSystem::CosmeticRarity, VisualData> costumeVisuals;
     Ref<Animator> lockAnimator;
     const AnimationClip* lockOpenClip = nullptr;
     Ref<Node> lockShine;
     Ref<Main::Shop::UI::RarityView> rarityView;
-    const Sprite* gemSprite = nullptr;
-    const Sprite* goldSprite = nullptr;
-    const Sprite* ticketSprite = nullptr;
     Ref<Node> customizationGroup;
     Ref<Node> costumeGroup;
     Ref<Node> trailGroup;
@@ -138,9 +130,11 @@ private:
     Ease flowEase = Ease::InSine;
     float flowFinalScale = 0.5f;
     float destroyDuration = 0.05f;
-    Ref<CurrencyBar> coinBar;
-    Ref<CurrencyBar> gemBar;
-    Ref<CurrencyBar> ticketBar;
+    /// Holds a bar of `currencyBarTemplate` for each currency that has a bar.
+    Ref<Node> currencyBars;
+    const Template* currencyBarTemplate = nullptr;
+    /// Whose bars show only when they are what was won.
+    std::vector<const CurrencyData*> barsShownWhenWon;
     Ref<RawImage> costumeRawImage;
     Ref<RawImage> trailRawImage;
     Ref<RawImage> smashFXRawImage;
@@ -153,19 +147,20 @@ private:
 
     CancellationSource _fragmentAnimation;
     CancellationSource _cts;
+    std::vector<Ref<CurrencyBar>> _bars;
     Ref<UIFlowHandler> _flow;
     bool _isCurrencyDue = false;
     Ref<Main::BackgroundRotateController> _backgroundRotateController;
     bool _isTrailRunning = false;
     bool _isSmashRunning = false;
 
-    DESCRIBE(LuckySpinRewardScreen, (UIScreen), goldVisual, gemVisual, ticketVisual, costumeVisuals, lockAnimator,
-             lockOpenClip, lockShine, rarityView, gemSprite, goldSprite, ticketSprite, customizationGroup, costumeGroup,
-             trailGroup, smashFXGroup, currencyGroup, progressGroup, backgroundImage, glowImage, currencyImage,
-             backgroundGradient, costumeName, currencyAmount, progressText, progressFill, progressPreFill, claimButton,
-             equipButton, skipButton, shardFlow, flowGroup, flowTarget, flowDuration, flowInterval, flowEase,
-             flowFinalScale, destroyDuration, coinBar, gemBar, ticketBar, costumeRawImage, trailRawImage,
-             smashFXRawImage, costumeIcon, trailImage, smashFXImage, revealSound, shardSound)
+    DESCRIBE(LuckySpinRewardScreen, (UIScreen), currencyVisuals, costumeVisuals, lockAnimator, lockOpenClip, lockShine,
+             rarityView, customizationGroup, costumeGroup, trailGroup, smashFXGroup, currencyGroup, progressGroup,
+             backgroundImage, glowImage, currencyImage, backgroundGradient, costumeName, currencyAmount, progressText,
+             progressFill, progressPreFill, claimButton, equipButton, skipButton, shardFlow, flowGroup, flowTarget,
+             flowDuration, flowInterval, flowEase, flowFinalScale, destroyDuration, currencyBars, currencyBarTemplate,
+             barsShownWhenWon, costumeRawImage, trailRawImage, smashFXRawImage, costumeIcon, trailImage, smashFXImage,
+             revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem
