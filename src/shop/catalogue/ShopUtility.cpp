@@ -5,11 +5,21 @@
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace Shop {
+namespace {
+
+/// A coin pack is one too.
+const CurrencyPack* FindCurrencyPack(const IShopPack& pack) {
+    if (const auto* coins = std::get_if<CoinPack>(&pack))
+        return coins;
+    return std::get_if<CurrencyPack>(&pack);
+}
+
+} // namespace
 
 bool ShopUtility::IsAvailable(const IShopPack& pack) const {
     if (const auto* wheel = std::get_if<LuckySpinPack>(&pack))
         return IsAvailableLuckySpin(*wheel);
-    if (const auto* currency = std::get_if<CurrencyPack>(&pack))
+    if (const CurrencyPack* currency = FindCurrencyPack(pack))
         return IsCurrencyAvailable(*currency);
     return true;
 }

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "app/ui_framework/screens/UIScreen.h"
+#include "app/features/UnlockedScreen.h"
 #include "combat/abilities/AbilityData.h"
-#include "engine/ui/Ui.h"
 
 namespace Combat {
 
-/// Celebrates a newly unlocked ability.
-class AbilityUnlockedScreen final : public InjectedUIScreenWith<const AbilityData*> {
+/// Celebrates a newly unlocked ability, and says what it does.
+class AbilityUnlockedScreen final : public UnlockedScreenWith<const AbilityData*> {
 private:
-    void OnCreated() override;
     void OnOpened() override;
 
-    Ref<Image> _abilityIcon;
-    Ref<Label> _unlockText;
     Ref<Label> _descriptionText;
-    Ref<Button> _backButton;
 
-    DESCRIBE(AbilityUnlockedScreen, (UIScreen), _abilityIcon, _unlockText, _descriptionText, _backButton)
+    DESCRIBE(AbilityUnlockedScreen, (UnlockedScreen), _descriptionText)
 };
 
 } // namespace Combat

@@ -5,11 +5,10 @@
 namespace Main {
 
 void ModeUnlockedScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
+    UnlockedScreen::OnOpened();
     const Game::ModeData& mode = *Parameters;
     _analyticService->TrackNewMode(mode.Title);
-    icon->SetSprite(mode.Icon);
-    unlockText->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + mode.Title);
+    ShowUnlocked(mode.Icon, mode.Title);
 }
 
 } // namespace Main

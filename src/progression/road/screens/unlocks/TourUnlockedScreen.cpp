@@ -5,15 +5,14 @@
 namespace Main {
 
 void TourUnlockedScreen::OnCreated() {
-    backButton->OnClick.Subscribe(this, &TourUnlockedScreen::Close);
+    UnlockedScreen::OnCreated();
     tryButton->OnClick.Subscribe(this, &TourUnlockedScreen::TryNow);
 }
 
 void TourUnlockedScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
+    UnlockedScreen::OnOpened();
     const TourData& tour = *Parameters;
-    _tourLogo->SetSprite(tour.Logo);
-    _tourName->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + tour.GetOneLineName());
+    ShowUnlocked(tour.Logo, tour.GetOneLineName());
     ShowGear(tour);
 }
 

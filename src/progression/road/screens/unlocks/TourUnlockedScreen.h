@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/features/UnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/screens/GearEntryController.h"
-#include "engine/ui/Ui.h"
 #include "world/tours/TourData.h"
 
 namespace Main {
 
 /// Announces a tour that the trophy road has just unlocked, with the gear its chests now hold.
-class TourUnlockedScreen final : public InjectedUIScreenWith<const TourData*> {
+class TourUnlockedScreen final : public UnlockedScreenWith<const TourData*> {
 public:
     /// Closes this and the trophy road, and opens the tour selector: the only way into it.
     void TryNow();
@@ -21,9 +21,6 @@ private:
 
     Inject<UIFrame> _uiFrame{this};
 
-    Ref<Image> _tourLogo;
-    Ref<Label> _tourName;
-    Ref<Button> backButton;
     Ref<Button> tryButton;
     Ref<Node> _gearUnlockCaption;
     Ref<Node> _gearContainer;
@@ -33,8 +30,8 @@ private:
 
     std::vector<Ref<Node>> _gearCards;
 
-    DESCRIBE(TourUnlockedScreen, (InjectedUIScreen), _tourLogo, _tourName, backButton, tryButton, _gearUnlockCaption,
-             _gearContainer, _gearCardTemplate, _tourSelector)
+    DESCRIBE(TourUnlockedScreen, (UnlockedScreen), tryButton, _gearUnlockCaption, _gearContainer, _gearCardTemplate,
+             _tourSelector)
 };
 
 } // namespace Main
