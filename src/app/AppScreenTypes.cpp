@@ -1,6 +1,7 @@
 #include "app/AppScreenTypes.h"
 
 #include "app/economy/CurrencyBar.h"
+#include "app/economy/flow/UIFlowHandler.h"
 #include "app/economy/flow/UIFlowSettingsData.h"
 #include "app/features/CurrencyUnlockedScreen.h"
 #include "app/features/FeatureUnlockedScreen.h"

@@ -1,8 +1,10 @@
 #include "composition/DataCheck.h"
 
+#include "app/economy/CurrencyChecks.h"
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "menu/tours/TourChecks.h"
+#include "progression/leagues/LeagueChecks.h"
 #include "progression/road/RoadChecks.h"
 #include "rewards/chests/ChestChecks.h"
 #include "rewards/customization/CosmeticChecks.h"
@@ -18,7 +20,9 @@ std::vector<std::string> CheckData() {
 
 std::vector<std::string> CheckTables() {
     std::vector<std::string> problems;
+    App::CheckCurrencyTables(problems);
     Combat::CheckCombatTables(problems);
+    Main::CheckLeagueTables(problems);
     Main::CheckTourTables(problems);
     Progression::CheckRoadTables(problems);
     Rewards::CheckChestTables(problems);

@@ -1,14 +1,13 @@
 #include "composition/ProjectContext.h"
 
 #include "app/ads/InterstitialCustomConditions.h"
+#include "app/analytics/AnalyticService.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "app/economy/EconomyData.h"
 #include "app/economy/flow/UIFlowPool.h"
 #include "app/economy/flow/UIFlowUtilities.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/prefs/PlayerPrefDataFactory.h"
 #include "app/settings/DeviceSettings.h"
-#include "app/shell/debug/DebugMiscOptions.h"
 #include "app/shell/debug/DebugQualitySettingsOptions.h"
 #include "app/shell/debug/DebugSaveOptions.h"
 #include "app/shell/debug/DebugScreenOptions.h"
@@ -24,10 +23,11 @@
 #include "combat/gear/EquipGearTutorial.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/passives/PassiveData.h"
-#include "combat/simulator/DebugSimulatorOptions.h"
+#include "combat/stats/EconomyData.h"
+#include "combat/stats/ServeData.h"
 #include "combat/stats/StatSettingsData.h"
-#include "content/analytics/AnalyticService.h"
 #include "content/analytics/PostInstallProvider.h"
+#include "content/debug/DebugMiscOptions.h"
 #include "core/currency/CurrencySave.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileSave.h"
@@ -35,14 +35,15 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
-#include "match/serve/ServeData.h"
 #include "menu/campaign/Campaign.h"
-#include "menu/leagues/DebugLeagueOptions.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/analytics/AnalyticsPlayerState.h"
+#include "progression/leagues/DebugLeagueOptions.h"
+#include "progression/leagues/LeagueSave.h"
 #include "progression/road/DebugRewardPathOptions.h"
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
+#include "progression/simulator/DebugSimulatorOptions.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/chest_queue/ChestUnlockShortcuts.h"
@@ -53,7 +54,7 @@
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
-#include "shop/currency/CurrencyUtility.h"
+#include "world/tours/CurrencyUtility.h"
 
 namespace Composition {
 namespace {
@@ -147,7 +148,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<GameInfo>();
     InstantiateAndBind<Combat::GearUtility>();
     InstantiateAndBind<Combat::EquipGearTutorial>();
-    InstantiateAndBind<Progression::RewardPathUnlockInfo>();
+    Bind<App::IRoadUnlocks>(InstantiateAndBind<Progression::RewardPathUnlockInfo>());
     InstantiateAndBind<Rewards::RewardUtility>();
     InstantiateAndBind<Rewards::RewardProcessor>();
     InstantiateAndBind<InventorySystem::ItemFactory>();
@@ -157,7 +158,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Shop::ShopService>();
-    InstantiateAndBind<Content::AnalyticService>();
+    InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
+    InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();
     InstantiateAndBind<ChestQueue::ChestQueueNotificationHandler>();
     InstantiateAndBind<Combat::ProgressionSimulator>();
@@ -165,7 +167,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::CurrencyRefillManager>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
-    InstantiateAndBind<Shop::CurrencyUtility>();
+    InstantiateAndBind<World::CurrencyUtility>();
     InstantiateAndBind<UIFlowUtilities>();
     InstantiateAndBind<RoutineQueue>();
     InstantiateAndBind<Progression::RewardPathClaims>();
@@ -175,7 +177,7 @@ void ProjectContext::MakeServices() {
 }
 
 void ProjectContext::BindDataAssets() {
-    InstantiateAndBind<EconomyData>();
+    InstantiateAndBind<Combat::EconomyData>();
     BindAssets<PlayerProfileData, Combat::AbilityDatabase, CurrencyDatabase, Main::TourDatabase, FeatureDatabase>();
     BindAssets<Progression::RewardPathDatabase, Main::LeagueData, Combat::GearDatabase, Combat::StatDatabase>();
     BindAssets<Combat::PassiveDatabase, Game::ServeDatabase>();

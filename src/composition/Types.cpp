@@ -11,12 +11,12 @@
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
-#include "match_modes/wall_smash/WallSmashTypes.h"
 #include "menu/MenuTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
 #include "shop/ShopTypes.h"
 #include "standins/Standins.h"
+#include "world/WorldTypes.h"
 
 namespace Composition {
 
@@ -32,9 +32,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     App::RegisterAppTypes(types);
     Content::RegisterContentTypes(types);
     Combat::RegisterCombatTypes(types);
+    World::RegisterWorldTypes(types);
     Game::RegisterMatchTypes(types);
     Game::RegisterMatchScreenTypes(types);
-    Game::RegisterWallSmashTypes(types);
     Main::RegisterMenuTypes(types);
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);

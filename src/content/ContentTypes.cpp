@@ -6,8 +6,10 @@
 #include "content/analytics/PostInstallConfigs.h"
 #include "content/delivery/BundleData.h"
 #include "content/liveops/LiveOpsConfig.h"
+#include "content/models/AgentWeaponViewController.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/RendererProvider.h"
+#include "content/models/SilhouetteModelController.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/configs/ConfigInstaller.h"
 
@@ -15,6 +17,7 @@ namespace Content {
 
 void RegisterContentTypes(TypeRegistry& types) {
     types.AddComponents<AddressableCatalogFixer, CharacterModelController, RendererProvider, DestroyObserver>();
+    types.AddComponents<Game::AgentWeaponViewController, Game::SilhouetteModelController>();
 
     types.AddTable<BundleData>("data/content/bundles.json");
     types.AddSingle<AddressableServiceSettings>("data/content/addressables.json");

@@ -1,22 +1,25 @@
 #include "match/MatchTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "match/abilities/AbilityTypes.h"
 #include "match/agents/AgentTypes.h"
 #include "match/arena/ArenaTypes.h"
 #include "match/balls/BallTypes.h"
-#include "match/modes/ModeData.h"
 #include "match/modes/ModeTypes.h"
+#include "match/modes/wall_smash/WallSmashTypes.h"
+#include "match/passives/PassiveTypes.h"
 #include "match/serve/ServeTypes.h"
 
 namespace Game {
 
 void RegisterMatchTypes(TypeRegistry& types) {
     RegisterAgentTypes(types);
+    RegisterAbilityTypes(types);
+    RegisterPassiveTypes(types);
     RegisterBallTypes(types);
     RegisterArenaTypes(types);
     RegisterModeTypes(types);
-    types.AddTable<ModeData>("data/progress/modes.json");
-    types.AddSingle<ModeDatabase>("data/progress/mode_database.json");
+    RegisterWallSmashTypes(types);
     RegisterServeTypes(types);
 }
 

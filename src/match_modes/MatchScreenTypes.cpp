@@ -1,7 +1,6 @@
 #include "match_modes/MatchScreenTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "match_modes/common/EnvironmentViewController.h"
 #include "match_modes/common/Notice.h"
 #include "match_modes/common/SoundCues.h"
 #include "match_modes/damage/DamageFeedbackController.h"
@@ -18,6 +17,8 @@
 #include "match_modes/hud/RemainingPlayerCountController.h"
 #include "match_modes/hud/SmashNotificationController.h"
 #include "match_modes/hud/SpecialBallNotificationController.h"
+#include "match_modes/pause/PauseButtonController.h"
+#include "match_modes/pause/PauseMenuScreen.h"
 #include "match_modes/respawn/RespawnScreen.h"
 #include "match_modes/respawn/RespawnWithAdScreen.h"
 #include "match_modes/result/GenericMatchResultScreen.h"
@@ -36,7 +37,7 @@
 namespace Game {
 
 void RegisterMatchScreenTypes(TypeRegistry& types) {
-    types.AddComponents<EnvironmentViewController, Notice, SoundCues>();
+    types.AddComponents<Notice, SoundCues, PauseButtonController, PauseMenuScreen>();
     types.AddComponents<MatchStartScreen, MatchStart3dBackground, OverlayMatchStartScreen, StatInfoView, VersusCard>();
     types.AddComponents<HudScreen, ComboMeterController, PraiseNotificationController, RemainingPlayerCountController,
                         SmashNotificationController, SpecialBallNotificationController>();

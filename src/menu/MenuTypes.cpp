@@ -1,31 +1,21 @@
 #include "menu/MenuTypes.h"
 
-#include "combat/gear/GearData.h"
 #include "engine/assets/TypeRegistry.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "menu/landing/RewardPathButtonController.h"
-#include "menu/leagues/LeagueData.h"
-#include "menu/leagues/screens/LeagueBar.h"
-#include "menu/leagues/screens/LeagueButton.h"
-#include "menu/leagues/screens/LeagueHintController.h"
-#include "menu/leagues/screens/LeagueScreen.h"
 #include "menu/main/MainContext.h"
 #include "menu/main/MainController.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "menu/modes/ModeBadgeController.h"
 #include "menu/modes/ModeButtonController.h"
 #include "menu/modes/ModeSelectorScreen.h"
-#include "menu/modes/ModeUnlockedScreen.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "menu/navigation/ProfileBadge.h"
 #include "menu/navigation/TopbarScreen.h"
-#include "menu/round_end/RoundEndDatabase.h"
 #include "menu/tips/TipsBadgeController.h"
 #include "menu/tips/TipsButton.h"
 #include "menu/tips/TipsScreen.h"
-#include "menu/tours/TourData.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
-#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "menu/transitions/PreLoadingScreen.h"
 #include "menu/transitions/SettingsMenuAutoClose.h"
 #include "menu/transitions/SurveyScreen.h"
@@ -51,12 +41,6 @@ void RegisterTutorial(TypeRegistry& types) {
 } // namespace
 
 void RegisterMenuTypes(TypeRegistry& types) {
-    types.AddSingle<LeagueData>("data/progress/leagues.json");
-    types.AddTable<TourData>("data/progress/tours.json");
-    types.AddSingle<TourDatabase>("data/progress/tour_database.json");
-
-    types.AddTable<RoundEndType>("data/menu/round_ends.json");
-    types.AddSingle<RoundEndDatabase>("data/menu/round_end_database.json");
     types.AddTable<TipsData>("data/menu/tips.json");
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 
@@ -65,10 +49,8 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
     types.AddComponents<SettingsMenuAutoClose, SurveyScreen, SurveyButtonController>();
     types.AddComponents<MainMenuScreen, RewardPathButtonController>();
-    types.AddComponents<LeagueScreen, LeagueBar, LeagueButton, LeagueHintController>();
-    types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController,
-                        ModeUnlockedScreen>();
-    types.AddComponents<TourSelectorScreen, TourEntryController, TourUnlockedScreen>();
+    types.AddComponents<ModeSelectorScreen, ModeSelectorToggleController, ModeButtonController, ModeBadgeController>();
+    types.AddComponents<TourSelectorScreen, TourEntryController>();
     RegisterTutorial(types);
 }
 

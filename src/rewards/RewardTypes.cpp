@@ -6,6 +6,7 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
+#include "rewards/customization/DecalController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
@@ -54,6 +55,7 @@ void RegisterCosmetics(TypeRegistry& types) {
 }
 
 void RegisterPreviews(TypeRegistry& types) {
+    types.AddComponents<App::DecalController>();
     types.AddComponents<Main::BackgroundControllerCostume, Main::BackgroundControllerMainMenu,
                         Main::BackgroundControllerTrail, Main::BackgroundControllerSmashFX,
                         Main::BackgroundRotateController>();

@@ -56,9 +56,12 @@ void CheckPacks(const TableCheck& check) {
     checkChest(config.gearFreeChestID);
     for (const ChestPack& pack : config.chestPacks.chestPacks)
         checkChest(pack.chestId);
-    for (const CurrencyPack& pack : config.ticketPacks.currencyPacks)
+    const auto checkCurrency = [&](const CurrencyPack& pack) {
         check.Require(Assets::Find<CurrencyData>(pack.currencyUid), "the currency '{}' does not exist",
                       pack.currencyUid);
+    };
+    std::ranges::for_each(config.coinPacks.coinPacks, checkCurrency);
+    std::ranges::for_each(config.ticketPacks.currencyPacks, checkCurrency);
     for (const LuckySpinPack& pack : config.luckySpinPacks.luckySpinPacks)
         CheckWheel(check, config, pack);
 }
@@ -66,7 +69,7 @@ void CheckPacks(const TableCheck& check) {
 void CheckTicketRefill(const TableCheck& check) {
     const auto& shown = Assets::Get<TicketSettingsData>();
     const auto isAsShown = [&](const CurrencyRefillData& refill) {
-        return refill.CurrencyData == Assets::Get<CurrencyDatabase>().Ticket && refill.Capacity == shown.Capacity &&
+        return refill.CurrencyData == Assets::Get<CurrencyDatabase>().Ticket() && refill.Capacity == shown.Capacity &&
                refill.RefillDuration == shown.RefillDuration;
     };
     check.Require(std::ranges::any_of(Assets::Get<CurrencyRefillDatabase>().currencyRefillData, isAsShown),

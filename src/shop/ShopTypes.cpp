@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "shop/currency/CurrencyRefillData.h"
-#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/widgets/RarityView.h"
 #include "shop/widgets/TicketBar.h"
 

@@ -1,9 +1,9 @@
 #include "app/configs/TourConfigs.h"
-#include "app/economy/EconomyData.h"
+#include "app/events/MissionEvents.h"
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/GearUtility.h"
+#include "combat/stats/EconomyData.h"
 #include "game_support/GameTest.h"
-#include "progression/missions/MissionEvents.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(GearTest, AnUpgradeTakesTheCostOfTheCurrentLevelOrNothingAtAll) {
     const GearData& bat = Gear("trusty_bat");
     const auto [copies, gold] = bat.Tier->UpdgradeCosts.at(1);
     int messages = 0;
-    Get<IEventBus>()->Subscribe<Progression::MissionEvents::GearUpgradeMissionEvent>(save, [&] { ++messages; });
+    Get<IEventBus>()->Subscribe<App::MissionEvents::GearUpgradeMissionEvent>(save, [&] { ++messages; });
 
     save->AddGearCopies(bat.Id, copies);
     SetGold(static_cast<float>(gold - 1));

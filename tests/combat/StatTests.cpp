@@ -1,7 +1,7 @@
 #include "combat/passives/PassiveData.h"
+#include "combat/stats/ServeData.h"
 #include "combat/stats/StatProvider.h"
 #include "game_support/GameTest.h"
-#include "match/serve/ServeData.h"
 
 namespace {
 

@@ -156,5 +156,15 @@ TEST_F(AnalyticsTest, FrameRatesCountFramesNotYetSeenAsZero) {
                 ElementsAre(15, 0, 30, 30));
 }
 
+TEST_F(AnalyticsTest, AShortWindowOfFrameRatesForgetsOlderFrames) {
+    Optimization::FPSCalculator rates{60};
+    for (int frame = 0; frame < 60; ++frame)
+        rates.Update(1 / 30.0f);
+    for (int frame = 0; frame < 60; ++frame)
+        rates.Update(1 / 60.0f);
+    EXPECT_THAT((std::array{rates.GetAverageFPS(), rates.GetLowestFPS(), rates.GetMedianFPS()}),
+                ElementsAre(60, 60, 60));
+}
+
 } // namespace
 } // namespace Testing

@@ -1,6 +1,6 @@
 #include "content/models/CharacterModelController.h"
+#include "content/models/LooseParts.h"
 #include "game_support/GameTest.h"
-#include "match/agents/views/LooseParts.h"
 #include "rewards/customization/CosmeticData.h"
 
 namespace {

@@ -1,9 +1,9 @@
+#include "app/events/MissionEvents.h"
 #include "match/RallyTest.h"
 #include "match/agents/views/AgentViewController.h"
 #include "match/targets/RandomTargetManager.h"
 #include "match/targets/SequencedTargetManager.h"
 #include "match/tracking/MissionTrackers.h"
-#include "progression/missions/MissionEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -86,7 +86,7 @@ TEST_F(Rally, AFatalPenaltyEndsTheBallAndCreditsItsSender) {
 }
 
 TEST_F(Rally, ABallFindsItsTargetFromAnyAngleAndSmashesIt) {
-    using namespace Progression::MissionEvents;
+    using namespace App::MissionEvents;
     Scope().Instantiate<OpponentSmashMissionTracker>();
     int smashesForMissions = 0;
     Get<IEventBus>()->Subscribe<SmashOpponentMissionEvent>(player, [&] { ++smashesForMissions; });

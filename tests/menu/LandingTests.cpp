@@ -9,7 +9,7 @@
 #include "menu/navigation/NavbarScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueSave.h"
-#include "rewards/reveal/RewardSequenceManager.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     }
 
     void SetTrophies(float trophies) {
-        const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+        const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
         const auto currencies = Get<CurrencySave>();
         currencies->ChangeCurrency(trophy, trophies - currencies->GetValue(trophy), "test", false);
         const auto unlockInfo = Get<Progression::RewardPathUnlockInfo>();

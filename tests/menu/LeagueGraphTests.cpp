@@ -1,7 +1,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/leagues/LeagueGraph.h"
-#include "menu/leagues/screens/LeagueScreen.h"
+#include "progression/leagues/LeagueGraph.h"
+#include "progression/leagues/screens/LeagueScreen.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(LeagueScreenTest, FromTheButtonItShowsWhereThePlayerStandsAtOnce) {
     ASSERT_EQ(save->GetRankIndex(), (RankIndex{1, 0}));
 
     OpenFrom(LeagueScreenParameters::FromSave(*save));
-    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", points));
+    EXPECT_EQ(Counter(), fmt::format("<sprite=league_points>{}", points));
     EXPECT_EQ(FillOf({1, 0}), static_cast<float>(points));
     EXPECT_EQ(FillOf({0, 2}), static_cast<float>(RankAt({0, 2}).UpThreshold));
     EXPECT_EQ(FillOf({1, 1}), static_cast<float>(RankAt({1, 1}).DownThreshold));
@@ -78,13 +78,13 @@ TEST_F(LeagueScreenTest, ACountRunsInTheOldBarAndOnlyARiseMovesOnToTheNewRank) {
     ASSERT_EQ(save->GetRankIndex(), (RankIndex{1, 0})) << "two ranks up";
 
     OpenFrom(before);
-    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", start));
+    EXPECT_EQ(Counter(), fmt::format("<sprite=league_points>{}", start));
     RunFor(1.2);
-    const int shown = std::stoi(Counter().substr(std::string_view{"<sprite=2>"}.size()));
+    const int shown = std::stoi(Counter().substr(std::string_view{"<sprite=league_points>"}.size()));
     EXPECT_GT(shown, start);
     EXPECT_LT(shown, end) << "it counts";
     RunFor(2);
-    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", end));
+    EXPECT_EQ(Counter(), fmt::format("<sprite=league_points>{}", end));
     EXPECT_EQ(FillOf({1, 0}), static_cast<float>(end));
     EXPECT_EQ(FillOf({0, 1}), static_cast<float>(RankAt({0, 1}).UpThreshold));
 
@@ -93,7 +93,7 @@ TEST_F(LeagueScreenTest, ACountRunsInTheOldBarAndOnlyARiseMovesOnToTheNewRank) {
     ASSERT_EQ(save->GetRankIndex(), (RankIndex{0, 1})) << "two ranks down";
     OpenFrom(high);
     RunFor(3);
-    EXPECT_EQ(Counter(), fmt::format("<sprite=2>{}", save->GetPoints())) << "it counts down to the points";
+    EXPECT_EQ(Counter(), fmt::format("<sprite=league_points>{}", save->GetPoints())) << "it counts down to the points";
     EXPECT_EQ(FillOf({1, 0}), static_cast<float>(RankAt({1, 0}).DownThreshold)) << "the old bar, emptied";
     EXPECT_EQ(FillOf({0, 1}), static_cast<float>(RankAt({0, 1}).UpThreshold)) << "no jump down";
 }

@@ -1,5 +1,5 @@
 #include "game_support/GameTest.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 
 namespace {
 

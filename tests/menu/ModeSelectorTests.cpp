@@ -21,7 +21,7 @@ protected:
         auto& unlockInfo = *Get<Progression::RewardPathUnlockInfo>();
         RunUntil([&] { return !unlockInfo.IsInvalidated(); });
         const int trophies = unlockInfo.GetModeUnlockInfo(&mode)->TrophyRequirement;
-        Get<CurrencySave>()->ChangeCurrency(Assets::Get<CurrencyDatabase>().Trophy->Uid, static_cast<float>(trophies),
+        Get<CurrencySave>()->ChangeCurrency(Assets::Get<CurrencyDatabase>().Trophy()->Uid, static_cast<float>(trophies),
                                             "test", false);
         unlockInfo.UpdateInfos();
         RunUntil([&] { return !unlockInfo.IsInvalidated(); });
@@ -60,7 +60,7 @@ TEST_F(ModeSelectorTest, TheDefaultModeIsChosenUntilAnotherIsAndOnlyAnAvailableM
     EXPECT_TRUE(IsShown(locked, "lockTag"));
     EXPECT_FALSE(CanChoose(locked));
     const int needed = Get<Progression::RewardPathUnlockInfo>()->GetModeUnlockInfo(&wallSmash)->TrophyRequirement;
-    EXPECT_EQ(locked.Find("trophies")->GetComponent<Label>()->GetText(), fmt::format("<sprite=1>{}", needed));
+    EXPECT_EQ(locked.Find("trophies")->GetComponent<Label>()->GetText(), fmt::format("<sprite=trophy>{}", needed));
 
     Node& available = FindEntry(deathmatch);
     EXPECT_TRUE(IsShown(available, "chooseTag"));

@@ -4,10 +4,10 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/tours/TourSelection.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
-#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/screens/unlocks/TourUnlockedScreen.h"
+#include "world/tours/TourSelection.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(TourScreens, OnlyAnUnlockedTourCanBePlayedFromTheSelector) {
 TEST_F(TourScreens, ANewlyPlayableTourIsUnlockedBeforeThePlayersEyesOnce) {
     const TourData& second = *tours.Tours.at(1);
     auto& unlockInfo = *Get<Progression::RewardPathUnlockInfo>();
-    const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    const std::string& trophy = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
     Get<CurrencySave>()->ChangeCurrency(
         trophy, static_cast<float>(unlockInfo.GetTourUnlockInfo(&second)->TrophyRequirement), "test", false);
     if (second.HasEntryCost())

@@ -11,11 +11,11 @@
 #include "game_support/GameTest.h"
 #include "match/agents/AgentManager.h"
 #include "match/input/PlayerShootInputController.h"
-#include "match/modes/ModeData.h"
 #include "menu/tutorial/TutorialLessons.h"
 #include "menu/tutorial/arena/TutorialBallManager.h"
 #include "menu/tutorial/screens/TutorialScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/modes/ModeData.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/runtime/Time.h"
+#include "framework/logging/VornLog.h"
 #include "playtest/PlaytestTest.h"
 
 namespace Playtest {
@@ -44,6 +45,23 @@ TEST_F(DriverTest, LoggedErrorsFailTheRunUnlessAllowed) {
     EXPECT_THAT(Play("allow-error \"flood\"\n" + logIt), HasSubstr(":4: the game logged an error: a small fire"));
     EXPECT_EQ(Play("allow-error \"fire\"\n" + logIt), "");
     EXPECT_THAT(Play("prepare\ndebug Faults/Later"), HasSubstr("on quitting: the game logged an error: last words"));
+}
+
+TEST_F(DriverTest, FrameworkErrorsFailTheRunButWhileTheBackendIsDown) {
+    AddProbe("prepare", [](Driver&) {
+        DebugPage page{"Faults"};
+        page.AddText(
+            "Framework", [] { return ""; },
+            [](const std::string& text) { VornGames::Framework::Common::VornLog::LogError("Probe", text); });
+        System<DebugConsole>().Add(Owner::Process(), page);
+    });
+    const auto logIt = [](std::string_view text) { return fmt::format("debug \"Faults/Framework\" \"{}\"\n", text); };
+    const std::string outage = "prepare\nbackend down\n" + logIt("no session") + "backend up\n";
+
+    EXPECT_EQ(Play(outage), "");
+    EXPECT_THAT(Play(outage + logIt("a small fire")),
+                HasSubstr(":6: the game logged an error: [Vorn/Probe]: a small fire"));
+    EXPECT_EQ(Play("allow-error \"fire\"\n" + outage + logIt("a small fire")), "");
 }
 
 TEST_F(DriverTest, JumpsPassTimeWithoutFrames) {

@@ -1,15 +1,16 @@
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/CurrencyUnlockedScreen.h"
 #include "combat/gear/screens/GearEntryController.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
-#include "menu/tours/TourData.h"
 #include "progression/road/RewardPathSave.h"
-#include "progression/road/RewardPathService.h"
 #include "progression/road/screens/RewardPathScreen.h"
-#include "rewards/reveal/RewardSequenceManager.h"
+#include "progression/road/screens/RewardPathService.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
+#include "world/tours/TourData.h"
 
 namespace {
 
@@ -125,18 +126,14 @@ TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
                topmostFirst.begin();
     };
     const Node& popup = frame->Get<App::CurrencyUnlockedScreen>()->GetNode();
-    const Ref<Node> coinBar = coinBars->GetNode().Find("coinBar");
+    const Ref<Node> coinBar = coinBars->GetNode().Find("gold");
     const std::vector<Ref<Node>> coins = UiQuery::FindByComponent("UIFlowHandler");
     ASSERT_EQ(coins.size(), 1u);
+    EXPECT_EQ(coins.front()->GetComponent<UIFlowHandler>()->count, CurrencyFlowService::GetFlowAmount(40));
     EXPECT_LT(drawnAt(*coinBar), drawnAt(popup));
     EXPECT_LT(drawnAt(*coins.front()), drawnAt(popup));
     EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));
     EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
-}
-
-TEST(RoadFlow, CoinsGrowWithTheAmount) {
-    for (const auto& [amount, coins] : {std::pair{0, 10}, {20'000, 22}, {60'000, 40}})
-        EXPECT_EQ(RewardPathScreen::GetFlowAmount(amount), coins) << amount;
 }
 
 /// One cell of the road on its own.

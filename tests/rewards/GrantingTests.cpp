@@ -1,5 +1,5 @@
-#include "content/analytics/AnalyticService.h"
-#include "progression/missions/MissionEvents.h"
+#include "app/analytics/AnalyticService.h"
+#include "app/events/MissionEvents.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/kinds/UnlockRewardInfos.h"
@@ -7,7 +7,7 @@
 namespace Rewards {
 namespace {
 
-using namespace Progression::MissionEvents;
+using namespace App::MissionEvents;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -107,7 +107,7 @@ TEST_F(GrantingTest, AChestGrowsWithTheTourAndIsReported) {
     EXPECT_EQ(GetCopies("robo_arm"), 12);
     EXPECT_THAT(opened, ElementsAre("chest_wood"));
 
-    Get<Content::AnalyticService>()->TrackChestOpen("chest_wood", loot, "here");
+    Get<App::AnalyticService>()->TrackChestOpen("chest_wood", loot, "here");
     EXPECT_EQ(GetEvents("chest_open").at(0), ParseJson(R"({"chest_type": "chest_wood", "reward_gold": 8,
         "reward_gem": 4, "reward_ticket": 0, "reward_gear": [{"id": "robo_arm", "amount": 6}],
         "chest_placement": "here"})"));

@@ -1,12 +1,13 @@
 #include "app/shell/quality/OptimizationService.h"
 #include "app/ui_framework/relays/UIDragHandler.h"
+#include "combat/gear/GearSave.h"
+#include "content/models/AgentWeaponViewController.h"
 #include "content/models/CharacterModelController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/window/Display.h"
 #include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 #include "game_support/PackagedContent.h"
-#include "match/agents/views/AgentWeaponViewController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
@@ -127,6 +128,21 @@ TEST_F(PreviewTest, ItFollowsTheWornCostumeWithOneModelAndOneWeaponAtATime) {
     EXPECT_FALSE(first);
     EXPECT_EQ(CountModels(), 1);
     EXPECT_EQ(modelRoot->GetComponentsInChildren<Game::AgentWeaponViewController>(Inactive::Include).size(), 1);
+}
+
+// A destroyed node is drawn until the frame ends: the old weapon has to be gone before then, not only doomed.
+TEST_F(PreviewTest, ANewWeaponTakesTheOldOnesPlaceWithinTheFrameEvenWhenTwoChangesMeet) {
+    const auto countWeapons = [this] {
+        return modelRoot->GetComponentsInChildren<Game::AgentWeaponViewController>(Inactive::Include).size();
+    };
+    ASSERT_TRUE(RunUntil([&] { return countWeapons() == 1; }));
+    const Ref<Game::AgentWeaponViewController> before =
+        modelRoot->GetComponentInChildren<Game::AgentWeaponViewController>();
+    const auto gear = Get<Combat::GearSave>();
+    gear->OnGearEquipped.Raise();
+    gear->OnGearEquipped.Raise();
+    EXPECT_EQ(countWeapons(), 1);
+    EXPECT_FALSE(before);
 }
 
 /// One of the menu's stages on its own, as the menu scene injects it.

@@ -2,10 +2,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiQuery.h"
 #include "rewards/RewardsTest.h"
-#include "rewards/reveal/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardContainer.h"
 #include "rewards/reveal/screens/RewardDisplayFrame.h"
 #include "rewards/reveal/screens/RewardSequenceEntry.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(ChestSequence, WithTheOfferTheWayOutComesAfterAMomentAndTheCompletionRuns
 TEST_F(ChestSequence, TooManyRewardsShowNoLayoutAndSaySo) {
     RewardInfos rewards;
     for (int i = 0; i < 10; ++i)
-        rewards.push_back(std::make_shared<CurrencyRewardInfo>(Assets::Get<CurrencyDatabase>().Gold, i + 1));
+        rewards.push_back(std::make_shared<CurrencyRewardInfo>(Assets::Get<CurrencyDatabase>().Gold(), i + 1));
     Open(rewards, false);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Unsupported reward amount")));
     RunFor(3);

@@ -95,6 +95,17 @@ TEST_F(CatalogueTest, CountsEachFreePackOnce) {
     EXPECT_THROW(Service()->GetShopPacks(ProductType::GemPack), std::out_of_range);
 }
 
+// The backend's coin lists never name the currency: a coin pack is a gold pack, and writes back as it was read.
+TEST_F(CatalogueTest, ACoinPackIsACurrencyPackOfGoldThatTheDataLeavesUnsaid) {
+    const IShopPack coins = Service()->GetShopPacks(ProductType::CoinPack).at(0);
+    const CoinPack& pack = std::get<CoinPack>(coins);
+    EXPECT_EQ(pack.currencyUid, "gold");
+    EXPECT_TRUE(Scope().Instantiate<ShopUtility>()->IsAvailable(coins));
+    EXPECT_FALSE(ToJson(pack).contains("currencyUid"));
+    EXPECT_EQ(FromJson<CoinPack>(ToJson(pack)), pack);
+    EXPECT_THROW(FromAuthoredJson<CoinPack>(Json{{"currencyUid", "ticket"}}), DataError);
+}
+
 TEST_F(CatalogueTest, ShowsTheDailyOffersOfTheHighestPriority) {
     SetOffers("first", 2, "{}");
     EXPECT_TRUE(Service()->GetDailyOffers().value().empty());

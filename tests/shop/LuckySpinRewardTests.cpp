@@ -1,5 +1,6 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/economy/flow/UIFlowHandler.h"
 #include "core/currency/CurrencySave.h"
 #include "engine/tween/Tweens.h"
@@ -9,7 +10,7 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/kinds/CosmeticRewards.h"
-#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(LuckySpinReward, ClaimedCoinsArePaidOnceHoweverTheScreenIsLeft) {
     enum class Leave { LetThemLand, SkipAtOnce, SkipAfterTheFirst, CloseAtOnce };
-    const CurrencyData* gold = Assets::Get<CurrencyDatabase>().Gold;
+    const CurrencyData* gold = Assets::Get<CurrencyDatabase>().Gold();
     for (const Leave leave : {Leave::LetThemLand, Leave::SkipAtOnce, Leave::SkipAfterTheFirst, Leave::CloseAtOnce}) {
         const float before = Gold();
         const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<CurrencyRewardInfo>(gold, 500));
@@ -69,25 +70,32 @@ TEST_F(LuckySpinReward, ClaimedCoinsArePaidOnceHoweverTheScreenIsLeft) {
     EXPECT_EQ(closes, 4);
 }
 
-TEST_F(LuckySpinReward, FlyingCoinsFollowTheAmountOfEachCurrency) {
-    const Ref<LuckySpinRewardScreen> screen = Reveal(nullptr);
+TEST_F(LuckySpinReward, FlyingIconsAreAsManyAsAnywhereElseAndLookLikeTheirCurrency) {
     const auto& currencies = Assets::Get<CurrencyDatabase>();
-    const std::tuple<const CurrencyData*, int, int> cases[] = {{currencies.Gold, 500, 11},
-                                                               {currencies.Gold, 10'000, 40},
-                                                               {currencies.Gold, 90'000, 40},
-                                                               {currencies.Gem, 100, 13},
-                                                               {currencies.Trophy, 900, 10}};
-    for (const auto& [currency, amount, coins] : cases)
-        EXPECT_EQ(screen->GetFlowAmount(amount, currency), coins) << currency->Uid << " " << amount;
+    for (const auto& [currency, amount] : {std::pair{currencies.Gold(), 500}, {currencies.Gem(), 100}}) {
+        const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<CurrencyRewardInfo>(currency, amount));
+        Tap("CLAIM");
+        Step();
+        std::vector<Ref<UIFlowHandler>> flying;
+        for (const Ref<Node>& node : UiQuery::FindByComponent("UIFlowHandler")) {
+            if (const Ref<UIFlowHandler> flow = node->GetComponent<UIFlowHandler>(); flow->IsPlaying())
+                flying.push_back(flow);
+        }
+        ASSERT_EQ(flying.size(), 1u) << currency->Uid;
+        EXPECT_EQ(flying.front()->count, CurrencyFlowService::GetFlowAmount(amount)) << currency->Uid;
+        EXPECT_EQ(flying.front()->sprite, currency->Flight->particleSprite) << currency->Uid;
+        screen->Close();
+        RunFor(1);
+    }
 }
 
 TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
-    const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket;
+    const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket();
     const float before = Get<CurrencySave>()->GetValue(ticket->Uid);
     Reveal(std::make_shared<CurrencyRewardInfo>(ticket, 3));
     Tap("CLAIM");
     Step();
-    const Ref<Node> ticketBar = UiQuery::FindById("ticketBar").at(0);
+    const Ref<Node> ticketBar = UiQuery::FindById("ticket").at(0);
     ASSERT_TRUE(UiQuery::IsShown(*ticketBar));
     std::vector<Ref<Node>> targets;
     for (const Ref<Node>& node : UiQuery::FindByComponent("UIFlowHandler")) {

@@ -3,7 +3,7 @@
 #include "app/shell/state/GameInfo.h"
 #include "combat/gear/GearUtility.h"
 #include "menu/campaign/Campaign.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestEarning.h"

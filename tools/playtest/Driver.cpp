@@ -30,14 +30,16 @@ Driver::Driver(Options options, ErrorWatch& errors)
         GetHost();
 }
 
-/// They fail the run, unless the backend has been out of reach: the services are then right to complain.
+/// They fail the run like any other error, but for those logged while the backend is out of reach: the services are
+/// right to complain then, and a script that takes the backend down means them to.
 void Driver::ShowFrameworkErrors() {
     namespace VornLog = VornGames::Framework::Common::VornLog;
     VornLog::OnLog().Subscribe(
-        &Application::Get(), [this](Log::Severity severity, std::string_view tag, std::string_view message) {
-            _hasBeenOffline |= !System<Reachability>().IsReachable();
-            if (severity == Log::Severity::Error)
-                Log::Write(_hasBeenOffline ? Log::Severity::Info : severity, VornLog::Format(tag, message));
+        &Application::Get(), [](Log::Severity severity, std::string_view tag, std::string_view message) {
+            if (severity != Log::Severity::Error)
+                return;
+            const bool isOffline = !System<Reachability>().IsReachable();
+            Log::Write(isOffline ? Log::Severity::Info : severity, VornLog::Format(tag, message));
         });
 }
 

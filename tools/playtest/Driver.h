@@ -64,7 +64,6 @@ private:
     FrameStats _stats;
     int _framesPerSecond = 60;
     bool _hasBooted = false;
-    bool _hasBeenOffline = false;
     bool _isDrawing;
 };
 

@@ -18,7 +18,7 @@ bool InterstitialCustomConditions::CheckLevel() const {
 }
 
 bool InterstitialCustomConditions::CheckTrophy() const {
-    return _currencySave->GetValue(_currencyDatabase->Trophy->Uid) >=
+    return _currencySave->GetValue(_currencyDatabase->Trophy()->Uid) >=
            _configs->GetData().trophyBeforeInterstitialCustom;
 }
 

@@ -9,7 +9,6 @@
 #include "app/components/character/HatController.h"
 #include "app/components/character/RandomIdleBreak.h"
 #include "app/components/effects/AutoTimedDespawnPool.h"
-#include "app/components/effects/DecalController.h"
 #include "app/components/effects/FloatingTextsManager.h"
 #include "app/components/effects/PlayAudioDataOnEnable.h"
 #include "app/components/effects/TrailChanger.h"
@@ -24,8 +23,8 @@ namespace App {
 void RegisterSceneComponents(TypeRegistry& types) {
     types.AddComponents<ForceYPos, LayoutController, HatController, Utils::RandomIdleBreak>();
     types.AddComponents<Utils::AlwaysFaceCamera, Billboard, Utils::CameraOverlayMatchFOV, CameraShakeOnSpawn>();
-    types.AddComponents<AutoTimedDespawnPool, DecalController, FloatingText, FloatingTextsManager,
-                        Utils::PlayAudioDataOnEnable, TrailChanger>();
+    types.AddComponents<AutoTimedDespawnPool, FloatingText, FloatingTextsManager, Utils::PlayAudioDataOnEnable,
+                        TrailChanger>();
     types.AddComponents<AnimationEventListener, GameTutorialScreen, Trackpad>();
     types.AddFolder<BadgeVisual>("badges/");
 }

@@ -6,21 +6,7 @@
 
 namespace App {
 
-struct CoinPack {
-    std::string id;
-    int amount = 0;
-    int gemPrice = 0;
-    bool isFree = false;
-    std::string label;
-    std::string iconKey;
-    std::string badgeType;
-    std::string badgeText;
-
-    bool operator==(const CoinPack&) const = default;
-
-    DESCRIBE(CoinPack, (), id, amount, gemPrice, isFree, label, iconKey, badgeType, badgeText)
-};
-
+/// So much of one currency, for gems or, once in a while, free.
 struct CurrencyPack {
     std::string id;
     std::string currencyUid;
@@ -35,6 +21,18 @@ struct CurrencyPack {
     bool operator==(const CurrencyPack&) const = default;
 
     DESCRIBE(CurrencyPack, (), id, currencyUid, amount, gemPrice, isFree, label, iconKey, badgeType, badgeText)
+};
+
+/// A currency pack of gold. The backend's coin lists leave the currency out, so it is neither read nor written.
+struct CoinPack : CurrencyPack {
+    /// The currency table's row of gold.
+    static constexpr const char* CurrencyId = "gold";
+
+    CoinPack() { currencyUid = CurrencyId; }
+
+    bool operator==(const CoinPack&) const = default;
+
+    DESCRIBE(CoinPack, (), id, amount, gemPrice, isFree, label, iconKey, badgeType, badgeText)
 };
 
 struct ChestPack {

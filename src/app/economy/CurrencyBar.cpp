@@ -1,7 +1,8 @@
 #include "app/economy/CurrencyBar.h"
 
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
 #include "engine/tween/Tweens.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 
 namespace App {
 
@@ -45,7 +46,7 @@ void CurrencyBar::Refresh() {
 }
 
 void CurrencyBar::OnReady() {
-    _button->GetNode().SetActive(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop));
+    _button->GetNode().SetActive(_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop));
 }
 
 void CurrencyBar::OnDestroy() {

@@ -6,8 +6,8 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/Ui.h"
 
-namespace Progression {
-class RewardPathUnlockInfo;
+namespace App {
+class IRoadUnlocks;
 }
 
 namespace App {
@@ -20,6 +20,9 @@ public:
                             bool bind = false);
     /// Jumps to the balance.
     void Refresh();
+    /// The currency that it shows when it is given none, for a bar made from a currency's row.
+    void SetCurrency(const CurrencyData* currency) { _currencyData = currency; }
+    const CurrencyData* GetCurrency() const { return _selectedCurrency ? _selectedCurrency : _currencyData; }
     Ref<Node> GetFlowTarget() const { return &_icon->GetNode(); }
     Button& GetShopButton() const { return *_button; }
 
@@ -46,7 +49,7 @@ private:
     void Punch() const;
 
     Inject<const FeatureDatabase> _featureDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
 
     Ref<Image> _icon;
     Ref<Button> _button;

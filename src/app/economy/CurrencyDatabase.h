@@ -4,27 +4,34 @@
 
 namespace App {
 
-/// The game's five currencies.
+/// The game's currencies: each is a row of data/currencies.json, which also says how it is shown. The rules name the
+/// few that they are about (upgrades cost gold, the road climbs by trophies, leagues follow experience); screens go
+/// through all of them, or look one up by its id.
 struct CurrencyDatabase : Asset {
-    static constexpr const char* TrophyFontSpriteName = "<sprite=1>";
-
-    const CurrencyData* Gold = nullptr;
-    const CurrencyData* Gem = nullptr;
-    const CurrencyData* Trophy = nullptr;
-    const CurrencyData* Xp = nullptr;
-    const CurrencyData* Ticket = nullptr;
     /// Also the currencies that a new player is given their initial value of.
     std::vector<const CurrencyData*> SortOrderInRewards;
 
+    /// In the table's order.
+    std::vector<const CurrencyData*> GetCurrencies() const { return Assets::GetAll<CurrencyData>(); }
+    /// Throws for an id that is no currency's.
     const CurrencyData* GetCurrency(std::string_view id) const {
-        for (const CurrencyData* currency : {Gold, Gem, Trophy, Xp, Ticket}) {
-            if (currency->Uid == id)
-                return currency;
-        }
+        if (const CurrencyData* currency = Assets::Find<CurrencyData>(id))
+            return currency;
         throw std::out_of_range{fmt::format("Currency not found in database (CurrencyId '{}')", id)};
     }
 
-    DESCRIBE(CurrencyDatabase, (Asset), Gold, Gem, Trophy, Xp, Ticket, SortOrderInRewards)
+    static constexpr std::string_view GoldId = "gold";
+    static constexpr std::string_view GemId = "gem";
+    static constexpr std::string_view TrophyId = "trophy";
+    static constexpr std::string_view XpId = "xp";
+    static constexpr std::string_view TicketId = "ticket";
+    const CurrencyData* Gold() const { return GetCurrency(GoldId); }
+    const CurrencyData* Gem() const { return GetCurrency(GemId); }
+    const CurrencyData* Trophy() const { return GetCurrency(TrophyId); }
+    const CurrencyData* Xp() const { return GetCurrency(XpId); }
+    const CurrencyData* Ticket() const { return GetCurrency(TicketId); }
+
+    DESCRIBE(CurrencyDatabase, (Asset), SortOrderInRewards)
 };
 
 } // namespace App

@@ -3,10 +3,9 @@
 namespace App {
 
 void FeatureUnlockedScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
+    UnlockedScreen::OnOpened();
     _analyticService->TrackNewFeature(Parameters->Title);
-    _featureIcon->SetSprite(Parameters->Icon);
-    _unlockText->SetText("<size=70%><color=#FEE208>UNLOCKED:</color></size><br>" + Parameters->Title);
+    ShowUnlocked(Parameters->Icon, Parameters->Title);
 }
 
 } // namespace App

@@ -1,23 +1,18 @@
 #pragma once
 
+#include "app/analytics/AnalyticService.h"
 #include "app/features/FeatureData.h"
-#include "app/ui_framework/screens/UIScreen.h"
-#include "content/analytics/AnalyticService.h"
-#include "engine/ui/Ui.h"
+#include "app/features/UnlockedScreen.h"
 
 namespace App {
 
 /// Celebrates a newly unlocked feature: "screens/FeatureUnlocked".
-class FeatureUnlockedScreen : public InjectedUIScreenWith<const FeatureData*> {
-    void OnCreated() override { _backButton->OnClick.Subscribe(this, &FeatureUnlockedScreen::Close); }
+class FeatureUnlockedScreen : public UnlockedScreenWith<const FeatureData*> {
     void OnOpened() override;
 
-    Inject<Content::AnalyticService> _analyticService{this};
-    Ref<Image> _featureIcon;
-    Ref<Label> _unlockText;
-    Ref<Button> _backButton;
+    Inject<App::AnalyticService> _analyticService{this};
 
-    DESCRIBE(FeatureUnlockedScreen, (UIScreen), _featureIcon, _unlockText, _backButton)
+    DESCRIBE(FeatureUnlockedScreen, (UnlockedScreen))
 };
 
 } // namespace App

@@ -1,8 +1,8 @@
 #include "combat/gear/EquipGearTutorial.h"
 
+#include "app/analytics/AnalyticService.h"
 #include "app/features/FeatureData.h"
-#include "content/analytics/AnalyticService.h"
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/features/IRoadUnlocks.h"
 
 namespace Combat {
 
@@ -12,7 +12,7 @@ bool EquipGearTutorial::IsDone() const {
 
 bool EquipGearTutorial::CanLeadTo(const GearData* gear) const {
     return gear && _gearSave->GetGearEntrySave(gear->Id).IsOwned() && !_gearSave->IsGearEquipped(gear->Id) &&
-           _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear);
+           _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Gear);
 }
 
 void EquipGearTutorial::Finish() {

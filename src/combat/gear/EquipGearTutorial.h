@@ -6,8 +6,8 @@
 namespace App {
 struct FeatureDatabase;
 }
-namespace Progression {
-class RewardPathUnlockInfo;
+namespace App {
+class IRoadUnlocks;
 }
 
 namespace Combat {
@@ -36,8 +36,8 @@ private:
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<GearSave> _gearSave{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<App::AnalyticService> _analyticService{this};
 };
 
 } // namespace Combat

@@ -1,6 +1,6 @@
 #include "combat/gear/GearSave.h"
 
-#include "content/analytics/AnalyticService.h"
+#include "app/analytics/AnalyticService.h"
 
 namespace Combat {
 

@@ -3,7 +3,7 @@
 #include "combat/gear/GearData.h"
 #include "core/save/Savable.h"
 
-namespace Content {
+namespace App {
 class AnalyticService;
 }
 
@@ -60,7 +60,7 @@ private:
     GearEntrySave& GetOrCreateEntry(const std::string& gearId);
 
     Inject<const GearDatabase> _gearDatabase{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
 };
 
 } // namespace Combat

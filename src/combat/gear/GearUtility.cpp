@@ -2,9 +2,10 @@
 
 #include "app/configs/TourConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "app/economy/EconomyData.h"
-#include "progression/missions/MissionEvents.h"
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/events/MissionEvents.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
+#include "combat/stats/EconomyData.h"
 
 namespace Combat {
 
@@ -51,10 +52,10 @@ bool GearUtility::TryUpgrade(const GearData& gear) {
     const auto cost = FindAffordableUpgrade(gear);
     if (!cost)
         return false;
-    _currencySave->ChangeCurrency(_currencyDatabase->Gold->Uid, static_cast<float>(-cost->GoldCost), "gear_upgrade");
+    _currencySave->ChangeCurrency(_currencyDatabase->Gold()->Uid, static_cast<float>(-cost->GoldCost), "gear_upgrade");
     _gearSave->SpendGearCopies(gear.Id, cost->CopiesCost);
     _gearSave->IncreaseGearLevel(gear.Id, 1);
-    _eventBus->Publish(Progression::MissionEvents::GearUpgradeMissionEvent{&gear});
+    _eventBus->Publish(App::MissionEvents::GearUpgradeMissionEvent{&gear});
     return true;
 }
 
@@ -98,7 +99,7 @@ std::vector<const GearData*> GearUtility::ListEquipped() const {
 
 std::optional<GearTierUpgradeCostData> GearUtility::FindAffordableUpgrade(const GearData& gear) const {
     const GearEntrySave entry = _gearSave->GetGearEntrySave(gear.Id);
-    const float gold = _currencySave->GetValue(_currencyDatabase->Gold->Uid);
+    const float gold = _currencySave->GetValue(_currencyDatabase->Gold()->Uid);
     return gear.Tier->FindAffordableUpgrade(entry.Level, entry.Copies, gold);
 }
 
@@ -106,7 +107,7 @@ const GearData* GearUtility::DrawWeapon() const {
     const GearData* drawn = nullptr;
     // Guarded, because the weights are remote: a match goes ahead without them.
     RunGuarded([&] {
-        const auto& weights = _tourConfigs->GetData().GetWeaponWeights(_rewardPathUnlockInfo->GetTourIndex());
+        const auto& weights = _tourConfigs->GetData().GetWeaponWeights(_roadUnlocks->GetTourIndex());
         drawn = _gearDatabase->FindGear(App::DrawId(weights));
     });
     return drawn;

@@ -6,14 +6,13 @@
 
 namespace App {
 struct CurrencyDatabase;
-class EconomyData;
+class IRoadUnlocks;
 class TourConfigs;
 } // namespace App
-namespace Progression {
-class RewardPathUnlockInfo;
-}
 
 namespace Combat {
+
+class EconomyData;
 
 /// Answers every question about the player's gear, and upgrades it.
 class GearUtility : public Object, public IInjectionReady {
@@ -57,8 +56,8 @@ private:
     Inject<const GearDatabase> _gearDatabase{this};
     Inject<CurrencySave> _currencySave{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
-    Inject<App::EconomyData> _economyData{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<EconomyData> _economyData{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<IEventBus> _eventBus{this};
     Inject<App::TourConfigs> _tourConfigs{this};
     bool _isReady = false;

@@ -43,7 +43,7 @@ void PostInstallProvider::OnContextChanged() const {
 
 void PostInstallProvider::TrackTrophyMilestone() const {
     TrackMilestone(_configs->GetData().trophyMilestones, LastReachedTrophyMilestoneKey,
-                   _currencySave->GetValue(_currencyDatabase->Trophy->Uid), "trophy");
+                   _currencySave->GetValue(_currencyDatabase->Trophy()->Uid), "trophy");
 }
 
 void PostInstallProvider::TrackRevenueMilestone() const {

@@ -1,20 +1,38 @@
 #pragma once
 
+#include "core/currency/CurrencyFlight.h"
 #include "core/toolbox/values/UniqueDataAsset.h"
-#include "engine/render/sprites/Sprite.h"
+#include "engine/scene/templates/Template.h"
 
 namespace Core {
 
-/// A currency: a row of data/currencies.json. Its `Uid` is its key in the save.
+/// Where a currency's balance is shown while the player plays: its counter on the menu's top bar, which screens that
+/// show coins landing copy in their own look.
+struct CurrencyBarData {
+    /// A template whose root is a `CurrencyBar`.
+    const Engine::Template* Template = nullptr;
+    float Width = 300;
+
+    DESCRIBE(CurrencyBarData, (), Template, Width)
+};
+
+/// A currency: a row of data/currencies.json, which says all that the screens need to show it. Its `Uid` is its key
+/// in the save.
 struct CurrencyData : UniqueDataAsset {
     std::string Title;
-    /// The name of its icon inside text.
+    /// The name of its icon inside text, one of those in text/markup.json.
     std::string FontSpriteName;
     const Sprite* Icon = nullptr;
     /// What a new player is given.
     float InitialValue = 0;
+    /// Only a currency with a bar flies to it when it is granted; the others change at once.
+    std::optional<CurrencyBarData> Bar;
+    std::optional<CurrencyFlight> Flight;
 
-    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue)
+    /// Its icon as text, to put before an amount: "<sprite=gold>".
+    std::string GetTextSprite() const { return fmt::format("<sprite={}>", FontSpriteName); }
+
+    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue, Bar, Flight)
 };
 
 /// An amount of one currency, such as a price.

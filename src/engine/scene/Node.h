@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"
 
+#include <concepts>
 #include <string>
 
 namespace Engine {
@@ -19,6 +20,18 @@ enum class Inactive { Skip, Include };
 
 /// What stays the same when a node changes its parent.
 enum class Keep { LocalPose, WorldPose };
+
+namespace Detail {
+
+/// A hook that `T` inherits unchanged is still a member of `Component`, and costs nothing per frame.
+template <class T>
+concept KeepsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept KeepsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept KeepsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
+} // namespace Detail
 
 /// A place in a scene: a transform that owns its components and its children.
 class Node final : public Object {
@@ -192,49 +205,42 @@ private:
 
     using Overrides = std::array<bool, Detail::UpdateKindCount>;
 
-    /// A hook that `T` inherits unchanged is still a member of `Component`.
     template <class T>
     static constexpr Overrides FindOverrides() {
-        using Hook = void (Component::*)();
-        return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Hook>;
+        return {!Detail::KeepsFixedUpdate<T>, !Detail::KeepsUpdate<T>, !Detail::KeepsLateUpdate<T>};
     }
-    , !requires { requires std::same_as<decltype(&T::Update), Hook>; },
-        !requires { requires std::same_as<decltype(&T::LateUpdate), Hook>; }
+
+    template <class T>
+    void AppendComponents(std::vector<Ref<T>>& matches) const {
+        for (const Owned<Component>& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.Get()))
+                matches.emplace_back(component.GetRef(), match);
+        }
+    }
+
+    void Attach(Owned<Component> component, Overrides overrides);
+    Owned<Node> Detach();
+    void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
+    void Notify(void (Component::*hook)());
+    void InvalidateWorldMatrix();
+
+    Node* _parent = nullptr;
+    /// Set only on the hidden node that holds a scene's top nodes.
+    Scene* _scene = nullptr;
+    std::vector<Owned<Node>> _children;
+    std::vector<Owned<Component>> _components;
+
+    Vec3 _localPosition;
+    Quat _localRotation;
+    Vec3 _localScale{1};
+    mutable Mat4 _worldMatrix{1};
+    mutable bool _isWorldMatrixStale = true;
+
+    bool _active = true;
+    bool _activeInHierarchy = false;
+    bool _isTearingDown = false;
 };
-} // namespace Engine
-
-template <class T>
-void AppendComponents(std::vector<Ref<T>>& matches) const {
-    for (const Owned<Component>& component : _components) {
-        if (T* match = dynamic_cast<T*>(component.Get()))
-            matches.emplace_back(component.GetRef(), match);
-    }
-}
-
-void Attach(Owned<Component> component, Overrides overrides);
-Owned<Node> Detach();
-void RefreshActivity();
-void SpreadActivity(std::vector<Component*>& affected);
-void Notify(void (Component::*hook)());
-void InvalidateWorldMatrix();
-
-Node* _parent = nullptr;
-/// Set only on the hidden node that holds a scene's top nodes.
-Scene* _scene = nullptr;
-std::vector<Owned<Node>> _children;
-std::vector<Owned<Component>> _components;
-
-Vec3 _localPosition;
-Quat _localRotation;
-Vec3 _localScale{1};
-mutable Mat4 _worldMatrix{1};
-mutable bool _isWorldMatrixStale = true;
-
-bool _active = true;
-bool _activeInHierarchy = false;
-bool _isTearingDown = false;
-}
-;
 
 /// In a template, a reference to a node or to one of its components is that node's id.
 template <class T>

@@ -11,12 +11,13 @@ void FPSCalculator::Update(float frameSeconds) {
     constexpr float Shortest = 1e-6f;
     if (frameSeconds < Shortest)
         return;
-    _fpsBuffer[_fpsBufferIndex] = static_cast<int>(std::nearbyint(1 / frameSeconds));
-    _fpsBufferIndex = (_fpsBufferIndex + 1) % FrameRange;
+    const float rate = 1 / frameSeconds;
+    _fpsBuffer[_fpsBufferIndex] = static_cast<int>(_rounding == Rounding::Nearest ? std::nearbyint(rate) : rate);
+    _fpsBufferIndex = (_fpsBufferIndex + 1) % _fpsBuffer.size();
 }
 
 int FPSCalculator::GetAverageFPS() const {
-    return std::reduce(_fpsBuffer.begin(), _fpsBuffer.end()) / FrameRange;
+    return std::reduce(_fpsBuffer.begin(), _fpsBuffer.end()) / static_cast<int>(_fpsBuffer.size());
 }
 
 int FPSCalculator::GetHighestFPS() const {
@@ -28,9 +29,10 @@ int FPSCalculator::GetLowestFPS() const {
 }
 
 int FPSCalculator::GetMedianFPS() const {
-    auto values = _fpsBuffer;
-    std::ranges::nth_element(values, values.begin() + FrameRange / 2);
-    return values[FrameRange / 2];
+    std::vector<int> values = _fpsBuffer;
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
 }
 
 } // namespace VornGames::Framework::Optimization

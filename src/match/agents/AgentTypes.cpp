@@ -10,9 +10,7 @@
 #include "match/agents/player/PlayerViewController.h"
 #include "match/agents/views/AgentTargetViewController.h"
 #include "match/agents/views/AgentViewController.h"
-#include "match/agents/views/AgentWeaponViewController.h"
 #include "match/agents/views/RagdollCharacter.h"
-#include "match/agents/views/SilhouetteModelController.h"
 #include "match/ai/AiShootInputController.h"
 #include "match/ai/ClassicAiMoveInputController.h"
 #include "match/ai/DeathmatchAiMoveInputController.h"
@@ -31,9 +29,8 @@ void RegisterAgentTypes(TypeRegistry& types) {
 
     types.AddComponents<AgentController, AgentManager, AgentMovementController, AgentSpawnPoint,
                         AgentSwingSphereCollider>();
-    types.AddComponents<AgentViewController, AgentTargetViewController, AgentWeaponViewController, RagdollCharacter>();
-    types
-        .AddComponents<PlayerViewController, PlayerRangeViewController, SilhouetteModelController, DebugAgentOptions>();
+    types.AddComponents<AgentViewController, AgentTargetViewController, RagdollCharacter>();
+    types.AddComponents<PlayerViewController, PlayerRangeViewController, DebugAgentOptions>();
     types.AddComponents<JoystickInputController, PlayerMoveInputController, PlayerShootInputController>();
     types.AddComponents<AiShootInputController, ClassicAiMoveInputController, DeathmatchAiMoveInputController>();
 }

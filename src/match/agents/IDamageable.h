@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/agents/DamageInfo.h"
+#include "app/shell/state/DamageInfo.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #include "match/arena/ArenaTheme.h"
 
-#include "menu/tours/TourData.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/tours/TourData.h"
 
 namespace Game {
 

@@ -5,6 +5,7 @@
 #include "match/arena/ArenaController.h"
 #include "match/arena/ArenaManager.h"
 #include "match/arena/ArenaTheme.h"
+#include "match/arena/EnvironmentViewController.h"
 #include "match/arena/WallBumper.h"
 #include "match/arena/elements/ArenaElementManager.h"
 #include "match/arena/elements/HorizontalMovement.h"
@@ -15,7 +16,7 @@
 namespace Game {
 
 void RegisterArenaTypes(TypeRegistry& types) {
-    types.AddComponents<ArenaController, ArenaManager, ArenaTheme, WallBumper>();
+    types.AddComponents<ArenaController, ArenaManager, ArenaTheme, EnvironmentViewController, WallBumper>();
     types.AddSingle<ArenaDatabase>("data/match/arena_database.json");
 
     types.AddComponents<ArenaElementManager, HorizontalMovement, StatModifierGate, VerticalMovement, WallBlocker>();

@@ -1,7 +1,7 @@
 #include "match/modes/BaseGameContext.h"
 
 #include "app/ui_framework/screens/UIFrame.h"
-#include "combat/abilities/PlayerAbilityCounter.h"
+#include "match/abilities/PlayerAbilityCounter.h"
 #include "match/ai/AiShootTargetManager.h"
 #include "match/modes/helpers/AgentOutfitter.h"
 #include "match/modes/helpers/MatchAnalytics.h"

@@ -2,24 +2,21 @@
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/events/IEventBus.h"
+#include "app/events/MissionEvents.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/shell/state/ProjectInfo.h"
-#include "combat/abilities/AgentAbilityController.h"
 #include "engine/scene/Scenes.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/rating/IRatingProvider.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "match/agents/AgentMovementController.h"
+#include "match/arena/EnvironmentViewController.h"
 #include "match/modes/helpers/AgentCommands.h"
 #include "match/modes/helpers/AgentOutfitter.h"
 #include "match/modes/helpers/MatchAnalytics.h"
 #include "match/modes/helpers/RespawnOffer.h"
-#include "match/pause/PauseMenuScreen.h"
 #include "match/serve/IServeInput.h"
-#include "match_modes/common/EnvironmentViewController.h"
-#include "match_modes/hud/HudScreen.h"
-#include "match_modes/result/MatchEndScreen.h"
-#include "progression/missions/MissionEvents.h"
 
 namespace Game {
 
@@ -46,11 +43,11 @@ void BaseGameController::OnReady() {
 }
 
 void BaseGameController::ListenToMenus() {
-    _respawnOffer->Initialize(GetRespawnTime());
+    _respawnOffer->Initialize(_screens.RespawnWithAd, GetRespawnTime());
     _respawnOffer->OnRespawnStart.Subscribe(this, &BaseGameController::OnRespawnStart);
     _respawnOffer->OnRespawnComplete.Subscribe(this, &BaseGameController::ResumeAfterRespawn);
     _respawnOffer->OnGiveUp.Subscribe(this, &BaseGameController::GiveUp);
-    _uiFrame->Get<PauseMenuScreen>()->OnQuit.Subscribe(this, [this] { Quit(); });
+    _uiFrame->Get(_screens.Pause).As<IPauseScreen>()->OnQuit.Subscribe(this, [this] { Quit(); });
 }
 
 AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
@@ -70,7 +67,7 @@ AgentController& BaseGameController::CreateAgent(bool isPlayer, int teamId) {
 
 Routine BaseGameController::RunIntro() {
     co_await ShowStartScreen();
-    _uiFrame->Open<HudScreen>();
+    _uiFrame->Open(_screens.Hud);
     co_await Wait::Seconds(_delayIntroServe);
     // However they end: an agent whose model has failed to load can still play.
     for (const Task<>& load : _modelLoads)
@@ -201,24 +198,41 @@ void BaseGameController::StopPlay(GameResult result) {
             serve->EndServe();
     }
     _respawnOffer->Close();
-    _uiFrame->Close<HudScreen>();
+    _uiFrame->Close(_screens.Hud.GetComponentType());
     _joystick->GetNode().SetActive(false);
 }
 
 void BaseGameController::AnnounceResult() {
     _analytics->TrackLevelEnd(GetModeName(), GetResultPlace());
-    _eventBus->Publish(Progression::MissionEvents::GameCompletedMissionEvent{_gameInfo->GameResult});
+    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{_gameInfo->GameResult});
     RunOutro().Forget();
     _playerSave->IncrementPlayCount();
 }
 
 Task<> BaseGameController::RunOutro() {
-    co_await ShowUntilComplete<MatchEndScreen>();
+    co_await ShowUntilComplete(_screens.End);
     if (const auto environment = Scenes::FindFirst<EnvironmentViewController>())
         environment->StopAmbienceSfx();
     co_await TakeAdBreak();
     co_await ShowResultScreen();
     _sceneLoader->ChangeScene("MainScene");
+}
+
+Task<> BaseGameController::ShowStartScreen() {
+    (co_await ShowUntilComplete(_screens.Start))->Close();
+}
+
+Task<> BaseGameController::ShowResultScreen() {
+    co_await ShowUntilComplete(_screens.Result);
+}
+
+Task<Ref<UIScreen>> BaseGameController::ShowUntilComplete(Prefab<UIScreen> screen) {
+    const Ref<UIScreen> opened = co_await _uiFrame->OpenAsync(screen);
+    const Ref<IMatchStepScreen> step = opened.As<IMatchStepScreen>();
+    if (!step)
+        throw std::logic_error{"A match's start, end and result screens hold it until they complete"};
+    co_await NextRaise(&step->OnComplete);
+    co_return opened;
 }
 
 Task<> BaseGameController::TakeAdBreak() {

@@ -5,6 +5,7 @@
 #include "match/agents/AgentManager.h"
 #include "match/balls/BallManager.h"
 #include "match/input/JoystickInputController.h"
+#include "match/modes/MatchScreens.h"
 #include "match/modes/helpers/SmashPresenter.h"
 #include "match/time/TimeScaleData.h"
 
@@ -15,6 +16,8 @@
 //     OnPlayStart     the mode brings in the first ball, and from here on runs the play
 //     CompleteGame    an agent is out: the mode carries on, or calls `EndMatch`
 //     EndMatch        the result is saved; then the banner, an ad, the result screen and the menu
+//
+// The screens of these moments are the mode's `MatchScreens`, which its scene names.
 //
 // A match ends once, and its end stops every routine of the controller. So whatever a mode means to do later, it does
 // in a routine, and need not ask whether the match is still on.
@@ -50,13 +53,13 @@ protected:
     virtual void OnInitialize() = 0;
     /// Gives an agent's new ability the mode's `AbilityTargeting`.
     virtual void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) = 0;
-    /// Ends when the screen has had its say: see `ShowUntilComplete`.
-    virtual Task<> ShowStartScreen() = 0;
+    /// Ends when the screen has had its say: by default, once the start screen completes.
+    virtual Task<> ShowStartScreen();
     virtual void OnPlayStart() = 0;
     /// That agent has died, or, with a result, the match is decided. Never called once it is over.
     virtual void CompleteGame(AgentController& agent, std::optional<GameResult> result) = 0;
     /// Ends when the player moves on from it.
-    virtual Task<> ShowResultScreen() = 0;
+    virtual Task<> ShowResultScreen();
 
     // In a match that allows it, the player's death leads here instead of to `CompleteGame`.
     virtual Routine StartRespawn();
@@ -93,12 +96,8 @@ protected:
     void StopPlay(GameResult result);
     void AnnounceResult();
 
-    template <class Screen>
-    Task<Ref<Screen>> ShowUntilComplete() {
-        const Ref<Screen> screen = co_await _uiFrame->OpenAsync<Screen>();
-        co_await NextRaise(&screen->OnComplete);
-        co_return screen;
-    }
+    /// Opens one of the mode's `IMatchStepScreen`s, and ends when it completes.
+    Task<Ref<UIScreen>> ShowUntilComplete(Prefab<UIScreen> screen);
 
     Inject<UIFrame> _uiFrame{this};
     Inject<GameInfo> _gameInfo{this};
@@ -112,6 +111,7 @@ protected:
     float _delayBeforeTeleport = 2.5f;
     TimeScaleData _reviveAdSlowMotion;
     TimeScaleData _unFreezeMotion;
+    MatchScreens _screens;
 
 private:
     void ListenToMenus();
@@ -144,7 +144,7 @@ private:
     bool _isOver = false;
 
     DESCRIBE(BaseGameController, (Component), _delayBeforeTeleport, _reviveAdSlowMotion, _unFreezeMotion, _uiSettings,
-             _smashPresenter, _smashFxEnabled, _delayIntroServe, _roundEndSlowMotion)
+             _screens, _smashPresenter, _smashFxEnabled, _delayIntroServe, _roundEndSlowMotion)
 };
 
 } // namespace Game

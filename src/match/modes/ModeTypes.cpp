@@ -9,12 +9,11 @@
 #include "match/modes/deathmatch/GameContext.h"
 #include "match/modes/deathmatch/GameController.h"
 #include "match/modes/deathmatch/WallBounce.h"
-#include "match/pause/PauseButtonController.h"
 
 namespace Game {
 
 void RegisterModeTypes(TypeRegistry& types) {
-    types.AddComponents<PauseButtonController, PauseMenuScreen, SmashPresenter>();
+    types.AddComponents<SmashPresenter>();
 
     types.AddComponent<Classic::CameraController>("ClassicCamera");
     types.AddComponent<Classic::GameContext>("ClassicContext");

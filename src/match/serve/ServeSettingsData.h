@@ -1,6 +1,6 @@
 #pragma once
 
-#include "match/serve/ServeData.h"
+#include "combat/stats/ServeData.h"
 
 namespace Game {
 

@@ -14,8 +14,6 @@
 namespace Game {
 
 void RegisterServeTypes(TypeRegistry& types) {
-    types.AddTable<ServeData>("data/combat/serves.json");
-    types.AddSingle<ServeDatabase>("data/combat/serve_database.json");
     types.AddTable<ServeSettingsData>("data/match/serve_settings.json");
 
     types.AddComponents<AgentServeController, AiServeInputController, PlayerServeInputController>();

@@ -1,7 +1,7 @@
 #include "match/tracking/DebugAgentOptions.h"
 
-#include "combat/abilities/AgentAbilityController.h"
 #include "engine/debug/DebugConsole.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "match/agents/player/PlayerRangeViewController.h"
 #include "match/input/IAgentShootInput.h"
 

@@ -1,11 +1,11 @@
 #include "match/tracking/MissionTrackers.h"
 
+#include "app/events/MissionEvents.h"
 #include "match/balls/BallController.h"
-#include "progression/missions/MissionEvents.h"
 
 namespace Game {
 
-using namespace Progression::MissionEvents;
+using namespace App::MissionEvents;
 
 void OpponentMissionTracker::OnAgentsCreated() {
     for (const Ref<AgentController>& agent : _agentManager->GetAgents()) {

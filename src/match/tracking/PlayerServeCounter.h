@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/stats/ServeData.h"
 #include "match/agents/AgentWatcher.h"
-#include "match/serve/ServeData.h"
 #include "match/tracking/Tally.h"
 
 namespace Game {

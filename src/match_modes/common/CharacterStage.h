@@ -2,8 +2,8 @@
 
 #include "app/Prelude.h"
 #include "content/models/CharacterModelController.h"
+#include "content/models/SilhouetteModelController.h"
 #include "match/agents/AgentInfo.h"
-#include "match/agents/views/SilhouetteModelController.h"
 
 namespace CustomizationSystem {
 struct CustomizationDatabase;

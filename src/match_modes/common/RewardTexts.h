@@ -6,11 +6,11 @@
 namespace Game::RewardTexts {
 
 inline std::string Trophies(const Core::CurrencyData& trophy, std::string_view amount) {
-    return fmt::format("<sprite={}><color=#0074EE>{}", trophy.FontSpriteName, amount);
+    return fmt::format("{}<color=#0074EE>{}", trophy.GetTextSprite(), amount);
 }
 
 inline std::string Gold(const Core::CurrencyData& gold, std::string_view amount) {
-    return fmt::format("<sprite={}><color=#FF7A00>{}", gold.FontSpriteName, amount);
+    return fmt::format("{}<color=#FF7A00>{}", gold.GetTextSprite(), amount);
 }
 
 /// "+12", "-3", and a dash for nothing.

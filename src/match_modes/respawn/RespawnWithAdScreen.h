@@ -3,23 +3,15 @@
 #include "app/ui_framework/screens/UIScreen.h"
 #include "core/audio/AudioData.h"
 #include "engine/ui/Ui.h"
+#include "match/modes/MatchScreens.h"
 
 namespace Game {
 
-/// Offers a second life for an ad, and counts down to it. It only raises events: the match shows the ad, brings the
-/// player back and closes the screen.
-class RespawnWithAdScreen final : public UIScreen {
+/// Offers a second life for an ad, and counts down to it.
+class RespawnWithAdScreen final : public UIScreen, public IRespawnOfferScreen {
 public:
-    /// The buttons take no more presses until this is answered by `StartRespawn` or `ResumeOffer`.
-    Event<> OnWatchAdToRespawn;
-    Event<> OnRespawnStart;
-    Event<> OnRespawnComplete;
-    Event<> OnSkip;
-
-    /// Counts down whole seconds of game time. Does nothing while a countdown runs.
-    void StartRespawn(float time);
-    /// There was no ad, or it was not watched to its end.
-    void ResumeOffer();
+    void StartRespawn(float time) override;
+    void ResumeOffer() override;
 
 private:
     enum class State { Offering, WaitingForAd, Counting };

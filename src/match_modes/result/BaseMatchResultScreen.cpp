@@ -28,7 +28,7 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
     const RewardInfos rewards = ProcessRewards(HasPlayerWon(), "level_end", false);
     ShowRows(rewards);
     // Not awaited, since the screen does not appear until this task has ended.
-    ShowLeagueProgress(GetCurrencyAmount(rewards, _currencyDatabase->Xp)).Forget();
+    ShowLeagueProgress(GetCurrencyAmount(rewards, _currencyDatabase->Xp())).Forget();
 }
 
 RewardInfos BaseMatchResultScreen::ProcessRewards(bool isWinner, const std::string& placement, bool mockProcess) const {

@@ -2,10 +2,11 @@
 
 #include "app/ui_framework/screens/UIFrame.h"
 #include "match/agents/AgentManager.h"
+#include "match/modes/MatchScreens.h"
 #include "match_modes/result/LeagueProgressView.h"
 #include "match_modes/result/MatchResult3dBackground.h"
 #include "match_modes/result/PlayerResultController.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 #include "rewards/granting/RewardProcessor.h"
 
 namespace Game {
@@ -13,11 +14,8 @@ namespace Game {
 /// Grants a match's rewards as it opens, and shows them. Open it with `OpenAsync`.
 ///
 /// The league bar only shows the experience that was won: it is the menu that adds it to the league's save.
-class BaseMatchResultScreen : public InjectedUIScreen {
+class BaseMatchResultScreen : public InjectedUIScreen, public IMatchStepScreen {
 public:
-    /// The player has pressed continue. Raised once.
-    Event<> OnComplete;
-
     void OnDestroy() override;
 
 protected:

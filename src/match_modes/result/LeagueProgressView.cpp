@@ -1,5 +1,6 @@
 #include "match_modes/result/LeagueProgressView.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "match/Effects.h"
 
 namespace Game {
@@ -25,7 +26,7 @@ Task<bool> LeagueProgressView::WaitForStart(float timeout) {
 }
 
 Task<> LeagueProgressView::AddPoints(int gain) {
-    _gainText->SetText(fmt::format("<sprite=xp>{:+}", gain));
+    _gainText->SetText(fmt::format("{}{:+}", Assets::Get<App::CurrencyDatabase>().Xp()->GetTextSprite(), gain));
     _gainText->GetNode().SetActive(true);
     if (gain > 0 && GetNode().IsActiveInHierarchy())
         Effects::Play(_fillSfx);

@@ -4,7 +4,7 @@
 #include "core/audio/AudioData.h"
 #include "engine/animation/Curve.h"
 #include "engine/ui/Ui.h"
-#include "menu/leagues/LeagueData.h"
+#include "progression/leagues/LeagueData.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
-#include "menu/leagues/LeagueData.h"
+#include "progression/leagues/LeagueData.h"
 
 namespace Game {
 

@@ -4,14 +4,12 @@
 #include "app/ui_framework/screens/UIScreen.h"
 #include "core/audio/AudioData.h"
 #include "engine/animation/Animator.h"
+#include "match/modes/MatchScreens.h"
 
 namespace Game {
 
 /// The banner that says how a match has ended. Its clip's events move the match on, and close it.
-class MatchEndScreen final : public InjectedUIScreen {
-public:
-    Event<> OnComplete;
-
+class MatchEndScreen final : public InjectedUIScreen, public IMatchStepScreen {
 private:
     void OnCreated() override;
     void OnOpened() override;

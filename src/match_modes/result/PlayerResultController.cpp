@@ -14,8 +14,8 @@ void PlayerResultController::Setup(const Payload& payload) {
     _medalContainer->SetActive(payload.IsWinner);
     _rankIcon->SetSprite(payload.Standing.GetIcon());
     _rewardPanel->SetActive(_gameInfo->GameModeTrigger == GameModeTrigger::Campaign);
-    CountRewards(GetCurrencyAmount(payload.RewardInfos, _currencyDatabase->Trophy),
-                 GetCurrencyAmount(payload.RewardInfos, _currencyDatabase->Gold));
+    CountRewards(GetCurrencyAmount(payload.RewardInfos, _currencyDatabase->Trophy()),
+                 GetCurrencyAmount(payload.RewardInfos, _currencyDatabase->Gold()));
 }
 
 void PlayerResultController::CountRewards(int trophies, int gold) {
@@ -30,8 +30,8 @@ void PlayerResultController::CountRewards(int trophies, int gold) {
 }
 
 void PlayerResultController::ShowRewards(int trophies, int gold) const {
-    _trophyRewardText->SetText(RewardTexts::Trophies(*_currencyDatabase->Trophy, RewardTexts::Signed(trophies)));
-    _goldRewardText->SetText(RewardTexts::Gold(*_currencyDatabase->Gold, RewardTexts::Signed(gold)));
+    _trophyRewardText->SetText(RewardTexts::Trophies(*_currencyDatabase->Trophy(), RewardTexts::Signed(trophies)));
+    _goldRewardText->SetText(RewardTexts::Gold(*_currencyDatabase->Gold(), RewardTexts::Signed(gold)));
 }
 
 } // namespace Game

@@ -6,7 +6,7 @@
 #include "core/rewards/RewardInfo.h"
 #include "engine/ui/Ui.h"
 #include "match/agents/AgentInfo.h"
-#include "menu/leagues/LeagueData.h"
+#include "progression/leagues/LeagueData.h"
 
 namespace Game {
 

@@ -14,13 +14,13 @@ void BaseMatchStartScreen::OnReady() {
 
 void BaseMatchStartScreen::ShowRewards() const {
     const std::vector<CurrencyRewardData>& rewards = _gameInfo->WinRewards;
-    const auto reward = std::ranges::find(rewards, _currencyDatabase->Trophy, &CurrencyRewardData::Currency);
+    const auto reward = std::ranges::find(rewards, _currencyDatabase->Trophy(), &CurrencyRewardData::Currency);
     const int trophies = reward == rewards.end() ? 0 : reward->Amount.Min;
 
     _rewardPanel->SetActive(IsCampaign());
-    _trophyRewardText->SetText(RewardTexts::Trophies(*_currencyDatabase->Trophy, std::to_string(trophies)));
+    _trophyRewardText->SetText(RewardTexts::Trophies(*_currencyDatabase->Trophy(), std::to_string(trophies)));
     // Always 0, on purpose: the gold is not drawn until the match is over.
-    _goldRewardText->SetText(RewardTexts::Gold(*_currencyDatabase->Gold, "0"));
+    _goldRewardText->SetText(RewardTexts::Gold(*_currencyDatabase->Gold(), "0"));
 }
 
 Task<> BaseMatchStartScreen::CompleteInTime() {

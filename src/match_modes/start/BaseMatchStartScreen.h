@@ -4,15 +4,13 @@
 #include "app/shell/state/GameInfo.h"
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
+#include "match/modes/MatchScreens.h"
 
 namespace Game {
 
 /// Introduces a match for a few seconds, with its tour's logo and what there is to win.
-class BaseMatchStartScreen : public InjectedUIScreen, public IInjectionReady {
+class BaseMatchStartScreen : public InjectedUIScreen, public IInjectionReady, public IMatchStepScreen {
 public:
-    /// Once for each opening. Closing the screen is up to the listener.
-    Event<> OnComplete;
-
     void OnReady() final;
 
 protected:

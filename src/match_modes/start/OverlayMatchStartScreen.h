@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shell/saves/PlayerSave.h"
-#include "match/modes/ModeData.h"
 #include "match_modes/start/BaseMatchStartScreen.h"
+#include "world/modes/ModeData.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "match/agents/AgentController.h"
 #include "match_modes/start/StatInfoView.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 
 namespace Game {
 

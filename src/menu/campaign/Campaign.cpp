@@ -6,11 +6,11 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "combat/gear/GearSave.h"
-#include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
 #include "core/toolbox/collections/ListExtensions.h"
-#include "menu/leagues/LeagueSave.h"
+#include "progression/leagues/LeagueSave.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/simulator/ProgressionSimulator.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 
 namespace Main {
@@ -28,7 +28,7 @@ void Campaign::PrepareMatch(const TourData& tour) {
 void Campaign::PopulateOpponentStats(const TourData& tour) {
     _tourPlayed = &tour;
     const float strength = RollSkill(tour);
-    const int trophies = GetBalance(_currencyDatabase->Trophy);
+    const int trophies = GetBalance(_currencyDatabase->Trophy());
     for (const Combat::StatData* stat : _statDatabase->PlayerStats) {
         const auto [value, mode] = _progressionSimulator->GetStatValue(stat, trophies);
         const bool isScaled = mode == Combat::StatMode::Normal;
@@ -59,7 +59,7 @@ void Campaign::HandleEndForCampaign() {
 }
 
 void Campaign::UpdateLeagueRanking() {
-    _leagueSave->UpdateLeagueRanking(*_leagueData, GetBalance(_currencyDatabase->Xp) - _leagueSave->GetPoints());
+    _leagueSave->UpdateLeagueRanking(*_leagueData, GetBalance(_currencyDatabase->Xp()) - _leagueSave->GetPoints());
 }
 
 void Campaign::EquipDefaultWeapon() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "menu/tours/TourData.h"
+#include "world/tours/TourData.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class DifficultySave; struct FeatureDatabase; class GameInfo; class PlayerSave; class TourConfigs; }

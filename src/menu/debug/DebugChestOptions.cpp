@@ -2,8 +2,8 @@
 
 #include "engine/debug/DebugConsole.h"
 #include "engine/platform/device/Clipboard.h"
-#include "menu/tours/TourData.h"
 #include "rewards/chests/ChestData.h"
+#include "world/tours/TourData.h"
 
 namespace Main {
 

@@ -1,9 +1,9 @@
 #include "menu/landing/ChestSlotActions.h"
 
+#include "app/analytics/AnalyticService.h"
 #include "app/configs/ApplicationConfigs.h"
 #include "backend/library/session/Session.h"
 #include "backend/session/ISessionProvider.h"
-#include "content/analytics/AnalyticService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Main {

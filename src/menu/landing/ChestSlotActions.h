@@ -4,7 +4,7 @@
 
 // clang-format off
 namespace App { class ApplicationConfigs; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
@@ -46,7 +46,7 @@ public:
 private:
     Inject<ChestQueue::ChestQueueUtility> _utility{this};
     Inject<ApplicationConfigs> _applicationConfigs{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
     Owned<ChestQueue::ChestEarning> _earning;

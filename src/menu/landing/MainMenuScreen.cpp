@@ -1,5 +1,6 @@
 #include "menu/landing/MainMenuScreen.h"
 
+#include "app/analytics/AnalyticService.h"
 #include "app/configs/ApplicationConfigs.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/shell/restart/NoInternetScreen.h"
@@ -8,7 +9,6 @@
 #include "backend/session/ISessionProvider.h"
 #include "combat/gear/EquipGearTutorial.h"
 #include "combat/gear/screens/GearMenuScreen.h"
-#include "content/analytics/AnalyticService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "menu/landing/RewardPathButtonController.h"
 #include "menu/navigation/NavbarScreen.h"
@@ -18,7 +18,7 @@
 #include "rewards/chest_queue/screens/TimedChestController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
-#include "rewards/reveal/RewardSequenceManager.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace Main {
 

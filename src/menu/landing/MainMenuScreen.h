@@ -12,7 +12,7 @@
 namespace App { class ApplicationConfigs; class ToastFeedback; }
 namespace ChestQueue { class ChestQueueSave; class ChestQueueUtility; struct ChestQueueDatabase; }
 namespace Combat { class EquipGearTutorial; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { class RewardSequenceManager; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
@@ -59,7 +59,7 @@ private:
     Inject<UIFrame> _uiFrame{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<ApplicationConfigs> _applicationConfigs{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<ChestQueue::ChestQueueSave> _chestQueueSave{this};
     Inject<ChestQueue::ChestQueueUtility> _chestQueueUtility{this};

@@ -50,7 +50,7 @@ void RewardPathButtonController::OnDestroy() {
 
 Task<> RewardPathButtonController::Refresh() {
     co_await Wait::Until([this] { return _isReady; });
-    const CurrencyData& trophy = *_currencyDatabase->Trophy;
+    const CurrencyData& trophy = *_currencyDatabase->Trophy();
     const float trophies = _currencySave->GetValue(trophy.Uid);
 
     const int reached = _rewardPathUtil->GetLastClaimedRewardIndex();
@@ -63,7 +63,7 @@ Task<> RewardPathButtonController::Refresh() {
             reached < 0 ? 0 : static_cast<float>(_rewardPathUtil->GetRewardPathEntryAtIndex(reached).TrophyThreshold);
         progressSlider->SetValueWithoutNotify((trophies - from) / (static_cast<float>(next.TrophyThreshold) - from));
         SetupReward(next.Reward);
-        trophyCountText->SetText(fmt::format("<sprite={}>{}", trophy.FontSpriteName, next.TrophyThreshold));
+        trophyCountText->SetText(fmt::format("{}{}", trophy.GetTextSprite(), next.TrophyThreshold));
     }
 
     co_await Wait::Until([this] { return !_rewardPathUnlockInfo->IsInvalidated(); });
@@ -74,7 +74,7 @@ Task<> RewardPathButtonController::Refresh() {
     }
     if (lastTour)
         tourIcon->SetSprite(lastTour->Logo);
-    currentTrophyCountText->SetText(fmt::format("<sprite={}>{:g}", trophy.FontSpriteName, trophies));
+    currentTrophyCountText->SetText(fmt::format("{}{:g}", trophy.GetTextSprite(), trophies));
 }
 
 void RewardPathButtonController::SetupReward(RewardDataPtr reward) {

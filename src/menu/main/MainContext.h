@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/injection/InjectContext.h"
-#include "menu/round_end/RoundEndDatabase.h"
+#include "progression/round_end/RoundEndDatabase.h"
 #include "rewards/fallback/FallbackRewardData.h"
 
 namespace Shop {

@@ -3,11 +3,11 @@
 #include "app/prefs/ISavableDataFactory.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "core/currency/CurrencySave.h"
-#include "menu/tours/TourData.h"
+#include "world/tours/TourData.h"
 
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
@@ -60,7 +60,7 @@ private:
     Inject<const TourDatabase> _tourDatabase{this};
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<TransitionView> _transitionView{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<const Game::ModeDatabase> _modeDatabase{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<RoundEndSequenceManager> _roundEndSequenceManager{this};

@@ -4,8 +4,8 @@
 #include "app/shell/state/GameInfo.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "match/modes/ModeData.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
+#include "world/modes/ModeData.h"
 
 namespace Main {
 

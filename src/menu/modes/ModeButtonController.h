@@ -3,7 +3,7 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "engine/ui/Ui.h"
-#include "match/modes/ModeData.h"
+#include "world/modes/ModeData.h"
 
 namespace Main {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/shell/saves/PlayerSave.h"
-#include "match/modes/ModeData.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/modes/ModeData.h"
 
 namespace Main {
 

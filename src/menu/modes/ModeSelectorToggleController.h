@@ -16,7 +16,7 @@ public:
     void SetName(std::string_view text) const;
     void SetDescription(std::string_view text) const;
     void SetIcon(const Sprite* icon) const;
-    /// Fills the number into the text's authored format, such as "<sprite=1>{0}".
+    /// Fills the number into the text's authored format, such as "<sprite=trophy>{0}".
     void SetTrophyCount(int trophies);
     void SetNewVisible(bool visible) const { newBadge->SetActive(visible); }
     /// Only an available mode can be chosen.

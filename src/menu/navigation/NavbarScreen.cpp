@@ -1,5 +1,6 @@
 #include "menu/navigation/NavbarScreen.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/features/FeatureData.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/ui_framework/screens/UIFrame.h"
@@ -65,7 +66,8 @@ void NavbarScreen::LockTab(NavbarToggle& tab, const FeatureData* feature, Node& 
     tab.SetStatus(isUnlocked, fmt::format("Unlocked at {} trophies", requirement));
     lockedContent.SetActive(!isUnlocked);
     if (lockedText)
-        lockedText->SetText(fmt::format("<sprite=1>{}", requirement));
+        lockedText->SetText(
+            fmt::format("{}{}", Assets::Get<App::CurrencyDatabase>().Trophy()->GetTextSprite(), requirement));
 }
 
 void NavbarScreen::RefreshGearBadge() {

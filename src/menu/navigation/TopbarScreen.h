@@ -5,19 +5,19 @@
 
 namespace Main {
 
-/// The balances along the top of the menu: gold, gems and tickets, where the icons that are won fly to.
+/// The balances along the top of the menu, one for each currency that has a bar, where the icons that are won fly to.
 class TopbarScreen : public InjectedUIScreen {
 protected:
+    void OnCreated() override;
     void OnOpened() override;
 
 private:
     Inject<CurrencySave> _currencySave{this};
 
-    Ref<CurrencyBar> _goldCurrencyBar;
-    Ref<CurrencyBar> _gemCurrencyBar;
-    Ref<CurrencyBar> _ticketCurrencyBar;
+    Ref<Node> currencyBars;
+    std::vector<Ref<CurrencyBar>> _bars;
 
-    DESCRIBE(TopbarScreen, (InjectedUIScreen), _goldCurrencyBar, _gemCurrencyBar, _ticketCurrencyBar)
+    DESCRIBE(TopbarScreen, (InjectedUIScreen), currencyBars)
 };
 
 } // namespace Main

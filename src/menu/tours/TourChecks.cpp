@@ -5,9 +5,9 @@
 #include "combat/gear/GearData.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigInstaller.h"
-#include "menu/tours/TourData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
+#include "world/tours/TourData.h"
 
 namespace Main {
 namespace {
@@ -22,12 +22,12 @@ void CheckTours(const TableCheck& check, const std::vector<const TourData*>& tou
     constexpr int MaxTours = Rewards::ChestData::TierCounts::MaxTours;
     const auto& currencies = Assets::Get<CurrencyDatabase>();
     if (check.Require(!tours.empty() && std::ssize(tours) <= MaxTours, "there have to be 1 to {} tours", MaxTours))
-        check.Require(DoesWinPay(*tours.front(), currencies.Trophy), "a win in the first tour adds no trophies");
+        check.Require(DoesWinPay(*tours.front(), currencies.Trophy()), "a win in the first tour adds no trophies");
 
     for (const TourData* tour : tours) {
         const auto isDrawn = [](const WeightedSkillLevelData& band) { return band.Weight > 0; };
         check.Require(std::ranges::any_of(tour->WeightedSkillLevels, isDrawn), "'{}' has no skill band", tour->Uid);
-        check.Require(DoesWinPay(*tour, currencies.Xp), "a win in '{}' gives no XP", tour->Uid);
+        check.Require(DoesWinPay(*tour, currencies.Xp()), "a win in '{}' gives no XP", tour->Uid);
     }
 }
 

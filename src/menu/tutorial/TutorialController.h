@@ -8,10 +8,10 @@
 #include "menu/tutorial/TutorialLessons.h"
 
 // clang-format off
-namespace App { class EconomyData; class GameInfo; class PlayerSave; class SceneLoader; }
+namespace App { class GameInfo; class PlayerSave; class SceneLoader; }
 namespace Kto::UiFramework { class UIFrame; }
-namespace Combat { class ProgressionSimulator; struct StatDatabase; }
-namespace Content { class AnalyticService; }
+namespace Combat { class EconomyData; class ProgressionSimulator; struct StatDatabase; }
+namespace App { class AnalyticService; }
 namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 namespace Game {
 class AgentController; class AgentManager; struct AgentSettingsData; class EnvironmentViewController;
@@ -74,11 +74,11 @@ private:
     Inject<Game::JoystickInputController> _joystick{this};
     Inject<const Game::ModeDatabase> _modeDatabase{this};
     Inject<TutorialBallManager> _ballManager{this};
-    Inject<EconomyData> _economyData{this};
+    Inject<Combat::EconomyData> _economyData{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<Game::EnvironmentViewController> _environment{this};
-    Inject<Content::AnalyticService> _analytics{this};
+    Inject<App::AnalyticService> _analytics{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Combat::ProgressionSimulator> _progressionSimulator{this};

@@ -27,7 +27,7 @@ void DebugRewardPathOptions::UnlockAll() {
 }
 
 void DebugRewardPathOptions::UnlockAtCount(int trophies) {
-    const std::string& trophy = _currencyDatabase->Trophy->Uid;
+    const std::string& trophy = _currencyDatabase->Trophy()->Uid;
     const float missing = static_cast<float>(trophies) - _currencySave->GetValue(trophy);
     if (missing > 0)
         _currencySave->ChangeCurrency(trophy, missing, Source);
@@ -37,14 +37,14 @@ void DebugRewardPathOptions::UnlockAtCount(int trophies) {
 
 void DebugRewardPathOptions::Reset() {
     _rewardPathSave->UpdateLastProcessedTrophies(0);
-    const std::string& trophy = _currencyDatabase->Trophy->Uid;
+    const std::string& trophy = _currencyDatabase->Trophy()->Uid;
     _currencySave->ChangeCurrency(trophy, -_currencySave->GetValue(trophy), Source);
     ReloadMenu();
 }
 
 /// The road screen's climb, without the animation or the screens.
 void DebugRewardPathOptions::ProcessClaims() {
-    const float balance = _currencySave->GetValue(_currencyDatabase->Trophy->Uid);
+    const float balance = _currencySave->GetValue(_currencyDatabase->Trophy()->Uid);
     for (bool more = true; more;) {
         const auto start = static_cast<float>(_rewardPathSave->GetLastProcessedTrophies());
         float target = balance;

@@ -61,7 +61,7 @@ void RewardPathClaims::OnReady() {
 }
 
 int RewardPathClaims::GetBalance() const {
-    return static_cast<int>(_currencySave->GetValue(_currencyDatabase->Trophy->Uid));
+    return static_cast<int>(_currencySave->GetValue(_currencyDatabase->Trophy()->Uid));
 }
 
 std::optional<int> RewardPathClaims::FindClaimableIndex() const {

@@ -45,7 +45,7 @@ int RewardPathUnlockInfo::GetLastTourIndexUnlocked() const {
 }
 
 const Main::TourData* RewardPathUnlockInfo::GetLastTourUnlocked() const {
-    return _tourDatabase->Tours.at(static_cast<std::size_t>(GetTourIndex()));
+    return _tourDatabase->At(GetTourIndex());
 }
 
 Task<> RewardPathUnlockInfo::CacheOnceReady() {
@@ -55,7 +55,7 @@ Task<> RewardPathUnlockInfo::CacheOnceReady() {
 }
 
 void RewardPathUnlockInfo::Cache() {
-    const float trophies = _currencySave->GetValue(_currencyDatabase->Trophy->Uid);
+    const float trophies = _currencySave->GetValue(_currencyDatabase->Trophy()->Uid);
     for (const RewardPathEntry& entry : _rewardPathManager->GetCurrentPath().Rewards)
         Cache(entry, trophies);
     for (const Main::TourData* tour : _tourDatabase->Tours) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/features/IRoadUnlocks.h"
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace App {
@@ -14,16 +15,11 @@ namespace Progression {
 class RewardPathManager;
 struct RewardPathEntry;
 
-template <class T>
-struct UnlockInfo {
-    const T* Data = nullptr;
-    int TrophyRequirement = 0;
-    bool IsUnlocked = false;
-};
+using App::UnlockInfo;
 
 /// Answers whether the trophy road has unlocked something. The answers follow the trophies that the player held at the
 /// last `UpdateInfos`, so an unlock can be lost again. What is not on the road stays locked, except for a tour.
-class RewardPathUnlockInfo : public Object, public IInjectionReady {
+class RewardPathUnlockInfo : public Object, public IInjectionReady, public App::IRoadUnlocks {
 public:
     void UpdateInfos();
     /// True until an update has finished, during which everything reads as locked.
@@ -31,21 +27,18 @@ public:
 
     // Each gives null for something that is not on the road.
     const UnlockInfo<Main::TourData>* GetTourUnlockInfo(const Main::TourData* tour) const;
-    const UnlockInfo<App::FeatureData>* GetFeatureUnlockInfo(const App::FeatureData* feature) const;
+    const UnlockInfo<App::FeatureData>* GetFeatureUnlockInfo(const App::FeatureData* feature) const override;
     const UnlockInfo<Game::ModeData>* GetModeUnlockInfo(const Game::ModeData* mode) const;
     const UnlockInfo<Combat::AbilityData>* GetAbilityUnlockInfo(const std::string& abilityId) const;
     /// The first ability on the road, whether or not the player has reached it.
     const UnlockInfo<Combat::AbilityData>* GetFirstAbilityUnlocked() const;
 
     bool IsTourUnlocked(const Main::TourData* tour) const { return IsUnlocked(GetTourUnlockInfo(tour)); }
-    bool IsFeatureUnlocked(const App::FeatureData* feature) const { return IsUnlocked(GetFeatureUnlockInfo(feature)); }
     bool IsModeUnlocked(const Game::ModeData* mode) const { return IsUnlocked(GetModeUnlockInfo(mode)); }
     bool IsAbilityUnlocked(const std::string& abilityId) const { return IsUnlocked(GetAbilityUnlockInfo(abilityId)); }
 
-    /// -1 when none is unlocked.
-    int GetLastTourIndexUnlocked() const;
-    /// These two give the first tour when none is unlocked.
-    int GetTourIndex() const { return std::max(0, GetLastTourIndexUnlocked()); }
+    int GetLastTourIndexUnlocked() const override;
+    /// The first tour when none is unlocked.
     const Main::TourData* GetLastTourUnlocked() const;
 
     void OnReady() override { UpdateInfos(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu/tours/TourData.h"
 #include "rewards/chests/ChestData.h"
+#include "world/tours/TourData.h"
 
 namespace ChestQueue {
 

@@ -1,13 +1,15 @@
 #include "rewards/chest_queue/ChestQueueUtility.h"
 
 #include "app/configs/ChestQueueConfigs.h"
+#include "app/features/IRoadUnlocks.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/meta/DateTimeExtensions.h"
 #include "backend/library/session/Session.h"
 #include "core/toolbox/collections/DictionaryExtensions.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/granting/RewardProcessor.h"
+#include "rewards/kinds/UnlockRewards.h"
+#include "world/tours/TourData.h"
 
 namespace ChestQueue {
 namespace {
@@ -64,7 +66,7 @@ bool ChestQueueUtility::TryAddUntimedChest(const ChestData& chest) {
 
 const ChestData& ChestQueueUtility::GetNextChestInQueue() {
     CheckAndCacheChestQueue();
-    const std::string& tourName = _rewardPathUnlockInfo->GetLastTourUnlocked()->GetAssetName();
+    const std::string& tourName = _tourDatabase->At(_roadUnlocks->GetTourIndex())->GetAssetName();
     const std::string* listedId = _tourAndChestQueue.Find(tourName);
     const ChestIds& queue = GetQueue(listedId);
     // Each tour on the default queue keeps a place of its own in it.

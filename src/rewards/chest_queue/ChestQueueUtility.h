@@ -7,7 +7,8 @@
 
 // clang-format off
 namespace App { class ChestQueueConfigs; class ToastFeedback; }
-namespace Progression { class RewardPathUnlockInfo; }
+namespace App { class IRoadUnlocks; }
+namespace Main { struct TourDatabase; }
 namespace Rewards { class RewardProcessor; }
 // clang-format on
 
@@ -69,7 +70,8 @@ private:
     Inject<const ChestQueueDatabase> _database{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<ChestQueueConfigs> _configs{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<const Main::TourDatabase> _tourDatabase{this};
     Inject<ChestQueueNotificationHandler> _notificationHandler{this};
 
     /// Queue ids by tour name.

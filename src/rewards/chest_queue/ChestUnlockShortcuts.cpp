@@ -36,7 +36,7 @@ bool ChestUnlockShortcuts::TryFinishNow(int slot, const Rewards::ChestData& ches
     if (Halyx::Session::GetTime() == 0)
         return false;
     const int price = GetFinishNowPrice(chest, GetRemaining(slot));
-    const std::string& gem = _currencyDatabase->Gem->Uid;
+    const std::string& gem = _currencyDatabase->Gem()->Uid;
     if (_currencySave->GetValue(gem) < static_cast<float>(price))
         return false;
     _currencySave->ChangeCurrency(gem, static_cast<float>(-price), "chest_queue_pay");

@@ -1,7 +1,8 @@
 #include "rewards/customization/CustomizationService.h"
 
 #include "app/configs/TourConfigs.h"
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/features/IRoadUnlocks.h"
+#include "rewards/kinds/UnlockRewards.h"
 
 namespace CustomizationSystem {
 
@@ -60,7 +61,7 @@ const T* CustomizationService::Draw(LuckySpinRewardType kind, const std::vector<
                                     const T* fallback) const {
     const T* drawn = fallback;
     RunGuarded([&] {
-        const int tourIndex = _rewardPathUnlockInfo->GetTourIndex();
+        const int tourIndex = _roadUnlocks->GetTourIndex();
         const std::string id = DrawId(_tourConfigs->GetData().GetCustomizationWeights(tourIndex, kind));
         if (const T* cosmetic = FindAsset(all, &T::Id, id))
             drawn = cosmetic;
@@ -99,7 +100,7 @@ void CustomizationService::OnReady() {
 }
 
 bool CustomizationService::IsShopUnlocked() const {
-    return _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop);
+    return _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop);
 }
 
 } // namespace CustomizationSystem

@@ -5,7 +5,7 @@
 
 // clang-format off
 namespace App { struct FeatureDatabase; class TourConfigs; }
-namespace Progression { class RewardPathUnlockInfo; }
+namespace App { class IRoadUnlocks; }
 // clang-format on
 
 namespace CustomizationSystem {
@@ -98,7 +98,7 @@ private:
     Inject<InventorySystem::ItemFactory> _itemFactory{this};
     Inject<const CustomizationDatabase> _database{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const FeatureDatabase> _featureDatabase{this};
     Inject<TourConfigs> _tourConfigs{this};
     Ref<InventorySystem::Inventory> _fragments;

@@ -32,7 +32,7 @@ RewardDataPtr FallbackRewardService::FindNextAvailableReward(LuckySpinRewardType
     }
     const Rarity rarity = CustomizationSystem::EnumExtensions::ToRarity(group.Rarity);
     const int gems = _shopConfigs->GetData().GetGemAccordingToRarity(kind, rarity);
-    return CurrencyRewardData::Dynamic(_currencyDatabase->Gem, gems * std::max(fragments, 1));
+    return CurrencyRewardData::Dynamic(_currencyDatabase->Gem(), gems * std::max(fragments, 1));
 }
 
 RewardDataPtr FallbackRewardService::MakeReward(LuckySpinRewardType kind, std::string_view id, int fragments) const {

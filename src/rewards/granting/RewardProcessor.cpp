@@ -1,10 +1,10 @@
 #include "rewards/granting/RewardProcessor.h"
 
 #include "app/economy/CurrencyDatabase.h"
+#include "app/events/MissionEvents.h"
 #include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
 #include "core/toolbox/collections/ListExtensions.h"
-#include "progression/missions/MissionEvents.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/kinds/UnlockRewardInfos.h"
@@ -13,7 +13,7 @@ namespace Rewards {
 
 namespace {
 
-namespace MissionEvents = Progression::MissionEvents;
+namespace MissionEvents = App::MissionEvents;
 
 /// Replaces the infos of one class with one for each thing that they name, at the end of the list.
 template <class Info, class Thing>

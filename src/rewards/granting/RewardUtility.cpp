@@ -1,17 +1,18 @@
 #include "rewards/granting/RewardUtility.h"
 
 #include "app/economy/CurrencyDatabase.h"
+#include "app/features/IRoadUnlocks.h"
 #include "app/meta/StringUtils.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/kinds/CosmeticRewards.h"
-#include "shop/currency/CurrencyUtility.h"
+#include "rewards/kinds/UnlockRewards.h"
+#include "world/tours/CurrencyUtility.h"
 
 namespace Rewards {
 
 using Combat::GearData;
 
 RewardDataPtr RewardUtility::GetChestLootTableReward(const ChestData& chest) const {
-    return GetChestLootTableReward(chest, _rewardPathUnlockInfo->GetLastTourIndexUnlocked());
+    return GetChestLootTableReward(chest, _roadUnlocks->GetLastTourIndexUnlocked());
 }
 
 RewardDataPtr RewardUtility::GetChestLootTableReward(const ChestData& chest, int tourIndex) const {
@@ -49,7 +50,7 @@ std::shared_ptr<const RawRewardData> RewardUtility::GetRawFromDynamic(const Dyna
     if (!chest)
         return nullptr;
     if (tourIndex == LastUnlockedTour)
-        tourIndex = _rewardPathUnlockInfo->GetLastTourIndexUnlocked();
+        tourIndex = _roadUnlocks->GetLastTourIndexUnlocked();
 
     Random seeded{static_cast<std::uint64_t>(seed.value_or(0))};
     Random& random = seed ? seeded : Random::Shared();
@@ -76,9 +77,9 @@ RewardDataPtr RewardUtility::MakeGearPulls(const ChestData& chest, int tourIndex
 }
 
 OrderedMap<const CurrencyData*, MinMaxInt> RewardUtility::ListCurrencies(const ChestData& chest) const {
-    return {{_currencyDatabase->Gold, chest.GoldAmount},
-            {_currencyDatabase->Gem, chest.GemAmount},
-            {_currencyDatabase->Ticket, chest.TicketAmount}};
+    return {{_currencyDatabase->Gold(), chest.GoldAmount},
+            {_currencyDatabase->Gem(), chest.GemAmount},
+            {_currencyDatabase->Ticket(), chest.TicketAmount}};
 }
 
 std::optional<RewardNode> RewardUtility::ResolveCurrency(const DynamicRawRewardData& recipe, const ChestData& chest,

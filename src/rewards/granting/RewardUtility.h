@@ -8,8 +8,8 @@
 namespace App { struct CurrencyDatabase; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
 namespace Main { struct TourDatabase; }
-namespace Progression { class RewardPathUnlockInfo; }
-namespace Shop { class CurrencyUtility; }
+namespace App { class IRoadUnlocks; }
+namespace World { class CurrencyUtility; }
 // clang-format on
 
 namespace Rewards {
@@ -45,9 +45,9 @@ private:
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<const ChestDatabase> _chestDatabase{this};
     Inject<const Main::TourDatabase> _tourDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
-    Inject<Shop::CurrencyUtility> _currencyUtility{this};
+    Inject<World::CurrencyUtility> _currencyUtility{this};
 };
 
 } // namespace Rewards

@@ -5,8 +5,8 @@
 #include "app/features/FeatureData.h"
 #include "combat/abilities/AbilityData.h"
 #include "core/rewards/IRewardData.h"
-#include "match/modes/ModeData.h"
-#include "menu/tours/TourData.h"
+#include "world/modes/ModeData.h"
+#include "world/tours/TourData.h"
 
 namespace Rewards {
 

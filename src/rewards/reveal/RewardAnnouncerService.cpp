@@ -9,7 +9,7 @@ namespace Rewards {
 RewardDataPtr RewardAnnouncerService::GetRewardForGameMode() const {
     // A challenge's prize comes with the challenges, which this game does not have yet.
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Campaign)
-        return CurrencyRewardData::Dynamic(_currencyDatabase->Trophy, 1);
+        return CurrencyRewardData::Dynamic(_currencyDatabase->Trophy(), 1);
     return nullptr;
 }
 

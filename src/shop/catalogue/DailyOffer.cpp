@@ -12,7 +12,7 @@ RewardType ParseRewardType(std::string_view name) {
 }
 
 const CurrencyData* FindPriceCurrency(std::string_view name, const CurrencyDatabase& currencies) {
-    for (const CurrencyData* currency : {currencies.Gold, currencies.Gem, currencies.Ticket}) {
+    for (const CurrencyData* currency : {currencies.Gold(), currencies.Gem(), currencies.Ticket()}) {
         if (StringUtils::EqualsIgnoringCase(name, currency->Uid))
             return currency;
     }

@@ -2,7 +2,7 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "backend/calendar/ILiveOpsCalendarProvider.h"
-#include "shop/catalogue/RewardType.h"
+#include "rewards/kinds/RewardType.h"
 
 namespace Shop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/store/HalyxIAPProduct.h"
-#include "shop/catalogue/RewardType.h"
+#include "rewards/kinds/RewardType.h"
 
 namespace Shop {
 

@@ -1,14 +1,25 @@
 #include "shop/catalogue/ShopUtility.h"
 
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "app/features/IRoadUnlocks.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/kinds/UnlockRewards.h"
 
 namespace Shop {
+namespace {
+
+/// A coin pack is one too.
+const CurrencyPack* FindCurrencyPack(const IShopPack& pack) {
+    if (const auto* coins = std::get_if<CoinPack>(&pack))
+        return coins;
+    return std::get_if<CurrencyPack>(&pack);
+}
+
+} // namespace
 
 bool ShopUtility::IsAvailable(const IShopPack& pack) const {
     if (const auto* wheel = std::get_if<LuckySpinPack>(&pack))
         return IsAvailableLuckySpin(*wheel);
-    if (const auto* currency = std::get_if<CurrencyPack>(&pack))
+    if (const CurrencyPack* currency = FindCurrencyPack(pack))
         return IsCurrencyAvailable(*currency);
     return true;
 }
@@ -31,8 +42,8 @@ bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {
 }
 
 bool ShopUtility::IsCurrencyAvailable(const CurrencyPack& pack) const {
-    return pack.currencyUid != _currencyDatabase->Ticket->Uid ||
-           _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges);
+    return pack.currencyUid != _currencyDatabase->Ticket()->Uid ||
+           _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges);
 }
 
 } // namespace Shop

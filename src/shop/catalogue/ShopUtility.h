@@ -5,7 +5,7 @@
 // clang-format off
 namespace App { struct FeatureDatabase; }
 namespace CustomizationSystem { class CustomizationService; }
-namespace Progression { class RewardPathUnlockInfo; }
+namespace App { class IRoadUnlocks; }
 // clang-format on
 
 namespace Shop {
@@ -23,7 +23,7 @@ private:
     bool IsCurrencyAvailable(const CurrencyPack& pack) const;
 
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const FeatureDatabase> _featureDatabase{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
 };

@@ -1,8 +1,9 @@
 #include "shop/widgets/TicketBar.h"
 
 #include "app/economy/CurrencyDatabase.h"
+#include "app/features/IRoadUnlocks.h"
 #include "backend/library/session/Session.h"
-#include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/kinds/UnlockRewards.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/currency/CurrencyRefillManager.h"
 
@@ -12,7 +13,7 @@ void TicketBar::OnReady() {
     App::CurrencyBar::OnReady();
     // Tickets pay for challenges, so they mean nothing before those are open. The add button is to lead to the
     // shop's ticket section, which is still to come.
-    _visual->SetActive(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges));
+    _visual->SetActive(_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges));
 }
 
 void TicketBar::UpdateCurrencyText(float value) {
@@ -22,7 +23,7 @@ void TicketBar::UpdateCurrencyText(float value) {
 void TicketBar::Update() {
     if (!_currencyRefillManager)
         return;
-    const CurrencyData& ticket = *_currencyDatabase->Ticket;
+    const CurrencyData& ticket = *_currencyDatabase->Ticket();
     const bool counting = Halyx::Session::GetTime() != 0 && !_currencyRefillManager->IsCurrencyMaxed(ticket);
     ShowCountdown(counting);
     if (counting)

@@ -3,6 +3,10 @@
 #include "app/economy/CurrencyBar.h"
 
 namespace App {
+class IRoadUnlocks;
+}
+
+namespace App {
 struct CurrencyDatabase;
 }
 
@@ -26,7 +30,7 @@ private:
     Inject<const TicketSettingsData> _ticketSettingsData{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<CurrencyRefillManager> _currencyRefillManager{this};
 
     Ref<Label> _remainingTimeText;

@@ -1,6 +1,5 @@
 #include "app/components/arena/ForceYPos.h"
 #include "app/components/character/HatController.h"
-#include "app/components/effects/DecalController.h"
 #include "app/components/ui/AnimationEventListener.h"
 #include "app/components/ui/Trackpad.h"
 #include "app/feedback/ToastFeedback.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 #include "rewards/customization/CosmeticData.h"
+#include "rewards/customization/DecalController.h"
 
 namespace {
 

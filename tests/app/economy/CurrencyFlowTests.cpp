@@ -82,4 +82,10 @@ TEST_F(CurrencyFlowTest, ThePoolGrowsForABusyMomentAndShrinksAfterIt) {
     EXPECT_EQ(CountHandlers(Inactive::Skip), 0);
 }
 
+// The one count of every screen where currencies fly: the road and the lucky spin ask it too.
+TEST(CurrencyFlowCount, GrowsWithTheAmountFromTenToForty) {
+    for (const auto& [amount, icons] : {std::pair{-5, 10}, {0, 10}, {250, 17}, {1000, 40}, {50'000, 40}})
+        EXPECT_EQ(CurrencyFlowService::GetFlowAmount(amount), icons) << amount;
+}
+
 } // namespace

@@ -35,6 +35,16 @@ TEST_F(RunTest, ASlowDeviceStepsDownOnceAnIntervalAndIsRemembered) {
     EXPECT_EQ(Level(), 0);
 }
 
+// Each frame counts as the whole rate below its own, so that 45.7 frames a second are as slow as the threshold of 45.
+TEST_F(RunTest, ADeviceJustAboveTheThresholdCountsAsAtIt) {
+    Get<OptimizationService>()->SetQualityLevel(2);
+    for (int frame = 0; frame < 300; ++frame) {
+        Clock::Advance(1 / 45.7);
+        Runtime::Get().Step();
+    }
+    EXPECT_EQ(Level(), 1);
+}
+
 TEST_F(RunTest, AFastDeviceGainsOneLevelARunAndLosesNoneToARestart) {
     Get<OptimizationService>()->SetQualityLevel(0);
     RunAt(60, 1000);

@@ -4,10 +4,10 @@
 #include "combat/gear/GearUtility.h"
 #include "combat/gear/screens/GearInfoScreen.h"
 #include "combat/gear/screens/GearMenuScreen.h"
-#include "combat/gear/screens/GearUnlockedScreen.h"
 #include "engine/debug/DebugConsole.h"
 #include "game_support/GameTest.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/screens/unlocks/GearUnlockedScreen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "match_modes/result/GenericMatchResultScreen.h"
 #include "match_modes/result/LeagueUpScreen.h"
 #include "match_modes/result/MatchResultScreen.h"
-#include "menu/leagues/LeagueData.h"
+#include "progression/leagues/LeagueData.h"
 
 namespace Testing {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(ResultScreenTest, APromotionShowsTheNewRankWithThePointsJustWon) {
     ASSERT_NE(first.rank, second.rank);
     league->SetLeaguePoints(first.rank->UpThreshold - 5);
     CurrencyRewardData xp;
-    xp.Currency = currencies.Xp;
+    xp.Currency = currencies.Xp();
     xp.Amount = MinMaxInt::Exactly(25);
     gameInfo->WinRewards = {xp};
 

@@ -1,6 +1,6 @@
 #include "app/shell/state/GameInfo.h"
 #include "game_support/GameTest.h"
-#include "menu/round_end/RoundEndSequenceManager.h"
+#include "progression/round_end/RoundEndSequenceManager.h"
 
 namespace {
 

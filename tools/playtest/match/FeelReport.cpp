@@ -5,7 +5,7 @@
 #include "match/Ground.h"
 #include "match/arena/ArenaController.h"
 #include "match/arena/ArenaManager.h"
-#include "match_modes/wall_smash/AreaManager.h"
+#include "match/modes/wall_smash/AreaManager.h"
 #include "playtest/script/Step.h"
 
 #include <numeric>

@@ -3,19 +3,19 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
-#include "combat/abilities/AgentAbilityController.h"
 #include "combat/gear/GearSave.h"
-#include "combat/simulator/ProgressionSimulator.h"
 #include "core/currency/CurrencySave.h"
 #include "core/injection/BindingScope.h"
 #include "engine/scene/Scenes.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "match/modes/BaseGameController.h"
 #include "match/pickups/BallPickUp.h"
 #include "menu/campaign/Campaign.h"
 #include "playtest/match/Bot.h"
 #include "playtest/script/Step.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/simulator/ProgressionSimulator.h"
 
 namespace Playtest::Matches {
 
@@ -71,7 +71,7 @@ void ReachTour(Driver& driver, const std::string& tourId) {
     WaitForLoading(driver);
     const int trophies = GetTrophiesHalfwayThrough(Assets::Find<Main::TourData>(tourId));
     const Ref<CurrencySave> currencies = Get<CurrencySave>();
-    const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy->Uid;
+    const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
     currencies->ChangeCurrency(uid, static_cast<float>(trophies) - currencies->GetValue(uid), "debug");
 
     const auto unlocks = Get<Progression::RewardPathUnlockInfo>();

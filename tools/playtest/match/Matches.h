@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match/modes/ModeData.h"
 #include "playtest/Driver.h"
+#include "world/modes/ModeData.h"
 
 /// Getting into matches and through them, for the steps that do.
 namespace Playtest::Matches {

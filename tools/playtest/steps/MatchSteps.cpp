@@ -1,6 +1,6 @@
 #include "combat/abilities/AbilityData.h"
-#include "combat/abilities/AgentAbilityController.h"
 #include "core/injection/BindingScope.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "playtest/match/FeelReport.h"
 #include "playtest/match/Matches.h"
 #include "playtest/steps/Steps.h"

@@ -12,10 +12,10 @@ int CurrencyFlowService::GetFlowAmount(int rewardAmount) {
     return static_cast<int>(Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / AmountForMost));
 }
 
-const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const CurrencyData* currency) const {
-    if (currency == _currencyDatabase->Gem)
-        return _settings->GemFlowParameters;
-    return currency == _currencyDatabase->Ticket ? _settings->TicketFlowParameters : _settings->GoldFlowParameters;
+const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const CurrencyData& currency) {
+    if (!currency.Flight)
+        throw std::out_of_range{fmt::format("The currency '{}' has no bar to fly to", currency.Uid)};
+    return *currency.Flight;
 }
 
 Task<bool> CurrencyFlowService::DoCurrencyFlow(CurrencyFlow flow) {
@@ -25,7 +25,7 @@ Task<bool> CurrencyFlowService::DoCurrencyFlow(CurrencyFlow flow) {
 
     const Ref<UIFlowHandler> handler = _uiFlowPool->Get();
     handler->GetRectTransform().SetScreenPosition(flow.position.value_or(flow.element->GetPosition()));
-    handler->PlayFlow(flow.flowTarget, flow.particleAmount, GetFlowParameters(flow.currency));
+    handler->PlayFlow(flow.flowTarget, flow.particleAmount, GetFlowParameters(*flow.currency));
     // Once it has landed it may be flying for someone else.
     const auto hasLanded = std::make_shared<bool>(false);
     handler->OnStop.Subscribe(_uiFlowPool, [pool = Ref<UIFlowPool>{_uiFlowPool}, handler, hasLanded] {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/UIFlowPool.h"
 #include "app/economy/flow/UIFlowUtilities.h"
+#include "core/currency/CurrencyData.h"
 #include "core/currency/CurrencySave.h"
 
 namespace App {
@@ -28,9 +28,10 @@ struct CurrencyFlow {
 ///     co_await _flows->DoCurrencyFlow({.element = card, .currency = gold, .particleAmount = GetFlowAmount(amount)});
 class CurrencyFlowService : public Object {
 public:
-    /// How many icons stand for that amount.
+    /// How many icons stand for that amount, wherever a currency flies.
     static int GetFlowAmount(int rewardAmount);
-    const UIFlowHandler::Parameters& GetFlowParameters(const CurrencyData* currency) const;
+    /// Throws for a currency that has no bar.
+    static const UIFlowHandler::Parameters& GetFlowParameters(const CurrencyData& currency);
 
     /// False if it was cancelled.
     Task<bool> DoCurrencyFlow(CurrencyFlow flow);
@@ -39,8 +40,6 @@ private:
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<CurrencySave> _currencySave{this};
     Inject<UIFlowUtilities> _uiFlowUtilities{this};
-    Inject<const CurrencyDatabase> _currencyDatabase{this};
-    Inject<const UIFlowSettingsData> _settings{this};
 };
 
 } // namespace App

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "engine/render/sprites/Sprite.h"
+#include "core/currency/CurrencyFlight.h"
 #include "engine/ui/effects/UiFlow.h"
 
 namespace App {
@@ -9,13 +9,8 @@ namespace App {
 /// A pooled burst of icons that fly to a counter.
 class UIFlowHandler : public UiFlow {
 public:
-    struct Parameters {
-        const Sprite* particleSprite = nullptr;
-        Color trailColor = Color::Clear;
-        float size = 84;
-
-        DESCRIBE(Parameters, (), particleSprite, trailColor, size)
-    };
+    /// Each currency's row holds its own.
+    using Parameters = CurrencyFlight;
 
     void PlayFlow(const Ref<Node>& flowTarget, int particleAmount, const Parameters& parameters) {
         target = flowTarget;

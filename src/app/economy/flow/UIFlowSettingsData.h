@@ -1,19 +1,15 @@
 #pragma once
 
-#include "app/economy/flow/UIFlowHandler.h"
+#include "app/Prelude.h"
 
 namespace App {
 
-/// How currencies fly: data/currency_flow.json.
+/// When flying currencies land: data/currency_flow.json. How each one looks is in its row of data/currencies.json.
 struct UIFlowSettingsData : Asset {
     /// Seconds until the counter starts, for a burst from the top of the screen and for one from the bottom.
     Vec2 DelayTimeByScreenPos;
-    UIFlowHandler::Parameters GoldFlowParameters;
-    UIFlowHandler::Parameters GemFlowParameters;
-    UIFlowHandler::Parameters TicketFlowParameters;
 
-    DESCRIBE(UIFlowSettingsData, (Asset), DelayTimeByScreenPos, GoldFlowParameters, GemFlowParameters,
-             TicketFlowParameters)
+    DESCRIBE(UIFlowSettingsData, (Asset), DelayTimeByScreenPos)
 };
 
 } // namespace App

@@ -1,27 +1,16 @@
 #pragma once
 
-#include <array>
-#include <numeric>
+#include "framework/optimization/FPSCalculator.h"
 
 namespace App {
 
-/// The frame rate over the last sixty frames. Until there have been that many, the rest count as 0.
-class FPSCounter {
+/// The frame rate that the quality service judges by: the framework's counter over a short window of sixty frames, so
+/// that a slow stretch shows soon, with each frame's rate rounded down.
+class FPSCounter : public VornGames::Framework::Optimization::FPSCalculator {
 public:
-    void Update(float frameSeconds) {
-        if (frameSeconds <= 0)
-            return;
-        _fpsBuffer[_fpsBufferIndex] = static_cast<int>(1 / frameSeconds);
-        _fpsBufferIndex = (_fpsBufferIndex + 1) % FrameRange;
-    }
-
-    int GetAverageFPS() const { return std::reduce(_fpsBuffer.begin(), _fpsBuffer.end()) / FrameRange; }
-
-private:
     static constexpr int FrameRange = 60;
 
-    std::array<int, FrameRange> _fpsBuffer{};
-    std::size_t _fpsBufferIndex = 0;
+    FPSCounter() : FPSCalculator{FrameRange, Rounding::Down} {}
 };
 
 } // namespace App

@@ -85,6 +85,7 @@ public:
     Ref<T> Get() const {
         return GetCreated(typeid(T)).template As<T>();
     }
+    Ref<UIScreen> Get(const Prefab<UIScreen>& screen) const { return GetCreated(screen.GetComponentType()); }
 
     /// Throws if it has not been created.
     template <class T>

@@ -88,7 +88,7 @@ void GearEntryController::ShowOwnedProgress(const GearEntrySave& entry, bool rew
         Show(_progressRoot, false);
         _costText->SetText(FormatWith(*_costFormat, cost.GoldCost));
         _upgradeButton->interactable =
-            _currencySave->GetValue(_currencyDatabase->Gold->Uid) >= static_cast<float>(cost.GoldCost);
+            _currencySave->GetValue(_currencyDatabase->Gold()->Uid) >= static_cast<float>(cost.GoldCost);
         Show(_upgradeRoot, true);
         return;
     }

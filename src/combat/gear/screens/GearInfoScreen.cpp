@@ -5,9 +5,9 @@
 #include "combat/gear/GearUtility.h"
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "combat/passives/PassiveData.h"
+#include "combat/stats/ServeData.h"
 #include "core/audio/AudioData.h"
 #include "engine/tween/Tweens.h"
-#include "match/serve/ServeData.h"
 
 namespace Combat {
 namespace {
@@ -105,7 +105,7 @@ void GearInfoScreen::ShowLevelAndUpgrade(const GearEntrySave& entry, bool& canUp
         return;
     }
     const GearTierUpgradeCostData cost = *tier.GetUpgradeCostForLevel(entry.Level + 1);
-    const float gold = _currencySave->GetValue(_currencyDatabase->Gold->Uid);
+    const float gold = _currencySave->GetValue(_currencyDatabase->Gold()->Uid);
     canUpgrade = entry.Copies >= cost.CopiesCost && gold >= static_cast<float>(cost.GoldCost);
     _upgradeButton->GetNode().SetActive(canUpgrade);
     _upgradeButton->interactable = canUpgrade;

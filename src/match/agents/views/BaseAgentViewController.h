@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/models/AgentWeaponViewController.h"
 #include "content/models/CharacterModelController.h"
-#include "match/agents/views/AgentWeaponViewController.h"
 
 namespace Game {
 

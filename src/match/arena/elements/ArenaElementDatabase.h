@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu/tours/TourData.h"
+#include "world/tours/TourData.h"
 
 namespace Game {
 

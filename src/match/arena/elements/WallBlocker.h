@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/shell/state/DamageInfo.h"
 #include "core/Prelude.h"
 #include "core/feedback/VfxController.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/render/models/ModelRenderer.h"
-#include "match/agents/DamageInfo.h"
 #include "match/arena/elements/IRespawnCallback.h"
 
 namespace Core {

@@ -1,10 +1,8 @@
 #include "match/modes/classic/GameController.h"
 
-#include "combat/abilities/AbilityController.h"
+#include "match/abilities/AbilityController.h"
 #include "match/agents/AgentSpawnPoint.h"
 #include "match/modes/helpers/AgentCommands.h"
-#include "match_modes/result/MatchResultScreen.h"
-#include "match_modes/start/MatchStartScreen.h"
 
 namespace Game::Classic {
 
@@ -31,14 +29,6 @@ void GameController::PopulateAbility(Combat::AbilityController& ability, AgentCo
         return Vec3{x, ball.GetPosition().y, Math::Lerp(Margin, farthest, Random::Shared().Value())};
     };
     ability.SetTargeting(Combat::AbilityTargeting::AtOpponents(&owner, _agentManager, _ballManager, pickPortalExit));
-}
-
-Task<> GameController::ShowStartScreen() {
-    (co_await ShowUntilComplete<MatchStartScreen>())->Close();
-}
-
-Task<> GameController::ShowResultScreen() {
-    co_await ShowUntilComplete<MatchResultScreen>();
 }
 
 void GameController::StartRally(Routine preparation) {

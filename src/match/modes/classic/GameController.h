@@ -13,10 +13,8 @@ class GameController final : public BaseGameController {
 
     void OnInitialize() override;
     void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) override;
-    Task<> ShowStartScreen() override;
     void OnPlayStart() override { StartRally(RunServe()); }
     void CompleteGame(AgentController& agent, std::optional<GameResult> result) override;
-    Task<> ShowResultScreen() override;
 
     Routine StartRespawn() override;
     void OnGameReset(AgentController& agent) override;

@@ -1,9 +1,7 @@
 #include "match/modes/deathmatch/GameController.h"
 
-#include "combat/abilities/AbilityController.h"
+#include "match/abilities/AbilityController.h"
 #include "match/modes/helpers/AgentCommands.h"
-#include "match_modes/result/GenericMatchResultScreen.h"
-#include "match_modes/start/OverlayMatchStartScreen.h"
 
 namespace Game::Deathmatch {
 
@@ -49,14 +47,6 @@ void GameController::PopulateAbility(Combat::AbilityController& ability, AgentCo
         return GetPointOnRing(radius, Random::Shared().Range(0.0f, 1.5f)) + Axis::Up * ball.GetPosition().y;
     };
     ability.SetTargeting(Combat::AbilityTargeting::AtOpponents(&owner, _agentManager, _ballManager, pickPortalExit));
-}
-
-Task<> GameController::ShowStartScreen() {
-    (co_await ShowUntilComplete<OverlayMatchStartScreen>())->Close();
-}
-
-Task<> GameController::ShowResultScreen() {
-    co_await ShowUntilComplete<GenericMatchResultScreen>();
 }
 
 void GameController::Update() {

@@ -20,10 +20,8 @@ private:
 
     void OnInitialize() override;
     void PopulateAbility(Combat::AbilityController& ability, AgentController& owner) override;
-    Task<> ShowStartScreen() override;
     void OnPlayStart() override { StartMiddleBall(); }
     void CompleteGame(AgentController& agent, std::optional<GameResult> result) override;
-    Task<> ShowResultScreen() override;
 
     Routine StartRespawn() override;
     void OnRespawnStart() override { _unFreezeMotion.Play(); }

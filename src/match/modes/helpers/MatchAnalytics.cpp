@@ -1,9 +1,9 @@
 #include "match/modes/helpers/MatchAnalytics.h"
 
+#include "app/analytics/AnalyticService.h"
 #include "app/shell/state/GameInfo.h"
-#include "combat/abilities/PlayerAbilityCounter.h"
-#include "content/analytics/AnalyticService.h"
 #include "core/injection/BindingScope.h"
+#include "match/abilities/PlayerAbilityCounter.h"
 #include "match/agents/AgentManager.h"
 #include "match/tracking/PlayerDeflectCounter.h"
 #include "match/tracking/PlayerServeCounter.h"

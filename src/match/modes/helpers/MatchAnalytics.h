@@ -5,7 +5,7 @@
 
 // clang-format off
 namespace App { class GameInfo; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; }
 // clang-format on
 
 namespace Game {
@@ -26,7 +26,7 @@ private:
 
     Inject<GameInfo> _gameInfo{this};
     Inject<AgentManager> _agentManager{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
 };
 
 } // namespace Game

@@ -4,21 +4,22 @@
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
-#include "match_modes/respawn/RespawnWithAdScreen.h"
+#include "match/modes/MatchScreens.h"
 
 namespace Game {
 
-void RespawnOffer::Initialize(float countdownSeconds) {
+void RespawnOffer::Initialize(const Prefab<UIScreen>& screen, float countdownSeconds) {
     _countdownSeconds = countdownSeconds;
-    _screen = _uiFrame->Get<RespawnWithAdScreen>();
-    _screen->OnWatchAdToRespawn.Subscribe(this, [this] { WatchAd().Forget(); });
-    _screen->OnRespawnStart.Subscribe(this, [this] { OnRespawnStart.Raise(); });
-    _screen->OnRespawnComplete.Subscribe(this, [this] { OnRespawnComplete.Raise(); });
-    _screen->OnSkip.Subscribe(this, [this] { OnGiveUp.Raise(); });
+    _screen = _uiFrame->Get(screen);
+    _offer = _screen.As<IRespawnOfferScreen>();
+    _offer->OnWatchAdToRespawn.Subscribe(this, [this] { WatchAd().Forget(); });
+    _offer->OnRespawnStart.Subscribe(this, [this] { OnRespawnStart.Raise(); });
+    _offer->OnRespawnComplete.Subscribe(this, [this] { OnRespawnComplete.Raise(); });
+    _offer->OnSkip.Subscribe(this, [this] { OnGiveUp.Raise(); });
 }
 
 void RespawnOffer::Open() const {
-    _uiFrame->Open<RespawnWithAdScreen>();
+    _screen->Open();
 }
 
 void RespawnOffer::Close() const {
@@ -31,8 +32,8 @@ Task<> RespawnOffer::WatchAd() {
     if (!ads->HasRewardedVideo(""))
         _toastFeedback->Show("No ads available");
     else if (co_await ads->ShowRewarded(RespawnWithAdKey) && _screen->IsOpened())
-        _screen->StartRespawn(_countdownSeconds);
-    _screen->ResumeOffer();
+        _offer->StartRespawn(_countdownSeconds);
+    _offer->ResumeOffer();
 }
 
 } // namespace Game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prelude.h"
+#include "app/ui_framework/screens/UIScreen.h"
 
 // clang-format off
 namespace App { class ToastFeedback; }
@@ -10,7 +10,7 @@ namespace VornGames::Framework { class IVornFrameworkGateway; }
 
 namespace Game {
 
-class RespawnWithAdScreen;
+class IRespawnOfferScreen;
 
 /// The offer to come back from a knock-out by watching an ad.
 class RespawnOffer final : public Object {
@@ -22,8 +22,8 @@ public:
     Event<> OnRespawnComplete;
     Event<> OnGiveUp;
 
-    /// Once the frame has its screens.
-    void Initialize(float countdownSeconds);
+    /// Once the frame has its screens. `screen` is an `IRespawnOfferScreen`.
+    void Initialize(const Prefab<UIScreen>& screen, float countdownSeconds);
     void Open() const;
     /// Does nothing unless it is open.
     void Close() const;
@@ -35,7 +35,8 @@ private:
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
-    Ref<RespawnWithAdScreen> _screen;
+    Ref<UIScreen> _screen;
+    Ref<IRespawnOfferScreen> _offer;
     float _countdownSeconds = 0;
 };
 

@@ -1,10 +1,10 @@
 #include "match/modes/helpers/SmashPresenter.h"
 
-#include "app/components/effects/DecalController.h"
 #include "match/agents/AgentManager.h"
 #include "match/agents/views/BaseAgentViewController.h"
 #include "match/balls/BallController.h"
 #include "rewards/customization/CosmeticData.h"
+#include "rewards/customization/DecalController.h"
 
 namespace Game {
 

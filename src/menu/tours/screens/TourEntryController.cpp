@@ -1,8 +1,8 @@
 #include "menu/tours/screens/TourEntryController.h"
 
 #include "app/economy/CurrencyDatabase.h"
-#include "menu/tours/TourSelection.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/tours/TourSelection.h"
 
 namespace Main {
 
@@ -22,8 +22,8 @@ void TourEntryController::Setup(const TourData& tourData, bool isUnlocked, bool 
     _lockIcon->SetLocalScale(Vec3{1});
     _lockedContent->SetActive(!isUnlocked);
     const auto* unlockInfo = _rewardPathUnlockInfo->GetTourUnlockInfo(&tourData);
-    _unlockText->SetText(
-        fmt::format("{}{}", CurrencyDatabase::TrophyFontSpriteName, unlockInfo ? unlockInfo->TrophyRequirement : 0));
+    _unlockText->SetText(fmt::format("{}{}", Assets::Get<CurrencyDatabase>().Trophy()->GetTextSprite(),
+                                     unlockInfo ? unlockInfo->TrophyRequirement : 0));
 
     _logoImage->SetSprite(tourData.Logo);
     _logoImage->SetEnabled(tourData.Logo != nullptr);

@@ -2,7 +2,7 @@
 
 #include "app/ui_framework/animation/SimpleAnimation.h"
 #include "engine/ui/Ui.h"
-#include "menu/tours/TourData.h"
+#include "world/tours/TourData.h"
 
 namespace Progression {
 class RewardPathUnlockInfo;

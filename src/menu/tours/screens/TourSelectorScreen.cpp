@@ -1,7 +1,7 @@
 #include "menu/tours/screens/TourSelectorScreen.h"
 
-#include "menu/tours/TourSelection.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "world/tours/TourSelection.h"
 
 namespace Main {
 

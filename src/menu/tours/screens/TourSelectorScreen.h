@@ -5,8 +5,8 @@
 #include "core/currency/CurrencySave.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/scroll/RecyclingList.h"
-#include "menu/tours/TourData.h"
 #include "menu/tours/screens/TourEntryController.h"
+#include "world/tours/TourData.h"
 
 namespace Progression {
 class RewardPathUnlockInfo;

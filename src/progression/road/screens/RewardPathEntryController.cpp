@@ -33,8 +33,7 @@ void RewardPathEntryController::Setup(const RewardPathEntry& entry, State state)
 }
 
 void RewardPathEntryController::RefreshCellView() {
-    trophyCountText->SetText(
-        fmt::format("<sprite={}>{}", _currencyDatabase->Trophy->FontSpriteName, _entry.TrophyThreshold));
+    trophyCountText->SetText(fmt::format("{}{}", _currencyDatabase->Trophy()->GetTextSprite(), _entry.TrophyThreshold));
     SetupReward(_entry.Reward.get());
     for (const Ref<Node>& node : lockedContent)
         node->SetActive(_state == State::Locked);

@@ -1,24 +1,24 @@
 #include "progression/road/screens/RewardPathScreen.h"
 
-#include "app/economy/CurrencyBar.h"
+#include "app/analytics/AnalyticService.h"
+#include "app/economy/CurrencyBars.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/economy/flow/UIFlowPool.h"
-#include "app/economy/flow/UIFlowSettingsData.h"
 #include "app/features/CurrencyUnlockedScreen.h"
 #include "app/features/FeatureUnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
-#include "combat/abilities/views/AbilityUnlockedScreen.h"
-#include "combat/gear/screens/GearUnlockedScreen.h"
-#include "content/analytics/AnalyticService.h"
 #include "engine/ui/UiTweens.h"
-#include "menu/modes/ModeUnlockedScreen.h"
-#include "menu/tours/screens/TourUnlockedScreen.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/RewardPathUtil.h"
+#include "progression/road/screens/unlocks/AbilityUnlockedScreen.h"
+#include "progression/road/screens/unlocks/GearUnlockedScreen.h"
+#include "progression/road/screens/unlocks/ModeUnlockedScreen.h"
+#include "progression/road/screens/unlocks/TourUnlockedScreen.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/UnlockRewards.h"
-#include "rewards/reveal/RewardSequenceManager.h"
-#include "shop/lucky_spin/LuckySpinRewardScreen.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 
 namespace Progression {
 namespace {
@@ -33,13 +33,9 @@ float RoundHalfToEven(float value) {
 
 } // namespace
 
-int RewardPathScreen::GetFlowAmount(int amount) {
-    const float share = std::clamp(static_cast<float>(amount) / 50'000.0f, 0.0f, 1.0f);
-    return static_cast<int>(share * 30) + 10;
-}
-
 void RewardPathScreen::OnCreated() {
     currencyPanel->alpha = 0;
+    _bars = AddCurrencyBars(currencyBars, currencyBarTemplate);
     for (const auto& [kind, cell] : cellTemplates)
         _cellHeights[kind] = cell.GetTemplate().Build()->GetComponent<RewardPathEntryController>()->cellHeight;
     progressBar->SetValueWithoutNotify(0);
@@ -148,7 +144,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
     if (claimSound)
         claimSound->Play();
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(claim.reward);
-    if (currency && currency->Currency == _currencyDatabase->Gold && currency->Amount.Max > 0)
+    if (currency && currency->Currency == _currencyDatabase->Gold() && currency->Amount.Max > 0)
         PlayGoldBurst(claim.index);
     list->ReloadInPlace();
 
@@ -220,15 +216,11 @@ void RewardPathScreen::PlayGoldBurst(int index) {
 }
 
 Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) {
-    for (const Ref<CurrencyBar>& bar : {coinBar, gemBar, ticketBar})
+    for (const Ref<CurrencyBar>& bar : _bars)
         bar->Initialize(_currencySave);
-    const Ref<CurrencyBar> bar = FindBar(reward.Currency);
+    const Ref<CurrencyBar> bar = FindCurrencyBar(_bars, reward.Currency);
     if (!bar)
         throw std::out_of_range{"Unexpected currency type (rewardData)"};
-    const UIFlowHandler::Parameters& parameters =
-        reward.Currency == _currencyDatabase->Gold  ? _uiFlowSettings->GoldFlowParameters
-        : reward.Currency == _currencyDatabase->Gem ? _uiFlowSettings->GemFlowParameters
-                                                    : _uiFlowSettings->TicketFlowParameters;
     Tweens::Kill(currencyPanel);
     Tweens::Fade(currencyPanel, 1, 0.25f);
 
@@ -240,7 +232,8 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
     if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
         _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
-    _flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(reward.Amount.GetValue(Random::Effects())), parameters);
+    _flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(reward.Amount.GetValue(Random::Effects())),
+                    CurrencyFlowService::GetFlowParameters(*reward.Currency));
     const Ref<UIFlowHandler> flow = _flow;
     co_await Wait::While([flow] { return flow->IsPlaying(); });
 
@@ -253,14 +246,6 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
 void RewardPathScreen::LandCurrency() {
     if (std::exchange(_isCurrencyPending, false))
         _claims->GrantPendingCurrency();
-}
-
-Ref<CurrencyBar> RewardPathScreen::FindBar(const CurrencyData* currency) const {
-    if (currency == _currencyDatabase->Gold)
-        return coinBar;
-    if (currency == _currencyDatabase->Gem)
-        return gemBar;
-    return currency == _currencyDatabase->Ticket ? ticketBar : nullptr;
 }
 
 Routine RewardPathScreen::JumpToLastReached(float seconds) {
@@ -298,7 +283,7 @@ std::optional<float> RewardPathScreen::FindRoadPosition(float trophies) {
 
 void RewardPathScreen::UpdateTrophyMarker(float trophies) {
     trophyCountText->SetText(
-        fmt::format("<sprite={}>{}", _currencyDatabase->Trophy->FontSpriteName, RoundHalfToEven(trophies)));
+        fmt::format("{}{}", _currencyDatabase->Trophy()->GetTextSprite(), RoundHalfToEven(trophies)));
     const std::optional<float> position = FindRoadPosition(trophies);
     // From the bottom of the view to its top.
     const float fill = position ? 1 - (*position - list->GetPosition()) / std::max(list->GetViewportLength(), 1.0f) : 1;

@@ -12,8 +12,7 @@
 #include "progression/road/screens/RewardPathEntryController.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; struct UIFlowSettingsData; }
-namespace Content { class AnalyticService; }
+namespace App { class AnalyticService; struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
 // clang-format on
@@ -32,9 +31,6 @@ struct RewardPathScreenPayload {
 /// is `RewardPathClaims`'s to say; this screen only shows it happen.
 class RewardPathScreen : public InjectedUIScreenWith<RewardPathScreenPayload>, public IListSource {
 public:
-    /// How many coins fly for that much of a currency.
-    static int GetFlowAmount(int amount);
-
     int GetCellCount() override;
     float GetCellSize(int index) override;
     Ref<Component> GetCellView(RecyclingList& list, int index) override;
@@ -65,17 +61,15 @@ private:
     /// From the top of the list's content; absent past the last shown cell.
     std::optional<float> FindRoadPosition(float trophies);
     int ToCellIndex(int roadIndex);
-    Ref<CurrencyBar> FindBar(const CurrencyData* currency) const;
     void ShowExitButtons();
 
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<RewardPathSave> _rewardPathSave{this};
     Inject<CurrencySave> _currencySave{this};
-    Inject<Content::AnalyticService> _analyticService{this};
+    Inject<App::AnalyticService> _analyticService{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<UIFlowPool> _uiFlowPool{this};
-    Inject<const UIFlowSettingsData> _uiFlowSettings{this};
     Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
     Inject<RewardPathUtil> _rewardPathUtil{this};
     Inject<RewardPathClaims> _claims{this};
@@ -92,9 +86,9 @@ private:
     Ref<Button> closeButton;
     Ref<Button> okButton;
     Ref<CanvasGroup> currencyPanel;
-    Ref<CurrencyBar> coinBar;
-    Ref<CurrencyBar> gemBar;
-    Ref<CurrencyBar> ticketBar;
+    /// Holds a bar of `currencyBarTemplate` for each currency that has a bar.
+    Ref<Node> currencyBars;
+    const Template* currencyBarTemplate = nullptr;
     /// Where the coins fly, over whatever popup announced them.
     Ref<Node> flightLayer;
     /// Plays while the count runs.
@@ -102,12 +96,13 @@ private:
     const AudioData* claimSound = nullptr;
 
     OrderedMap<RewardPathTemplate, float> _cellHeights;
+    std::vector<Ref<CurrencyBar>> _bars;
     Ref<UIFlowHandler> _flow;
     bool _isCurrencyPending = false;
     RoutineHandle _update;
 
     DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar, markerBar,
-             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, coinBar, gemBar, ticketBar,
+             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, currencyBars, currencyBarTemplate,
              flightLayer, countingSound, claimSound)
 };
 

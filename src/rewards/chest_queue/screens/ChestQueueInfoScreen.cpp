@@ -1,12 +1,14 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 
+#include "app/economy/CurrencyDatabase.h"
+#include "app/features/IRoadUnlocks.h"
 #include "app/feedback/ToastFeedback.h"
 #include "backend/library/session/Session.h"
 #include "core/toolbox/values/TimeSpanExtensions.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/chest_queue/ChestUnlockShortcuts.h"
-#include "shop/currency/CurrencyUtility.h"
+#include "rewards/kinds/UnlockRewards.h"
+#include "world/tours/CurrencyUtility.h"
 
 namespace ChestQueue {
 namespace {
@@ -58,7 +60,7 @@ void ChestQueueInfoScreen::ReadReadyTime() {
 
 void ChestQueueInfoScreen::FillContent() {
     const Rewards::ChestData& chest = *Parameters.ChestRewardData.ChestData;
-    const int tourIndex = _rewardPathUnlockInfo->GetLastTourIndexUnlocked();
+    const int tourIndex = _roadUnlocks->GetLastTourIndexUnlocked();
     const int gold = _currencyUtility->GetCurrencyWithTour(chest.GoldAmount);
     const int gems = _currencyUtility->GetCurrencyWithTour(chest.GemAmount);
 
@@ -109,7 +111,8 @@ void ChestQueueInfoScreen::Update() {
     }
     const milliseconds remaining = GetRemaining();
     const int price = _shortcuts->GetFinishNowPrice(*Parameters.ChestRewardData.ChestData, remaining);
-    _priceText->SetText(fmt::format("finish now\n{0} <sprite=9>", price));
+    _priceText->SetText(
+        fmt::format("finish now\n{} {}", price, Assets::Get<App::CurrencyDatabase>().Gem()->GetTextSprite()));
     _timerText->SetText(FormatRemaining(remaining));
     if (_adCountRefreshEnabled)
         RefreshAdCount();

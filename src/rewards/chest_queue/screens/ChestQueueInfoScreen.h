@@ -8,8 +8,8 @@
 // clang-format off
 namespace App { class ToastFeedback; }
 namespace Core { class CurrencySave; }
-namespace Progression { class RewardPathUnlockInfo; }
-namespace Shop { class CurrencyUtility; }
+namespace App { class IRoadUnlocks; }
+namespace World { class CurrencyUtility; }
 // clang-format on
 
 namespace ChestQueue {
@@ -60,12 +60,12 @@ private:
     void FinishNow();
 
     Inject<Core::CurrencySave> _currencySave{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<ChestQueueSave> _chestQueueSave{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<ChestQueueUtility> _chestQueueUtility{this};
     Inject<ChestUnlockShortcuts> _shortcuts{this};
-    Inject<Shop::CurrencyUtility> _currencyUtility{this};
+    Inject<World::CurrencyUtility> _currencyUtility{this};
 
     Ref<Label> _timerText;
     Ref<Label> _chestNameText;

@@ -1,10 +1,12 @@
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
 #include "core/toolbox/collections/DictionaryExtensions.h"
-#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueData.h"
 #include "rewards/chest_queue/ChestQueueSave.h"
+#include "rewards/kinds/UnlockRewards.h"
 
 namespace Main {
 
@@ -18,12 +20,13 @@ void FreeChestButtonController::OnReady() {
     for (int i = 0; i < std::ssize(_ticks); ++i)
         _ticks[static_cast<std::size_t>(i)]->GetNode().SetActive(i < matchesPerChest);
 
-    const bool unlocked = _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear);
+    const bool unlocked = _roadUnlocks->IsFeatureUnlocked(_featureDatabase->Gear);
     for (const Ref<Node>& locked : _lockedContent)
         locked->SetActive(!unlocked);
     _button->interactable = unlocked;
-    const auto* unlockInfo = _rewardPathUnlockInfo->GetFeatureUnlockInfo(_featureDatabase->Gear);
-    _unlockText->SetText(fmt::format("<sprite=1>{0}", unlockInfo ? unlockInfo->TrophyRequirement : 0));
+    const auto* unlockInfo = _roadUnlocks->GetFeatureUnlockInfo(_featureDatabase->Gear);
+    _unlockText->SetText(fmt::format("{}{}", Assets::Get<App::CurrencyDatabase>().Trophy()->GetTextSprite(),
+                                     unlockInfo ? unlockInfo->TrophyRequirement : 0));
     Refresh();
 }
 

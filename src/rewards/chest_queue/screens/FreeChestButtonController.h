@@ -6,7 +6,7 @@
 // clang-format off
 namespace App { struct FeatureDatabase; }
 namespace ChestQueue { class ChestQueueSave; struct ChestQueueDatabase; }
-namespace Progression { class RewardPathUnlockInfo; }
+namespace App { class IRoadUnlocks; }
 namespace Rewards { struct ChestData; struct ChestDatabase; }
 // clang-format on
 
@@ -33,7 +33,7 @@ private:
     Inject<ChestQueue::ChestQueueSave> _chestQueueSave{this};
     Inject<const ChestQueue::ChestQueueDatabase> _chestQueueDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
-    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
 
     std::vector<Ref<Image>> _chestIcon;

@@ -1,7 +1,11 @@
 #include "rewards/customization/previews/BackgroundController.h"
 
+#include "combat/gear/GearSave.h"
+#include "combat/gear/GearUtility.h"
+#include "content/models/CharacterModelController.h"
 #include "engine/tween/Tweens.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
+#include "rewards/customization/previews/PreviewWeapon.h"
 
 namespace Main {
 
@@ -57,6 +61,36 @@ void BackgroundController::SpreadLayer(Node& node) const {
 void BackgroundController::RotateBack(float duration, Ease ease) {
     _tween.Kill();
     _tween = Tweens::RotateLocal(modelRoot, Quat{}, duration).SetEase(ease);
+}
+
+Ref<Animator> BackgroundController::GetModelAnimator() const {
+    return _modelInstance ? _modelInstance->GetAnimator() : nullptr;
+}
+
+void BackgroundController::FollowEquippedWeapon() {
+    _gearSave->OnGearEquipped.Subscribe(this, &BackgroundController::OnGearEquipped);
+}
+
+void BackgroundController::OnGearEquipped() {
+    StartRoutine(UpdateEquippedWeapon());
+}
+
+// The old weapon stays in hand while the gear is not yet known, and leaves in the same step as the new one comes. A
+// destroyed node is drawn until the frame ends, so it leaves at once; one in the hand of a model that is on its way
+// out goes with that model. Nothing is touched before the wait, so a preview that is switched off or torn down during
+// it keeps the weapon it had: never an empty hand, and never two weapons in one.
+Routine BackgroundController::UpdateEquippedWeapon() {
+    co_await Wait::Until([this] { return _gearUtility->IsReady(); });
+    if (!_modelInstance)
+        co_return;
+    const Template* weaponTemplate = PickPreviewWeapon(*_gearUtility, defaultWeaponTemplate);
+    if (!weaponTemplate)
+        co_return;
+    const Ref<Node> hand = _modelInstance->GetWeaponRoot();
+    if (_weaponInstance && _weaponInstance->GetParent() == hand)
+        _weaponInstance->DestroyNow();
+    _weaponInstance = weaponTemplate->Instantiate(hand);
+    SpreadLayer();
 }
 
 } // namespace Main

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/RawImage.h"
+
+// clang-format off
+namespace Combat { class GearSave; class GearUtility; }
+namespace Content { class CharacterModelController; }
+// clang-format on
 
 namespace Main {
 
@@ -28,6 +34,8 @@ public:
     void Rotate(float rotateAmount);
     /// Turns the model back to where it started.
     void RotateBack(float duration, Ease ease);
+    /// The character's, or absent while none is loaded.
+    Ref<Animator> GetModelAnimator() const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,17 +46,31 @@ protected:
     /// The same for a node kept elsewhere.
     void SpreadLayer(Node& node) const;
 
+    /// From then on the character holds whatever weapon the player equips.
+    void FollowEquippedWeapon();
+    /// Puts the equipped weapon in the hand of the character that is there once the gear is known.
+    Routine UpdateEquippedWeapon();
+
     Ref<Node> modelRoot;
     Ref<Camera> previewCamera;
+    /// Worn when no weapon is equipped.
+    const Template* defaultWeaponTemplate = nullptr;
+    /// The player's character, for the previews that show one.
+    Ref<Content::CharacterModelController> _modelInstance;
     bool _isReady = false;
 
 private:
     Routine AssignTextureWhenThere(bool status, Ref<RawImage> previewImage);
+    void OnGearEquipped();
 
+    Inject<Combat::GearSave> _gearSave{this};
+    Inject<Combat::GearUtility> _gearUtility{this};
+
+    Ref<Node> _weaponInstance;
     bool _status = false;
     Tween _tween;
 
-    DESCRIBE(BackgroundController, (Component), modelRoot, previewCamera)
+    DESCRIBE(BackgroundController, (Component), modelRoot, previewCamera, defaultWeaponTemplate)
 };
 
 } // namespace Main

@@ -1,12 +1,10 @@
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
 
-#include "combat/gear/GearUtility.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/CharacterTemplates.h"
-#include "match/agents/views/SilhouetteModelController.h"
+#include "content/models/SilhouetteModelController.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
-#include "rewards/customization/previews/PreviewWeapon.h"
 
 namespace Main {
 
@@ -14,10 +12,6 @@ using CustomizationSystem::CostumeData;
 
 BackgroundRenderTextureHolder* BackgroundControllerCostume::GetHolder() const {
     return _renderTextureHolder.Get();
-}
-
-Ref<Animator> BackgroundControllerCostume::GetModelAnimator() const {
-    return _modelInstance ? _modelInstance->GetAnimator() : nullptr;
 }
 
 void BackgroundControllerCostume::OnReady() {
@@ -28,7 +22,7 @@ Routine BackgroundControllerCostume::StartWhenServiceReady() {
     co_await Wait::Until([this] { return _customizationService->IsReady(); });
     _activeCostume = _customizationService->GetActiveCostume();
     _modelLoadingTask = UpdateCharacterModelAsync(_activeCostume);
-    _gearSave->OnGearEquipped.Subscribe(this, &BackgroundControllerCostume::OnGearEquipped);
+    FollowEquippedWeapon();
     _customizationService->OnActiveCostumeChanged.Subscribe(this, &BackgroundControllerCostume::OnActiveCostumeChanged);
     _isReady = true;
 }
@@ -73,23 +67,6 @@ Task<> BackgroundControllerCostume::CreateCharacterModelAsync(const CostumeData*
     SpreadLayer();
     if (_modelInstance)
         StartRoutine(UpdateEquippedWeapon());
-}
-
-void BackgroundControllerCostume::OnGearEquipped() {
-    StartRoutine(UpdateEquippedWeapon());
-}
-
-Routine BackgroundControllerCostume::UpdateEquippedWeapon() {
-    co_await Wait::Until([this] { return _gearUtility->IsReady(); });
-    if (!_modelInstance)
-        co_return;
-    const Template* weaponTemplate = PickPreviewWeapon(*_gearUtility, defaultWeaponTemplate);
-    if (!weaponTemplate)
-        co_return;
-    if (_weaponInstance)
-        _weaponInstance->Destroy();
-    _weaponInstance = weaponTemplate->Instantiate(_modelInstance->GetWeaponRoot());
-    SpreadLayer();
 }
 
 } // namespace Main

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "content/models/SilhouetteModelController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/models/Material.h"
 #include "engine/render/models/ModelRenderer.h"
-#include "match/agents/views/SilhouetteModelController.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/previews/BackgroundController.h"
 
 // clang-format off
-namespace Combat { class GearSave; class GearUtility; }
-namespace Content { class CharacterModelController; }
 namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 // clang-format on
 
@@ -23,8 +21,6 @@ class BackgroundControllerCostume : public BackgroundController {
 public:
     /// Shows any costume, owned or not. Of two loads that overlap, the one that finishes last is seen.
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
-    /// Absent while no model is loaded.
-    Ref<Animator> GetModelAnimator() const;
     /// The first load, for screens that wait for the character to be there.
     const Task<>& GetModelLoadingTask() const { return _modelLoadingTask; }
 
@@ -36,30 +32,22 @@ protected:
 private:
     Routine StartWhenServiceReady();
     Task<> CreateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
-    Routine UpdateEquippedWeapon();
-    void OnGearEquipped();
     void OnActiveCostumeChanged(const std::string& id);
     void ShowPlatformOf(const CustomizationSystem::CostumeData& costume);
 
-    Inject<Combat::GearSave> _gearSave{this};
-    Inject<Combat::GearUtility> _gearUtility{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<BackgroundRenderTextureHolder> _renderTextureHolder{this, "Costumes"};
 
-    /// Worn when no weapon is equipped.
-    const Template* defaultWeaponTemplate = nullptr;
     OptionalRef<ModelRenderer> platform;
     OptionalRef<Game::SilhouetteModelController> silhouetteModelController;
     OrderedMap<CustomizationSystem::CosmeticRarity, const Material*> platformMaterials;
 
-    Ref<Node> _weaponInstance;
-    Ref<Content::CharacterModelController> _modelInstance;
     const CustomizationSystem::CostumeData* _activeCostume = nullptr;
     Task<> _modelLoadingTask = Task<>::Completed();
 
-    DESCRIBE(BackgroundControllerCostume, (BackgroundController), defaultWeaponTemplate, platform,
-             silhouetteModelController, platformMaterials)
+    DESCRIBE(BackgroundControllerCostume, (BackgroundController), platform, silhouetteModelController,
+             platformMaterials)
 };
 
 } // namespace Main

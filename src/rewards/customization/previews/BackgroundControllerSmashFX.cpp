@@ -1,9 +1,9 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 
-#include "app/components/effects/DecalController.h"
 #include "core/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/customization/DecalController.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
 
 #include <numeric>

@@ -1,14 +1,11 @@
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
 
 #include "app/components/character/RandomIdleBreak.h"
-#include "combat/gear/GearSave.h"
-#include "combat/gear/GearUtility.h"
 #include "content/models/CharacterModelController.h"
 #include "content/models/CharacterTemplates.h"
 #include "engine/tween/Tweens.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundRenderTextureHolder.h"
-#include "rewards/customization/previews/PreviewWeapon.h"
 
 namespace Main {
 
@@ -21,10 +18,6 @@ namespace {
 constexpr float LookAhead = 0.01f;
 
 } // namespace
-
-Ref<Animator> BackgroundControllerTrail::GetModelAnimator() const {
-    return _modelInstance ? _modelInstance->GetAnimator() : nullptr;
-}
 
 void BackgroundControllerTrail::OnReady() {
     StartRoutine(StartWhenServiceReady());
@@ -39,7 +32,7 @@ Routine BackgroundControllerTrail::StartWhenServiceReady() {
     co_await Wait::Until([this] { return _customizationService->IsReady(); });
     _activeCostume = _customizationService->GetActiveCostume();
     UpdateCharacterModelAsync(_activeCostume).Forget();
-    _gearSave->OnGearEquipped.Subscribe(this, &BackgroundControllerTrail::OnGearEquipped);
+    FollowEquippedWeapon();
     _customizationService->OnActiveCostumeChanged.Subscribe(this, &BackgroundControllerTrail::OnActiveCostumeChanged);
     _isReady = true;
 }
@@ -57,10 +50,8 @@ Task<> BackgroundControllerTrail::UpdateCharacterModelAsync(const CostumeData* c
     if (!costume)
         costume = fallback;
     const Template* source = co_await Content::LoadCharacterTemplate(costume->ModelAsset, fallback->ModelAsset);
-    if (_modelInstance) {
+    if (_modelInstance)
         _modelInstance->GetNode().Destroy();
-        _weaponInstance = nullptr;
-    }
     if (!source)
         co_return;
     _modelInstance = source->Instantiate(modelRoot)->GetComponent<Content::CharacterModelController>();
@@ -71,23 +62,6 @@ Task<> BackgroundControllerTrail::UpdateCharacterModelAsync(const CostumeData* c
     // A screen may have asked for a trail while the model was on its way, or the costume changed under it.
     if (_shownTrail)
         UpdateTrail(_shownTrail);
-}
-
-void BackgroundControllerTrail::OnGearEquipped() {
-    StartRoutine(UpdateEquippedWeapon());
-}
-
-Routine BackgroundControllerTrail::UpdateEquippedWeapon() {
-    if (!_modelInstance)
-        co_return;
-    if (_weaponInstance)
-        _weaponInstance->Destroy();
-    co_await Wait::Until([this] { return _gearUtility->IsReady(); });
-    const Template* weaponTemplate = PickPreviewWeapon(*_gearUtility, defaultWeaponTemplate);
-    if (!weaponTemplate || !_modelInstance)
-        co_return;
-    _weaponInstance = weaponTemplate->Instantiate(_modelInstance->GetWeaponRoot());
-    SpreadLayer();
 }
 
 void BackgroundControllerTrail::UpdateTrail(const TrailData* trail) {

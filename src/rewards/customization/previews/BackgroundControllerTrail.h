@@ -5,8 +5,6 @@
 #include "rewards/customization/previews/BackgroundController.h"
 
 // clang-format off
-namespace Combat { class GearSave; class GearUtility; }
-namespace Content { class CharacterModelController; }
 namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 // clang-format on
 
@@ -24,8 +22,6 @@ public:
     void SetActiveTrail(bool active);
     /// Any trail, owned or not. Nothing happens before the character is there, but the trail shows once it is.
     void UpdateTrail(const CustomizationSystem::TrailData* trail);
-    /// Absent while no model is loaded.
-    Ref<Animator> GetModelAnimator() const;
 
     void OnReady() override;
     void OnDestroy() override;
@@ -33,21 +29,15 @@ public:
 private:
     Routine StartWhenServiceReady();
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
-    Routine UpdateEquippedWeapon();
-    void OnGearEquipped();
     void OnActiveCostumeChanged(const std::string& id);
     void OnActiveTrailChanged(const std::string& id);
     void StartRunning();
     void ShowRunning() const;
 
-    Inject<Combat::GearSave> _gearSave{this};
-    Inject<Combat::GearUtility> _gearUtility{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<BackgroundRenderTextureHolder> _renderTextureHolder{this, "Trails"};
 
-    /// Worn when no weapon is equipped.
-    const Template* defaultWeaponTemplate = nullptr;
     /// The loop, local to the parent of `rotationRoot`.
     std::vector<Vec3> waypoints;
     /// Goes round the loop, facing the way it goes; the model root is inside it.
@@ -55,8 +45,6 @@ private:
     /// Units a second round the loop, and how fast the character's legs go.
     float speed = 4;
 
-    Ref<Node> _weaponInstance;
-    Ref<Content::CharacterModelController> _modelInstance;
     Ref<Node> _trailInstance;
     const CustomizationSystem::CostumeData* _activeCostume = nullptr;
     /// The worn trail, as this preview last heard of it.
@@ -66,7 +54,7 @@ private:
     bool _trailActive = false;
     Tween _pathTween;
 
-    DESCRIBE(BackgroundControllerTrail, (BackgroundController), defaultWeaponTemplate, waypoints, rotationRoot, speed)
+    DESCRIBE(BackgroundControllerTrail, (BackgroundController), waypoints, rotationRoot, speed)
 };
 
 } // namespace Main

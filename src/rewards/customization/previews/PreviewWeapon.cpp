@@ -1,7 +1,7 @@
 #include "rewards/customization/previews/PreviewWeapon.h"
 
 #include "combat/gear/GearUtility.h"
-#include "match/agents/views/AgentWeaponViewController.h"
+#include "content/models/AgentWeaponViewController.h"
 
 namespace Main {
 

@@ -1,0 +1,35 @@
+#include "match/abilities/kinds/PowerShotAbility.h"
+
+#include "match/Effects.h"
+
+namespace Combat {
+
+void PowerShotAbility::OnInitialized() {
+    _bonuses = Make<ShotBonuses>(_agent, MakeAttackBonus(_perfectAttackMultiplayer), _trailTemplate);
+}
+
+void PowerShotAbility::OnDestroy() {
+    if (_bonuses)
+        _bonuses->RemoveAll();
+}
+
+void PowerShotAbility::OnExecute(BallController& ball) {
+    NotifyIntroComplete();
+    ball.ChangeStat(_ballSettings->SpeedMultiplierStat, _speedMultiplier);
+    TakeOver(ball);
+    _bonuses->Add(ball);
+    Aim(ball);
+    Game::Effects::Spawn(_shotFX, ball.GetPosition(), ball.GetDirection());
+    Game::Effects::Play(_shotAudio);
+    NotifyShoot(ball);
+    StartRoutine(FollowThrough(&ball));
+    NotifyComplete();
+}
+
+Routine PowerShotAbility::FollowThrough(Ref<BallController> ball) {
+    _shootInput->SetTargetHitEnabled(*ball, false);
+    co_await LetPass(ball);
+    _shootInput->SetTargetHitEnabled(*ball, true);
+}
+
+} // namespace Combat

@@ -1,0 +1,45 @@
+#include "progression/round_end/RoundEndSequenceManager.h"
+
+#include "app/shell/sequencing/RoutineRunner.h"
+#include "app/shell/state/GameInfo.h"
+
+namespace Main {
+
+void RoundEndSequenceManager::OnReady() {
+    for (const RoundEndState& state : _roundEndDatabase->RoundEndStates)
+        _roundEndStates[state.GameModeTrigger] = &state;
+}
+
+void RoundEndSequenceManager::Register(const std::string& uid, Ref<IRoundEnd> roundEnd) {
+    _roundEnds.insert_or_assign(uid, std::move(roundEnd));
+}
+
+void RoundEndSequenceManager::Unregister(const std::string& uid) {
+    _roundEnds.erase(uid);
+}
+
+void RoundEndSequenceManager::Play(std::function<void()> onComplete) {
+    _routineRunner->StartRoutine(Run(std::move(onComplete)));
+}
+
+Routine RoundEndSequenceManager::Run(std::function<void()> onComplete) {
+    const std::optional<GameModeTrigger> trigger = _gameInfo->GameModeTrigger;
+    if (!trigger) {
+        Log::Warning("Game was started from scene directly and no mode trigger was provided");
+    } else {
+        const auto state = _roundEndStates.find(*trigger);
+        if (state == _roundEndStates.end())
+            throw std::logic_error{fmt::format("Round end state was not created for {}.", EnumName(*trigger))};
+        // A copy, since a step may register or replace others while it runs.
+        const std::vector<const RoundEndType*> pending = state->second->RoundEndTypes;
+        for (const RoundEndType* type : pending) {
+            const auto step = _roundEnds.find(type->Uid);
+            if (step != _roundEnds.end() && step->second)
+                co_await step->second->Run();
+        }
+    }
+    if (onComplete)
+        onComplete();
+}
+
+} // namespace Main

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "progression/round_end/IRoundEnd.h"
+#include "progression/round_end/RoundEndDatabase.h"
+
+namespace App {
+class GameInfo;
+class RoutineRunner;
+} // namespace App
+
+namespace Main {
+
+/// Walks the player through the steps that follow a match, one at a time and each to its end, in the order that the
+/// database gives for the way the match was started. Features register their steps; the menu plays the sequence.
+class RoundEndSequenceManager : public Object, public IInjectionReady {
+public:
+    void OnReady() override;
+
+    /// Replaces whatever was registered under that uid.
+    void Register(const std::string& uid, Ref<IRoundEnd> roundEnd);
+    void Unregister(const std::string& uid);
+
+    /// Starts the sequence and returns. `onComplete` runs after its last step, and not at all if a step fails.
+    void Play(std::function<void()> onComplete);
+    Routine Run(std::function<void()> onComplete);
+
+private:
+    Inject<GameInfo> _gameInfo{this};
+    Inject<RoutineRunner> _routineRunner{this};
+    Inject<const RoundEndDatabase> _roundEndDatabase{this};
+
+    std::unordered_map<std::string, Ref<IRoundEnd>> _roundEnds;
+    std::unordered_map<GameModeTrigger, const RoundEndState*> _roundEndStates;
+};
+
+} // namespace Main

@@ -1,0 +1,247 @@
+#include "engine/debug/DebugConsole.h"
+#include "engine/platform/device/Clipboard.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "match/Ground.h"
+#include "match/agents/AgentMovementController.h"
+#include "match/balls/BallController.h"
+#include "match/modes/helpers/AgentCommands.h"
+#include "match/modes/wall_smash/BoundsBounce.h"
+#include "match/modes/wall_smash/DebugWallSmashOptions.h"
+#include "match/wall_smash/WallSmashTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+using namespace Game::WallSmash;
+
+TEST(WallHealth, IsSoManyShotsInWholeTens) {
+    const struct {
+        float attack;
+        int shots;
+        float health;
+    } cases[] = {{37, 3, 110}, {5, 1, 0}, {37, 5, 180}, {37, 10, 370}, {50, 6, 300}, {3e38f, 100, 0}};
+    for (const auto& [attack, shots, health] : cases)
+        EXPECT_EQ(GetWallHealth(attack, shots), health) << attack << " x " << shots;
+}
+
+TEST_F(WallSmashTest, AWallTakesNoMoreThanItHasAndFallsOnce) {
+    WallController& wall = *playerArea->GetWalls().front();
+    wall.Initialize(120);
+    std::vector<float> damages;
+    int falls = 0;
+    wall.OnDamaged.Subscribe(Owner::Process(), [&](const DamageInfo& info) { damages.push_back(info.DamagePoints); });
+    wall.OnDestroyed.Subscribe(Owner::Process(), [&] { ++falls; });
+
+    wall.Damage(200);
+    wall.Damage(50);
+    EXPECT_EQ(damages, std::vector<float>{120});
+    EXPECT_EQ(wall.GetHp(), 0);
+    EXPECT_EQ(falls, 1);
+    EXPECT_FALSE(wall.GetNode().GetComponent<BoxCollider>()->IsEnabled());
+}
+
+TEST_F(WallSmashTest, TheRaceIsWonByTheLastStandingWall) {
+    playerArea->InitializeWalls({10, 30, 0, 0}, Attack);
+    int finishes = 0;
+    playerArea->OnAllWallDown.Subscribe(Owner::Process(), [&] { ++finishes; });
+
+    const auto& walls = playerArea->GetWalls();
+    walls[1]->Damage(150);
+    EXPECT_FLOAT_EQ(playerArea->GetNormalizedProgress(), 0.375f);
+    walls[1]->Damage(150);
+    EXPECT_EQ(finishes, 0);
+    walls[0]->Damage(100);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FLOAT_EQ(playerArea->GetNormalizedProgress(), 1);
+    EXPECT_THROW(playerArea->InitializeWalls({10, 30}, Attack), std::invalid_argument);
+}
+
+// The daily lane builds its own row of walls, sized by its agent's attack with the computer's bonus already on it.
+TEST_F(WallSmashTest, ADailyLaneBuildsItsRowFromItsAgentsRaisedAttack) {
+    const Ref<Node> lane = Instantiate(R"(<Scene>
+        <Include template="match/wall_smash/DailyArea" id="daily" position="30 0 0"/>
+    </Scene>)");
+    AreaController& area = *lane->GetComponentInChildren<AreaController>();
+    rival->StatProvider.AddStatModifier(Combat::SharedStatModifier{
+        {.StatData = stats.Attack, .Value = 2, .ModifierType = Combat::StatModifierType::PercentMult}});
+    int finishes = 0;
+    area.OnAllWallDown.Subscribe(Owner::Process(), [&] { ++finishes; });
+
+    const std::vector<int> shots{5, 10, 0, 7, 3, 1, 2};
+    area.SetupWalls(shots, *rival);
+    const auto& walls = area.GetWalls();
+    ASSERT_EQ(walls.size(), shots.size());
+    const auto tintOf = [](const WallController& wall) {
+        return wall.GetNode().GetComponentInChildren<ModelRenderer>(Inactive::Include)->tint;
+    };
+    const Vec3 spot = area.AgentSpawnPoint->GetPosition();
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const WallController& wall = *walls[i];
+        EXPECT_EQ(wall.MaxHp, GetWallHealth(2 * Attack, shots[i])) << i;
+        EXPECT_EQ(wall.GetHp(), wall.MaxHp) << i;
+        EXPECT_EQ(wall.GetNode().GetLocalPosition(), (Vec3{0, 0, -static_cast<float>(i)})) << i;
+        const Vec3 away = Math::Normalized(wall.GetNode().GetPosition() - spot);
+        EXPECT_GT(glm::dot(wall.GetNode().GetForward(), away), 0.99f) << i;
+    }
+    // Six colours, seven walls: the seventh starts them again.
+    EXPECT_NE(tintOf(*walls[0]), tintOf(*walls[1]));
+    EXPECT_EQ(tintOf(*walls[6]), tintOf(*walls[0]));
+
+    for (std::size_t i = walls.size(); i-- > 0;) {
+        EXPECT_EQ(finishes, 0) << i;
+        walls[i]->Damage(walls[i]->GetHp());
+    }
+    EXPECT_EQ(finishes, 1);
+}
+
+// The nearest first, each turned so that the ball meets it head on as it flies away from its agent.
+TEST_F(WallSmashTest, EveryWallFacesAwayFromItsAgent) {
+    for (const Ref<AgentController>& agent : agents->GetAgents()) {
+        float lastDistance = 0;
+        for (const Ref<WallController>& wall : areas->GetAreaByAgent(*agent).GetWalls()) {
+            const Vec3 away = Math::Normalized(wall->GetNode().GetPosition() - agent->GetPosition());
+            EXPECT_GT(glm::dot(wall->GetNode().GetForward(), away), 0.99f);
+            const float distance = glm::distance(wall->GetNode().GetPosition(), agent->GetPosition());
+            EXPECT_GT(distance, lastDistance);
+            lastDistance = distance;
+        }
+    }
+}
+
+// Even a wall worth nothing turns the ball back once, as it falls.
+TEST_F(WallSmashTest, ABallThatMeetsAWallComesBackAndWearsItDown) {
+    WallController& wall = *rivalArea->GetWalls().front();
+    std::vector<float> damages;
+    wall.OnDamaged.Subscribe(Owner::Process(), [&](const DamageInfo& info) { damages.push_back(info.DamagePoints); });
+    for (const int shots : {50, 0}) {
+        rivalArea->InitializeWalls({shots, 50, 50, 50}, Attack);
+        damages.clear();
+        const Vec3 ahead = Math::Normalized(wall.GetNode().GetPosition() - rival->GetPosition());
+        balls->Spawn(rival->GetPosition() + ahead * 2.0f, rival->GetId());
+        ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+        BallController& ball = *balls->GetSpawnedBalls().back();
+        ball.Deflect({.AgentId = rival->GetId(), .Direction = wall.GetNode().GetForward()});
+        balls->ActivateBall(ball);
+
+        ASSERT_TRUE(RunUntil([&] { return !damages.empty(); }, 5)) << shots;
+        EXPECT_LT(glm::dot(ball.GetDirection(), wall.GetNode().GetForward()), 0) << shots;
+        EXPECT_EQ(damages, std::vector<float>{std::min(wall.MaxHp, ball.GetAttack())}) << shots;
+        EXPECT_EQ(wall.GetHp(), wall.MaxHp - damages.front()) << shots;
+        EXPECT_EQ(wall.HasFallen(), shots == 0) << shots;
+        EXPECT_EQ(rivalArea->GetWalls()[1]->GetHp(), rivalArea->GetWalls()[1]->MaxHp) << shots;
+        ball.Clear();
+    }
+}
+
+TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
+    balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    BoundsBounce& bounds = *ball.GetNode().GetComponent<BoundsBounce>();
+    const float speed = ball.GetCurrentStatProvider().GetStatValue(Assets::Get<BallSettingsData>("smash").SpeedStat);
+    bounds.SetBounds({{-5, -5, -20}, {5, 5, 20}});
+    ball.GetNode().SetPosition({4.8f, ball.GetPosition().y, -8});
+    ball.SetDirection({1, 0, 0});
+
+    Step();
+    EXPECT_LT(ball.GetDirection().x, -0.9f);
+    EXPECT_NEAR(ball.GetPosition().x, 5 - ball.GetRadius() - 0.01f, 0.02f);
+    EXPECT_GT(ball.GetCurrentStatProvider().GetStatValue(Assets::Get<BallSettingsData>("smash").SpeedStat), speed);
+
+    ball.Clear();
+    EXPECT_FALSE(bounds.GetBounds());
+}
+
+// Before a serve the agent's old balls go, the one in play and the one still waiting alike, and nobody else's.
+TEST_F(WallSmashTest, ClearingAnAgentsBallsLeavesEveryoneElses) {
+    for (const Ref<AgentController>& agent : {player, player, rival})
+        balls->Spawn(agent->GetPosition() + Vec3{0, 0, 2}, agent->GetId());
+    ASSERT_TRUE(RunUntil([&] { return balls->GetSpawnedBalls().size() == 3; }));
+    const auto isPlayers = [&](const Ref<BallController>& ball) { return ball->TargetAgentId == player->GetId(); };
+    balls->ActivateBall(**std::ranges::find_if(balls->GetSpawnedBalls(), isPlayers));
+
+    balls->ClearBallsOf(player->GetId());
+    Step();
+    EXPECT_TRUE(balls->GetActiveBalls().empty());
+    ASSERT_EQ(balls->GetSpawnedBalls().size(), 1);
+    EXPECT_EQ(balls->GetSpawnedBalls().front()->TargetAgentId, rival->GetId());
+}
+
+// A rest after a hit must not wake a computer's agent that has since been smashed, knocked out, or whose match is over.
+TEST_F(WallSmashTest, AComputerHitAndThenStoppedNeverWalksAgain) {
+    const float cooldown = Assets::Get<AgentSettingsData>("default").InputCooldownOnHit;
+    IAgentMoveInput& footwork = *rival->GetNode().GetComponent<IAgentMoveInput>();
+    const struct {
+        const char* what;
+        std::function<void()> stop;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"smash",
+         [&] { rival->Hit({.DamagePoints = 1, .Source = &player->GetNode(), .DamageType = DamageType::Smashed}); }},
+        {"knock-out", [&] { rival->Hit({.DamagePoints = 1000, .Source = &player->GetNode()}); }},
+        {"match end", [&] { AgentCommands::SetControlsEnabled(*rival, false); }},
+    };
+    for (const auto& [what, stop] : cases) {
+        rival->GetNode().GetComponent<AgentMovementController>()->Respawn(rivalArea->AgentSpawnPoint->GetPosition(),
+                                                                          {});
+        rival->StatProvider.SetStat(stats.Hp, 100);
+        footwork.SetEnabled(true);
+        rival->Hit({.DamagePoints = 1, .Source = &player->GetNode()});
+        EXPECT_FALSE(footwork.IsEnabled()) << what;
+        stop();
+        RunFor(cooldown + 0.5);
+        EXPECT_EQ(footwork.IsEnabled(), std::string_view{what} == "nothing") << what;
+    }
+}
+
+// The winner's walk to the podium ends on it, however far a step carries it, and ends anyway when it is too far.
+TEST_F(WallSmashTest, TheWalkToThePodiumEndsOnItOrAfterTheLongestWalk) {
+    constexpr float LongestWalk = 3.5f;
+    const Ref<Node> podium = Instantiate("<Node/>");
+    const auto movement = player->GetNode().GetComponent<AgentMovementController>();
+    const struct {
+        float speed;
+        float distance;
+    } cases[] = {{1, 2.03f}, {4, 5.37f}, {15, 6.11f}, {1, 100}};
+    for (const auto& [speed, distance] : cases) {
+        // Out in the open, away from the lanes; the last is too far to reach in time.
+        const Vec3 start{40, 0, 40};
+        movement->Respawn(start, {});
+        Step();
+        podium->SetPosition(start + Vec3{distance, 0, 0});
+        player->StatProvider.SetStat(Assets::Get<AgentSettingsData>("default").MovementSpeedMultiplierStat, speed);
+        const double begin = Time::GetTime();
+        const RoutineHandle walk = player->StartRoutine(AgentCommands::WalkTo(player, podium, LongestWalk));
+        ASSERT_TRUE(RunUntil([&] { return !walk.IsRunning(); }, LongestWalk + 1)) << speed << " " << distance;
+
+        const double took = Time::GetTime() - begin;
+        // The node catches up with its last step, and then stays put.
+        RunFor(0.5);
+        const Vec3 rest = player->GetPosition();
+        RunFor(0.5);
+        EXPECT_LT(Ground::Distance(player->GetPosition(), rest), 1e-3f) << speed << " " << distance;
+
+        const float stepTravel =
+            Assets::Get<AgentSettingsData>("default").MovementSpeed * speed * Time::GetFixedDeltaTime();
+        if (distance < 50) {
+            EXPECT_LE(Ground::Distance(rest, podium->GetPosition()), stepTravel * 1.01f) << speed << " " << distance;
+            EXPECT_LT(took, LongestWalk) << speed << " " << distance;
+        } else {
+            EXPECT_NEAR(took, LongestWalk, 0.05) << "too far to reach";
+        }
+    }
+}
+
+// The race's settings have no template for the live event: its shot counts come out as an empty list.
+TEST_F(WallSmashTest, TheDailyPageCopiesTheWallConfig) {
+    Scope().InstantiateAndBind<DailyWallSmash::DebugWallSmashOptions>();
+    System<DebugConsole>().Find("Daily Wall Smash/Copy Wall Config To Clipboard")->write({});
+    const std::string json = "{\n    \"challengeId\": \"\",\n    \"wallCount\": []\n}";
+    EXPECT_EQ(System<Clipboard>().GetText(), json);
+    EXPECT_EQ(Assets::Get<WallSmashSettingsData>("race").config, json);
+    EXPECT_FALSE(System<DebugConsole>().Find("Wall Smash/Copy Wall Config To Clipboard"));
+}
+
+} // namespace
+} // namespace Testing
