@@ -284,30 +284,33 @@ SaveJournal::Outcome SaveJournal::Write(Job& job) {
             FinishUnfinished();
         if (job.files.empty())
             return outcome;
+        std::vector<std::string> files;
+        for (const auto& [file, content] : job.files)
+            files.push_back(file);
         try {
             for (const auto& [file, content] : job.files)
                 _disk->WriteNew(Next(GetPath(file)), content);
+            // The new files must outlast a power cut once the journal does; its own folder is synced just after it.
+            SyncFolders(files, false);
             _disk->WriteNew(temporary, Format(job.next));
             _disk->Rename(temporary, journal);
         } catch (const FileError&) {
-            for (const auto& [file, content] : job.files) {
+            // What was written is of no use now; should it stay, the next launch drops it.
+            const auto remove = [this](const fs::path& path) {
                 try {
-                    _disk->Remove(Next(GetPath(file)));
+                    _disk->Remove(path);
                 } catch (const FileError&) {
                 }
-            }
-            try {
-                _disk->Remove(temporary);
-            } catch (const FileError&) {
-            }
+            };
+            for (const std::string& file : files)
+                remove(Next(GetPath(file)));
+            remove(temporary);
             throw;
         }
         // Decided: whatever happens now, the next commit or launch puts the new set in place.
         outcome.isDecided = true;
         _hasJournal = true;
-        _unfinished.clear();
-        for (const auto& [file, content] : job.files)
-            _unfinished.push_back(file);
+        _unfinished = std::move(files);
         _disk->SyncFolder(journal.parent_path());
         FinishUnfinished();
     } catch (const FileError& error) {
@@ -360,7 +363,7 @@ void SaveJournal::FinishUnfinished() {
         _disk->Rename(Next(path), path);
         _unfinished.pop_back();
     }
-    SyncFolders(files);
+    SyncFolders(files, true);
     EndJournal();
 }
 
@@ -372,11 +375,12 @@ void SaveJournal::EndJournal() {
     _disk->SyncFolder(manifest.parent_path());
 }
 
-void SaveJournal::SyncFolders(const std::vector<std::string>& files) {
+void SaveJournal::SyncFolders(const std::vector<std::string>& files, bool withJournals) {
     std::set<fs::path> folders;
     for (const std::string& file : files)
         folders.insert(GetPath(file).parent_path());
-    folders.erase(GetPath(ManifestName).parent_path()); // `EndJournal` syncs that one.
+    if (!withJournals)
+        folders.erase(GetPath(ManifestName).parent_path());
     for (const fs::path& folder : folders)
         _disk->SyncFolder(folder);
 }
@@ -472,7 +476,7 @@ void SaveJournal::RollForward(const Manifest& journal) {
         _disk->Rename(Next(path), path);
         moved.push_back(file);
     }
-    SyncFolders(moved);
+    SyncFolders(moved, true);
 }
 
 bool SaveJournal::CanRestore(const Manifest& set) {
@@ -508,7 +512,7 @@ void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
             moved.push_back(file);
         }
     }
-    SyncFolders(moved);
+    SyncFolders(moved, true);
 }
 
 void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {

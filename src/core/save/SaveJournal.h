@@ -141,7 +141,9 @@ private:
     void GoOnFileByFile(const std::vector<std::string>& damaged);
     void WriteManifest(const Manifest& manifest);
     void DropLeftovers(bool& found);
-    void SyncFolders(const std::vector<std::string>& files);
+    /// The folders of those files; that of the journal and manifest too only `withJournals`, as whoever writes
+    /// those syncs it after them.
+    void SyncFolders(const std::vector<std::string>& files, bool withJournals);
     void FinishUnfinished();
 
     std::unique_ptr<SaveDisk> _disk = std::make_unique<RealSaveDisk>();

@@ -81,7 +81,15 @@ TEST_F(SaveJournalTest, ACommitFailedOrKilledAtAnyStepLeavesTheWholeOldSetOrTheW
     EXPECT_THAT(steps, Contains("link Save/road.sav"));
     EXPECT_THAT(steps, Contains("rename preferences.json.next"));
     EXPECT_THAT(steps, Contains("rename Save/saves.journal"));
-    const auto decision = std::ranges::find(steps, "rename Save/saves.journal.tmp") - steps.begin();
+    const auto at = [&](std::string_view step) { return std::ranges::find(steps, step) - steps.begin(); };
+    const auto decision = at("rename Save/saves.journal.tmp");
+    // Each new file outlasts a power cut before the journal decides, and is in place for good before the manifest
+    // says so.
+    EXPECT_LT(at("sync-folder ."), decision);
+    const auto manifest = at("rename Save/saves.journal");
+    const auto lastRename = std::max(at("rename Save/coins.sav.next"), at("rename Save/road.sav.next"));
+    EXPECT_NE(std::find(steps.begin() + lastRename, steps.begin() + manifest, "sync-folder Save"),
+              steps.begin() + manifest);
 
     int generation = 2;
     for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
