@@ -11,6 +11,7 @@
 #include <charconv>
 #include <memory>
 #include <set>
+#include <system_error>
 
 namespace Core {
 namespace {
@@ -248,12 +249,18 @@ void SaveJournal::Commit() {
             ++job->next.generation;
         _set = job->next;
         if (_writesInBackground) {
+            try {
+                _job = std::async(std::launch::async, [this, job] { return Write(*job); });
+                _jobInFlight = job;
+            } catch (const std::system_error& error) {
+                Log::Warning("The saves are written without a thread of their own this time: {}", error.what());
+            }
+        }
+        if (_job.valid()) {
             // As far as the saves' owners can tell it is done: should it fail, the journal stages it again.
             if (tookPreferences)
                 Engine::System<Engine::Preferences>().MarkWritten();
             isDecided = true;
-            _jobInFlight = job;
-            _job = std::async(std::launch::async, [this, job] { return Write(*job); });
         } else {
             const Outcome outcome = Write(*job);
             isDecided = outcome.isDecided;
@@ -294,7 +301,7 @@ SaveJournal::Outcome SaveJournal::Write(Job& job) {
             SyncFolders(files, false);
             _disk->WriteNew(temporary, Format(job.next));
             _disk->Rename(temporary, journal);
-        } catch (const FileError&) {
+        } catch (const std::exception&) {
             // What was written is of no use now; should it stay, the next launch drops it.
             const auto remove = [this](const fs::path& path) {
                 try {
@@ -313,7 +320,8 @@ SaveJournal::Outcome SaveJournal::Write(Job& job) {
         _unfinished = std::move(files);
         _disk->SyncFolder(journal.parent_path());
         FinishUnfinished();
-    } catch (const FileError& error) {
+    } catch (const std::exception& error) {
+        // Whatever it was, the commit is not on the disk, and is tried again rather than taken for done.
         outcome.error = error.what();
     }
     return outcome;
