@@ -394,6 +394,10 @@ void SaveJournal::SyncFolders(const std::vector<std::string>& files, bool withJo
 }
 
 void SaveJournal::Track(const std::string& file, std::string_view content) {
+    // A save that is read goes on from what the disk holds (after a restart, say), so what a failed commit left to
+    // write for it is stale. The preferences stay in memory whatever is read.
+    if (file != PreferencesName)
+        _staged.erase(file);
     if (IsValidName(file) && !_set.files.contains(file))
         _set.files.emplace(file, Describe(content));
 }
@@ -411,6 +415,8 @@ void SaveJournal::Forget(const std::string& file) {
 
 void SaveJournal::Reset() {
     Wait();
+    // Nor may what a failed commit left to write bring a save back.
+    std::erase_if(_staged, [](const auto& staged) { return staged.first != PreferencesName; });
     _set.files.clear();
     _unfinished.clear();
     _hasJournal = false;

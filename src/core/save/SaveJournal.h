@@ -78,11 +78,12 @@ public:
     /// Until the disk has done the commit under way.
     void Wait();
 
-    /// A file read outside a commit joins the set, if it is not in it yet.
+    /// A file read outside a commit joins the set, if it is not in it yet. A save read so drops what a failed commit
+    /// had left to write for it.
     void Track(const std::string& file, std::string_view content);
     /// The file is about to be cleared or set aside: the manifest stops naming it.
     void Forget(const std::string& file);
-    /// After the saves' folder was deleted: only the preferences are left in the set.
+    /// After the saves' folder was deleted: only the preferences are left in the set, and left to write.
     void Reset();
 
     /// Runs what a launch runs, on the disk as it is now. `OnMade` does it first of all.

@@ -265,6 +265,31 @@ TEST_F(SaveJournalTest, InTheBackgroundAFailedCommitIsLoggedAndWrittenWithTheNex
     EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), MakeSet(3).coins);
 }
 
+TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoSaveThatWasErasedOrReadAgain) {
+    journal.WriteInBackground();
+    for (const bool isErased : {true, false}) {
+        Commit(MakeSet(1));
+        journal.SetDisk(std::make_unique<ScriptedDisk>(GetDataFolder(), Fault::DiskFull, -1, "write Save/road.sav"));
+        Commit(MakeSet(2));
+        journal.SetDisk(std::make_unique<RealSaveDisk>());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("road.sav")));
+        if (isErased) {
+            fs::remove_all(PathOf("Save"));
+            journal.Reset();
+        } else {
+            // As the next run loads them, after a restart.
+            for (const std::string file : {"Save/coins.sav", "Save/road.sav"})
+                journal.Track(file, *Files::Read(PathOf(file)));
+        }
+        journal.Commit();
+        journal.Wait();
+        EXPECT_EQ(Files::Read(PathOf("Save/road.sav")), isErased ? std::nullopt : MakeSet(1).road);
+        EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), isErased ? std::nullopt : MakeSet(1).coins);
+        // The preferences go on from memory, and are written.
+        EXPECT_EQ(Make<Preferences>()->GetInt("claimed"), 2);
+    }
+}
+
 TEST_F(SaveJournalTest, NothingIsWrittenWhenNothingChanged) {
     Commit(MakeSet(1));
     auto disk = std::make_unique<ScriptedDisk>(GetDataFolder());
