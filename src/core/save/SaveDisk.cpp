@@ -41,6 +41,14 @@ std::optional<std::string> RealSaveDisk::Read(const fs::path& path) {
     return Engine::Files::Read(path);
 }
 
+std::optional<std::uint64_t> RealSaveDisk::GetSize(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return size;
+}
+
 void RealSaveDisk::WriteNew(const fs::path& path, std::string_view content) {
     if (path.has_parent_path()) {
         std::error_code error;

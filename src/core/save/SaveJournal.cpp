@@ -61,8 +61,10 @@ bool IsReservedName(std::string_view name) {
     return false;
 }
 
+/// The preferences, or a file in the saves' folder: a manifest names nothing else of the data folder.
 bool IsValidName(std::string_view name) {
-    return !name.empty() && name.size() <= MaxNameLength && Engine::Files::IsSafeRelativePath(name) &&
+    const bool isOurs = name == SaveJournal::PreferencesName || name.starts_with("Save/");
+    return isOurs && name.size() <= MaxNameLength && Engine::Files::IsSafeRelativePath(name) &&
            name.find(' ') == std::string_view::npos && !IsReservedName(name);
 }
 
@@ -458,7 +460,11 @@ std::optional<SaveJournal::Manifest> SaveJournal::ReadManifest(std::string_view 
     std::optional<std::string> text;
     std::string problem;
     try {
-        text = _disk->Read(path);
+        // One too long to be ours is not read at all.
+        if (const auto size = _disk->GetSize(path); size > MaxManifestSize)
+            problem = fmt::format("it is {} bytes long", *size);
+        else
+            text = _disk->Read(path);
     } catch (const FileError& error) {
         problem = error.what();
     }
@@ -504,9 +510,8 @@ bool SaveJournal::CanRestore(const Manifest& set) {
 void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
     std::vector<std::string> moved;
     const auto setAsideIfDamaged = [&](const std::string& file, const fs::path& path) {
-        const std::optional<Entry> found = Inspect(path);
         const auto listed = from.files.find(file);
-        if (found && (listed == from.files.end() || *found != listed->second))
+        if (_disk->GetSize(path) && (listed == from.files.end() || !Holds(path, listed->second)))
             _disk->Rename(path, Damaged(path));
         else
             _disk->Remove(path);
@@ -533,11 +538,11 @@ void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {
     for (const std::string& file : damaged) {
         const fs::path path = GetPath(file);
         RunGuarded([&] {
-            if (_disk->Read(path))
+            if (_disk->GetSize(path))
                 _disk->Rename(path, Damaged(path));
         });
         RunGuarded([&] {
-            if (_disk->Read(Previous(path))) {
+            if (_disk->GetSize(Previous(path))) {
                 _disk->Link(Previous(path), Next(path));
                 _disk->Rename(Next(path), path);
             }
@@ -638,13 +643,12 @@ std::vector<std::string> SaveJournal::FindMismatches() {
     Wait();
     std::vector<std::string> problems;
     for (const auto& [file, entry] : _set.files) {
-        const std::optional<Entry> found = Inspect(GetPath(file));
-        if (!found)
+        if (!_disk->GetSize(GetPath(file)))
             problems.push_back(fmt::format("{} is missing", file));
-        else if (*found != entry)
+        else if (!Holds(GetPath(file), entry))
             problems.push_back(fmt::format("{} is not generation {}'s", file, _set.generation));
     }
-    if (Inspect(GetPath(JournalName)))
+    if (_disk->GetSize(GetPath(JournalName)))
         problems.push_back(fmt::format("the journal {} is left", JournalName));
     return problems;
 }

@@ -65,7 +65,8 @@ public:
     void AttachPreferences();
 
     /// Adds a file's new text to the commit under way, or to the next one. Throws `Engine::FileError` for a name that
-    /// a manifest cannot hold: one with a space, or that ends as the journal's own files do.
+    /// a manifest cannot hold: one with a space, one that ends as the journal's own files do, or one outside `Save/`
+    /// but for the preferences.
     void Stage(std::string file, std::string content);
     /// Writes what is staged and the changes of the preferences as one, and nothing if nothing changed. Throws
     /// `Engine::FileError`: the disk then has the old set, unless the commit was decided, and the next commit or launch
@@ -133,7 +134,10 @@ private:
     std::optional<Manifest> ReadManifest(std::string_view file, std::string_view what);
     /// What a file holds; nothing when it is missing or cannot be read.
     std::optional<Entry> Inspect(const std::filesystem::path& path);
-    bool Holds(const std::filesystem::path& path, const Entry& entry) { return Inspect(path) == entry; }
+    /// Reads the file only if its size is right, so that a huge one costs nothing.
+    bool Holds(const std::filesystem::path& path, const Entry& entry) {
+        return _disk->GetSize(path) == entry.size && Inspect(path) == entry;
+    }
     bool CanRollForward(const Manifest& journal);
     void RollForward(const Manifest& journal);
     void EndJournal();

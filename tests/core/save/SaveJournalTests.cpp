@@ -217,6 +217,7 @@ TEST_F(SaveJournalTest, AManifestSurvivesItsOwnTextAndRefusesAnyOther) {
         withLine("file 5 0000000000000000 Save/a.sav\nfile 6 0000000000000000 Save/a.sav"),
         withLine("file 5 0000000000000000 Save/a\x01.sav"),
         withLine("file 5 0000000000000000"),
+        withLine("file 5 0000000000000000 device-id"),
         withLine("generation 4"),
     };
     EXPECT_TRUE(SaveJournal::Parse(withLine("file 5 0000000000000000 Save/a.sav"), problem)) << problem;
@@ -236,12 +237,26 @@ TEST_F(SaveJournalTest, ADamagedOrHostileJournalIsSetAsideAndTheOldSetStays) {
         EXPECT_TRUE(fs::exists(PathOf("Save/saves.journal.damaged")));
     }
 
-    // Well formed, but naming a file that is not there: it cannot be finished, so it is dropped.
-    SaveJournal::Manifest journalOfNothing{.generation = 50};
-    journalOfNothing.files["Save/coins.sav"] = SaveJournal::Describe("never written");
-    Files::WriteAtomically(PathOf(SaveJournal::JournalName), SaveJournal::Format(journalOfNothing));
+    // One far too long to be read (it holds nothing, so it costs no room).
+    Files::WriteAtomically(PathOf(SaveJournal::JournalName), "");
+    fs::resize_file(PathOf(SaveJournal::JournalName), std::uintmax_t{1} << 30);
     EXPECT_EQ(Relaunch(), MakeSet(1));
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("dropped")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("bytes long")));
+
+    // Well formed, but naming a file that is not there, or one whose new text is not what it says, however large:
+    // it cannot be finished, so it is dropped.
+    for (const bool hasNext : {false, true}) {
+        SaveJournal::Manifest journalOfNothing{.generation = 50};
+        journalOfNothing.files["Save/coins.sav"] = SaveJournal::Describe("never written");
+        Files::WriteAtomically(PathOf(SaveJournal::JournalName), SaveJournal::Format(journalOfNothing));
+        if (hasNext) {
+            Files::WriteAtomically(PathOf("Save/coins.sav.next"), "");
+            fs::resize_file(PathOf("Save/coins.sav.next"), std::uintmax_t{1} << 30);
+        }
+        EXPECT_EQ(Relaunch(), MakeSet(1));
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("the commit is dropped")));
+        EXPECT_FALSE(fs::exists(PathOf("Save/coins.sav.next")));
+    }
 }
 
 TEST_F(SaveJournalTest, InTheBackgroundAFailedCommitIsLoggedAndWrittenWithTheNext) {

@@ -33,6 +33,7 @@ public:
     std::vector<std::string> steps;
 
     std::optional<std::string> Read(const std::filesystem::path& path) override { return _real.Read(path); }
+    std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) override { return _real.GetSize(path); }
 
     void WriteNew(const std::filesystem::path& path, std::string_view content) override {
         Take("create", path, [] {});
