@@ -21,18 +21,7 @@ using Engine::FileError;
 constexpr std::array StepNames{"create", "write", "sync", "rename", "link", "remove", "sync-folder"};
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error) {
-    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
-}
-
-bool WriteAll(const FileDescriptor& file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(file.Get(), content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            return false;
-    }
-    return true;
+    throw FileError::Of(action, path, error);
 }
 
 } // namespace
@@ -61,7 +50,7 @@ void RealSaveDisk::WriteNew(const fs::path& path, std::string_view content) {
     if (!file.IsOpen())
         Fail("create", path, errno);
     Done(Step::Create, path);
-    if (!WriteAll(file, content))
+    if (!file.WriteAll(content))
         Fail("write", path, errno);
     Done(Step::Write, path);
     if (fsync(file.Get()) != 0)

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -22,6 +24,18 @@ public:
 
     bool IsOpen() const { return _descriptor >= 0; }
     int Get() const { return _descriptor; }
+
+    /// All of it, however many writes that takes; false with `errno` set when one fails.
+    bool WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            const ssize_t written = write(_descriptor, content.data(), content.size());
+            if (written >= 0)
+                content.remove_prefix(static_cast<std::size_t>(written));
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
 
 private:
     int _descriptor;

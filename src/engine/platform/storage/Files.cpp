@@ -10,6 +10,14 @@
 #include <atomic>
 #include <cerrno>
 
+namespace Engine {
+
+FileError FileError::Of(std::string_view action, const std::filesystem::path& path, int error) {
+    return FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+}
+
+} // namespace Engine
+
 namespace Engine::Files {
 namespace {
 
@@ -18,7 +26,7 @@ namespace fs = std::filesystem;
 std::atomic<std::optional<WriteFault>> injectedFault;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error) {
-    throw FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    throw FileError::Of(action, path, error);
 }
 
 /// Whether a test has asked for this fault; if so `errno` reads as after the real one.
@@ -33,17 +41,6 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     return path += suffix;
 }
 
-bool WriteAll(const FileDescriptor& file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = write(file.Get(), content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
 void WriteNewFile(const fs::path& path, std::string_view content, bool isPrivate) {
     unlink(path.c_str()); // A leftover would pass on its permissions.
     const FileDescriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, isPrivate ? 0600 : 0666)};
@@ -51,7 +48,7 @@ void WriteNewFile(const fs::path& path, std::string_view content, bool isPrivate
         Fail("create", path, errno);
     if (Strikes(WriteFault::DiskFull))
         content = content.substr(0, content.size() / 2);
-    if (Strikes(WriteFault::Write) || !WriteAll(file, content) || Strikes(WriteFault::DiskFull))
+    if (Strikes(WriteFault::Write) || !file.WriteAll(content) || Strikes(WriteFault::DiskFull))
         Fail("write", path, errno);
     if (Strikes(WriteFault::Sync) || fsync(file.Get()) != 0)
         Fail("sync", path, errno);

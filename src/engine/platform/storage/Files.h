@@ -12,6 +12,9 @@ namespace Engine {
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /// "cannot write Save/x.sav: No space left on device", from what the system said.
+    static FileError Of(std::string_view action, const std::filesystem::path& path, int error);
 };
 
 /// Whole-file reads and writes that survive a crash or a full disk. Safe to call from any thread, for different files.
