@@ -53,6 +53,8 @@
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/packs/ChestPackOpening.h"
+#include "shop/packs/FreeGearChest.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "world/tours/CurrencyUtility.h"
 
@@ -158,6 +160,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Shop::ShopService>();
+    InstantiateAndBind<Shop::ChestPackOpening>();
+    InstantiateAndBind<Shop::FreeGearChest>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();

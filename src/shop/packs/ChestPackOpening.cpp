@@ -1,0 +1,51 @@
+#include "shop/packs/ChestPackOpening.h"
+
+#include "app/analytics/AnalyticService.h"
+#include "backend/library/session/Session.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/granting/RewardProcessor.h"
+#include "rewards/kinds/ItemRewards.h"
+#include "shop/packs/ShopDay.h"
+
+namespace Shop {
+
+bool ChestPackOpening::IsRewardedAvailable(const App::ChestPack& pack) const {
+    if (!pack.isRewarded)
+        return false;
+    const std::int64_t now = Halyx::Session::GetTime();
+    if (now == 0)
+        return false;
+    return GetLastRewardedDay(pack).Get() < GetUtcDayNumber(now);
+}
+
+RewardInfos ChestPackOpening::Open(const App::ChestPack& pack, const std::string& purchaseType) {
+    if (purchaseType != Paid && purchaseType != Rewarded) {
+        Log::Error("[ChestPackOpening] Pack({}) bought in an unknown way({}): nothing is granted", pack.id,
+                   purchaseType);
+        return {};
+    }
+    const Rewards::ChestData* chest = _chestDatabase->TryGetChestData(pack.chestId);
+    if (!chest) {
+        Log::Error("[ChestPackOpening] Pack({}) names a chest({}) that does not exist: nothing is granted", pack.id,
+                   pack.chestId);
+        return {};
+    }
+    // The ad has been watched: the day is taken even if the clock is unknown by now, so it cannot be taken again.
+    if (const std::int64_t now = Halyx::Session::GetTime(); purchaseType == Rewarded && now != 0)
+        GetLastRewardedDay(pack).Set(GetUtcDayNumber(now));
+
+    const Rewards::ChestRewardData reward{chest};
+    const RewardInfos rewards = _rewardProcessor->ProcessRewardData(&reward, GetPlacement(*chest, purchaseType));
+    _analyticService->TrackChestOpen(chest->Id, rewards, AnalyticsPlacement);
+    return rewards;
+}
+
+std::string ChestPackOpening::GetPlacement(const Rewards::ChestData& chest, const std::string& purchaseType) {
+    return fmt::format("iap_chest_open_{}_{}", chest.Id, purchaseType);
+}
+
+ISavableData<int> ChestPackOpening::GetLastRewardedDay(const App::ChestPack& pack) const {
+    return _savableDataFactory->Create(pack.id + "_rewarded", 0);
+}
+
+} // namespace Shop
