@@ -56,6 +56,8 @@
 #include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/FreeGearChest.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Composition {
@@ -169,6 +171,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
+    InstantiateAndBind<Shop::CurrencyPackSales>();
+    InstantiateAndBind<Shop::PackPayment>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<World::CurrencyUtility>();

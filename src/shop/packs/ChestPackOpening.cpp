@@ -1,7 +1,6 @@
 #include "shop/packs/ChestPackOpening.h"
 
 #include "app/analytics/AnalyticService.h"
-#include "backend/library/session/Session.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/ItemRewards.h"
@@ -12,10 +11,8 @@ namespace Shop {
 bool ChestPackOpening::IsRewardedAvailable(const App::ChestPack& pack) const {
     if (!pack.isRewarded)
         return false;
-    const std::int64_t now = Halyx::Session::GetTime();
-    if (now == 0)
-        return false;
-    return GetLastRewardedDay(pack).Get() < GetUtcDayNumber(now);
+    const std::optional<int> today = ShopDay::GetToday();
+    return today && GetLastRewardedDay(pack).Get() < *today;
 }
 
 RewardInfos ChestPackOpening::Open(const App::ChestPack& pack, const std::string& purchaseType) {
@@ -31,8 +28,8 @@ RewardInfos ChestPackOpening::Open(const App::ChestPack& pack, const std::string
         return {};
     }
     // The ad has been watched: the day is taken even if the clock is unknown by now, so it cannot be taken again.
-    if (const std::int64_t now = Halyx::Session::GetTime(); purchaseType == Rewarded && now != 0)
-        GetLastRewardedDay(pack).Set(GetUtcDayNumber(now));
+    if (const std::optional<int> today = ShopDay::GetToday(); purchaseType == Rewarded && today)
+        GetLastRewardedDay(pack).Set(*today);
 
     const Rewards::ChestRewardData reward{chest};
     const RewardInfos rewards = _rewardProcessor->ProcessRewardData(&reward, GetPlacement(*chest, purchaseType));

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/Prelude.h"
 
-namespace Shop {
+namespace Shop::ShopDay {
 
-/// The number of a UTC day as the shop keeps it in the preferences: days since 30 December 1899, so that a stored
-/// value of 0 lies before every day.
-constexpr int GetUtcDayNumber(std::int64_t unixSeconds) {
-    constexpr std::int64_t DaysBeforeEpoch = 25'569;
-    constexpr std::int64_t SecondsPerDay = 86'400;
-    const std::int64_t days = unixSeconds >= 0 ? unixSeconds / SecondsPerDay : (unixSeconds - SecondsPerDay + 1) / SecondsPerDay;
-    return static_cast<int>(DaysBeforeEpoch + days);
-}
+/// The shop's days are whole days of the OLE date in UTC: days since 30 December 1899. Per-day limits store the day
+/// of their last claim, and a stored day below today's means available again.
+int FromUnixSeconds(std::int64_t unixSeconds);
 
-} // namespace Shop
+/// Today by server time; nothing until the backend has told it, so that no limit resets on a device's clock.
+std::optional<int> GetToday();
+
+/// 1 January 2099: a claim that stores it is not available again in any time that matters.
+inline constexpr int ClaimedForever = 72686;
+
+} // namespace Shop::ShopDay
