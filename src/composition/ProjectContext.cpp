@@ -53,10 +53,10 @@
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
-#include "shop/packs/ChestPackOpening.h"
-#include "shop/packs/FreeGearChest.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/FreeGearChest.h"
 #include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
 

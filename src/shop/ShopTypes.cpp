@@ -4,6 +4,7 @@
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/cards/FreeChestPackUI.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/TicketBar.h"
@@ -15,6 +16,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::FreeChestPackUI>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

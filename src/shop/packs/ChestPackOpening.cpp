@@ -27,7 +27,7 @@ RewardInfos ChestPackOpening::Open(const App::ChestPack& pack, const std::string
                    pack.chestId);
         return {};
     }
-    // The ad has been watched: the day is taken even if the clock is unknown by now, so it cannot be taken again.
+    // An ad claim takes today; with no server time there is no day to take, and the watched ad still earns the chest.
     if (const std::optional<int> today = ShopDay::GetToday(); purchaseType == Rewarded && today)
         GetLastRewardedDay(pack).Set(*today);
 

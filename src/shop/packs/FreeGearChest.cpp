@@ -80,8 +80,7 @@ seconds FreeGearChest::GetTimeToLocalMidnight(UtcTime utcNow, seconds localOffse
 
 std::string FreeGearChest::FormatTimeLeft(seconds time) {
     const hh_mm_ss<seconds> parts{std::max(time, seconds{})};
-    return fmt::format("{:02}h {:02}m {:02}s", parts.hours().count(), parts.minutes().count(),
-                       parts.seconds().count());
+    return fmt::format("{:02}h {:02}m {:02}s", parts.hours().count(), parts.minutes().count(), parts.seconds().count());
 }
 
 ISavableData<std::int64_t> FreeGearChest::GetResetPref() const {

@@ -62,6 +62,7 @@ TEST_F(FreeGearChestTest, TheLimitHoldsUntilTheNextLocalMidnight) {
 
     // Kept in the preferences, under the chest's id.
     Restart();
+    SetLimit(2);
     SetServerTime();
     EXPECT_EQ(Get<ISavableDataFactory>()->Create("chest_wood_rewarded_count", 0).Get(), 2);
     RunFor(left - 1.5);
