@@ -3,8 +3,11 @@
 #include "engine/assets/TypeRegistry.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
+#include "shop/screens/cards/ShopCoinPackUI.h"
+#include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/TicketBar.h"
@@ -16,6 +19,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();
     types.AddComponents<UI::FreeChestPackUI>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
