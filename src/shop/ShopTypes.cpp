@@ -6,6 +6,7 @@
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
+#include "shop/screens/cards/ShopChestPackUI.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
 #include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 #include "shop/screens/widgets/BadgeView.h"
@@ -20,7 +21,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
     types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();
-    types.AddComponents<UI::FreeChestPackUI>();
+    types.AddComponents<UI::ShopChestPackUI, UI::FreeChestPackUI>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

@@ -8,6 +8,7 @@
 #include "combat/gear/GearData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/chests/ChestData.h"
+#include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
 #include "shop/packs/PackPayment.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -62,7 +63,8 @@ void ShopInfoScreen::Show(const ChestPack& pack) {
     if (!ShowChest(pack.chestId))
         return;
     SetPrice(_currencyDatabase->Gem(), pack.gemPrice, false);
-    SetRewardedAllowed(pack.isRewarded);
+    // Once a UTC day, and never without server time.
+    SetRewardedAllowed(_chestPackOpening->IsRewardedAvailable(pack));
 }
 
 void ShopInfoScreen::Show(const CoinPack& pack) {

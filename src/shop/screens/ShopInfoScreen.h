@@ -15,6 +15,7 @@ namespace World { class CurrencyUtility; }
 // clang-format on
 
 namespace Shop {
+class ChestPackOpening;
 class CurrencyPackSales;
 class PackPayment;
 } // namespace Shop
@@ -72,6 +73,7 @@ private:
     Inject<IRoadUnlocks> _roadUnlocks{this};
     Inject<ShopService> _shopService{this};
     Inject<CurrencyPackSales> _sales{this};
+    Inject<ChestPackOpening> _chestPackOpening{this};
     Inject<PackPayment> _payment{this};
     Inject<World::CurrencyUtility> _currencyUtility{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};

@@ -85,6 +85,8 @@ TEST_F(ShopInfoTest, EachKindOfPackShowsItsPictureAndWhatItHolds) {
     EXPECT_THAT(Content(), ::testing::ElementsAre("300"));
     frame->Close<ShopInfoScreen>();
 
+    // A chest for an ad needs server time, to be had once a day.
+    SetServerTime();
     Open(ChestPack{
         .id = "chest_pack", .chestId = "chest_wood", .gemPrice = 30, .isRewarded = true, .label = "Wooden Chest"});
     EXPECT_TRUE(IsShown("chestGroup"));
