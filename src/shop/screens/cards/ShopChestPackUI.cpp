@@ -27,11 +27,14 @@ void ShopChestPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*/, R
     SetPriceText();
     SetButtonAction();
     badgeView->Init(_shopService->CreateBadgeData(_chestPack.badgeType, _chestPack.badgeText));
+    // A card made under a section that is already shown was enabled before it knew its pack.
+    if (GetNode().IsActiveInHierarchy())
+        StartRoutine(SetStatusRewarded());
 }
 
 void ShopChestPackUI::OnEnable() {
     if (_chestData)
-        _statusRoutine = StartRoutine(SetStatusRewarded());
+        StartRoutine(SetStatusRewarded());
 }
 
 bool ShopChestPackUI::IsRewardedAvailable() const {

@@ -50,7 +50,6 @@ private:
 
     App::ChestPack _chestPack;
     const Rewards::ChestData* _chestData = nullptr;
-    RoutineHandle _statusRoutine;
 
     DESCRIBE(ShopChestPackUI, (ShopPackUI), chestIcon, nameText, priceAmountText, paidGroup, rewardedGroup, badgeView,
              purchaseButton)
