@@ -57,7 +57,7 @@ Routine FreeChestPackUI::TimerAsync() {
 void FreeChestPackUI::ShowNoConnection() {
     // The button stays live, so that a tap can say why nothing happens.
     soldOutBadge->SetActive(true);
-    soldOutTitle->SetActive(false);
+    ShowSoldOutParts(false);
     txtTime->SetText("No Connection!");
 }
 
@@ -68,8 +68,13 @@ void FreeChestPackUI::CheckCoolDown() {
 void FreeChestPackUI::SetVisual() {
     const bool isOpen = !_freeGearChest->IsSoldOut();
     soldOutBadge->SetActive(!isOpen);
-    soldOutTitle->SetActive(true);
+    ShowSoldOutParts(true);
     btnOpenChest->interactable = isOpen;
+}
+
+void FreeChestPackUI::ShowSoldOutParts(bool visible) const {
+    for (const Ref<Node>& part : soldOutParts)
+        part->SetActive(visible);
 }
 
 void FreeChestPackUI::ClaimRewarded() {

@@ -29,6 +29,7 @@ private:
     void ShowNoConnection();
     void CheckCoolDown();
     void SetVisual();
+    void ShowSoldOutParts(bool visible) const;
     void ClaimRewarded();
     Task<> Claim();
     void OnPurchased(const RewardInfos& rewards);
@@ -41,15 +42,15 @@ private:
     Ref<Button> btnOpenChest;
     Ref<Node> soldOutBadge;
     Ref<Label> txtTime;
-    /// The badge's word for sold out, which the badge leaves out while it tells of no connection.
-    Ref<Node> soldOutTitle;
+    /// What the badge shows only when sold out, not while it tells of no connection.
+    std::vector<Ref<Node>> soldOutParts;
     Ref<Image> chestIcon;
 
     bool _isReady = false;
     bool _isConnected = false;
     RoutineHandle _timer;
 
-    DESCRIBE(FreeChestPackUI, (Component), btnOpenChest, soldOutBadge, txtTime, soldOutTitle, chestIcon)
+    DESCRIBE(FreeChestPackUI, (Component), btnOpenChest, soldOutBadge, txtTime, soldOutParts, chestIcon)
 };
 
 } // namespace Shop::UI
