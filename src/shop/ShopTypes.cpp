@@ -4,6 +4,9 @@
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/sections/ShopHorizontalSliderHandler.h"
+#include "shop/screens/sections/ShopPackContainer.h"
+#include "shop/screens/sections/TicketPackContainer.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/TicketBar.h"
@@ -15,6 +18,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::ShopPackContainer, UI::ShopHorizontalSliderHandler, UI::TicketPackContainer>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 
