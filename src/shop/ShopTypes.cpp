@@ -9,6 +9,9 @@
 #include "shop/screens/cards/ShopChestPackUI.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
 #include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
+#include "shop/screens/sections/ShopHorizontalSliderHandler.h"
+#include "shop/screens/sections/ShopPackContainer.h"
+#include "shop/screens/sections/TicketPackContainer.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/TicketBar.h"
@@ -22,6 +25,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddComponents<UI::ShopMenuScreen>();
     types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();
     types.AddComponents<UI::ShopChestPackUI, UI::FreeChestPackUI>();
+    types.AddComponents<UI::ShopPackContainer, UI::ShopHorizontalSliderHandler, UI::TicketPackContainer>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

@@ -7,6 +7,7 @@
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
+#include "menu/navigation/ShopSections.h"
 #include "menu/transitions/PreLoadingService.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -27,6 +28,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<CurrencyFlowService>();
     InstantiateAndBind<PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
+    InstantiateAndBind<ShopSections, App::IShopSections>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     InstantiateAndBind<TaskQueue>(PostRoundEndId);
