@@ -8,6 +8,16 @@
 
 namespace Shop {
 
+std::optional<std::string> ChestPackOpening::FindFault(const App::ChestPack& pack) const {
+    if (pack.id.empty())
+        return "it has no id";
+    if (!_chestDatabase->TryGetChestData(pack.chestId))
+        return fmt::format("its chest '{}' does not exist", pack.chestId);
+    if (pack.gemPrice <= 0)
+        return fmt::format("its price {} is not positive", pack.gemPrice);
+    return std::nullopt;
+}
+
 bool ChestPackOpening::IsRewardedAvailable(const App::ChestPack& pack) const {
     if (!pack.isRewarded)
         return false;

@@ -21,6 +21,10 @@ public:
     static constexpr const char* Rewarded = "rewarded";
     static constexpr const char* AnalyticsPlacement = "iap_shop";
 
+    /// Why the configuration's pack cannot be sold, if it cannot: no id, a chest that the database does not know, or a
+    /// price that is not positive.
+    std::optional<std::string> FindFault(const App::ChestPack& pack) const;
+
     /// Whether the pack can be had for an ad now: never without server time, and once a UTC day.
     bool IsRewardedAvailable(const App::ChestPack& pack) const;
 

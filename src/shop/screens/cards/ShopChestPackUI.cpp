@@ -13,15 +13,17 @@ namespace Shop::UI {
 
 void ShopChestPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*/, Ref<ShopMenuScreen> /*shopMenuScreen*/) {
     PackData = pack;
-    _chestPack = std::get<App::ChestPack>(pack);
-    _chestData = _chestDatabase->TryGetChestData(_chestPack.chestId);
-    // Checked before anything can be paid, so that no gems go for a chest that cannot be given.
-    if (!_chestData) {
-        Log::Warning("[ShopChestPackUI] Pack({}) names a chest({}) that does not exist: its card is left out",
-                     _chestPack.id, _chestPack.chestId);
+    // A bad entry of the configuration is left out before anything can be paid for it.
+    const auto* chestPack = std::get_if<App::ChestPack>(&pack);
+    const std::optional<std::string> fault =
+        chestPack ? _chestPackOpening->FindFault(*chestPack) : std::optional<std::string>{"it is of another kind"};
+    if (fault) {
+        Log::Error("The shop leaves out the pack '{}': {}", chestPack ? chestPack->id : "", *fault);
         GetNode().Destroy();
         return;
     }
+    _chestPack = *chestPack;
+    _chestData = _chestDatabase->GetChestData(_chestPack.chestId);
     SetChestIcon();
     SetNameText();
     SetPriceText();

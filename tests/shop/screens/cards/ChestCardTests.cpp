@@ -99,12 +99,20 @@ TEST_F(ChestCardTest, TheAdClaimIsOfferedWithServerTimeOnceADay) {
     EXPECT_TRUE(IsShown(*card, "paidGroup"));
 }
 
-TEST_F(ChestCardTest, APackOfAnUnknownChestHasNoCard) {
+TEST_F(ChestCardTest, ABadPackFromTheBackendHasNoCard) {
     ChestPack unknown = Golden();
     unknown.chestId = "chest_of_nothing";
-    const Ref<Node> card = MakeCard(unknown);
-    EXPECT_FALSE(card);
-    EXPECT_EQ(TakeWarnings().size(), 1u);
+    ChestPack free = Golden();
+    free.gemPrice = 0;
+    ChestPack negative = Golden();
+    negative.gemPrice = -70;
+    ChestPack nameless = Golden();
+    nameless.id.clear();
+    for (const ChestPack& pack : {unknown, free, negative, nameless}) {
+        SCOPED_TRACE(pack.chestId + " " + std::to_string(pack.gemPrice));
+        EXPECT_FALSE(MakeCard(pack));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
 }
 
 } // namespace
