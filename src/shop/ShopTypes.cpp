@@ -1,6 +1,7 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/widgets/RarityView.h"
@@ -11,6 +12,7 @@ namespace Shop {
 void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
+    types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");
     types.AddComponents<TicketBar, Main::Shop::UI::RarityView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }

@@ -29,6 +29,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Shop::ShopUtility>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
+    Bind(shopSettingsData);
     InstantiateAndBind<TaskQueue>(PostRoundEndId);
     _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
 
