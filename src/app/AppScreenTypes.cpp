@@ -37,8 +37,8 @@ void RegisterAppScreenTypes(TypeRegistry& types) {
                         SettingsMenuScreen, SupportController, ToggleButton>();
     types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
     types.AddComponents<Zemi::UI::NestedContentSizeFitter, PreloaderView, RotateOverTime, UIRotate, WorldTargetPin>();
-    types.AddComponents<Main::MaskTutorialController, Main::Shop::UI::UIDragHandler, Main::Shop::UI::UIPointerHandler,
-                        Main::Shop::UI::TutorialHandController>();
+    types.AddComponents<Main::MaskTutorialController, Shop::UI::UIDragHandler, Shop::UI::UIPointerHandler,
+                        Shop::UI::TutorialHandController>();
 }
 
 } // namespace App

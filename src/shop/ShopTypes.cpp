@@ -4,8 +4,10 @@
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
-#include "shop/widgets/RarityView.h"
-#include "shop/widgets/TicketBar.h"
+#include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/RarityView.h"
+#include "shop/screens/widgets/TicketBar.h"
 
 namespace Shop {
 
@@ -13,7 +15,8 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");
-    types.AddComponents<TicketBar, Main::Shop::UI::RarityView>();
+    types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
+    types.AddComponents<UI::ShopMenuScreen>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

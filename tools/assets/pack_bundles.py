@@ -42,11 +42,12 @@ def pack(name, files, assets, downloads, listing):
 
 
 # The folders whose assets the game asks for by key, with the extension of their files and the folder of their asset
-# names (sprites are named without "sprites/").
+# names (sprites are named without "sprites/"; a badge's look by its name alone).
 ADDRESSABLE_FOLDERS = {
     "characters": (".xml", "characters"),
     "sprites/costumes": (".svg", "costumes"),
     "sprites/shop": (".svg", "shop"),
+    "badges": (".json", ""),
 }
 
 
@@ -55,10 +56,10 @@ def catalogue(bundles, assets):
     entries = {}
     for folder, (extension, named) in ADDRESSABLE_FOLDERS.items():
         for file in sorted((assets / folder).glob("*" + extension)):
-            key = f"{named}/{file.stem}"
+            key = f"{named}/{file.stem}" if named else file.stem
             path = f"{folder}/{file.stem}{extension}"
             holders = [name for name, bundle in bundles.items() if path in bundle["files"]]
-            entry = {"asset": key, "labels": [named, *holders]}
+            entry = {"asset": key, "labels": [named or folder, *holders]}
             if holders:
                 entry["bundle"] = holders[0]
             entries[key] = entry

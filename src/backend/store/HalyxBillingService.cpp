@@ -41,7 +41,7 @@ Task<> HalyxBillingService::RefreshCatalog() {
     try {
         co_await BuildProductList();
         VornLog::Log(TAG, "Catalog Refreshed!");
-        OnCatalogRefresh();
+        OnCatalogRefresh.Raise();
     } catch (const std::exception& error) {
         VornLog::Log(TAG, "Catalog Refresh Exception : {}", error.what());
     }

@@ -8,7 +8,8 @@ namespace VornGames::Framework::VornHalyx {
 /// answer is empty.
 class IIAPProvider {
 public:
-    Callback<> OnCatalogRefresh;
+    /// Raised each time the catalogue has been fetched again.
+    Event<> OnCatalogRefresh;
 
     virtual ~IIAPProvider() = default;
 

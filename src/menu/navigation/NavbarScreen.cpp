@@ -9,6 +9,7 @@
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "shop/screens/ShopMenuScreen.h"
 
 namespace Main {
 
@@ -102,12 +103,13 @@ void NavbarScreen::GearToggled(bool on) {
     Switch<Combat::GearMenuScreen>(*_uiFrame, on);
 }
 
-// The customization, store and challenges screens are yet to come: their tabs lock and unlock, and switch the others
-// off.
+void NavbarScreen::StoreToggled(bool on) {
+    Switch<Shop::UI::ShopMenuScreen>(*_uiFrame, on);
+}
+
+// The customization and challenges screens are yet to come: their tabs lock and unlock, and switch the others off.
 
 void NavbarScreen::CustomizationToggled(bool) {}
-
-void NavbarScreen::StoreToggled(bool) {}
 
 void NavbarScreen::ChallengesToggled(bool) {}
 

@@ -1,7 +1,9 @@
 #include "shop/catalogue/ShopService.h"
 
+#include "app/components/ui/BadgeVisual.h"
 #include "app/configs/ShopConfigs.h"
 #include "backend/store/IIAPProvider.h"
+#include "content/providers/AddressableProviderBase.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 
@@ -9,6 +11,9 @@ namespace Shop {
 namespace {
 
 namespace VornLog = VornGames::Framework::Common::VornLog;
+
+constexpr double ProductSpriteTimeout = 5;
+constexpr double BadgeVisualTimeout = 30;
 
 template <class Pack>
 IShopPacks ToShopPacks(const std::vector<Pack>& packs) {
@@ -54,6 +59,18 @@ void ShopService::AddFreeItemCount(const IShopPack& pack) {
 void ShopService::RemoveFreeItemCount(const IShopPack& pack) {
     std::erase(_freePacks, pack);
     FreeItemCountChanged.Raise(GetFreeItemCount());
+}
+
+Task<const Sprite*> ShopService::GetProductSprite(std::string key, Ref<Node> parent, CancellationToken token) {
+    co_return co_await _addressableProviderBase->LoadAsync<Sprite>(std::move(key), std::move(parent), std::move(token),
+                                                                   false, ProductSpriteTimeout);
+}
+
+Task<const App::BadgeVisual*> ShopService::LoadBadgeVisual(BadgeData badge, Ref<Node> parent, CancellationToken token) {
+    if (!badge.Valid)
+        co_return nullptr;
+    co_return co_await _addressableProviderBase->LoadAsync<App::BadgeVisual>(
+        badge.Visual, std::move(parent), std::move(token), false, BadgeVisualTimeout);
 }
 
 void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {

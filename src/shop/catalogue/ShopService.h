@@ -7,7 +7,8 @@
 #include <variant>
 
 // clang-format off
-namespace App { class ShopConfigs; }
+namespace App { class ShopConfigs; struct BadgeVisual; }
+namespace Content { class AddressableProviderBase; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
@@ -47,6 +48,19 @@ public:
     void AddFreeItemCount(const IShopPack& pack);
     void RemoveFreeItemCount(const IShopPack& pack);
 
+    /// A badge with both a type and a text, or one that is not shown.
+    static BadgeData CreateBadgeData(const std::string& badgeType, const std::string& badgeText) {
+        return BadgeData::Create(badgeType, badgeText);
+    }
+
+    // Artwork by its key in the content catalogue, counted against `parent`: null when it is missing, or did not come
+    // in time.
+
+    /// Within 5 seconds.
+    Task<const Sprite*> GetProductSprite(std::string key, Ref<Node> parent, CancellationToken token);
+    /// The look of a valid badge, within 30 seconds.
+    Task<const App::BadgeVisual*> LoadBadgeVisual(BadgeData badge, Ref<Node> parent, CancellationToken token);
+
     /// Nothing until an event has been set.
     const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }
     /// The id of that event; empty without one.
@@ -70,6 +84,7 @@ private:
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<ShopConfigs> _shopConfigs{this};
+    Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
     std::vector<Product> _products;
     DailyOfferEvent _offerEvent;

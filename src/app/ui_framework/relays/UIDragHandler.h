@@ -3,7 +3,7 @@
 #include "app/Prelude.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 
-namespace Main::Shop::UI {
+namespace Shop::UI {
 
 /// Passes on the drags that land on its rectangle, for those who would rather subscribe than be a drag handler.
 class UIDragHandler final : public Component, public IDragHandler {
@@ -19,4 +19,4 @@ public:
     DESCRIBE(UIDragHandler, (Component))
 };
 
-} // namespace Main::Shop::UI
+} // namespace Shop::UI

@@ -3,7 +3,7 @@
 #include "app/Prelude.h"
 #include "engine/ui/pointer/PointerHandlers.h"
 
-namespace Main::Shop::UI {
+namespace Shop::UI {
 
 /// Passes on the presses that land on its rectangle, for those who would rather subscribe than be a pointer handler.
 class UIPointerHandler final : public Component, public IPointerHandler {
@@ -19,4 +19,4 @@ public:
     DESCRIBE(UIPointerHandler, (Component))
 };
 
-} // namespace Main::Shop::UI
+} // namespace Shop::UI

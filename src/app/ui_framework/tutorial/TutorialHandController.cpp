@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 
-namespace Main::Shop::UI {
+namespace Shop::UI {
 
 void TutorialHandController::OnEnable() {
     handImage->GetNode().SetLocalScale(Vec3{1});
@@ -38,4 +38,4 @@ void TutorialHandController::LateUpdate() {
         pivot->SetPosition(followTarget->GetPosition());
 }
 
-} // namespace Main::Shop::UI
+} // namespace Shop::UI

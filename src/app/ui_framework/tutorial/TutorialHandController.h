@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 
-namespace Main::Shop::UI {
+namespace Shop::UI {
 
 /// A pointing hand that presses, again and again, for as long as it is switched on: it sinks into the press, shows
 /// the tap, and lifts again to hover. It can keep over a moving target.
@@ -37,4 +37,4 @@ private:
              tapScale, pivot, tapObject, followTarget, follow)
 };
 
-} // namespace Main::Shop::UI
+} // namespace Shop::UI

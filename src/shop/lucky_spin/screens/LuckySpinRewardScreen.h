@@ -9,7 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "rewards/customization/CosmeticData.h"
-#include "shop/widgets/RarityView.h"
+#include "shop/screens/widgets/RarityView.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
@@ -103,7 +103,7 @@ private:
     Ref<Animator> lockAnimator;
     const AnimationClip* lockOpenClip = nullptr;
     Ref<Node> lockShine;
-    Ref<Main::Shop::UI::RarityView> rarityView;
+    Ref<Shop::UI::RarityView> rarityView;
     Ref<Node> customizationGroup;
     Ref<Node> costumeGroup;
     Ref<Node> trailGroup;

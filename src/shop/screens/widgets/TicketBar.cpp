@@ -1,4 +1,4 @@
-#include "shop/widgets/TicketBar.h"
+#include "shop/screens/widgets/TicketBar.h"
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/features/IRoadUnlocks.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "rewards/customization/CosmeticData.h"
 
-namespace Main::Shop::UI {
+namespace Shop::UI {
 
 /// A cosmetic's rarity, as its name on a background of that rarity.
 class RarityView : public Component {
@@ -19,4 +19,4 @@ private:
     DESCRIBE(RarityView, (Component), _backgrounds, _imgBg, _txtLabel)
 };
 
-} // namespace Main::Shop::UI
+} // namespace Shop::UI

@@ -1,8 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "rewards/RewardsTest.h"
 #include "shop/currency/CurrencyRefillManager.h"
-#include "shop/widgets/RarityView.h"
-#include "shop/widgets/TicketBar.h"
+#include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/RarityView.h"
+#include "shop/screens/widgets/TicketBar.h"
 
 namespace Shop {
 namespace {
@@ -48,9 +49,24 @@ TEST_F(ShopWidgets, TheTicketBarIsHiddenUntilChallengesOpen) {
 
 TEST_F(ShopWidgets, ARarityShowsItsNameOnItsOwnBackground) {
     const Ref<Node> root = Make("screens/parts/RarityTag");
-    root->GetComponent<Main::Shop::UI::RarityView>()->Init(CustomizationSystem::CosmeticRarity::Legendary);
+    root->GetComponent<Shop::UI::RarityView>()->Init(CustomizationSystem::CosmeticRarity::Legendary);
     EXPECT_EQ(TextOf(*root, "label"), "Legendary");
     EXPECT_EQ(root->Find("background")->GetComponent<Image>()->GetSprite()->GetAssetName(), "ui/rarity/legendary");
+}
+
+TEST_F(ShopWidgets, ABadgeShowsItsKindWithItsTextAndTakesItsLookFromTheCatalogue) {
+    const Ref<Node> root = Make("screens/shop/parts/Badge");
+    const Ref<UI::BadgeView> badge = root->GetComponent<UI::BadgeView>();
+
+    badge->Init(BadgeData::Create("badge_gold_rounded", "Best value"));
+    EXPECT_TRUE(root->Find("roundedBadge")->IsActive());
+    EXPECT_FALSE(root->Find("flatBadge")->IsActive());
+    EXPECT_EQ(TextOf(*root, "roundedText"), "Best\nvalue") << "a seal has a word on each line";
+    RunFor(0.5);
+    EXPECT_EQ(root->Find("roundedBadge")->GetComponent<Image>()->GetSprite()->GetAssetName(), "ui/badges/rounded_gold");
+
+    badge->Init(BadgeData::Create("badge_red_flat", ""));
+    EXPECT_FALSE(root->IsActive()) << "a badge without a text is not shown";
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Prelude.h"
+
+namespace App {
+
+/// The shop's sections that the rest of the menu sends a player to.
+enum class ShopSection { Coin, Gem, Ticket, Chest, Offer };
+
+/// Takes the player to a section of the shop: the navigation bar switches to the store tab, which opens the shop, and
+/// the shop scrolls there. The menu answers it, as it holds both; in a match nothing is bound, so ask for it when it is
+/// needed, with `InjectionContainer::GetInjector().Get<App::IShopSections>()`.
+class IShopSections {
+public:
+    virtual ~IShopSections() = default;
+
+    virtual void OpenAt(ShopSection section) = 0;
+};
+
+} // namespace App

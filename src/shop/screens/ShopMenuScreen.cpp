@@ -1,0 +1,139 @@
+#include "shop/screens/ShopMenuScreen.h"
+
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
+#include "content/addressables/IAddressableService.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "shop/catalogue/ShopService.h"
+
+namespace Shop::UI {
+namespace {
+
+// Seconds of game time.
+constexpr double FrameworkTimeout = 5;
+/// Sections that take longer fill in while the player looks.
+constexpr double SectionsTimeout = 10;
+
+Task<> Until(std::function<bool()> condition, CancellationToken token) {
+    co_await Wait::Until(std::move(condition), std::move(token));
+}
+
+Ref<IShopPackContainer> FindSection(const Ref<Node>& node) {
+    if (!node)
+        return nullptr;
+    for (const Ref<Component>& component : node->GetComponents<Component>())
+        if (Ref<IShopPackContainer> section = component.As<IShopPackContainer>())
+            return section;
+    return nullptr;
+}
+
+} // namespace
+
+void ShopMenuScreen::OnCreated() {
+    // A touch takes over from a scroll that another screen asked for.
+    scrollRect->OnTouched.Subscribe(this, &ShopMenuScreen::StopScrolling);
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+void ShopMenuScreen::OnReady() {
+    if (std::exchange(_isStarted, true))
+        return;
+    StartUp().Forget();
+}
+
+Task<> ShopMenuScreen::StartUp() {
+    CollectSections();
+    for (const Ref<IShopPackContainer>& section : _shopPackContainers)
+        section->GetSectionObject().SetActive(false);
+
+    const Task<> framework = Until([this] { return _vornFrameworkGateway->IsReady(); }, GetDestroyToken());
+    co_await Wait::Seconds(FrameworkTimeout).OrDone(framework);
+    if (!framework.IsDone()) {
+        Log::Warning("The shop stays empty: the framework was not ready within {} s", FrameworkTimeout);
+        co_return;
+    }
+    co_await Wait::Until([this] { return _addressableService->IsCatalogReady(); });
+
+    std::vector<Task<>> sections;
+    for (const Ref<IShopPackContainer>& section : _shopPackContainers) {
+        InjectionContainer::GetInjector().Inject(section);
+        sections.push_back(InitSection(section));
+    }
+    co_await Wait::Seconds(SectionsTimeout).OrDone(WhenAll(std::move(sections)));
+
+    co_await Wait::EndOfFrame();
+    RebuildLayout();
+    _isReady = true;
+}
+
+void ShopMenuScreen::CollectSections() {
+    _shopPackContainers.clear();
+    for (const Ref<Node>& node : {shopBundleContainer, luckySpinPackContainer, offerPackContainer, gemPackContainer,
+                                  coinPackContainer, ticketPackContainer, chestPackContainer}) {
+        if (Ref<IShopPackContainer> section = FindSection(node))
+            _shopPackContainers.push_back(std::move(section));
+        else if (node)
+            node->SetActive(false);
+    }
+}
+
+Task<> ShopMenuScreen::InitSection(Ref<IShopPackContainer> section) {
+    co_await section->Init(loadingScreen, this);
+    RebuildLayout();
+}
+
+void ShopMenuScreen::OnOpened() {
+    scrollRect->SetNormalizedPosition(1);
+    for (const Ref<IShopPackContainer>& section : _shopPackContainers)
+        if (section)
+            section->Refresh();
+    RebuildLayout();
+}
+
+void ShopMenuScreen::OnClosed() {
+    StopScrolling();
+    OnClose.Raise();
+}
+
+Task<> ShopMenuScreen::ScrollToSection(Ref<Node> section) {
+    co_await Wait::Until([this] { return _isReady; });
+    if (!section)
+        co_return;
+    const float target = GetNormalizedPositionByIndex(section->GetSiblingIndex());
+    const float duration =
+        std::max(minScrollDuration, std::abs(scrollRect->GetNormalizedPosition() - target) * scrollDuration);
+    AnimateScrollRect(target, duration);
+    co_await Wait::Seconds(duration);
+}
+
+float ShopMenuScreen::GetNormalizedPositionByIndex(int index) {
+    RectTransform& content = scrollRect->GetContent();
+    const Node& contentNode = content.GetNode();
+    if (index < 0 || index >= contentNode.GetChildCount()) {
+        Log::Error("Invalid parameters.");
+        return 0;
+    }
+    RebuildLayout();
+    const float range = scrollRect->GetRange();
+    // Content that fits the view has nowhere to scroll to.
+    if (range <= 0)
+        return 1;
+    RectTransform& target = *contentNode.GetChild(index).GetComponent<RectTransform>();
+    const float offset = scrollRect->FindPositionOf(target);
+    return 1 - std::clamp(offset / range, 0.0f, 1.0f);
+}
+
+void ShopMenuScreen::AnimateScrollRect(float position, float duration) {
+    scrollRect->ScrollTo(scrollRect->GetRange() * (1 - position), duration, Ease::InOutQuad).Forget();
+}
+
+void ShopMenuScreen::StopScrolling() const {
+    if (scrollRect && scrollRect->IsGliding())
+        scrollRect->StopMovement();
+}
+
+void ShopMenuScreen::RebuildLayout() const {
+    scrollRect->GetContent().RebuildNow();
+}
+
+} // namespace Shop::UI
