@@ -5,6 +5,10 @@
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/cards/ShopBundleUIElement.h"
+#include "shop/screens/cards/ShopGemPackUIElement.h"
+#include "shop/screens/sections/ShopBundleContainer.h"
+#include "shop/screens/widgets/RewardView.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/TicketBar.h"
@@ -17,6 +21,8 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::IAPPackContainer, UI::ShopBundleContainer, UI::ShopGemPackUIElement,
+                        UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

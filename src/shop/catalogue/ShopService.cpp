@@ -89,6 +89,8 @@ void ShopService::OnReady() {
 
 Task<> ShopService::InitializeAsync() {
     co_await Wait::Until([this] { return _gateway->IsReady() && IsStoreReady(); });
+    // Before any card subscribes, so that a card that looks for its product on a refresh finds the new catalogue.
+    _gateway->Services.IAP->OnCatalogRefresh.Subscribe(this, &ShopService::ParseProducts);
     ParseProducts();
     _isReady = true;
 }
