@@ -8,9 +8,9 @@
 #include "shop/screens/cards/ShopBundleUIElement.h"
 #include "shop/screens/cards/ShopGemPackUIElement.h"
 #include "shop/screens/sections/ShopBundleContainer.h"
-#include "shop/screens/widgets/RewardView.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
+#include "shop/screens/widgets/RewardView.h"
 #include "shop/screens/widgets/TicketBar.h"
 
 namespace Shop {

@@ -1,5 +1,5 @@
-#include "backend/store/IIAPProvider.h"
 #include "rewards/RewardsTest.h"
+#include "shop/FakeStore.h"
 #include "shop/catalogue/ShopUIExtensions.h"
 #include "shop/catalogue/ShopUtility.h"
 
@@ -8,31 +8,14 @@ namespace {
 
 using namespace VornGames::Framework::VornHalyx;
 using ::testing::ElementsAre;
+using Testing::FakeStore;
 using ::testing::Field;
-
-class FakeStore : public Object, public IIAPProvider {
-public:
-    std::vector<HalyxIAPProduct> products;
-
-    bool IsReady() const override { return !products.empty(); }
-    const std::vector<HalyxIAPProduct>& GetAllProducts() const override { return products; }
-
-private:
-    Task<> RefreshCatalog() override { co_return; }
-    std::optional<HalyxIAPProduct> GetProduct(std::string_view) const override { return {}; }
-    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string&, std::string_view) const override {
-        return {};
-    }
-    std::string GetLocalizedProductPriceString(std::string_view) const override { return {}; }
-    float GetLocalizedProductPrice(std::string_view) const override { return 0; }
-    std::string GetLocalizedCurrencyCode(std::string_view) const override { return {}; }
-};
 
 class CatalogueTest : public Testing::RewardsTest {
 protected:
     static Ref<ShopService> Service() { return Get<ShopService>(); }
 
-    void OpenStore(std::string_view products) {
+    Ref<FakeStore> OpenStore(std::string_view products) {
         const auto store = Scope().Create<FakeStore>();
         Get<VornGames::Framework::IVornFrameworkGateway>()->Services.IAP = store;
         Step(2);
@@ -41,6 +24,7 @@ protected:
             store->products.emplace_back(product);
         Step(2);
         EXPECT_TRUE(Service()->IsReady());
+        return store;
     }
 
     static void SetOffers(std::string eventId, int priority, std::string_view config) {
@@ -85,6 +69,16 @@ TEST_F(CatalogueTest, ListsProductsFromTheCheapest) {
     const auto named = [](const char* id) { return Field(&Product::productID, id); };
     EXPECT_THAT(Service()->GetProductsByType(ProductType::GemPack),
                 ElementsAre(named("cheap"), named("money"), named("dear")));
+}
+
+TEST_F(CatalogueTest, ACatalogueFetchedAgainReplacesTheOldOne) {
+    const Ref<FakeStore> store = OpenStore(R"([
+        {"virtualProductName": "kept", "items": {"gem": 5}, "properties": {"type": "chest", "iap": "0", "price": "5"}},
+        {"virtualProductName": "dropped", "items": {"gem": 5}, "properties": {"type": "chest", "iap": "0", "price": "5"}}])");
+    store->products.pop_back();
+    store->OnCatalogRefresh.Raise();
+    EXPECT_THAT(Service()->GetProducts(), ElementsAre(Field(&Product::productID, "kept")));
+    EXPECT_FALSE(Service()->GetProductById("dropped"));
 }
 
 TEST_F(CatalogueTest, CountsEachFreePackOnce) {
