@@ -44,6 +44,7 @@ def pack(name, files, assets, downloads):
 ADDRESSABLE_FOLDERS = {
     "characters": (".xml", "characters"),
     "sprites/costumes": (".svg", "costumes"),
+    "sprites/shop": (".svg", "shop"),
     "badges": (".json", ""),
 }
 
