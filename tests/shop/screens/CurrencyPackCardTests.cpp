@@ -6,6 +6,7 @@
 #include "shop/packs/ShopDay.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
+#include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 
 namespace Shop::UI {
 namespace {
@@ -25,10 +26,9 @@ protected:
         Step(2);
     }
 
-    Ref<ShopCoinPackUI> MakeCard(const CoinPack& pack) {
-        const Ref<ShopCoinPackUI> card = Assets::Get<Template>("screens/shop/cards/CoinPackCard")
-                                             .Instantiate(&frame->GetCanvasRoot())
-                                             ->GetComponent<ShopCoinPackUI>();
+    template <class Card = ShopCoinPackUI>
+    Ref<Card> MakeCard(const IShopPack& pack, std::string_view name = "screens/shop/cards/CoinPackCard") {
+        const Ref<Card> card = Assets::Get<Template>(name).Instantiate(&frame->GetCanvasRoot())->GetComponent<Card>();
         InjectionContainer::GetInjector().Inject(card);
         card->Init(pack, nullptr, nullptr);
         Step(2);
@@ -108,9 +108,16 @@ TEST_F(CurrencyPackCardTest, WithoutServerTimeAFreePackIsNeitherClaimedNorOffere
 TEST_F(CurrencyPackCardTest, ABadPackIsLeftOutBeforeAnythingIsPaid) {
     CoinPack pack = Pile(false);
     pack.gemPrice = -10;
-    const Ref<ShopCoinPackUI> card = MakeCard(pack);
+    EXPECT_FALSE(MakeCard(pack));
     EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_FALSE(card);
+
+    CurrencyPack gems = Pile(false);
+    gems.currencyUid = "gem";
+    EXPECT_FALSE(MakeCard<ShopCurrencyTicketPackUI>(gems, "screens/shop/cards/TicketPackCard"))
+        << "a pack of gems in the ticket list";
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    gems.currencyUid = "ticket";
+    EXPECT_TRUE(MakeCard<ShopCurrencyTicketPackUI>(gems, "screens/shop/cards/TicketPackCard"));
 }
 
 } // namespace
