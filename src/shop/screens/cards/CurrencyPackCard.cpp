@@ -24,26 +24,23 @@ Task<> UntilReady(Ref<VornGames::Framework::IVornFrameworkGateway> gateway) {
 
 } // namespace
 
-void CurrencyPackCard::Init(const IShopPack& pack, Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) {
+/// These cards load only their own picture, so the shop's loading overlay is not theirs to show.
+void CurrencyPackCard::Init(const IShopPack& pack, Ref<Node>, Ref<ShopMenuScreen> shopMenuScreen) {
     PackData = pack;
-    SetUp(std::move(loadingScreen), std::move(shopMenuScreen)).Forget();
+    SetUp(std::move(shopMenuScreen)).Forget();
 }
 
-Task<> CurrencyPackCard::SetUp(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) {
+Task<> CurrencyPackCard::SetUp(Ref<ShopMenuScreen> shopMenuScreen) {
     co_await Wait::Until([this] { return _isReady; }, _cts.GetToken());
-    _loadingScreen = std::move(loadingScreen);
     _shopMenuScreen = std::move(shopMenuScreen);
 
     // A bad entry of the configuration is left out before anything can be paid for it.
-    const CurrencyPack* pack = ReadPack(PackData);
-    const std::optional<std::string> fault =
-        pack ? CurrencyPackSales::FindFault(*pack, GetCurrency()) : std::optional<std::string>{"it is of another kind"};
-    if (fault) {
-        Log::Error("The shop leaves out the pack '{}': {}", pack ? pack->id : "", *fault);
+    if (const std::optional<std::string> fault = FindFault()) {
+        Log::Error("The shop leaves out a card: {}", *fault);
         GetNode().Destroy();
         co_return;
     }
-    _pack = *pack;
+    _pack = *ReadPack(PackData);
 
     badgeView->Init(_shopService->CreateBadgeData(_pack.badgeType, _pack.badgeText));
     packLabelText->SetText(_pack.label);
@@ -55,6 +52,17 @@ Task<> CurrencyPackCard::SetUp(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shop
     SetStatusFree().Forget();
     if (_sales->IsFreeAvailable(_pack))
         _shopService->AddFreeItemCount(PackData);
+}
+
+std::optional<std::string> CurrencyPackCard::FindFault() const {
+    const CurrencyPack* pack = ReadPack(PackData);
+    if (!pack)
+        return "its pack is of another kind";
+    if (!FindCurrency())
+        return fmt::format("the card of the pack '{}' names no currency", pack->id);
+    if (std::optional<std::string> fault = CurrencyPackSales::FindFault(*pack, *FindCurrency()))
+        return fmt::format("the pack '{}': {}", pack->id, *fault);
+    return std::nullopt;
 }
 
 void CurrencyPackCard::OnEnable() {

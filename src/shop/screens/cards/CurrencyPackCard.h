@@ -46,7 +46,8 @@ public:
 protected:
     /// Nothing for a pack of another kind.
     virtual const CurrencyPack* ReadPack(const IShopPack& pack) const = 0;
-    virtual const CurrencyData& GetCurrency() const = 0;
+    /// Null when the template names none.
+    virtual const CurrencyData* FindCurrency() const = 0;
     /// Where a grant goes in analytics, by how the pack was got: "paid", "rewarded" or the free claim's type.
     virtual std::string GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const = 0;
     virtual const char* GetFreePurchaseType() const = 0;
@@ -55,7 +56,10 @@ protected:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
 
 private:
-    Task<> SetUp(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen);
+    Task<> SetUp(Ref<ShopMenuScreen> shopMenuScreen);
+    std::optional<std::string> FindFault() const;
+    /// Once the set-up has found it.
+    const CurrencyData& GetCurrency() const { return *FindCurrency(); }
     Task<> LoadIcon();
     Task<> SetStatusFree();
     void SetPurchaseObjectStatuses(bool isFreeAvailable);
@@ -92,7 +96,6 @@ private:
 
     CurrencyPack _pack;
     Ref<ShopMenuScreen> _shopMenuScreen;
-    Ref<Node> _loadingScreen;
     /// Ends the card's own waits when it goes.
     CancellationSource _cts;
     bool _isReady = false;

@@ -8,7 +8,7 @@ namespace Shop::UI {
 class ShopCoinPackUI : public CurrencyPackCard {
 protected:
     const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CoinPack>(&pack); }
-    const CurrencyData& GetCurrency() const override { return *_currencyDatabase->Gold(); }
+    const CurrencyData* FindCurrency() const override { return _currencyDatabase->Gold(); }
     std::string GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const override;
     const char* GetFreePurchaseType() const override { return "free"; }
     int GetFlowAmount(int amount) const override;

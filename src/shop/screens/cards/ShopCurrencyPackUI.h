@@ -9,7 +9,7 @@ namespace Shop::UI {
 class ShopCurrencyPackUI : public CurrencyPackCard {
 protected:
     const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CurrencyPack>(&pack); }
-    const CurrencyData& GetCurrency() const override { return *currencyData; }
+    const CurrencyData* FindCurrency() const override { return currencyData; }
     std::string GetPlacement(const CurrencyPack&, std::string_view) const override { return analyticsPlacement; }
     const char* GetFreePurchaseType() const override { return "purchase-free"; }
     int GetFlowAmount(int) const override { return CurrencyPackSales::CurrencyFlowAmount; }
