@@ -31,6 +31,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<ShopSections, App::IShopSections>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
+    Bind(shopSettingsData);
     InstantiateAndBind<TaskQueue>(PostRoundEndId);
     _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
 

@@ -3,6 +3,7 @@
 #include "app/features/IRoadUnlocks.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "shop/catalogue/ShopSettingsData.h"
 
 namespace Shop {
 namespace {
@@ -36,6 +37,10 @@ bool ShopUtility::IsAvailableShopBundle(const Product& product) const {
             reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::CostumeFragment;
         return isCostume && _customizationService->HasCostume(reward.id);
     });
+}
+
+const Template* ShopUtility::GetFallbackShopUI(ProductType productType) const {
+    return _shopSettings->FallBackUIElements.GetOr(productType, nullptr);
 }
 
 bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {

@@ -6,6 +6,7 @@
 namespace App { struct FeatureDatabase; }
 namespace CustomizationSystem { class CustomizationService; }
 namespace App { class IRoadUnlocks; }
+namespace Shop { struct ShopSettingsData; }
 // clang-format on
 
 namespace Shop {
@@ -23,6 +24,8 @@ public:
     bool IsAvailable(ShopCardKind card, const IShopPack& pack) const;
     /// Not once the player has a costume that is in it.
     bool IsAvailableShopBundle(const Product& product) const;
+    /// The packaged card of that kind of store product; null for a kind that has none.
+    const Template* GetFallbackShopUI(ProductType productType) const;
 
 private:
     bool IsAvailableLuckySpin(const LuckySpinPack& pack) const;
@@ -32,6 +35,7 @@ private:
     Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const FeatureDatabase> _featureDatabase{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<const ShopSettingsData> _shopSettings{this};
 };
 
 } // namespace Shop
