@@ -54,6 +54,8 @@
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Composition {
@@ -165,6 +167,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
+    InstantiateAndBind<Shop::CurrencyPackSales>();
+    InstantiateAndBind<Shop::PackPayment>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<World::CurrencyUtility>();

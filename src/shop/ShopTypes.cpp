@@ -4,8 +4,11 @@
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/ShopBundleUIElement.h"
+#include "shop/screens/cards/ShopCoinPackUI.h"
+#include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 #include "shop/screens/cards/ShopGemPackUIElement.h"
 #include "shop/screens/sections/ShopBundleContainer.h"
 #include "shop/screens/sections/ShopHorizontalSliderHandler.h"
@@ -27,6 +30,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddComponents<UI::ShopPackContainer, UI::ShopHorizontalSliderHandler, UI::TicketPackContainer>();
     types.AddComponents<UI::IAPPackContainer, UI::ShopBundleContainer, UI::ShopGemPackUIElement,
                         UI::ShopBundleUIElement, UI::RewardView>();
+    types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
 }
 

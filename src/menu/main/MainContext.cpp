@@ -2,13 +2,13 @@
 
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/shell/sequencing/TaskQueue.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "menu/debug/DebugChestOptions.h"
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
 #include "menu/navigation/ShopSections.h"
-#include "menu/transitions/PreLoadingService.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -26,7 +26,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<RoundEndSequenceManager>();
     InstantiateAndBind<Rewards::FallbackRewardService>();
     InstantiateAndBind<CurrencyFlowService>();
-    InstantiateAndBind<PreLoadingService>();
+    InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
     Bind(roundEndDatabase);

@@ -1,10 +1,12 @@
 #include "shop/screens/sections/IAPPackContainer.h"
 
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "content/providers/AddressableShopUIElementProvider.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/catalogue/ShopUtility.h"
+#include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/ShopUIElement.h"
 
 namespace Shop::UI {
@@ -30,11 +32,21 @@ Task<> IAPPackContainer::PopulateIAPPacks() {
     int order = 0;
     for (const Product& product : products) {
         if (_shopUtility->IsAvailableShopBundle(product))
-            LoadUiElement(product, order++).Forget();
+            HandOut(product, order++);
     }
     Refresh();
     co_await Wait::EndOfFrame(GetDestroyToken());
     GetNode().GetComponent<RectTransform>()->RebuildNow();
+}
+
+void IAPPackContainer::HandOut(const Product& product, int order) {
+    std::function<Task<>()> load = [this, product, order] { return LoadUiElement(product, order); };
+    if (!_preLoadingService) {
+        load().Forget();
+        return;
+    }
+    _preLoadingService->AddLoadTask(std::move(load),
+                                    [screen = _shopMenuScreen] { return screen && screen->IsOpened(); });
 }
 
 Task<> IAPPackContainer::LoadUiElement(Product product, int order) {

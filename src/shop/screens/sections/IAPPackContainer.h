@@ -5,6 +5,7 @@
 
 // clang-format off
 namespace Content { class AddressableShopUIElementProvider; }
+namespace Kto::UI { class PreLoadingService; }
 namespace Shop { class ShopService; class ShopUtility; }
 // clang-format on
 
@@ -38,6 +39,8 @@ protected:
 
 private:
     Task<> PopulateIAPPacks();
+    /// The load runs behind the loading overlay while the shop is open, where the menu has one.
+    void HandOut(const Product& product, int order);
     Task<> LoadUiElement(Product product, int order);
     /// Null when the product's own card is not to be had.
     Task<const Template*> LoadCardTemplate(std::string visual);
@@ -47,6 +50,7 @@ private:
     Inject<ShopService> _shopService{this};
     Inject<ShopUtility> _shopUtility{this};
     Inject<Content::AddressableShopUIElementProvider> _addressableShopUIElementProvider{this};
+    Inject<Kto::UI::PreLoadingService> _preLoadingService{this};
 
     Ref<Node> _loadingScreen;
     Ref<ShopMenuScreen> _shopMenuScreen;
