@@ -89,6 +89,10 @@ TEST_F(ShopSectionTest, TicketsWaitForChallengesAndGoWhenTheyCloseAgain) {
     EXPECT_TRUE(tickets->GetNode().IsActiveInHierarchy());
 
     SetTrophies(0);
+    tickets->GetNode().SetActive(false);
+    tickets->GetNode().SetActive(true);
+    Step();
+    EXPECT_FALSE(tickets->GetNode().IsActive()) << "shown again, it hides itself while challenges are locked";
     tickets->Refresh();
     Step();
     EXPECT_EQ(tickets->GetCardCount(), 0);
