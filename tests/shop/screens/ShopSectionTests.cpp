@@ -1,6 +1,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/scene/Scenes.h"
 #include "rewards/RewardsTest.h"
+#include "shop/screens/cards/ShopCardKinds.h"
 #include "shop/screens/sections/ShopHorizontalSliderHandler.h"
 #include "shop/screens/sections/ShopPackContainer.h"
 
@@ -88,11 +89,25 @@ TEST_F(ShopSectionTest, TicketsWaitForChallengesAndGoWhenTheyCloseAgain) {
     EXPECT_TRUE(tickets->GetNode().IsActiveInHierarchy());
 
     SetTrophies(0);
+    tickets->GetNode().SetActive(false);
+    tickets->GetNode().SetActive(true);
+    Step();
+    EXPECT_FALSE(tickets->GetNode().IsActive()) << "shown again, it hides itself while challenges are locked";
     tickets->Refresh();
     Step();
     EXPECT_EQ(tickets->GetCardCount(), 0);
     EXPECT_FALSE(tickets->GetNode().IsActive());
     EXPECT_EQ(FreeItems(), 0);
+}
+
+TEST_F(ShopSectionTest, TheShopsCardsAreToldApartByTheirClass) {
+    const auto kindOf = [](std::string_view card) {
+        return GetCardKind(Prefab<ShopPackUI>{&Assets::Get<Template>(card)});
+    };
+    EXPECT_EQ(kindOf("screens/shop/cards/TicketPackCard"), ShopCardKind::Ticket);
+    EXPECT_EQ(kindOf("screens/shop/cards/CoinPackCard"), ShopCardKind::Coin);
+    EXPECT_EQ(kindOf("shop/TestPackCard"), ShopCardKind::Other);
+    EXPECT_EQ(GetCardKind({}), ShopCardKind::Other);
 }
 
 TEST_F(ShopSectionTest, ACardThatCannotStartIsLeftOutWithOneLine) {

@@ -1,5 +1,8 @@
 #include "shop/screens/cards/ShopCardKinds.h"
 
+#include "shop/screens/cards/ShopCoinPackUI.h"
+#include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
+
 namespace Shop::UI {
 namespace {
 
@@ -10,7 +13,11 @@ struct CardClass {
 
 /// The card classes whose packs the rules treat apart, the more derived first: a class counts as the first that it is.
 const std::vector<CardClass>& GetCardClasses() {
-    static const std::vector<CardClass> classes{};
+    static const std::vector<CardClass> classes{
+        {typeid(ShopCurrencyTicketPackUI), ShopCardKind::Ticket},
+        {typeid(ShopCurrencyPackUI), ShopCardKind::Currency},
+        {typeid(ShopCoinPackUI), ShopCardKind::Coin},
+    };
     return classes;
 }
 
