@@ -17,8 +17,6 @@ namespace Shop::UI {
 /// countdown to the reset; until the backend's session is up it says that there is no connection.
 class FreeChestPackUI : public Component, public IInjectionReady {
 public:
-    static constexpr const char* PLACEMENT = "gear_free_chest_pack";
-
     void OnReady() override;
 
 private:
