@@ -1,5 +1,6 @@
 #include "shop/screens/cards/ShopCardKinds.h"
 
+#include "shop/screens/cards/ShopChestPackUI.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
 #include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 
@@ -17,6 +18,7 @@ const std::vector<CardClass>& GetCardClasses() {
         {typeid(ShopCurrencyTicketPackUI), ShopCardKind::Ticket},
         {typeid(ShopCurrencyPackUI), ShopCardKind::Currency},
         {typeid(ShopCoinPackUI), ShopCardKind::Coin},
+        {typeid(ShopChestPackUI), ShopCardKind::Chest},
     };
     return classes;
 }
