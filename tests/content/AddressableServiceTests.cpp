@@ -122,7 +122,7 @@ TEST_F(AddressableServiceTest, ExtraCataloguesAddTheirKeysAndASpoiltOneIsReporte
     EXPECT_EQ(Await(Load("extras/dino")), &Assets::Get<Template>("characters/dino"));
 
     EXPECT_FALSE(Await(_service->LoadContentCatalog("missing.json", "missing.hash")));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"))) << "it is asked for again next time";
 }
 
 TEST_F(AddressableServiceTest, AnAssetWhoseBundleCannotBeHadIsNullAndNotCached) {
@@ -214,8 +214,8 @@ TEST_F(AddressableProviderTest, ShopElementsWaitForTheShopsCatalogueWhichIsAsked
     const auto load = [&] { return provider->LoadAsync("extras/dino", shop, {}, false, 5); };
     _backend.assets->withheld = {"shop_bundles_catalog.json"};
     EXPECT_THROW(Await(load()), OperationCancelled);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"),
-                                          HasSubstr("Failed to load content catalog shop_bundles_catalog")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"),
+                                            HasSubstr("Failed to load content catalog shop_bundles_catalog")));
 
     _backend.assets->withheld.clear();
     _backend.assets->published = PublishExtraCatalogue({}, "shop_bundles_catalog");

@@ -177,7 +177,9 @@ Task<bool> AddressableService::FetchContentCatalog(std::string catalog, std::str
     const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
     const VornHalyx::CloudData result = co_await assets->Load({catalog, catalogHash}, {}, _cts->GetToken());
     if (result.ErrorCode) {
-        Log::Error("[Vorn/{}]: [{}]: {}", TAG, EnumName(*result.ErrorCode), result.ErrorMessage);
+        // An extra catalogue that cannot be had now, offline say, is asked for again by the next load, and its
+        // users fall back on what ships with the game.
+        Log::Warning("[Vorn/{}]: [{}]: {}", TAG, EnumName(*result.ErrorCode), result.ErrorMessage);
         co_return false;
     }
     const std::vector<std::string> paths{assets->GetPath(catalog), assets->GetPath(catalogHash)};

@@ -108,8 +108,15 @@ void NavbarScreen::OnClosed() {
     ChallengesToggled(false);
     _playerSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
-    _shopService->FreeItemCountChanged.Unsubscribe(this);
-    _shopService->OnDailyOffersReady.Unsubscribe(this);
+}
+
+// A bar out of sight shows no badge. This also keeps it out of the way as the menu is torn down, when the shop's
+// sections let go of their packs after every bar has been switched off.
+void NavbarScreen::OnDisable() {
+    if (_shopService) {
+        _shopService->FreeItemCountChanged.Unsubscribe(this);
+        _shopService->OnDailyOffersReady.Unsubscribe(this);
+    }
 }
 
 void NavbarScreen::OnDestroy() {
@@ -117,10 +124,6 @@ void NavbarScreen::OnDestroy() {
         _playerSave->OnChanged.Unsubscribe(this);
     if (_gearSave)
         _gearSave->OnChanged.Unsubscribe(this);
-    if (_shopService) {
-        _shopService->FreeItemCountChanged.Unsubscribe(this);
-        _shopService->OnDailyOffersReady.Unsubscribe(this);
-    }
 }
 
 void NavbarScreen::MainToggled(bool on) {

@@ -35,6 +35,7 @@ protected:
     void OnCreated() override;
     void OnOpened() override;
     void OnClosed() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
