@@ -12,6 +12,9 @@
 #include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 #include "shop/screens/cards/ShopGemPackUIElement.h"
 #include "shop/screens/sections/ShopBundleContainer.h"
+#include "shop/screens/sections/ShopHorizontalSliderHandler.h"
+#include "shop/screens/sections/ShopPackContainer.h"
+#include "shop/screens/sections/TicketPackContainer.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/RewardView.h"
@@ -26,6 +29,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddKind<Content::LiveOps::EventConfig, DailyOfferConfigs>("DailyOfferConfigs");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::ShopPackContainer, UI::ShopHorizontalSliderHandler, UI::TicketPackContainer>();
     types.AddComponents<UI::IAPPackContainer, UI::ShopBundleContainer, UI::ShopGemPackUIElement,
                         UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();

@@ -135,9 +135,13 @@ TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {
         utility->IsAvailableShopBundle({.rewards = {{RewardType::Costume, "ninja"}, {RewardType::Trail, "dust"}}}));
 
     const IShopPack tickets = Service()->GetShopPacks(ProductType::TicketPack).at(0);
+    const IShopPack coins = Service()->GetShopPacks(ProductType::CoinPack).at(0);
     EXPECT_FALSE(utility->IsAvailable(tickets));
+    EXPECT_FALSE(utility->IsAvailable(ShopCardKind::Ticket, coins)) << "a ticket card waits for challenges";
+    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Coin, coins));
     ReachTour(4);
     EXPECT_TRUE(utility->IsAvailable(tickets));
+    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Ticket, coins));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
+#include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -27,6 +28,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<CurrencyFlowService>();
     InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
+    InstantiateAndBind<ShopSections, App::IShopSections>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);

@@ -25,6 +25,12 @@ bool ShopUtility::IsAvailable(const IShopPack& pack) const {
     return true;
 }
 
+bool ShopUtility::IsAvailable(ShopCardKind card, const IShopPack& pack) const {
+    if (card == ShopCardKind::Ticket && !_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges))
+        return false;
+    return IsAvailable(pack);
+}
+
 bool ShopUtility::IsAvailableShopBundle(const Product& product) const {
     return std::ranges::none_of(product.rewards, [this](const Reward& reward) {
         const bool isCostume =
