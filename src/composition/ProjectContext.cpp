@@ -52,6 +52,8 @@
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/reveal/RewardAnnouncerService.h"
+#include "shop/catalogue/DailyOfferRewards.h"
+#include "shop/catalogue/DebugShopOptions.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/packs/ChestPackOpening.h"
@@ -164,6 +166,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::ShopService>();
     InstantiateAndBind<Shop::ChestPackOpening>();
     InstantiateAndBind<Shop::FreeGearChest>();
+    InstantiateAndBind<Shop::DailyOfferRewards>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();
@@ -224,6 +227,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();
+    Instantiate<Shop::DebugShopOptions>();
 }
 
 } // namespace Composition

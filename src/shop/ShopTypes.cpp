@@ -1,6 +1,7 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
@@ -27,6 +28,7 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");
+    types.AddKind<Content::LiveOps::EventConfig, DailyOfferConfigs>("DailyOfferConfigs");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
     types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();

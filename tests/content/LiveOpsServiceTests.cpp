@@ -146,6 +146,17 @@ TEST_F(LiveOpsServiceTest, HandsOverEventsByTheirDatesAroundEveryEdge) {
     EXPECT_THAT(handOvers, ElementsAre("soon:Ongoing"));
 }
 
+TEST_F(LiveOpsServiceTest, AnEarlyEventStartsAsSoonAsTheGameWakesAfterItsStart) {
+    AddEvent("tomorrow", "season", Day / 2, Day);
+    StartUp();
+    EXPECT_THAT(handOvers, ElementsAre("tomorrow:Early"));
+
+    // The device slept through the start, as it does overnight.
+    Clock::Advance(Day / 2 + 10);
+    RunFor(1.5);
+    EXPECT_THAT(handOvers, ElementsAre("tomorrow:Early", "tomorrow:Ongoing"));
+}
+
 TEST_F(LiveOpsServiceTest, ExpiresAtTheNextStartUpUntilTheFeatureErasesOrAMonthHasPassed) {
     AddEvent("lastWeek", "season", -Day, Day);
     AddEvent("old", "win_streak", -Day, Day);

@@ -118,7 +118,7 @@ TEST_F(CatalogueTest, ShowsTheDailyOffersOfTheHighestPriority) {
                           .PriceCurrency = &Assets::Get<CurrencyData>("ticket"),
                           .Price = 2};
     EXPECT_EQ(Service()->GetOfferId(), "day");
-    EXPECT_THAT(Service()->GetDailyOffers().value(), ElementsAre(gold, DailyOffer{.OfferId = "day_1"}));
+    EXPECT_THAT(Service()->GetDailyOffers().value(), ElementsAre(gold)) << "a trail is not offered this way";
 }
 
 TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {

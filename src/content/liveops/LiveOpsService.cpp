@@ -144,7 +144,7 @@ void LiveOpsService::ActivateEarly(const CalendarData& calendar) {
         if (!config || untilStart < 0 || untilStart >= gap)
             continue;
         HandOver(*config, calendarEvent, ActivationType::Early);
-        StartTimer(untilStart, [config, calendarEvent] {
+        StartTimer(calendarEvent.startDateSec, [config, calendarEvent] {
             HandOver(*config, calendarEvent, ActivationType::Ongoing);
         }).Forget();
     }
@@ -177,9 +177,11 @@ void LiveOpsService::ExpireSnapshots(const Pass& pass) {
     SaveSnapshots();
 }
 
-Task<> LiveOpsService::StartTimer(std::int64_t seconds, std::function<void()> action) {
+Task<> LiveOpsService::StartTimer(std::int64_t startDateSec, std::function<void()> action) {
     const CancellationToken token = _startUp.GetToken();
-    for (; seconds > 0; --seconds)
+    // By the clock, not by counting seconds waited: a device that slept through the start hands the event over as it
+    // wakes, not as late as it slept.
+    while (Clock::GetUnixTime() < startDateSec)
         co_await Wait::Seconds(1, token);
     action();
 }

@@ -60,7 +60,8 @@ private:
     void ActivateOngoing(const VornGames::Framework::VornHalyx::CalendarData& calendar, Pass& pass);
     void ActivateEarly(const VornGames::Framework::VornHalyx::CalendarData& calendar);
     void ExpireSnapshots(const Pass& pass);
-    Task<> StartTimer(std::int64_t seconds, std::function<void()> action);
+    /// Runs the action once the UTC clock has reached that second.
+    Task<> StartTimer(std::int64_t startDateSec, std::function<void()> action);
 
     /// The authored configs, whatever the backend's entry says.
     static const std::vector<const EventConfig*>& GetEventConfigs();

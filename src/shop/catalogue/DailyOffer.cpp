@@ -1,52 +1,44 @@
 #include "shop/catalogue/DailyOffer.h"
 
-#include "app/meta/StringUtils.h"
+#include "framework/logging/VornLog.h"
+#include "shop/catalogue/ProductParser.h"
 
 namespace Shop {
 namespace {
 
-/// Trails, smash effects and tickets are not offered this way.
-RewardType ParseRewardType(std::string_view name) {
-    const RewardType type = StringUtils::ParseEnumInAnyCase<RewardType>(name).value_or(RewardType::None);
-    return type <= RewardType::CostumeFragment ? type : RewardType::None;
-}
+namespace VornLog = VornGames::Framework::Common::VornLog;
 
-const CurrencyData* FindPriceCurrency(std::string_view name, const CurrencyDatabase& currencies) {
-    for (const CurrencyData* currency : {currencies.Gold(), currencies.Gem(), currencies.Ticket()}) {
-        if (StringUtils::EqualsIgnoringCase(name, currency->Uid))
-            return currency;
-    }
-    return nullptr;
+/// The backend may send the configuration as an object or as the text of one.
+Json ReadConfig(const Json& config) {
+    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    if (!parsed.is_null() && !parsed.is_object())
+        throw DataError{"the daily offers' configuration is not an object"};
+    return parsed;
 }
 
 } // namespace
 
 DailyOfferEvent DailyOfferEvent::Parse(const VornGames::Framework::VornHalyx::EventData& event) {
-    auto parsed = event.config.is_null() ? DailyOfferEvent{} : FromJson<DailyOfferEvent>(event.config);
-    parsed.EventId = event.id;
-    parsed.endDateSec = event.endDateSec;
-    return parsed;
-}
+    if (event.id.empty())
+        throw DataError{"a daily offers' event has no id"};
+    DailyOfferEvent parsed{.EventId = event.id, .endDateSec = event.endDateSec};
+    const Json config = ReadConfig(event.config);
+    if (config.is_null() || !config.contains("offers"))
+        return parsed;
+    const Json& offers = config["offers"];
+    if (!offers.is_array())
+        throw DataError{"the daily offers' \"offers\" is not a list"};
 
-std::vector<DailyOffer> DailyOfferEvent::ToDailyOffers(const CurrencyDatabase& currencies) const {
-    std::vector<DailyOffer> result;
-    for (const Offer& offer : offers) {
-        result.push_back({
-            .OfferId = fmt::format("{}_{}", EventId, result.size()),
-            .RewardType = ParseRewardType(offer.rewardType),
-            .Id = offer.id,
-            .Amount = offer.amount,
-            .IsFree = offer.isFree,
-            .PriceCurrency = FindPriceCurrency(offer.priceCurrency, currencies),
-            .Price = offer.price,
-            .Label = offer.label,
-            .IconKey = offer.iconKey,
-            .IsRewarded = offer.isRewarded,
-            .RewardedLimit = offer.rewardedLimit,
-            .RewardedCooldown = offer.rewardedCooldown,
-        });
+    for (const Json& row : offers) {
+        try {
+            parsed.offers.emplace_back(FromJson<Offer>(row));
+        } catch (const DataError& error) {
+            VornLog::LogWarning(LogTag, "The daily offer '{}' is left out: {}",
+                                parsed.MakeOfferId(parsed.offers.size()), error.what());
+            parsed.offers.emplace_back();
+        }
     }
-    return result;
+    return parsed;
 }
 
 } // namespace Shop

@@ -49,14 +49,14 @@ struct DailyOfferEvent {
 
     std::string EventId;
     std::int64_t endDateSec = 0;
-    std::vector<Offer> offers;
+    /// In the event's order. A row that did not read is empty, so that the others keep their places and ids.
+    std::vector<std::optional<Offer>> offers;
 
-    /// Throws `DataError` if the event's configuration is not a list of offers.
+    /// Throws `DataError` if the event has no id, or its configuration (an object, or the text of one) holds something
+    /// other than a list of offers. A row that is not an offer is left out with one warning.
     static DailyOfferEvent Parse(const VornGames::Framework::VornHalyx::EventData& event);
 
-    std::vector<DailyOffer> ToDailyOffers(const CurrencyDatabase& currencies) const;
-
-    DESCRIBE(DailyOfferEvent, (), offers)
+    /// "{event id}_{place}".
+    std::string MakeOfferId(std::size_t place) const { return fmt::format("{}_{}", EventId, place); }
 };
-
 } // namespace Shop

@@ -44,16 +44,6 @@ ProductType ParseType(std::string_view text) {
     return Types.GetOr(text, ProductType::None);
 }
 
-/// Art is named by content keys such as "shop/gems_pouch": words joined by single slashes, with no dots, so that no
-/// key can climb out of the assets or name a file of its own choosing.
-bool IsContentKey(std::string_view key) {
-    const auto isWordCharacter = [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
-    };
-    return !key.empty() && key.front() != '/' && key.back() != '/' && key.find("//") == std::string_view::npos &&
-           std::ranges::all_of(key, [&](char c) { return c == '/' || isWordCharacter(c); });
-}
-
 bool IsCurrency(RewardType type) {
     return type == RewardType::Gold || type == RewardType::Gem;
 }
@@ -114,6 +104,14 @@ std::string FindArtFault(const Product& product) {
 }
 
 } // namespace
+
+bool IsContentKey(std::string_view key) {
+    const auto isWordCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
+    return !key.empty() && key.front() != '/' && key.back() != '/' && key.find("//") == std::string_view::npos &&
+           std::ranges::all_of(key, [&](char c) { return c == '/' || isWordCharacter(c); });
+}
 
 std::optional<Product> ProductParser::Parse(const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) const {
     if (!source.GetProperties().contains("type"))

@@ -13,6 +13,10 @@ namespace Shop {
 /// Of the shop's lines in the framework's log.
 inline constexpr const char* LogTag = "StoreService";
 
+/// Whether art is named by a content key such as "shop/gems_pouch": words joined by single slashes, with no dots, so
+/// that no key can climb out of the assets or name a file of its own choosing.
+bool IsContentKey(std::string_view key);
+
 /// Reads the store's products, whose properties are all text and whose items are only names.
 ///
 /// The catalogue comes from outside, so what the shop could not show truthfully or grant as written is left out, each

@@ -6,6 +6,7 @@
 #include "content/providers/AddressableProviderBase.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
+#include "shop/catalogue/DailyOfferParser.h"
 
 namespace Shop {
 namespace {
@@ -78,7 +79,13 @@ void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {
         return;
     _offerEvent = std::move(event);
     _offerPriority = priority;
-    _dailyOffers = _offerEvent.ToDailyOffers(*_currencyDatabase);
+    ParseDailyOffers();
+}
+
+void ShopService::ParseDailyOffers() {
+    const DailyOfferParser parser{*_currencyDatabase, *_gearDatabase, *_chestDatabase, *_customizationDatabase};
+    _dailyOffers = parser.Parse(_offerEvent);
+    VornLog::Log(LogTag, "Daily offers of '{}': {}", _offerEvent.EventId, _dailyOffers->size());
     OnDailyOffersReady.Raise(*_dailyOffers);
 }
 

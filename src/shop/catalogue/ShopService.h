@@ -74,6 +74,8 @@ public:
 private:
     Task<> InitializeAsync();
     void ParseProducts();
+    /// The current event's offers, without those that cannot be shown or granted.
+    void ParseDailyOffers();
     void OnBeforeRestart();
     bool IsStoreReady() const;
     bool WarnUnlessStoreReady() const;

@@ -143,6 +143,31 @@ TEST_F(LocalBackendTest, CalendarEntriesRecurWithFreshIds) {
     EXPECT_EQ(Send("POST", PlayerPath("/eventcalendar/1") + "/events?defaultCalendarId=none").status, 404);
 }
 
+TEST_F(LocalBackendTest, TheShippedDailyOffersRunEveryDayWithFreshIdsAndOffers) {
+    const auto listDailyOffers = [&] {
+        std::vector<Json> events;
+        const Answer answer = Send("POST", PlayerPath("/eventcalendar/1") + "/events");
+        for (const Json& event : answer.json.at("events"))
+            if (event["templateId"] == "daily_offers")
+                events.push_back(event);
+        return events;
+    };
+    const std::int64_t now = Clock::GetUnixTime();
+    const std::vector<Json> today = listDailyOffers();
+    ASSERT_EQ(today.size(), 2u) << "today's, and tomorrow's";
+    EXPECT_LE(today[0]["startDateSec"].get<std::int64_t>(), now);
+    EXPECT_GT(today[0]["endDateSec"].get<std::int64_t>(), now);
+    EXPECT_EQ(today[1]["startDateSec"], today[0]["endDateSec"]);
+    EXPECT_NE(today[0]["id"], today[1]["id"]);
+    EXPECT_NE(today[0]["config"], today[1]["config"]);
+
+    backend->MoveClock(86'400);
+    ASSERT_EQ(Refresh(), 200) << "the access token has expired";
+    const std::vector<Json> tomorrow = listDailyOffers();
+    ASSERT_FALSE(tomorrow.empty());
+    EXPECT_EQ(tomorrow[0], today[1]);
+}
+
 TEST_F(LocalBackendTest, StorageRefusesAStaleWriteUnlessForced) {
     const auto write = [&](const std::string& rest) {
         return Send("POST", "/storage/1.0/state", "key=k&encoding=SDKv1&" + rest);

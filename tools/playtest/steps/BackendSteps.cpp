@@ -23,6 +23,19 @@ void SwitchBackend(Driver& driver, const Step& step) {
     System<Reachability>().isCutOff = !isUp;
 }
 
+/// Replaces the shipped entry of that id, so that a journey knows which event runs.
+void PublishCalendarEntry(Standins::Backend::Content& content, const std::string& id, const Json& json) {
+    using Standins::Backend::CalendarEntry;
+    CalendarEntry entry;
+    try {
+        entry = CalendarEntry::Read(json, id, content.defaultCalendarId);
+    } catch (const std::exception& error) {
+        throw Failure(fmt::format("the calendar entry \"{}\" cannot be read: {}", id, error.what()));
+    }
+    std::erase_if(content.calendarEntries, [&](const CalendarEntry& each) { return each.id == id; });
+    content.calendarEntries.push_back(std::move(entry));
+}
+
 void Publish(Driver& driver, const Step& step) {
     const std::filesystem::path script = step.place.substr(0, step.place.rfind(':'));
     const std::filesystem::path file = script.parent_path() / step.GetText(0);
@@ -34,6 +47,9 @@ void Publish(Driver& driver, const Step& step) {
         content.configuration.merge_patch(changes.value("configuration", Json::object()));
         for (const Json& consent : WireJson::Elements(changes, "consents"))
             content.consents.push_back(consent);
+        const Json calendar = changes.value("calendar", Json::object());
+        for (const auto& [id, json] : calendar.items())
+            PublishCalendarEntry(content, id, json);
     });
 }
 
@@ -41,7 +57,9 @@ void Publish(Driver& driver, const Step& step) {
 
 void AddBackendSteps(StepRegistry& steps) {
     steps.AddSetup("backend up|down", "down: connections are refused and nothing is reachable", SwitchBackend);
-    steps.AddSetup("publish FILE", "merge a JSON file's \"configuration\" into the backend's, and add its \"consents\"",
+    steps.AddSetup("publish FILE",
+                   "merge a JSON file's \"configuration\" into the backend's, add its \"consents\", and put in its "
+                   "\"calendar\" entries (id to entry), each in place of the shipped one of its id",
                    Publish);
 }
 

@@ -60,7 +60,9 @@ std::int64_t ParseDate(const std::string& text) {
     return sys_seconds(sys_days(date)).time_since_epoch().count();
 }
 
-CalendarEntry ReadCalendarEntry(const Json& json, const std::string& id, const std::string& defaultCalendarId) {
+} // namespace
+
+CalendarEntry CalendarEntry::Read(const Json& json, std::string id, const std::string& defaultCalendarId) {
     static const std::set<std::string> known{"calendarId", "name",          "templateId",  "templateVersion",
                                              "firstStart", "durationHours", "periodHours", "configs"};
     for (const auto& member : json.items())
@@ -69,7 +71,7 @@ CalendarEntry ReadCalendarEntry(const Json& json, const std::string& id, const s
 
     constexpr std::int64_t Hour = 3600;
     CalendarEntry entry{.calendarId = json.value("calendarId", defaultCalendarId),
-                        .id = id,
+                        .id = std::move(id),
                         .name = json.at("name"),
                         .templateId = json.at("templateId"),
                         .templateVersion = json.value("templateVersion", 1),
@@ -81,8 +83,6 @@ CalendarEntry ReadCalendarEntry(const Json& json, const std::string& id, const s
         throw std::runtime_error("needs a duration no longer than its period, and at least one config");
     return entry;
 }
-
-} // namespace
 
 Content Content::Load(const fs::path& folder, const fs::path& downloadsFolder) {
     Content content{.downloadsFolder = downloadsFolder};
@@ -97,7 +97,7 @@ Content Content::Load(const fs::path& folder, const fs::path& downloadsFolder) {
     });
     for (const fs::path& file : ListFiles(folder / "calendar", ".json"))
         content.calendarEntries.push_back(ReadJson(file, [&](const Json& json) {
-            return ReadCalendarEntry(json, file.stem().string(), content.defaultCalendarId);
+            return CalendarEntry::Read(json, file.stem().string(), content.defaultCalendarId);
         }));
     for (const fs::path& file : ListFiles(folder / "pages", ".html"))
         content.pages[file.filename().string()] = ReadFile(file);

@@ -19,6 +19,9 @@ struct CalendarEntry {
     std::int64_t duration = 0;                                 ///< seconds
     std::int64_t period = 0;                                   ///< seconds
     std::vector<Engine::Json> configs{Engine::Json::object()}; ///< the occurrences take these in turn
+
+    /// An entry as the README describes it, named by its file. Throws when it is malformed.
+    static CalendarEntry Read(const Engine::Json& json, std::string id, const std::string& defaultCalendarId);
 };
 
 /// What the backend publishes: the files of assets/backend/, whose README describes them.

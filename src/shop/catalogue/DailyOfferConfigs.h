@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/liveops/EventConfig.h"
+#include "shop/catalogue/DailyOffer.h"
+
+namespace Shop {
+
+/// The daily offers' side of their live events: each running event of its template hands its offers to the shop.
+class DailyOfferConfigs : public Content::LiveOps::EventConfig {
+public:
+    using Config = DailyOfferEvent;
+    using Offer = DailyOfferEvent::Offer;
+
+    /// Of several events that run at once, the shop shows the one of the highest.
+    int priority = 0;
+
+    /// Throws `DataError` for an ongoing event whose configuration does not parse; the shop keeps what it had.
+    void Initialize(const Content::LiveOps::EventData& calendarEvent,
+                    Content::LiveOps::ActivationType activation) const override;
+
+    static Config ParseConfig(const Content::LiveOps::EventData& calendarEvent) { return Config::Parse(calendarEvent); }
+
+    DESCRIBE(DailyOfferConfigs, (EventConfig), priority)
+};
+
+} // namespace Shop

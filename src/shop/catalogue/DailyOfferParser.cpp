@@ -1,0 +1,110 @@
+#include "shop/catalogue/DailyOfferParser.h"
+
+#include "app/meta/StringUtils.h"
+#include "combat/gear/GearData.h"
+#include "framework/logging/VornLog.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+#include "shop/catalogue/ProductParser.h"
+
+namespace Shop {
+namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+
+/// Trails, smash effects and tickets are not offered this way.
+RewardType ParseRewardType(std::string_view name) {
+    const RewardType type = StringUtils::ParseEnumInAnyCase<RewardType>(name).value_or(RewardType::None);
+    return type <= RewardType::CostumeFragment ? type : RewardType::None;
+}
+
+const CurrencyData* FindPriceCurrency(std::string_view name, const CurrencyDatabase& currencies) {
+    for (const CurrencyData* currency : {currencies.Gold(), currencies.Gem(), currencies.Ticket()}) {
+        if (StringUtils::EqualsIgnoringCase(name, currency->Uid))
+            return currency;
+    }
+    return nullptr;
+}
+
+bool IsCurrency(RewardType type) {
+    return type == RewardType::Gold || type == RewardType::Gem;
+}
+
+} // namespace
+
+std::vector<DailyOffer> DailyOfferParser::Parse(const DailyOfferEvent& event) const {
+    std::vector<DailyOffer> offers;
+    for (std::size_t place = 0; place < event.offers.size(); ++place) {
+        // A row that did not read has had its warning.
+        if (!event.offers[place])
+            continue;
+        DailyOffer offer = ToDailyOffer(*event.offers[place], event.MakeOfferId(place));
+        if (const std::string fault = FindFault(offer, *event.offers[place]); !fault.empty()) {
+            VornLog::LogWarning(LogTag, "The daily offer '{}' is left out: {}", offer.OfferId, fault);
+            continue;
+        }
+        offers.push_back(std::move(offer));
+    }
+    return offers;
+}
+
+DailyOffer DailyOfferParser::ToDailyOffer(const DailyOfferEvent::Offer& offer, std::string offerId) const {
+    return {
+        .OfferId = std::move(offerId),
+        .RewardType = ParseRewardType(offer.rewardType),
+        .Id = offer.id,
+        .Amount = offer.amount,
+        .IsFree = offer.isFree,
+        .PriceCurrency = FindPriceCurrency(offer.priceCurrency, currencies),
+        .Price = offer.price,
+        .Label = offer.label,
+        .IconKey = offer.iconKey,
+        .IsRewarded = offer.isRewarded,
+        .RewardedLimit = offer.rewardedLimit,
+        .RewardedCooldown = offer.rewardedCooldown,
+    };
+}
+
+std::string DailyOfferParser::FindFault(const DailyOffer& offer, const DailyOfferEvent::Offer& row) const {
+    if (std::string fault = FindRewardFault(offer, row); !fault.empty())
+        return fault;
+    if (!offer.IconKey.empty() && !IsContentKey(offer.IconKey))
+        return fmt::format("'{}' is no content key", offer.IconKey);
+    if (offer.IsFree || offer.IsRewarded)
+        return "";
+    if (!offer.PriceCurrency)
+        return fmt::format("its price is in the unknown currency '{}'", row.priceCurrency);
+    if (offer.Price <= 0)
+        return "its price is nothing or less";
+    return "";
+}
+
+std::string DailyOfferParser::FindRewardFault(const DailyOffer& offer, const DailyOfferEvent::Offer& row) const {
+    switch (offer.RewardType) {
+    case RewardType::None: return fmt::format("its reward type '{}' is unknown", row.rewardType);
+    case RewardType::Gear:
+        if (!gear.FindGear(offer.Id))
+            return fmt::format("it offers the unknown gear '{}'", offer.Id);
+        break;
+    case RewardType::Chest:
+        if (!chests.TryGetChestData(offer.Id))
+            return fmt::format("it offers the unknown chest '{}'", offer.Id);
+        break;
+    case RewardType::Costume:
+    case RewardType::CostumeFragment:
+        if (!cosmetics.GetCostume(offer.Id))
+            return fmt::format("it offers the unknown costume '{}'", offer.Id);
+        break;
+    default: break;
+    }
+    // A costume is one, whatever the amount says.
+    if (offer.RewardType == RewardType::Costume)
+        return "";
+    const int limit = static_cast<int>(IsCurrency(offer.RewardType) ? ProductParser::MaxCurrencyAmount
+                                                                    : ProductParser::MaxItemAmount);
+    if (offer.Amount <= 0 || offer.Amount > limit)
+        return fmt::format("{} is no amount to grant", offer.Amount);
+    return "";
+}
+
+} // namespace Shop
