@@ -54,6 +54,7 @@
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/lucky_spin/DebugLuckySpinOptions.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Composition {
@@ -213,6 +214,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<DebugScreenOptions>();
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
+    Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();
