@@ -59,9 +59,7 @@ bool LuckySpinDraw::IsOwnedIn(const LuckySpinRewardData& category, const LuckySp
     return _isOwned(category.rewardType, item.id);
 }
 
-// What the owned cosmetic is worth in gems, paid in coins.
-void LuckySpinDraw::DrawCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item,
-                                     LuckySpinSlot& slot) {
+int LuckySpinDraw::GetCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const {
     int gems = 0;
     for (const RewardTypeRarityGemConversionPair& pair : _gemValues) {
         if (pair.rewardType != category.rewardType)
@@ -75,11 +73,16 @@ void LuckySpinDraw::DrawCoinsInstead(const LuckySpinRewardData& category, const 
         break;
     }
     const int worth = gems * std::max(1, item.amount);
+    // Halves go to the even neighbour.
+    return static_cast<int>(std::nearbyint(_coinsPerGem * static_cast<float>(worth)));
+}
+
+void LuckySpinDraw::DrawCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item,
+                                     LuckySpinSlot& slot) {
     slot.item.label = "Coin";
     slot.item.id = "coin";
     slot.item.weight = 1;
-    // Halves go to the even neighbour.
-    slot.item.amount = static_cast<int>(std::nearbyint(_coinsPerGem * static_cast<float>(worth)));
+    slot.item.amount = GetCoinsInstead(category, item);
     slot.type = LuckySpinRewardType::Coin;
     slot.rarity = category.rarity;
 }

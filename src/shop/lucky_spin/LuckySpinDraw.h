@@ -32,6 +32,9 @@ public:
         Draw(slot);
         return slot;
     }
+    /// What an owned cosmetic of that category is worth in coins, which a slot gives in its place when the player owns
+    /// everything that could stand in for it.
+    int GetCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const;
     /// In [0, 1), from the same sequence as the slots.
     double NextDouble() { return _random.NextDouble(); }
 

@@ -121,11 +121,16 @@ TEST_F(TouchTest, AWholeNumberSliderTakesTheNearestCountWhereverItIsSet) {
     std::vector<float> heard;
     slider.OnValueChanged.Subscribe(canvas, [&heard](float value) { heard.push_back(value); });
 
+    // Where the finger puts the handle, as a fraction of the track.
     const Vec2 middle = Get("slider").GetScreenPosition();
-    Drag(middle - Vec2{500, 0}, middle + Vec2{120, 0});
+    const float perPixel = slider.GetProgressAt(middle + Vec2{100, 0}) - slider.GetProgressAt(middle);
+    const auto at = [&](float progress) {
+        return middle + Vec2{(progress - slider.GetProgressAt(middle)) / perPixel * 100, 0};
+    };
+    Drag(at(0.1f), at(0.62f));
     EXPECT_EQ(slider.GetValue(), 3) << "3.48 of 1 to 5";
     Lift();
-    Drag(middle + Vec2{120, 0}, middle + Vec2{140, 0});
+    Drag(at(0.3f), at(0.64f));
     EXPECT_EQ(slider.GetValue(), 4) << "3.56";
     Lift();
     for (const auto& [set, kept] : {std::pair{0.2f, 1.0f}, {4.5f, 5.0f}, {9.0f, 5.0f}, {2.49f, 2.0f}}) {

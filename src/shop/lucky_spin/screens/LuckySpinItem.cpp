@@ -20,18 +20,19 @@ VisualType LuckySpinItem::ToVisualType(Rarity rarity) {
 }
 
 void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) {
-    for (const Ref<Node>& group : {fragmentGroup, costumeGroup, currencyGroup, trailGroup, smashFXGroup})
-        group->SetActive(false);
+    for (const Ref<CanvasGroup>& group : {fragmentGroup, costumeGroup, currencyGroup, trailGroup, smashFXGroup})
+        group->alpha = 0;
     _slot = slot;
     label->SetText(slot.item.label);
     preloaderView->SetState(LoadingState::Hide);
 
+    ShowAmount("");
     const auto showCurrency = [&](VisualType look, const Sprite* sprite) {
-        currencyGroup->SetActive(true);
+        currencyGroup->alpha = 1;
         SetLook(look);
         _amountText.clear();
         fmt::format_to(std::back_inserter(_amountText), "{}", slot.GetAmount());
-        currencyAmount->SetText(_amountText);
+        ShowAmount(_amountText);
         currencyImage->SetSprite(sprite);
     };
     const std::string& id = slot.item.id;
@@ -40,24 +41,24 @@ void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) 
     case LuckySpinRewardType::Gem: showCurrency(VisualType::Gem, gemSprite); return;
     case LuckySpinRewardType::Ticket: showCurrency(VisualType::Ticket, ticketSprite); return;
     case LuckySpinRewardType::CostumeFragment:
-        fragmentGroup->SetActive(true);
+        fragmentGroup->alpha = 1;
         SetLook(ToVisualType(slot.rarity));
         if (const CostumeData* costume = _customizationDatabase->GetCostume(id))
             SetLook(costume->Rarity);
         _amountText.clear();
         fmt::format_to(std::back_inserter(_amountText), "x{}", slot.GetAmount());
-        fragmentAmount->SetText(_amountText);
+        ShowAmount(_amountText);
         ShowIcon(fragmentImage, costumeIcon);
         return;
     case LuckySpinRewardType::Costume:
-        costumeGroup->SetActive(true);
+        costumeGroup->alpha = 1;
         SetLook(ToVisualType(slot.rarity));
         if (const CostumeData* costume = _customizationDatabase->GetCostume(id))
             SetLook(costume->Rarity);
         ShowIcon(costumeImage, costumeIcon);
         return;
     case LuckySpinRewardType::Trail: {
-        trailGroup->SetActive(true);
+        trailGroup->alpha = 1;
         SetLook(ToVisualType(slot.rarity));
         const TrailData* trail = _customizationDatabase->GetTrail(id);
         if (trail)
@@ -66,7 +67,7 @@ void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) 
         return;
     }
     case LuckySpinRewardType::SmashFX: {
-        smashFXGroup->SetActive(true);
+        smashFXGroup->alpha = 1;
         SetLook(ToVisualType(slot.rarity));
         const SmashFXData* smash = _customizationDatabase->GetSmashFX(id);
         if (smash)
@@ -76,6 +77,35 @@ void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) 
     }
     }
     throw std::out_of_range{fmt::format("rewardType {}: Unknown reward type", static_cast<int>(slot.type))};
+}
+
+void LuckySpinItem::PrepareAmounts(std::span<const std::string> texts) {
+    for (const std::string& text : texts) {
+        if (std::ranges::find(_amountLabels, text, &std::pair<std::string, Ref<Label>>::first) != _amountLabels.end())
+            continue;
+        const Ref<Label> label = amountTemplate.Instantiate(amounts);
+        label->SetText(text);
+        label->color.a = 0;
+        _amountLabels.emplace_back(text, label);
+    }
+}
+
+void LuckySpinItem::ShapeAmounts() {
+    for (const auto& [text, label] : _amountLabels)
+        label->GetTextLayout();
+}
+
+// The others stay laid out and shaped, only unseen.
+void LuckySpinItem::ShowAmount(std::string_view text) {
+    bool isShown = text.empty();
+    for (const auto& [each, label] : _amountLabels) {
+        label->color.a = each == text ? 1.0f : 0.0f;
+        isShown |= each == text;
+    }
+    if (!isShown) {
+        PrepareAmounts(std::array{std::string{text}});
+        _amountLabels.back().second->color.a = 1;
+    }
 }
 
 void LuckySpinItem::SetLook(VisualType type) {

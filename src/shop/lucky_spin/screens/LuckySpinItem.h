@@ -26,25 +26,40 @@ public:
     /// rarity that no pack can hold.
     void Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon);
     const LuckySpinSlot& GetSlot() const { return _slot; }
+    /// Makes a label for each amount that the slot may come to show, so that a slot redrawn while the wheel turns
+    /// only shows one of them: changing a label's text would shape it again, and shaping allocates.
+    void PrepareAmounts(std::span<const std::string> texts);
+    /// Once the slot has been laid out: shapes every prepared amount for the place that it shows in.
+    void ShapeAmounts();
+
+    /// 0 as drawn, up to 1 for the winner as the wheel lights it.
+    void SetHighlight(float amount) { card->SetLocalScale(Vec3{1 + HighlightGrowth * amount}); }
 
     static VisualType ToVisualType(Rarity rarity);
 
 private:
+    static constexpr float HighlightGrowth = 0.16f;
+
     void SetLook(VisualType type);
     void SetLook(CustomizationSystem::CosmeticRarity rarity);
     void ShowIcon(const Ref<Image>& image, const Sprite* sprite);
+    /// Only that one of the prepared amounts; none for an empty text.
+    void ShowAmount(std::string_view text);
 
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
 
+    Ref<Node> card;
     Ref<Box> background;
     Ref<Label> label;
-    Ref<Node> fragmentGroup;
-    Ref<Node> costumeGroup;
-    Ref<Node> currencyGroup;
-    Ref<Node> trailGroup;
-    Ref<Node> smashFXGroup;
-    Ref<Label> fragmentAmount;
-    Ref<Label> currencyAmount;
+    // Shown and hidden by their alpha: switching a node on or off would lay the wheel out again, which allocates.
+    Ref<CanvasGroup> fragmentGroup;
+    Ref<CanvasGroup> costumeGroup;
+    Ref<CanvasGroup> currencyGroup;
+    Ref<CanvasGroup> trailGroup;
+    Ref<CanvasGroup> smashFXGroup;
+    /// Where the amounts of coins, gems, tickets and fragments stand, each a label of `amountTemplate`.
+    Ref<Node> amounts;
+    Prefab<Label> amountTemplate;
     Ref<Image> fragmentImage;
     Ref<Image> costumeImage;
     Ref<Image> currencyImage;
@@ -59,10 +74,11 @@ private:
     LuckySpinSlot _slot;
     /// Room for an amount, kept from one draw to the next.
     std::string _amountText;
+    std::vector<std::pair<std::string, Ref<Label>>> _amountLabels;
 
-    DESCRIBE(LuckySpinItem, (Component), background, label, fragmentGroup, costumeGroup, currencyGroup, trailGroup,
-             smashFXGroup, fragmentAmount, currencyAmount, fragmentImage, costumeImage, currencyImage, smashFXImage,
-             trailImage, coinSprite, gemSprite, ticketSprite, preloaderView, backgrounds)
+    DESCRIBE(LuckySpinItem, (Component), card, background, label, fragmentGroup, costumeGroup, currencyGroup,
+             trailGroup, smashFXGroup, amounts, amountTemplate, fragmentImage, costumeImage, currencyImage,
+             smashFXImage, trailImage, coinSprite, gemSprite, ticketSprite, preloaderView, backgrounds)
 };
 
 } // namespace LuckySpinSystem::UI

@@ -15,6 +15,7 @@ namespace {
 constexpr float HalfSlot = LuckySpinScreen::ROTATE_PER_ITEM / 2;
 constexpr double IconTimeout = 5;
 constexpr float OutlineRest = 0.024f;
+constexpr float TickInterval = 0.07f;
 constexpr float OutlineSeconds = 2;
 // The twinkles behind the wheel swell as it stops.
 constexpr float ParticleRest = 1;
@@ -106,9 +107,11 @@ void LuckySpinScreen::CreateItems() {
     for (const Ref<LuckySpinItem>& item : _items)
         item->GetNode().DestroyNow();
     _items.clear();
+    const std::vector<std::string> amounts = ListAmountTexts();
     for (int i = -4; i <= 4; ++i) {
         const Ref<LuckySpinItem> item = itemTemplate.Instantiate(wheelRoot);
         InjectionContainer::GetInjector().Inject(item);
+        item->PrepareAmounts(amounts);
         const auto index = static_cast<std::size_t>(i + 4);
         _targetAngle = static_cast<float>(i) * ROTATE_PER_ITEM;
         _itemAngles[index] = _targetAngle;
@@ -119,6 +122,24 @@ void LuckySpinScreen::CreateItems() {
     _pointer = ITEM_COUNT - 1;
     _targetAngle += ROTATE_PER_ITEM;
     _lastTickSlot = 0;
+    _framesUntilShaping = 2;
+}
+
+// Every amount that a slot of this pack can show: its currencies, its fragments, and the coins for owned cosmetics.
+std::vector<std::string> LuckySpinScreen::ListAmountTexts() const {
+    std::vector<std::string> texts;
+    for (const App::LuckySpinRewardData& category : _draw->GetPack().rewardData) {
+        for (const LuckySpinRewardItem& item : category.rewardItems) {
+            const int amount = std::max(1, item.amount);
+            if (!IsCosmetic(category.rewardType))
+                texts.push_back(std::to_string(amount));
+            else if (category.rewardType == LuckySpinRewardType::CostumeFragment)
+                texts.push_back(fmt::format("x{}", amount));
+            if (IsCosmetic(category.rewardType))
+                texts.push_back(std::to_string(_draw->GetCoinsInstead(category, item)));
+        }
+    }
+    return texts;
 }
 
 void LuckySpinScreen::SetupItem(LuckySpinItem& item) {
@@ -189,6 +210,10 @@ void LuckySpinScreen::Update() {
         Close();
         return;
     }
+    if (_framesUntilShaping > 0 && --_framesUntilShaping == 0) {
+        for (const Ref<LuckySpinItem>& item : _items)
+            item->ShapeAmounts();
+    }
     const float seconds = Time::GetDeltaTime();
     try {
         switch (_phase) {
@@ -207,7 +232,9 @@ void LuckySpinScreen::Update() {
             _outlineProgress =
                 Math::Lerp(OutlineRest, 1.0f, Evaluate(Ease::OutCubic, std::min(1.0f, _outlineTime / OutlineSeconds)));
         }
-        ShowWheel();
+        // A wheel that waits for a tap is left alone.
+        if (_phase != Phase::Waiting)
+            ShowWheel();
     } catch (const std::exception& error) {
         FailAndClose("stop", error);
     }
@@ -215,6 +242,7 @@ void LuckySpinScreen::Update() {
 
 void LuckySpinScreen::SpinWheel(float seconds) {
     _wheelAngle += rotateSpeed * _speedMultiplier * seconds;
+    _sinceTick += seconds;
 }
 
 // The top slot, once it has passed the top of the arc, comes back below the bottom one with a new prize.
@@ -226,12 +254,15 @@ void LuckySpinScreen::CheckForReposition() {
         SetupItem(*_items[static_cast<std::size_t>(_pointer)]);
         _pointer = _pointer == 0 ? ITEM_COUNT - 1 : _pointer - 1;
     }
-    // A click each time a slot passes the pointer, which slows with the wheel.
+    // A click each time a slot passes the pointer, which slows with the wheel. At full speed they would overlap into
+    // a buzz (and each overlap takes one more voice), so they come at most so often.
     const int passed = static_cast<int>(std::floor((_wheelAngle + HalfSlot) / ROTATE_PER_ITEM));
     if (passed != _lastTickSlot) {
         _lastTickSlot = passed;
-        if (tickSound)
+        if (tickSound && _sinceTick >= TickInterval) {
+            _sinceTick = 0;
             tickSound->Play();
+        }
     }
 }
 
@@ -287,6 +318,7 @@ void LuckySpinScreen::Glow(float seconds) {
     _phaseTime += seconds;
     const float progress = Evaluate(flowFadeEase, std::min(1.0f, _phaseTime / glowFadeDuration));
     frameGlow->SetAlpha(progress);
+    _items[static_cast<std::size_t>(GetMiddle())]->SetHighlight(progress);
     backgroundParticle->GetNode().SetLocalScale(Vec3{Math::Lerp(ParticleRest, ParticleBurst, progress)});
     if (_phaseTime < glowFadeDuration + giveRewardDelayDuration)
         return;

@@ -59,6 +59,7 @@ private:
     Task<> LoadCostumeIcons(CancellationToken token);
     const Sprite* FindCostumeIcon(std::string_view costumeId) const;
     void CreateItems();
+    std::vector<std::string> ListAmountTexts() const;
     void SetupItem(LuckySpinItem& item);
     void SetSpinCountText();
 
@@ -140,6 +141,9 @@ private:
     float _outlineProgress = 0;
     float _outlineTime = 0;
     int _lastTickSlot = 0;
+    float _sinceTick = 0;
+    /// Frames until the new slots have been laid out and their amounts can be shaped.
+    int _framesUntilShaping = 0;
     CancellationSource _cts;
 
     DESCRIBE(LuckySpinScreen, (UIScreen), itemTemplate, wheelRoot, frameGlow, frameOutline, backgroundParticle, burst,
