@@ -15,6 +15,7 @@
 #include "app/ui_framework/doobers/DooberPanel.h"
 #include "app/ui_framework/doobers/DooberScreen.h"
 #include "app/ui_framework/helpers/NestedContentSizeFitter.h"
+#include "app/ui_framework/helpers/PreLoadingScreen.h"
 #include "app/ui_framework/helpers/PreloaderView.h"
 #include "app/ui_framework/helpers/RotateOverTime.h"
 #include "app/ui_framework/helpers/UIRotate.h"
@@ -35,6 +36,7 @@ void RegisterAppScreenTypes(TypeRegistry& types) {
     types.AddComponents<CurrencyBar, CurrencyUnlockedScreen, FeatureUnlockedScreen, ToastScreen, UIFlowHandler>();
     types.AddComponents<AudioSettingController, ChatLinkButton, HapticsSettingController, SettingsButtonController,
                         SettingsMenuScreen, SupportController, ToggleButton>();
+    types.AddComponents<Kto::UI::PreLoadingScreen>();
     types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
     types.AddComponents<Zemi::UI::NestedContentSizeFitter, PreloaderView, RotateOverTime, UIRotate, WorldTargetPin>();
     types.AddComponents<Main::MaskTutorialController, Shop::UI::UIDragHandler, Shop::UI::UIPointerHandler,

@@ -55,6 +55,10 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/lucky_spin/DebugLuckySpinOptions.h"
+#include "shop/packs/ChestPackOpening.h"
+#include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/FreeGearChest.h"
+#include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Composition {
@@ -159,6 +163,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Progression::RewardPathManager>();
     InstantiateAndBind<TimerUtil>();
     InstantiateAndBind<Shop::ShopService>();
+    InstantiateAndBind<Shop::ChestPackOpening>();
+    InstantiateAndBind<Shop::FreeGearChest>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();
@@ -166,6 +172,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Combat::ProgressionSimulator>();
     InstantiateAndBind<Combat::DifficultyLevelService>();
     InstantiateAndBind<Shop::CurrencyRefillManager>();
+    InstantiateAndBind<Shop::CurrencyPackSales>();
+    InstantiateAndBind<Shop::PackPayment>();
     InstantiateAndBind<ChestQueue::ChestQueueUtility>();
     InstantiateAndBind<ChestQueue::ChestUnlockShortcuts>();
     InstantiateAndBind<World::CurrencyUtility>();

@@ -16,7 +16,6 @@
 #include "menu/tips/TipsButton.h"
 #include "menu/tips/TipsScreen.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
-#include "menu/transitions/PreLoadingScreen.h"
 #include "menu/transitions/SettingsMenuAutoClose.h"
 #include "menu/transitions/SurveyScreen.h"
 #include "menu/transitions/TransitionView.h"
@@ -44,7 +43,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
     types.AddTable<TipsData>("data/menu/tips.json");
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 
-    types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView, PreLoadingScreen>();
+    types.AddComponents<MainContext, MainController, MatchmakingScreen, TransitionView>();
     types.AddComponents<NavbarToggle, NavbarScreen, TopbarScreen, ProfileBadge>();
     types.AddComponents<TipsScreen, TipsPageDot, TipsBadgeController, TipsButton>();
     types.AddComponents<SettingsMenuAutoClose, SurveyScreen, SurveyButtonController>();

@@ -1,14 +1,27 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/LuckySpinSettings.h"
 #include "shop/lucky_spin/screens/LuckySpinItem.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/cards/FreeChestPackUI.h"
+#include "shop/screens/cards/ShopBundleUIElement.h"
+#include "shop/screens/cards/ShopChestPackUI.h"
+#include "shop/screens/cards/ShopCoinPackUI.h"
+#include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
+#include "shop/screens/cards/ShopGemPackUIElement.h"
+#include "shop/screens/sections/ShopBundleContainer.h"
+#include "shop/screens/sections/ShopHorizontalSliderHandler.h"
+#include "shop/screens/sections/ShopPackContainer.h"
+#include "shop/screens/sections/TicketPackContainer.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
+#include "shop/screens/widgets/RewardView.h"
 #include "shop/screens/widgets/TicketBar.h"
 
 namespace Shop {
@@ -16,8 +29,14 @@ namespace Shop {
 void RegisterShopTypes(TypeRegistry& types) {
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
+    types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");
     types.AddComponents<TicketBar, UI::RarityView, UI::BadgeView>();
     types.AddComponents<UI::ShopMenuScreen>();
+    types.AddComponents<UI::ShopInfoScreen, UI::ShopCoinPackUI, UI::ShopCurrencyPackUI, UI::ShopCurrencyTicketPackUI>();
+    types.AddComponents<UI::ShopChestPackUI, UI::FreeChestPackUI>();
+    types.AddComponents<UI::ShopPackContainer, UI::ShopHorizontalSliderHandler, UI::TicketPackContainer>();
+    types.AddComponents<UI::IAPPackContainer, UI::ShopBundleContainer, UI::ShopGemPackUIElement,
+                        UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
     types.AddSingle<LuckySpinSystem::LuckySpinSettings>("data/shop/lucky_spin.json");
     types.AddComponents<LuckySpinSystem::UI::LuckySpinScreen, LuckySpinSystem::UI::LuckySpinItem>();

@@ -212,10 +212,12 @@ TEST_F(AddressableProviderTest, ShopElementsWaitForTheShopsCatalogueWhichIsAsked
     const auto provider = Scope().Instantiate<AddressableShopUIElementProvider>();
     const Ref<Node> shop = Instantiate("<Node/>");
     const auto load = [&] { return provider->LoadAsync("extras/dino", shop, {}, false, 5); };
+    _backend.assets->withheld = {"shop_bundles_catalog.json"};
     EXPECT_THROW(Await(load()), OperationCancelled);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorAssetNotFound]"),
                                           HasSubstr("Failed to load content catalog shop_bundles_catalog")));
 
+    _backend.assets->withheld.clear();
     _backend.assets->published = PublishExtraCatalogue({}, "shop_bundles_catalog");
     EXPECT_EQ(Await(load()), &Assets::Get<Template>("characters/dino"));
     EXPECT_EQ(provider->GetUseCount("extras/dino"), 1);

@@ -30,6 +30,8 @@ struct FakeAssets : Object, IAssetsProvider {
     std::filesystem::path folder;
     bool isRefusing = false;
     std::map<std::string, std::string> published;
+    /// Not found, though the build published them.
+    std::set<std::string> withheld;
     /// While set, a load waits until `Hand` is called.
     bool isHolding = false;
     std::vector<std::pair<Halyx::AssetNames, TaskSource<CloudData>>> held;
@@ -56,6 +58,9 @@ struct FakeAssets : Object, IAssetsProvider {
                 continue;
             if (const auto extra = published.find(name); extra != published.end())
                 Files::WriteAtomically(folder / name, extra->second);
+            else if (withheld.contains(name))
+                return Task<CloudData>::Completed(
+                    {.ErrorCode = Halyx::Assets::ErrorCode::ErrorAssetNotFound, .ErrorMessage = "not found"});
             else if (const auto file = Files::Read(AssetFiles::GetInstallFolder() / "generated/downloads" / name))
                 Files::WriteAtomically(folder / name, *file);
             else

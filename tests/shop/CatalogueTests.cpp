@@ -1,5 +1,5 @@
-#include "backend/store/IIAPProvider.h"
 #include "rewards/RewardsTest.h"
+#include "shop/FakeStore.h"
 #include "shop/catalogue/ShopUIExtensions.h"
 #include "shop/catalogue/ShopUtility.h"
 
@@ -8,31 +8,14 @@ namespace {
 
 using namespace VornGames::Framework::VornHalyx;
 using ::testing::ElementsAre;
+using Testing::FakeStore;
 using ::testing::Field;
-
-class FakeStore : public Object, public IIAPProvider {
-public:
-    std::vector<HalyxIAPProduct> products;
-
-    bool IsReady() const override { return !products.empty(); }
-    const std::vector<HalyxIAPProduct>& GetAllProducts() const override { return products; }
-
-private:
-    Task<> RefreshCatalog() override { co_return; }
-    std::optional<HalyxIAPProduct> GetProduct(std::string_view) const override { return {}; }
-    std::vector<HalyxIAPProduct> GetProductsByProperty(const std::string&, std::string_view) const override {
-        return {};
-    }
-    std::string GetLocalizedProductPriceString(std::string_view) const override { return {}; }
-    float GetLocalizedProductPrice(std::string_view) const override { return 0; }
-    std::string GetLocalizedCurrencyCode(std::string_view) const override { return {}; }
-};
 
 class CatalogueTest : public Testing::RewardsTest {
 protected:
     static Ref<ShopService> Service() { return Get<ShopService>(); }
 
-    void OpenStore(std::string_view products) {
+    Ref<FakeStore> OpenStore(std::string_view products) {
         const auto store = Scope().Create<FakeStore>();
         Get<VornGames::Framework::IVornFrameworkGateway>()->Services.IAP = store;
         Step(2);
@@ -41,6 +24,7 @@ protected:
             store->products.emplace_back(product);
         Step(2);
         EXPECT_TRUE(Service()->IsReady());
+        return store;
     }
 
     static void SetOffers(std::string eventId, int priority, std::string_view config) {
@@ -53,6 +37,7 @@ TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
     OpenStore(R"([{"virtualProductName": "untyped", "properties": {"label": "No"}}, {
         "virtualProductName": "deal",
         "items": {"gold": 100, "gem": 5, "what": 1, "lucky_tee": 3, "chest_wood": 1, "ninja": 1, "dust": 1, "pow": 1},
+        "price": {"currencyCode": "USD", "micros": 990000, "localizedText": "$0.99"},
         "properties": {"type": "special_offer", "price": "cheap", "discountRatio": " 2.5e-1 ", "iap": "FALSE",
             "free": "True", "bonus": "1", "secondInterval": "3,600", "dailyShowLimit": "2", "matchCountInterval": "2.5",
             "badge_type": "red_rounded", "badge_text": "Hot"}}])");
@@ -65,22 +50,35 @@ TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
     EXPECT_EQ(std::tuple(deal.IAP, deal.free, deal.bonus), std::tuple(true, false, true));
     EXPECT_EQ(deal.BadgeData.Type, BadgeType::Rounded);
     using enum RewardType;
-    const std::vector<Shop::Reward> expected{
-        {Gold, "", 100},          {Gem, "", 5},          {None, "", 1},      {Gear, "lucky_tee", 3},
-        {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1}, {SmashFX, "pow", 1}};
+    const std::vector<Shop::Reward> expected{{Gold, "", 100},          {Gem, "", 5},          {Gear, "lucky_tee", 3},
+                                             {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1},
+                                             {SmashFX, "pow", 1}};
     EXPECT_EQ(deal.rewards, expected);
     EXPECT_EQ(ShopUIExtensions::ParseRewards(deal).size(), 7u);
 }
 
 TEST_F(CatalogueTest, ListsProductsFromTheCheapest) {
     OpenStore(R"([
-        {"virtualProductName": "dear", "properties": {"type": "gem", "iap": "0", "price": "1,000"}},
-        {"virtualProductName": "other", "properties": {"type": "chest"}},
-        {"virtualProductName": "money", "properties": {"type": "gem"}, "referencePrice": {"micros": 990000}},
-        {"virtualProductName": "cheap", "properties": {"type": "gem", "iap": "false", "price": "500"}}])");
+        {"virtualProductName": "dear", "items": {"gem": 5},
+         "properties": {"type": "gem", "iap": "0", "price": "1,000", "icon": "shop/gems_handful"}},
+        {"virtualProductName": "other", "items": {"gold": 5}, "properties": {"type": "chest", "iap": "0", "price": "5"}},
+        {"virtualProductName": "money", "items": {"gem": 5}, "properties": {"type": "gem", "icon": "shop/gems_handful"},
+         "price": {"currencyCode": "EUR", "micros": 990000, "localizedText": "0,99 €"}, "referencePrice": {"micros": 990000}},
+        {"virtualProductName": "cheap", "items": {"gem": 5},
+         "properties": {"type": "gem", "iap": "false", "price": "500", "icon": "shop/gems_handful"}}])");
     const auto named = [](const char* id) { return Field(&Product::productID, id); };
     EXPECT_THAT(Service()->GetProductsByType(ProductType::GemPack),
                 ElementsAre(named("cheap"), named("money"), named("dear")));
+}
+
+TEST_F(CatalogueTest, ACatalogueFetchedAgainReplacesTheOldOne) {
+    const Ref<FakeStore> store = OpenStore(R"([
+        {"virtualProductName": "kept", "items": {"gem": 5}, "properties": {"type": "chest", "iap": "0", "price": "5"}},
+        {"virtualProductName": "dropped", "items": {"gem": 5}, "properties": {"type": "chest", "iap": "0", "price": "5"}}])");
+    store->products.pop_back();
+    store->OnCatalogRefresh.Raise();
+    EXPECT_THAT(Service()->GetProducts(), ElementsAre(Field(&Product::productID, "kept")));
+    EXPECT_FALSE(Service()->GetProductById("dropped"));
 }
 
 TEST_F(CatalogueTest, CountsEachFreePackOnce) {
@@ -137,9 +135,13 @@ TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {
         utility->IsAvailableShopBundle({.rewards = {{RewardType::Costume, "ninja"}, {RewardType::Trail, "dust"}}}));
 
     const IShopPack tickets = Service()->GetShopPacks(ProductType::TicketPack).at(0);
+    const IShopPack coins = Service()->GetShopPacks(ProductType::CoinPack).at(0);
     EXPECT_FALSE(utility->IsAvailable(tickets));
+    EXPECT_FALSE(utility->IsAvailable(ShopCardKind::Ticket, coins)) << "a ticket card waits for challenges";
+    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Coin, coins));
     ReachTour(4);
     EXPECT_TRUE(utility->IsAvailable(tickets));
+    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Ticket, coins));
 }
 
 } // namespace

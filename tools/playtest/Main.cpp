@@ -34,6 +34,11 @@ CommandLine DeclareFlags(Playtest::Options& options, bool& help) {
     line.AddValue("--now", "EPOCH", "the time to start at, in seconds since 1970", [&](const std::string& epoch) {
         options.now = UtcTime{std::chrono::seconds{CommandLine::ReadInteger(epoch, 0, LatestEpoch)}};
     });
+    line.AddValue("--utc-offset", "MINUTES", "put the player's wall clock that far ahead of UTC; 0 unless given",
+                  [&](const std::string& minutes) {
+                      constexpr std::int64_t Widest = 14 * 60;
+                      options.utcOffset = std::chrono::minutes{CommandLine::ReadInteger(minutes, -Widest, Widest)};
+                  });
     line.AddValue("--server-url", "URL", "use that backend, and keep to the wall clock",
                   [&](const std::string& url) { options.serverUrl = CommandLine::ReadUrl(url); });
     line.AddValue("--size", "WxH", "the size of the screen; 540x960 unless given",

@@ -15,6 +15,8 @@ struct Options {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
     std::optional<Engine::UtcTime> now;
+    /// How far the player's wall clock is ahead of UTC, on the virtual clock.
+    std::chrono::seconds utcOffset{};
     std::string serverUrl;
     Engine::Vec2i size{540, 960};
     bool showsWindow = false;

@@ -1,6 +1,7 @@
 #include "playtest/Target.h"
 
 #include "engine/platform/window/Display.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
 #include "playtest/Driver.h"
 
@@ -47,6 +48,24 @@ void Target::Expect(Driver& driver) const {
 
 void Target::ExpectGone(Driver& driver) const {
     driver.WaitUntilClear([this] { return Find() ? std::optional{Describe() + " is still shown"} : std::nullopt; });
+}
+
+void Target::ExpectInView(Driver& driver) const {
+    std::optional<Vec2> middle;
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const std::optional<Vec2> middleBefore = std::exchange(middle, std::nullopt);
+        const Ref<Node> node = Find();
+        if (!node)
+            return Describe() + " is not shown";
+        middle = node->GetComponent<RectTransform>()->GetScreenRect().GetCenter();
+        const std::optional<Rect> visible = UiQuery::FindVisibleRect(*node);
+        if (!visible || !visible->Contains(*middle))
+            return Describe() + " is out of view";
+        const float tolerance = RestingSpeed * static_cast<float>(System<Display>().GetSize().y);
+        if (!middleBefore || glm::distance(*middle, *middleBefore) > tolerance)
+            return Describe() + " does not hold still";
+        return std::nullopt;
+    });
 }
 
 void Target::Tap(Driver& driver) const {

@@ -24,6 +24,8 @@ public:
     // These wait for as long as the driver's patience lasts, and then throw `Failure`.
     void Expect(Driver& driver) const;
     void ExpectGone(Driver& driver) const;
+    /// Until its middle is in sight and at rest, as after something has scrolled to it.
+    void ExpectInView(Driver& driver) const;
     /// Scrolls it into view, and taps once it is enabled, uncovered and at rest.
     void Tap(Driver& driver) const;
     /// As `Tap`, but gives up and returns false as soon as it is no longer shown, as a popup that closes by itself.

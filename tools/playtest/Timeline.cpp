@@ -28,8 +28,10 @@ Timeline::Timeline(const Options& options, const std::filesystem::path& dataFold
     // An outside server lives in the present, and remembers the ids of other runs.
     if (options.serverUrl.empty())
         Entropy::UseSeed(options.seed, _launch);
-    if (options.serverUrl.empty() || options.now)
+    if (options.serverUrl.empty() || options.now) {
         Clock::UseVirtual(options.now.value_or(resumeAt));
+        Clock::SetVirtualLocalOffset(options.utcOffset);
+    }
     _start = Clock::GetUtcNow();
 }
 

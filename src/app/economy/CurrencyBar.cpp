@@ -1,7 +1,9 @@
 #include "app/economy/CurrencyBar.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
+#include "app/features/IShopSections.h"
 #include "engine/tween/Tweens.h"
 
 namespace App {
@@ -9,6 +11,17 @@ namespace App {
 namespace {
 
 constexpr float LargestShown = 100'000'000;
+
+/// The shop sells only these.
+ShopSection GetSectionSelling(const CurrencyData& currency) {
+    if (currency.Uid == CurrencyDatabase::GoldId)
+        return ShopSection::Coin;
+    if (currency.Uid == CurrencyDatabase::GemId)
+        return ShopSection::Gem;
+    if (currency.Uid == CurrencyDatabase::TicketId)
+        return ShopSection::Ticket;
+    throw std::out_of_range{fmt::format("Currency not supported (currencyData '{}')", currency.Uid)};
+}
 
 /// Half a second for a spend, and up to a whole one for a gain.
 float GetCountDuration(float change) {
@@ -47,6 +60,17 @@ void CurrencyBar::Refresh() {
 
 void CurrencyBar::OnReady() {
     _button->GetNode().SetActive(_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop));
+    _button->OnClick.Unsubscribe(this, &CurrencyBar::OpenShopUI);
+    _button->OnClick.Subscribe(this, &CurrencyBar::OpenShopUI);
+}
+
+void CurrencyBar::OpenShopUI() {
+    if (!_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop))
+        return;
+    const ShopSection section = GetSectionSelling(*GetCurrency());
+    // Only the menu has a shop; a bar elsewhere has nowhere to lead.
+    if (const Ref<IShopSections> shop = InjectionContainer::GetInjector().Get<IShopSections>())
+        shop->OpenAt(section);
 }
 
 void CurrencyBar::OnDestroy() {

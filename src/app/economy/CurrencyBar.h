@@ -38,6 +38,8 @@ public:
 
 protected:
     virtual void UpdateCurrencyText(float value);
+    /// Opens the shop at the section that sells this bar's currency; nothing while the shop is locked.
+    virtual void OpenShopUI();
 
     const CurrencyData* _currencyData = nullptr;
     Ref<Label> _currencyText;

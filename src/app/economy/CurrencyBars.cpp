@@ -15,6 +15,8 @@ std::vector<Ref<CurrencyBar>> AddCurrencyBars(const Ref<Node>& parent, const Tem
             node->GetComponent<RectTransform>()->SetWidth(Length::Fixed(currency->Bar->Width));
         const Ref<CurrencyBar> bar = node->GetComponent<CurrencyBar>();
         bar->SetCurrency(currency);
+        // So that a journey can press one bar's shop button: #gemShopButton.
+        bar->GetShopButton().GetNode().name = currency->Uid + "ShopButton";
         bars.push_back(bar);
     }
     return bars;

@@ -166,7 +166,9 @@ Task<bool> AddressableService::LoadContentCatalog(std::string catalog, std::stri
     if (operation == _loadContentCatalogOperations.end() || operation->second.IsDone())
         operation =
             _loadContentCatalogOperations.insert_or_assign(catalog, FetchContentCatalog(catalog, catalogHash)).first;
-    co_return co_await operation->second;
+    // A copy: the fetch takes itself out of the map as it ends, before it wakes those who wait for it.
+    const Task<bool> load = operation->second;
+    co_return co_await load;
 }
 
 Task<bool> AddressableService::FetchContentCatalog(std::string catalog, std::string catalogHash) {

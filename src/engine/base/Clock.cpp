@@ -12,6 +12,7 @@ const steady_clock::time_point programStart = steady_clock::now();
 std::atomic<bool> isVirtual = false;
 std::atomic<UtcTime> virtualStart;
 std::atomic<nanoseconds> advanced;
+std::atomic<seconds> virtualLocalOffset;
 
 } // namespace
 
@@ -31,7 +32,7 @@ std::int64_t GetUnixTime() {
 
 seconds GetLocalOffset(UtcTime at) {
     if (isVirtual)
-        return {};
+        return virtualLocalOffset;
     const std::time_t time = floor<seconds>(at).time_since_epoch().count();
     std::tm local{};
     localtime_r(&time, &local);
@@ -41,7 +42,12 @@ seconds GetLocalOffset(UtcTime at) {
 void UseVirtual(UtcTime start) {
     virtualStart = start;
     advanced = nanoseconds{};
+    virtualLocalOffset = seconds{};
     isVirtual = true;
+}
+
+void SetVirtualLocalOffset(seconds offset) {
+    virtualLocalOffset = offset;
 }
 
 void UseSystem() {

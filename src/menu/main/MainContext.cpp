@@ -2,12 +2,13 @@
 
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/shell/sequencing/TaskQueue.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "menu/debug/DebugChestOptions.h"
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
-#include "menu/transitions/PreLoadingService.h"
+#include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "rewards/fallback/FallbackRewardData.h"
@@ -25,10 +26,12 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<RoundEndSequenceManager>();
     InstantiateAndBind<Rewards::FallbackRewardService>();
     InstantiateAndBind<CurrencyFlowService>();
-    InstantiateAndBind<PreLoadingService>();
+    InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
+    InstantiateAndBind<ShopSections, App::IShopSections>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
+    Bind(shopSettingsData);
     InstantiateAndBind<TaskQueue>(PostRoundEndId);
     _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
 

@@ -3,6 +3,7 @@
 #include "core/injection/InjectContext.h"
 #include "progression/round_end/RoundEndDatabase.h"
 #include "rewards/fallback/FallbackRewardData.h"
+#include "shop/catalogue/ShopSettingsData.h"
 
 namespace Shop {
 class PendingPlayRequest;
@@ -24,10 +25,11 @@ protected:
 private:
     const RoundEndDatabase* roundEndDatabase = nullptr;
     const Rewards::FallbackRewardDatabase* fallbackRewardDatabase = nullptr;
+    const Shop::ShopSettingsData* shopSettingsData = nullptr;
 
     Ref<Shop::PendingPlayRequest> _pendingPlayRequest;
 
-    DESCRIBE(MainContext, (InjectContext), roundEndDatabase, fallbackRewardDatabase)
+    DESCRIBE(MainContext, (InjectContext), roundEndDatabase, fallbackRewardDatabase, shopSettingsData)
 };
 
 } // namespace Main

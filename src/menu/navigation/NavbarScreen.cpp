@@ -2,6 +2,7 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/features/FeatureData.h"
+#include "app/prefs/IUserPrefs.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearSave.h"
@@ -9,11 +10,15 @@
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "shop/catalogue/ShopService.h"
 #include "shop/screens/ShopMenuScreen.h"
 
 namespace Main {
 
 namespace {
+
+/// The daily offers' event that the store showed when it was last opened.
+const std::string SeenOfferIdKey = "CurrentOfferId";
 
 template <class Screen>
 void Switch(UIFrame& frame, bool on) {
@@ -47,7 +52,10 @@ void NavbarScreen::OnOpened() {
     RefreshGearBadge();
     _playerSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
+    _shopService->FreeItemCountChanged.Subscribe(this, &NavbarScreen::OnFreeItemCountChanged);
+    _shopService->OnDailyOffersReady.Subscribe(this, &NavbarScreen::OnDailyOffersReady);
     RefreshLocks();
+    RefreshStoreBadge();
 }
 
 void NavbarScreen::RefreshLocks() {
@@ -77,6 +85,20 @@ void NavbarScreen::RefreshGearBadge() {
     gearToggle->SetNotificationEnabled(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Gear) && hasNews);
 }
 
+void NavbarScreen::RefreshStoreBadge() {
+    const bool hasNews = _shopService->GetFreeItemCount() > 0 ||
+                         _shopService->GetOfferId() != _userPrefs->Get<std::string>(SeenOfferIdKey);
+    storeToggle->SetNotificationEnabled(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop) && hasNews);
+}
+
+void NavbarScreen::OnFreeItemCountChanged(int) {
+    RefreshStoreBadge();
+}
+
+void NavbarScreen::OnDailyOffersReady(const std::vector<Shop::DailyOffer>&) {
+    RefreshStoreBadge();
+}
+
 void NavbarScreen::OnClosed() {
     // The tabs stay as they are, so that the screen of the one that is on comes back with the bar.
     MainToggled(false);
@@ -86,6 +108,8 @@ void NavbarScreen::OnClosed() {
     ChallengesToggled(false);
     _playerSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
+    _shopService->FreeItemCountChanged.Unsubscribe(this);
+    _shopService->OnDailyOffersReady.Unsubscribe(this);
 }
 
 void NavbarScreen::OnDestroy() {
@@ -93,6 +117,10 @@ void NavbarScreen::OnDestroy() {
         _playerSave->OnChanged.Unsubscribe(this);
     if (_gearSave)
         _gearSave->OnChanged.Unsubscribe(this);
+    if (_shopService) {
+        _shopService->FreeItemCountChanged.Unsubscribe(this);
+        _shopService->OnDailyOffersReady.Unsubscribe(this);
+    }
 }
 
 void NavbarScreen::MainToggled(bool on) {
@@ -105,6 +133,11 @@ void NavbarScreen::GearToggled(bool on) {
 
 void NavbarScreen::StoreToggled(bool on) {
     Switch<Shop::UI::ShopMenuScreen>(*_uiFrame, on);
+    if (!on)
+        return;
+    // The offers are seen now.
+    _userPrefs->Set(SeenOfferIdKey, _shopService->GetOfferId());
+    RefreshStoreBadge();
 }
 
 // The customization and challenges screens are yet to come: their tabs lock and unlock, and switch the others off.

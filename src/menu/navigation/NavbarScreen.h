@@ -9,6 +9,8 @@ namespace App { struct FeatureData; struct FeatureDatabase; class PlayerSave; }
 namespace Combat { class GearSave; class GearUtility; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathUnlockInfo; }
+namespace Shop { class ShopService; struct DailyOffer; }
+namespace Utils::UserPrefs { class IUserPrefs; }
 // clang-format on
 
 namespace Main {
@@ -46,6 +48,10 @@ private:
     /// Locks the tab while its feature is locked, and shows its lock overlay.
     void LockTab(NavbarToggle& tab, const FeatureData* feature, Node& lockedContent, OptionalRef<Label> lockedText);
     void RefreshGearBadge();
+    /// While something in the store is free, or it has offers that the player has not seen since they came.
+    void RefreshStoreBadge();
+    void OnFreeItemCountChanged(int count);
+    void OnDailyOffersReady(const std::vector<Shop::DailyOffer>& offers);
 
     Inject<UIFrame> _uiFrame{this};
     Inject<PlayerSave> _playerSave{this};
@@ -53,6 +59,8 @@ private:
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<Combat::GearSave> _gearSave{this};
     Inject<Combat::GearUtility> _gearUtility{this};
+    Inject<Shop::ShopService> _shopService{this};
+    Inject<IUserPrefs> _userPrefs{this};
 
     Ref<NavbarToggle> mainToggle;
     Ref<NavbarToggle> gearToggle;

@@ -1,7 +1,9 @@
 #include "shop/catalogue/ProductParser.h"
 
 #include "combat/gear/GearData.h"
+#include "engine/render/sprites/Sprite.h"
 #include "framework/logging/VornLog.h"
+#include "framework/utilities/CurrencyTools.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 
@@ -9,6 +11,8 @@
 
 namespace Shop {
 namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
 
 /// 0 unless the whole text is a number, blanks aside. The decimal mark is a point on every device, since all are sent
 /// the same catalogue.
@@ -40,6 +44,20 @@ ProductType ParseType(std::string_view text) {
     return Types.GetOr(text, ProductType::None);
 }
 
+/// Art is named by content keys such as "shop/gems_pouch": words joined by single slashes, with no dots, so that no
+/// key can climb out of the assets or name a file of its own choosing.
+bool IsContentKey(std::string_view key) {
+    const auto isWordCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
+    return !key.empty() && key.front() != '/' && key.back() != '/' && key.find("//") == std::string_view::npos &&
+           std::ranges::all_of(key, [&](char c) { return c == '/' || isWordCharacter(c); });
+}
+
+bool IsCurrency(RewardType type) {
+    return type == RewardType::Gold || type == RewardType::Gem;
+}
+
 Product ParseProperties(const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) {
     const auto get = [&properties = source.GetProperties()](const char* key) {
         const auto property = properties.find(key);
@@ -69,6 +87,32 @@ Product ParseProperties(const VornGames::Framework::VornHalyx::HalyxIAPProduct& 
     };
 }
 
+/// What is wrong with the store's price; empty when nothing is.
+std::string FindPriceFault(const Halyx::Billing::Product& product) {
+    if (!product.price || product.price->localizedText.empty())
+        return "it has no price";
+    if (product.price->micros <= 0 || (product.referencePrice && product.referencePrice->micros <= 0))
+        return "its price is nothing or less";
+    const std::string& code = product.price->currencyCode;
+    if (!VornGames::Framework::Common::CurrencyTools::TryGetCurrencySymbol(code))
+        return fmt::format("its price is in the unknown currency '{}'", code);
+    return "";
+}
+
+/// What is wrong with the art that a card of the product shows; empty when nothing is.
+std::string FindArtFault(const Product& product) {
+    for (const std::string* key : {&product.productVisual, &product.iconKey}) {
+        if (!key->empty() && !IsContentKey(*key))
+            return fmt::format("'{}' is no content key", *key);
+    }
+    const bool needsIcon = product.productType == ProductType::GemPack || product.productType == ProductType::Bundle;
+    if (needsIcon && product.iconKey.empty())
+        return "it has no icon";
+    if (needsIcon && !Assets::Find<Sprite>(product.iconKey))
+        return fmt::format("its icon '{}' does not exist", product.iconKey);
+    return "";
+}
+
 } // namespace
 
 std::optional<Product> ProductParser::Parse(const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) const {
@@ -76,29 +120,66 @@ std::optional<Product> ProductParser::Parse(const VornGames::Framework::VornHaly
         return std::nullopt;
 
     Product product = ParseProperties(source);
-    for (const auto& [item, count] : source.GetItems())
-        product.rewards.push_back(ParseReward(item, static_cast<int>(std::min<std::uint32_t>(count, INT_MAX))));
-    if (product.rewards.empty())
-        VornGames::Framework::Common::VornLog::LogWarning(LogTag, "Properties null: False | rewards null: True");
+    for (const auto& [item, count] : source.GetItems()) {
+        if (std::optional<Reward> reward = ParseReward(product.productID, item, count))
+            product.rewards.push_back(std::move(*reward));
+    }
+
+    if (const std::string fault = FindFault(product); !fault.empty()) {
+        VornLog::LogWarning(LogTag, "The product '{}' is left out: {}", product.productID, fault);
+        return std::nullopt;
+    }
     return product;
 }
 
-Reward ProductParser::ParseReward(const std::string& item, int amount) const {
+std::optional<Reward> ProductParser::ParseReward(const std::string& productId, const std::string& item,
+                                                 std::uint32_t count) const {
+    const RewardType type = FindRewardType(item);
+    const std::uint32_t limit = IsCurrency(type) ? MaxCurrencyAmount : MaxItemAmount;
+    std::string fault;
+    if (type == RewardType::None)
+        fault = "nothing is called so";
+    else if (count == 0 || count > limit)
+        fault = fmt::format("{} is no amount to grant", count);
+    if (!fault.empty()) {
+        VornLog::LogWarning(LogTag, "The item '{}' of '{}' is left out: {}", item, productId, fault);
+        return std::nullopt;
+    }
+    return Reward{type, IsCurrency(type) ? "" : item, static_cast<int>(count)};
+}
+
+std::string ProductParser::FindFault(const Product& product) const {
+    if (product.productType == ProductType::None)
+        return fmt::format("its kind '{}' is unknown", product.BaseIAPProduct.GetProperties().at("type"));
+    if (product.IAP) {
+        if (std::string fault = FindPriceFault(product.BaseIAPProduct.GetProduct()); !fault.empty())
+            return fault;
+    } else if (product.price < 0 || (product.price == 0 && !product.free && !product.rewarded)) {
+        return "its price is nothing or less";
+    }
+    if (std::string fault = FindArtFault(product); !fault.empty())
+        return fault;
+    if (product.rewards.empty())
+        return "it grants nothing";
+    return "";
+}
+
+RewardType ProductParser::FindRewardType(const std::string& item) const {
     if (item == "gold")
-        return {RewardType::Gold, "", amount};
+        return RewardType::Gold;
     if (item == "gem")
-        return {RewardType::Gem, "", amount};
+        return RewardType::Gem;
     if (gear.FindGear(item))
-        return {RewardType::Gear, item, amount};
+        return RewardType::Gear;
     if (chests.TryGetChestData(item))
-        return {RewardType::Chest, item, amount};
+        return RewardType::Chest;
     if (cosmetics.GetCostume(item))
-        return {RewardType::Costume, item, amount};
+        return RewardType::Costume;
     if (cosmetics.GetTrail(item))
-        return {RewardType::Trail, item, amount};
+        return RewardType::Trail;
     if (cosmetics.GetSmashFX(item))
-        return {RewardType::SmashFX, item, amount};
-    return {RewardType::None, "", amount};
+        return RewardType::SmashFX;
+    return RewardType::None;
 }
 
 } // namespace Shop

@@ -137,6 +137,8 @@ void ShopService::OnReady() {
 
 Task<> ShopService::InitializeAsync() {
     co_await Wait::Until([this] { return _gateway->IsReady() && IsStoreReady(); });
+    // Before any card subscribes, so that a card that looks for its product on a refresh finds the new catalogue.
+    _gateway->Services.IAP->OnCatalogRefresh.Subscribe(this, &ShopService::ParseProducts);
     ParseProducts();
     _isReady = true;
 }
@@ -148,11 +150,14 @@ void ShopService::ParseProducts() {
     if (sources.empty())
         return;
 
+    // A new catalogue replaces the old one whole: a product that the store dropped is gone from the shop.
     const ProductParser parser{*_gearDatabase, *_chestDatabase, *_customizationDatabase};
+    std::vector<Product> products;
     for (const auto& source : sources) {
         if (std::optional<Product> product = parser.Parse(source))
-            _products.push_back(std::move(*product));
+            products.push_back(std::move(*product));
     }
+    _products = std::move(products);
     VornLog::Log(LogTag, "Product parse completed: {}", _products.size());
 }
 

@@ -3,6 +3,7 @@
 #include "app/features/IRoadUnlocks.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/kinds/UnlockRewards.h"
+#include "shop/catalogue/ShopSettingsData.h"
 
 namespace Shop {
 namespace {
@@ -24,12 +25,22 @@ bool ShopUtility::IsAvailable(const IShopPack& pack) const {
     return true;
 }
 
+bool ShopUtility::IsAvailable(ShopCardKind card, const IShopPack& pack) const {
+    if (card == ShopCardKind::Ticket && !_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges))
+        return false;
+    return IsAvailable(pack);
+}
+
 bool ShopUtility::IsAvailableShopBundle(const Product& product) const {
     return std::ranges::none_of(product.rewards, [this](const Reward& reward) {
         const bool isCostume =
             reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::CostumeFragment;
         return isCostume && _customizationService->HasCostume(reward.id);
     });
+}
+
+const Template* ShopUtility::GetFallbackShopUI(ProductType productType) const {
+    return _shopSettings->FallBackUIElements.GetOr(productType, nullptr);
 }
 
 bool ShopUtility::IsAvailableLuckySpin(const LuckySpinPack& pack) const {

@@ -54,11 +54,11 @@ Task<> ShopMenuScreen::StartUp() {
     }
     co_await Wait::Until([this] { return _addressableService->IsCatalogReady(); });
 
-    std::vector<Task<>> sections;
-    for (const Ref<IShopPackContainer>& section : _shopPackContainers) {
+    for (const Ref<IShopPackContainer>& section : _shopPackContainers)
         InjectionContainer::GetInjector().Inject(section);
+    std::vector<Task<>> sections;
+    for (const Ref<IShopPackContainer>& section : _shopPackContainers)
         sections.push_back(InitSection(section));
-    }
     co_await Wait::Seconds(SectionsTimeout).OrDone(WhenAll(std::move(sections)));
 
     co_await Wait::EndOfFrame();
@@ -78,7 +78,18 @@ void ShopMenuScreen::CollectSections() {
 }
 
 Task<> ShopMenuScreen::InitSection(Ref<IShopPackContainer> section) {
-    co_await section->Init(loadingScreen, this);
+    // A section that fails stays hidden, and the rest of the shop still scrolls.
+    bool hasFailed = false;
+    try {
+        co_await section->Init(loadingScreen, this);
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("A section of the shop is left out: {}", error.what());
+        hasFailed = true;
+    }
+    if (hasFailed && section)
+        section->GetSectionObject().SetActive(false);
     RebuildLayout();
 }
 
@@ -119,7 +130,9 @@ float ShopMenuScreen::GetNormalizedPositionByIndex(int index) {
     if (range <= 0)
         return 1;
     RectTransform& target = *contentNode.GetChild(index).GetComponent<RectTransform>();
-    const float offset = scrollRect->FindPositionOf(target);
+    // A section taller than the view shows its heading rather than its middle.
+    const bool fits = target.GetSize().y <= scrollRect->GetViewportLength();
+    const float offset = scrollRect->FindPositionOf(target, fits ? 0.5f : 0);
     return 1 - std::clamp(offset / range, 0.0f, 1.0f);
 }
 

@@ -84,6 +84,71 @@ TEST_F(ScrollTest, CodeCanMoveItAndATouchTakesOver) {
     EXPECT_EQ(clicks, 1);
 }
 
+class SnappingStripTest : public UiTest {
+protected:
+    /// Four cards of 400 in a view of 1000: the strip rests with the first, second or third at its start, since the
+    /// fourth is as far as it goes.
+    SnappingStripTest() {
+        Show(R"(<ScrollRow id="strip" snaps="true" size="1000 400" content.spacing="0">
+                  <Box width="400"/><Box width="400"/><Box width="400"/><Box width="400"/>
+                </ScrollRow>
+                <ScrollRow id="short" snaps="true" size="1000 400" y="-600" content.spacing="0">
+                  <Box width="500"/><Box width="500"/>
+                </ScrollRow>)");
+        strip = &Get<ScrollView>("strip");
+        Step();
+    }
+
+    void DragBy(float distance, int frames) {
+        const Vec2 start = Get("strip").GetScreenRect().GetCenter();
+        Drag(start, start - Vec2{distance, 0}, frames);
+    }
+
+    Ref<ScrollView> strip;
+};
+
+TEST_F(SnappingStripTest, RestsAtTheNearestCardAndAFlickMovesOnByOne) {
+    EXPECT_THAT((std::vector{strip->GetItemPosition(0), strip->GetItemPosition(1), strip->GetItemPosition(2),
+                             strip->GetItemPosition(3)}),
+                ::testing::ElementsAre(0, 400, 600, 600));
+    EXPECT_EQ(strip->FindNextItem(2, 1), 2) << "the last two rest at the same place";
+    EXPECT_EQ(strip->FindNextItem(3, -1), 1);
+
+    DragBy(150, 10);
+    Step(30);
+    Lift();
+    RunFor(1);
+    EXPECT_EQ(strip->GetPosition(), 0) << "a slow drag short of half a card goes back";
+
+    DragBy(300, 10);
+    Step(30);
+    Lift();
+    RunFor(1);
+    EXPECT_EQ(strip->GetPosition(), 400);
+
+    DragBy(-45, 3);
+    Lift();
+    RunFor(1);
+    EXPECT_EQ(strip->GetPosition(), 0) << "a quick flick goes on to the next card";
+
+    strip->ScrollToItem(3, 0.3f).Forget();
+    RunFor(1);
+    EXPECT_EQ(strip->GetPosition(), 600);
+}
+
+TEST_F(SnappingStripTest, CardsThatFitStayPutWithoutDividingByNothing) {
+    ScrollView& fitting = Get<ScrollView>("short");
+    EXPECT_EQ(fitting.GetRange(), 0);
+    EXPECT_EQ(fitting.GetNormalizedPosition(), 0);
+    EXPECT_EQ(fitting.FindItemNear(300), 0);
+    EXPECT_EQ(fitting.FindNextItem(0, 1), 0);
+    const Vec2 start = Get("short").GetScreenRect().GetCenter();
+    Drag(start, start - Vec2{300, 0}, 2);
+    Lift();
+    RunFor(1);
+    EXPECT_EQ(fitting.GetPosition(), 0);
+}
+
 class RecyclingListTest : public UiTest {
 protected:
     struct Numbers : Object, IListSource {

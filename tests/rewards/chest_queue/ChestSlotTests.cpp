@@ -1,4 +1,5 @@
 #include "app/configs/ChestQueueConfigs.h"
+#include "app/features/IShopSections.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "rewards/RewardsTest.h"
@@ -246,6 +247,33 @@ TEST_F(ChestQueueInfo, FinishingNowSpendsTheGemsOrSaysThereAreTooFew) {
     EXPECT_FALSE(screen->IsOpened());
     EXPECT_EQ(GetBalance("gem"), 1000.0f - static_cast<float>(price));
     EXPECT_TRUE(Queue()->IsTimerOver(ChestQueueUtility::GetTimerId(0)));
+}
+
+/// Where the menu would take the player.
+struct ShopSpy : Object, App::IShopSections {
+    std::vector<App::ShopSection> opened;
+    void OpenAt(App::ShopSection section) override { opened.push_back(section); }
+};
+
+TEST_F(ChestQueueInfo, TooFewGemsLeadToTheShopsGemsOnceTheShopIsOpen) {
+    const Ref<ShopSpy> shop = Scope().InstantiateAndBind<ShopSpy, App::IShopSections>();
+    Start(0, "chest_gold");
+    SetBalance("gem", 1);
+    const Ref<ChestQueueInfoScreen> screen = Open(0, "chest_gold");
+    const auto payFor = [&] {
+        screen->GetNode().Find("paidButton")->GetComponent<Button>()->Click();
+        Step();
+    };
+    payFor();
+    EXPECT_TRUE(shop->opened.empty()) << "the shop is still locked";
+    EXPECT_TRUE(screen->IsOpened());
+
+    SetTrophies(120);
+    payFor();
+    EXPECT_THAT(shop->opened, ::testing::ElementsAre(App::ShopSection::Gem));
+    EXPECT_FALSE(screen->IsOpened());
+    EXPECT_FALSE(UiQuery::FindByText("Not enough gems").empty());
+    EXPECT_EQ(GetBalance("gem"), 1);
 }
 
 TEST_F(ChestQueueInfo, ClosesOnceTheChestIsReadyOrServerTimeIsLost) {

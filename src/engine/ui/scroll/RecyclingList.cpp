@@ -1,13 +1,6 @@
 #include "engine/ui/scroll/RecyclingList.h"
 
 namespace Engine {
-namespace {
-
-constexpr float SnapSeconds = 0.3f;
-/// A flick counts as having gone on for this long.
-constexpr float FlickSeconds = 0.2f;
-
-} // namespace
 
 void RecyclingList::Awake() {
     OnScrolled.Subscribe(this, &RecyclingList::ShowCellsInSight);
@@ -80,24 +73,16 @@ Task<> RecyclingList::JumpTo(int index, float viewOffset, float cellOffset, floa
 void RecyclingList::LateUpdate() {
     if (_isReloadDue)
         Reload();
-    if (snaps && !IsDragged() && !IsGliding() && GetVelocity() == 0)
-        SnapFrom(GetPosition());
     ShowCellsInSight();
 }
 
-void RecyclingList::OnEndDrag(const PointerEvent& event) {
-    ScrollView::OnEndDrag(event);
-    if (snaps && !IsDragged())
-        SnapFrom(GetPosition() + GetVelocity() * FlickSeconds);
+float RecyclingList::GetItemPosition(int index) {
+    const float half = GetViewportLength() / 2;
+    return std::clamp(GetCellPosition(index, 0.5f) - half, 0.0f, GetRange());
 }
 
-void RecyclingList::SnapFrom(float position) {
-    const float half = GetViewportLength() / 2;
-    const float target = std::clamp(GetCellPosition(GetIndexAt(position + half), 0.5f) - half, 0.0f, GetRange());
-    // From beyond an end it springs back by itself.
-    const bool isWithinRange = GetPosition() >= 0 && GetPosition() <= GetRange();
-    if (isWithinRange && std::abs(target - GetPosition()) > 1)
-        static_cast<void>(ScrollTo(target, SnapSeconds, Ease::OutCubic));
+int RecyclingList::FindItemNear(float position) {
+    return GetIndexAt(position + GetViewportLength() / 2);
 }
 
 void RecyclingList::ShowCellsInSight() {

@@ -23,9 +23,6 @@ public:
 /// content, such as a marker, scrolls along and is drawn over the cells.
 class RecyclingList final : public ScrollView {
 public:
-    /// Whether it settles with a cell in the middle of the view.
-    bool snaps = false;
-
     /// It asks for the cells before it is next drawn.
     void SetSource(Ref<IListSource> source);
     /// Asks for all the cells anew, and goes to that fraction of the range, 0 being the start.
@@ -52,10 +49,14 @@ public:
     Task<> JumpTo(int index, float viewOffset = 0, float cellOffset = 0, float seconds = 0,
                   Ease ease = Ease::InOutQuad);
 
+    // Its items are its cells, and it snaps with one in the middle of the view.
+    int GetItemCount() override { return GetCellCount(); }
+    float GetItemPosition(int index) override;
+    int FindItemNear(float position) override;
+
     void Awake() override;
     void LateUpdate() override;
     bool WantsAllRoom(Orientation) override { return true; }
-    void OnEndDrag(const PointerEvent& event) override;
 
 private:
     struct Span {
@@ -75,7 +76,6 @@ private:
     void ShowCellsInSight();
     void ShowCell(int index);
     void RecycleOutside(int first, int last);
-    void SnapFrom(float position);
 
     float _spacing = 0;
     /// Cells this far out of sight are there already.
@@ -86,7 +86,7 @@ private:
     std::vector<Span> _spans;
     std::vector<Cell> _cells;
 
-    DESCRIBE(RecyclingList, (ScrollView), snaps, _spacing, _lookAhead)
+    DESCRIBE(RecyclingList, (ScrollView), _spacing, _lookAhead)
 };
 
 } // namespace Engine

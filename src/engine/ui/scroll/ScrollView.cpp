@@ -10,6 +10,13 @@ constexpr float UnitsPerNotch = 220;
 constexpr float CatchSpeed = 300;
 /// For what rounding does to a position on its way through the content's node.
 constexpr float Tolerance = 0.01f;
+constexpr float SnapSeconds = 0.3f;
+/// A finger let go counts as going on for this long.
+constexpr float FlickSeconds = 0.2f;
+/// Units a second: a release faster than this was meant to leave the item it started on.
+constexpr float FlickSpeed = 400;
+/// Closer than this to its item, it is there.
+constexpr float SnapDistance = 1;
 
 } // namespace
 
@@ -106,12 +113,70 @@ void ScrollView::EndGlide() {
         ended->done.Complete();
 }
 
+// Items
+
+int ScrollView::GetItemCount() {
+    return static_cast<int>(_content->GetChildren().size());
+}
+
+float ScrollView::GetItemPosition(int index) {
+    const std::span<RectTransform* const> items = _content->GetChildren();
+    if (items.empty())
+        return 0;
+    const Rect whole = _content->GetRect();
+    const auto startOf = [&](RectTransform& item) {
+        const Rect rect = item.GetRectIn(*_content);
+        return _orientation == Orientation::Vertical ? whole.max.y - rect.max.y : rect.min.x - whole.min.x;
+    };
+    RectTransform& item = *items[static_cast<std::size_t>(std::clamp(index, 0, GetItemCount() - 1))];
+    return std::clamp(startOf(item) - startOf(*items.front()), 0.0f, GetRange());
+}
+
+int ScrollView::FindItemNear(float position) {
+    int nearest = 0;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (int index = 0, count = GetItemCount(); index < count; ++index) {
+        const float distance = std::abs(GetItemPosition(index) - position);
+        if (distance < nearestDistance)
+            std::tie(nearest, nearestDistance) = std::pair{index, distance};
+    }
+    return nearest;
+}
+
+int ScrollView::FindNextItem(int index, int direction) {
+    // At the far end several items can share a position, since none can go further than the range.
+    const float here = GetItemPosition(index);
+    for (int next = index + direction; next >= 0 && next < GetItemCount(); next += direction) {
+        if (std::abs(GetItemPosition(next) - here) > SnapDistance)
+            return next;
+    }
+    return index;
+}
+
+Task<> ScrollView::ScrollToItem(int index, float seconds, Ease ease) {
+    return ScrollTo(GetItemPosition(index), seconds, ease);
+}
+
+void ScrollView::SnapFrom(float position, float velocity) {
+    // From beyond an end it springs back by itself, and snaps once there.
+    const bool isWithinRange = GetPosition() >= 0 && GetPosition() <= GetRange();
+    if (!isWithinRange || GetItemCount() == 0)
+        return;
+    int item = FindItemNear(position);
+    if (item == _grabbedItem && std::abs(velocity) > FlickSpeed)
+        item = FindNextItem(item, velocity > 0 ? 1 : -1);
+    if (std::abs(GetItemPosition(item) - GetPosition()) > SnapDistance)
+        ScrollToItem(item, SnapSeconds).Forget();
+}
+
 void ScrollView::Update() {
     FollowContent();
     if (_glide)
         return StepGlide(Time::GetUnscaledDeltaTime());
     _axis.Step(Time::GetUnscaledDeltaTime(), elastic);
     MoveContent();
+    if (snaps && _axis.IsAtRest())
+        SnapFrom(GetPosition(), 0);
 }
 
 void ScrollView::OnDisable() {
@@ -167,6 +232,8 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     StopMovement();
     _finger = event.fingerId;
     _axis.Grab();
+    if (snaps)
+        _grabbedItem = FindItemNear(GetPosition());
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
@@ -182,6 +249,8 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
         return;
     _finger.reset();
     _axis.Release();
+    if (snaps)
+        SnapFrom(GetPosition() + GetVelocity() * FlickSeconds, GetVelocity());
 }
 
 bool ScrollView::OnWheel(float notches) {

@@ -22,6 +22,8 @@ public:
     bool scrollable = true;
     /// Whether it can be pulled past its ends.
     bool elastic = true;
+    /// Whether it comes to rest at an item once let go. A flick goes on to the next item at least.
+    bool snaps = false;
 
     Orientation GetOrientation() const { return _orientation; }
     RectTransform& GetContent() const { return *_content; }
@@ -43,6 +45,19 @@ public:
     /// At once, by as little as will show it.
     void ScrollIntoView(RectTransform& item);
     void StopMovement();
+
+    // Items: the content's children in their order, or a list's cells.
+
+    virtual int GetItemCount();
+    /// The position that it comes to rest at for that item, within the range: the item where the first one starts.
+    virtual float GetItemPosition(int index);
+    /// The item whose position is nearest, the first of those that share it; 0 without items.
+    virtual int FindItemNear(float position);
+    /// The next item that way (+1 or -1) that it can move to, or the same one at an end.
+    int FindNextItem(int index, int direction);
+    /// Glides there, and ends on arrival or when a touch takes over.
+    Task<> ScrollToItem(int index, float seconds, Ease ease = Ease::OutCubic);
+
     float GetVelocity() const { return _axis.GetVelocity(); }
     bool IsDragged() const { return _axis.IsHeld(); }
     bool IsGliding() const { return _glide.has_value(); }
@@ -79,6 +94,8 @@ private:
     void MoveContent();
     void StepGlide(float seconds);
     void EndGlide();
+    /// Comes to rest at the item nearest to where it would coast, or the next one for a quick flick.
+    void SnapFrom(float position, float velocity);
 
     Orientation _orientation = Orientation::Vertical;
     Ref<RectTransform> _content;
@@ -88,8 +105,10 @@ private:
     float _shownPosition = 0;
     std::optional<Glide> _glide;
     std::optional<int> _finger;
+    /// Where a drag began, so that a flick moves on from there.
+    int _grabbedItem = 0;
 
-    DESCRIBE(ScrollView, (Layout), _orientation, _content, scrollable, elastic)
+    DESCRIBE(ScrollView, (Layout), _orientation, _content, scrollable, elastic, snaps)
 };
 
 } // namespace Engine

@@ -1,7 +1,9 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 
 #include "app/economy/CurrencyDatabase.h"
+#include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
+#include "app/features/IShopSections.h"
 #include "app/feedback/ToastFeedback.h"
 #include "backend/library/session/Session.h"
 #include "core/toolbox/values/TimeSpanExtensions.h"
@@ -153,10 +155,19 @@ void ChestQueueInfoScreen::FinishNow() {
     if (Halyx::Session::GetTime() == 0)
         return;
     if (!_shortcuts->TryFinishNow(Parameters.ChestIndex, *Parameters.ChestRewardData.ChestData)) {
-        // The shop's gem section is where the player would go for more.
+        OpenGemShop();
         _toastFeedback->Show("Not enough gems");
         return;
     }
+    Close();
+}
+
+void ChestQueueInfoScreen::OpenGemShop() {
+    // Once the shop is open, its gem section is where the player gets more; the shop takes this popup's place.
+    const Ref<IShopSections> shop = InjectionContainer::GetInjector().Get<IShopSections>();
+    if (!shop || !_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop))
+        return;
+    shop->OpenAt(ShopSection::Gem);
     Close();
 }
 

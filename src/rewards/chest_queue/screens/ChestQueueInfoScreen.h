@@ -8,7 +8,7 @@
 // clang-format off
 namespace App { class ToastFeedback; }
 namespace Core { class CurrencySave; }
-namespace App { class IRoadUnlocks; }
+namespace App { class IRoadUnlocks; struct FeatureDatabase; }
 namespace World { class CurrencyUtility; }
 // clang-format on
 
@@ -58,9 +58,11 @@ private:
     void SetButtonsInteractable(bool interactable) const;
     Task<> WatchAd();
     void FinishNow();
+    void OpenGemShop();
 
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<ChestQueueSave> _chestQueueSave{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<ChestQueueUtility> _chestQueueUtility{this};

@@ -11,9 +11,13 @@ namespace Shop {
 
 void TicketBar::OnReady() {
     App::CurrencyBar::OnReady();
-    // Tickets pay for challenges, so they mean nothing before those are open. The add button is to lead to the
-    // shop's ticket section, which is still to come.
+    // Tickets pay for challenges, so they mean nothing before those are open.
     _visual->SetActive(_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges));
+    // The bar's own shop button leads to the ticket section already; an add button of its own does the same.
+    if (&*_addButton != &GetShopButton()) {
+        _addButton->OnClick.Unsubscribe(this, &TicketBar::OpenShopUI);
+        _addButton->OnClick.Subscribe(this, &TicketBar::OpenShopUI);
+    }
 }
 
 void TicketBar::UpdateCurrencyText(float value) {

@@ -6,7 +6,7 @@ namespace Kto::UiFramework {
 class UIFrame;
 }
 
-namespace Main {
+namespace Kto::UI {
 
 /// Holds the player behind a loading overlay while content that the screen in front needs is loading, for at most a
 /// few seconds at a time.
@@ -18,7 +18,7 @@ public:
     void OnReady() override {}
 
     /// Starts the load now. Once `condition` holds, the overlay covers the screen for as long as loads are pending.
-    /// A load is forgotten when it ends, however it ends.
+    /// A load is forgotten when it ends, however it ends, and its condition is not asked after that.
     void AddLoadTask(std::function<Task<>()> taskFactory, std::function<bool()> condition);
 
     bool HasPendingLoads() const { return !_pendingLoads.empty(); }
@@ -35,4 +35,4 @@ private:
     int _nextLoad = 0;
 };
 
-} // namespace Main
+} // namespace Kto::UI

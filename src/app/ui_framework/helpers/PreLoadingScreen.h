@@ -2,11 +2,11 @@
 
 #include "app/ui_framework/screens/UIScreen.h"
 
-namespace Main {
+namespace Kto::UI {
 
 /// Covers the menu while content that a screen needs is still on its way. Its look is all in its template.
 class PreLoadingScreen : public InjectedUIScreen {
     DESCRIBE(PreLoadingScreen, (InjectedUIScreen))
 };
 
-} // namespace Main
+} // namespace Kto::UI

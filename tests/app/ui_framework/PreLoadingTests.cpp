@@ -1,10 +1,10 @@
+#include "app/ui_framework/helpers/PreLoadingScreen.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "game_support/GameTest.h"
-#include "menu/transitions/PreLoadingScreen.h"
-#include "menu/transitions/PreLoadingService.h"
 
 namespace {
 
-using namespace Main;
+using namespace Kto::UI;
 
 class PreLoading : public Testing::GameTest {
 protected:

@@ -1,9 +1,9 @@
-#include "menu/transitions/PreLoadingService.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 
+#include "app/ui_framework/helpers/PreLoadingScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
-#include "menu/transitions/PreLoadingScreen.h"
 
-namespace Main {
+namespace Kto::UI {
 
 void PreLoadingService::AddLoadTask(std::function<Task<>()> taskFactory, std::function<bool()> condition) {
     Load(std::move(taskFactory), std::move(condition)).Forget();
@@ -13,7 +13,10 @@ Task<> PreLoadingService::Load(std::function<Task<>()> taskFactory, std::functio
     const int load = _nextLoad++;
     _pendingLoads.push_back(load);
     Track(load, taskFactory()).Forget();
-    co_await Wait::Until(std::move(condition));
+    // A load that has ended by then needs no overlay, nor its condition asked again.
+    co_await Wait::Until([this, load, condition = std::move(condition)] {
+        return std::ranges::find(_pendingLoads, load) == _pendingLoads.end() || condition();
+    });
     if (HasPendingLoads() && !_uiFrame->IsOpened<PreLoadingScreen>()) {
         _uiFrame->Open<PreLoadingScreen>();
         AutoClose().Forget();
@@ -43,4 +46,4 @@ void PreLoadingService::CloseOverlay() {
         _uiFrame->Close<PreLoadingScreen>();
 }
 
-} // namespace Main
+} // namespace Kto::UI

@@ -1,0 +1,166 @@
+#include "shop/screens/cards/CurrencyPackCard.h"
+
+#include "app/economy/flow/CurrencyFlowService.h"
+#include "app/feedback/ToastFeedback.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "backend/library/session/Session.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "shop/packs/CurrencyPackSales.h"
+#include "shop/screens/ShopInfoScreen.h"
+#include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/BadgeView.h"
+
+namespace Shop::UI {
+namespace {
+
+using Kto::UI::PreloaderView;
+
+/// The framework may not be ready yet when the shop is built; past this a card shows what it sells for gems.
+constexpr double GatewayWait = 10;
+
+Task<> UntilReady(Ref<VornGames::Framework::IVornFrameworkGateway> gateway) {
+    co_await Wait::Until([gateway] { return gateway->IsReady(); });
+}
+
+} // namespace
+
+/// These cards load only their own picture, so the shop's loading overlay is not theirs to show.
+void CurrencyPackCard::Init(const IShopPack& pack, Ref<Node>, Ref<ShopMenuScreen> shopMenuScreen) {
+    PackData = pack;
+    SetUp(std::move(shopMenuScreen)).Forget();
+}
+
+Task<> CurrencyPackCard::SetUp(Ref<ShopMenuScreen> shopMenuScreen) {
+    co_await Wait::Until([this] { return _isReady; }, _cts.GetToken());
+    _shopMenuScreen = std::move(shopMenuScreen);
+
+    // A bad entry of the configuration is left out before anything can be paid for it.
+    if (const std::optional<std::string> fault = FindFault()) {
+        Log::Error("The shop leaves out a card: {}", *fault);
+        GetNode().Destroy();
+        co_return;
+    }
+    _pack = *ReadPack(PackData);
+
+    badgeView->Init(_shopService->CreateBadgeData(_pack.badgeType, _pack.badgeText));
+    packLabelText->SetText(_pack.label);
+    amountText->SetText(std::to_string(_pack.amount));
+    for (const Ref<Label>& price : priceAmountTexts)
+        price->SetText(fmt::format("{} {}", _pack.gemPrice, _currencyDatabase->Gem()->GetTextSprite()));
+    purchaseButton->OnClick.Subscribe(this, &CurrencyPackCard::TryPurchase);
+    LoadIcon().Forget();
+    SetStatusFree().Forget();
+    if (_sales->IsFreeAvailable(_pack))
+        _shopService->AddFreeItemCount(PackData);
+}
+
+std::optional<std::string> CurrencyPackCard::FindFault() const {
+    const CurrencyPack* pack = ReadPack(PackData);
+    if (!pack)
+        return "its pack is of another kind";
+    if (!FindCurrency())
+        return fmt::format("the card of the pack '{}' names no currency", pack->id);
+    if (std::optional<std::string> fault = CurrencyPackSales::FindFault(*pack, *FindCurrency()))
+        return fmt::format("the pack '{}': {}", pack->id, *fault);
+    return std::nullopt;
+}
+
+void CurrencyPackCard::OnEnable() {
+    ShopPackUI::OnEnable();
+    // Server time may have become known since the card was last shown.
+    if (!_pack.id.empty())
+        SetStatusFree().Forget();
+}
+
+void CurrencyPackCard::OnDestroy() {
+    _cts.Cancel();
+    ShopPackUI::OnDestroy();
+}
+
+Task<> CurrencyPackCard::LoadIcon() {
+    icon->GetNode().SetActive(false);
+    preloaderView->SetState(PreloaderView::LoadingState::LoadingWheel);
+    const Sprite* sprite = co_await _shopService->GetProductSprite(_pack.iconKey, &icon->GetNode(), _cts.GetToken());
+    if (!icon)
+        co_return;
+    icon->SetSprite(sprite);
+    icon->GetNode().SetActive(sprite != nullptr);
+    preloaderView->SetState(sprite ? PreloaderView::LoadingState::Hide : PreloaderView::LoadingState::LoadFailed);
+}
+
+Task<> CurrencyPackCard::SetStatusFree() {
+    const bool ready = co_await UntilReady(_gateway.Get()).EndsWithin(GatewayWait, _cts.GetToken());
+    const bool isFreeAvailable = ready && _sales->IsFreeAvailable(_pack);
+    SetPurchaseObjectStatuses(isFreeAvailable);
+    SetLook(isFreeAvailable);
+    // A claim that is used has nothing left to point at.
+    if (_pack.isFree && !isFreeAvailable)
+        badgeView->GetNode().SetActive(false);
+}
+
+void CurrencyPackCard::SetPurchaseObjectStatuses(bool isFreeAvailable) {
+    freeObject->SetActive(isFreeAvailable);
+    paidObject->SetActive(!isFreeAvailable && !_pack.isFree);
+    rewardedObject->SetActive(!isFreeAvailable && _pack.isFree);
+}
+
+void CurrencyPackCard::SetLook(bool isFreeAvailable) {
+    const CurrencyPackLook& look = isFreeAvailable ? freeLook : paidLook;
+    background->gradient = look.background;
+    header->color = look.header;
+    bottom->color = look.bottom;
+    packLabelText->color = look.text;
+}
+
+void CurrencyPackCard::TryPurchase() {
+    // Whether a free claim is still there is known only by server time; without it, neither it nor the ad that
+    // replaces it is offered.
+    if (_pack.isFree && Halyx::Session::GetTime() <= 0) {
+        _toastFeedback->Show("NO INTERNET CONNECTION!");
+        return;
+    }
+    if (_sales->IsFreeAvailable(_pack))
+        PurchaseFree();
+    else
+        Purchase();
+}
+
+void CurrencyPackCard::PurchaseFree() {
+    _shopService->RemoveFreeItemCount(PackData);
+    if (_sales->TryClaimFree(_pack, GetCurrency(), GetPlacement(_pack, GetFreePurchaseType())))
+        PlayFlow().Forget();
+    SetStatusFree().Forget();
+}
+
+void CurrencyPackCard::Purchase() {
+    const Ref<ShopInfoScreen> popup = _uiFrame->Open<ShopInfoScreen>(IShopPack{PackData});
+    popup->OnPurchased.Subscribe(this, &CurrencyPackCard::GiveReward);
+}
+
+void CurrencyPackCard::GiveReward(const std::string& purchaseType) {
+    _sales->Grant(_pack, GetCurrency(), GetPlacement(_pack, purchaseType));
+    PlayFlow().Forget();
+}
+
+/// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
+/// told at once instead.
+Task<> CurrencyPackCard::PlayFlow() {
+    const CurrencyData& currency = GetCurrency();
+    const CancellationSource flight;
+    bool landed = false;
+    const Ref<Core::CurrencySave> save = _currencySave.Get();
+    const ScopeExit tellBars{[&landed, &currency, save] {
+        if (!landed && save)
+            save->CurrencyChangedCallback(currency.Uid);
+    }};
+    if (_shopMenuScreen)
+        _shopMenuScreen->OnClose.Subscribe(this, [flight] { flight.Cancel(); });
+    landed = co_await _currencyFlowService->DoCurrencyFlow({.element = &GetNode(),
+                                                            .currency = &currency,
+                                                            .particleAmount = GetFlowAmount(_pack.amount),
+                                                            .cancellation = flight.GetToken()});
+    if (_shopMenuScreen)
+        _shopMenuScreen->OnClose.Unsubscribe(this);
+}
+
+} // namespace Shop::UI

@@ -1,0 +1,111 @@
+#include "shop/screens/cards/ShopBundleUIElement.h"
+
+#include "app/feedback/ToastFeedback.h"
+#include "rewards/customization/CustomizationService.h"
+#include "shop/catalogue/ShopUtility.h"
+#include "shop/screens/cards/StorePrice.h"
+#include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/RewardView.h"
+
+namespace Shop::UI {
+namespace {
+
+using LoadingState = Kto::UI::PreloaderView::LoadingState;
+
+/// Gems first, then gold, then the rest, each in the catalogue's order.
+int GetListingRank(const Reward& reward) {
+    return reward.rewardType == RewardType::Gem ? 0 : reward.rewardType == RewardType::Gold ? 1 : 2;
+}
+
+} // namespace
+
+void ShopBundleUIElement::Init(const Product& product, Ref<Node> /*loadingScreen*/) {
+    _product = product;
+    try {
+        SetUp();
+    } catch (const AbsentObjectError& error) {
+        Log::Error("[ShopBundleUIElement] Handled exception: ShopService({}), product({})\n{}",
+                   static_cast<bool>(_shopService), _product.productID, error.what());
+        Remove();
+    }
+}
+
+void ShopBundleUIElement::SetUp() {
+    if (!SetRewardVisual())
+        return;
+    SetLabelVisual();
+    StorePrice::SetUp(*priceButton, _product, *_vornFrameworkGateway, _toastFeedback);
+    badgeView->Init(_product.BadgeData);
+    _cts.emplace();
+    SetIconSprite().Forget();
+}
+
+bool ShopBundleUIElement::SetRewardVisual() {
+    if (!_shopUtility->IsAvailableShopBundle(_product)) {
+        Remove();
+        return false;
+    }
+    for (const Ref<RewardView>& view : _createdRewardViews)
+        if (view)
+            view->GetNode().Destroy();
+    _createdRewardViews.clear();
+
+    std::vector<Reward> rewards = _product.rewards;
+    std::ranges::stable_sort(rewards, {}, GetListingRank);
+    for (const Reward& reward : rewards) {
+        const Ref<RewardView> view = Ref {
+            rewardViewTemplate
+        } -> Instantiate(content)->GetComponent<RewardView>();
+        InjectionContainer::GetInjector().Inject(view);
+        view->Init(reward);
+        _createdRewardViews.push_back(view);
+    }
+    return true;
+}
+
+void ShopBundleUIElement::SetLabelVisual() {
+    labelText->SetText(_product.label);
+}
+
+Task<> ShopBundleUIElement::SetIconSprite() {
+    const Ref<Image> icon = bundleIcon;
+    icon->GetNode().SetActive(false);
+    preloaderView->SetState(LoadingState::LoadingWheel);
+    const Sprite* sprite =
+        co_await _shopService->GetProductSprite(_product.iconKey, &icon->GetNode(), _cts->GetToken());
+    if (!icon)
+        co_return;
+    icon->GetNode().SetActive(sprite != nullptr);
+    preloaderView->SetState(sprite ? LoadingState::Hide : LoadingState::LoadFailed);
+    icon->SetSprite(sprite);
+}
+
+void ShopBundleUIElement::OnReady() {
+    if (std::exchange(_isSubscribed, true))
+        return;
+    _customizationService->OnCostumeAdded.Subscribe(this, &ShopBundleUIElement::OnCostumeAdded);
+}
+
+void ShopBundleUIElement::OnCostumeAdded(const std::string& /*costumeId*/) {
+    if (!_shopUtility->IsAvailableShopBundle(_product))
+        Remove();
+}
+
+// Switched off at once, so that its section no longer counts it, and gone at the end of the frame.
+void ShopBundleUIElement::Remove() {
+    if (_isSubscribed && _customizationService)
+        _customizationService->OnCostumeAdded.Unsubscribe(this);
+    _isSubscribed = false;
+    GetNode().SetActive(false);
+    GetNode().Destroy();
+}
+
+void ShopBundleUIElement::OnDestroy() {
+    ShopUIElement::OnDestroy();
+    if (_cts)
+        _cts->Cancel();
+    if (_isSubscribed && _customizationService)
+        _customizationService->OnCostumeAdded.Unsubscribe(this);
+}
+
+} // namespace Shop::UI

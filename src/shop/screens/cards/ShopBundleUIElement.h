@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/ui_framework/helpers/PreloaderView.h"
+#include "engine/ui/Ui.h"
+#include "shop/screens/cards/ShopUIElement.h"
+
+// clang-format off
+namespace App { class ToastFeedback; }
+namespace CustomizationSystem { class CustomizationService; }
+namespace Shop { class ShopUtility; }
+namespace Shop::UI { class BadgeView; class RewardView; }
+// clang-format on
+
+namespace Shop::UI {
+
+/// A bundle of the store, "screens/shop/cards/ShopBundleUIElement": its name and picture, what it holds (gems first,
+/// then gold, then the rest), its badge and its price. It removes itself once the player has a costume that it holds.
+class ShopBundleUIElement : public ShopUIElement, public IInjectionReady {
+public:
+    const Product& GetProduct() const override { return _product; }
+    /// A card that misses one of its parts logs so and removes itself.
+    void Init(const Product& product, Ref<Node> loadingScreen) override;
+
+    void OnReady() override;
+
+private:
+    void OnDestroy() override;
+
+    void SetUp();
+    /// False when the card has removed itself.
+    bool SetRewardVisual();
+    void SetLabelVisual();
+    Task<> SetIconSprite();
+    void OnCostumeAdded(const std::string& costumeId);
+    void Remove();
+
+    Inject<ShopUtility> _shopUtility{this};
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<App::ToastFeedback> _toastFeedback{this};
+
+    Ref<Label> labelText;
+    Ref<Button> priceButton;
+    Ref<BadgeView> badgeView;
+    Ref<Image> bundleIcon;
+    Ref<Kto::UI::PreloaderView> preloaderView;
+    /// A `RewardView` for each reward, in `content`.
+    const Template* rewardViewTemplate = nullptr;
+    Ref<Node> content;
+
+    Product _product;
+    std::vector<Ref<RewardView>> _createdRewardViews;
+    bool _isSubscribed = false;
+    std::optional<CancellationSource> _cts;
+
+    DESCRIBE(ShopBundleUIElement, (ShopUIElement), labelText, priceButton, badgeView, bundleIcon, preloaderView,
+             rewardViewTemplate, content)
+};
+
+} // namespace Shop::UI

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shop/screens/cards/CurrencyPackCard.h"
+
+namespace Shop::UI {
+
+/// The coin section's card: gold, more of it flying for a bigger pack.
+class ShopCoinPackUI : public CurrencyPackCard {
+protected:
+    const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CoinPack>(&pack); }
+    const CurrencyData* FindCurrency() const override { return _currencyDatabase->Gold(); }
+    std::string GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const override;
+    const char* GetFreePurchaseType() const override { return "free"; }
+    int GetFlowAmount(int amount) const override;
+
+    DESCRIBE(ShopCoinPackUI, (CurrencyPackCard))
+};
+
+} // namespace Shop::UI

@@ -1,0 +1,109 @@
+#include "shop/screens/sections/IAPPackContainer.h"
+
+#include "app/ui_framework/helpers/PreLoadingService.h"
+#include "content/providers/AddressableShopUIElementProvider.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/ui/RectTransform.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/catalogue/ShopUtility.h"
+#include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/cards/ShopUIElement.h"
+
+namespace Shop::UI {
+
+Task<> IAPPackContainer::Init(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) {
+    _loadingScreen = std::move(loadingScreen);
+    _shopMenuScreen = std::move(shopMenuScreen);
+    _defaultChildCount = GetPackParent().GetChildCount();
+    return PopulateIAPPacks();
+}
+
+void IAPPackContainer::Refresh() {
+    GetNode().SetActive(CountCards() > 0);
+}
+
+Task<> IAPPackContainer::PopulateIAPPacks() {
+    co_await Wait::Until([this] { return _shopService->IsReady(); }, GetDestroyToken());
+    std::vector<Product> products = _shopService->GetProductsByType(productType);
+    std::ranges::stable_sort(products, {}, &Product::price);
+    if (products.empty())
+        co_return;
+
+    int order = 0;
+    for (const Product& product : products) {
+        if (_shopUtility->IsAvailableShopBundle(product))
+            HandOut(product, order++);
+    }
+    Refresh();
+    co_await Wait::EndOfFrame(GetDestroyToken());
+    GetNode().GetComponent<RectTransform>()->RebuildNow();
+}
+
+void IAPPackContainer::HandOut(const Product& product, int order) {
+    std::function<Task<>()> load = [this, product, order] { return LoadUiElement(product, order); };
+    if (!_preLoadingService) {
+        load().Forget();
+        return;
+    }
+    _preLoadingService->AddLoadTask(std::move(load),
+                                    [screen = _shopMenuScreen] { return screen && screen->IsOpened(); });
+}
+
+Task<> IAPPackContainer::LoadUiElement(Product product, int order) {
+    const Template* look = co_await LoadCardTemplate(product.productVisual);
+    co_await Wait::Until([this, order] { return _turn == order; }, GetDestroyToken());
+    const ScopeExit nextTurn{[this] { ++_turn; }};
+
+    if (!look)
+        look = _shopUtility->GetFallbackShopUI(productType);
+    if (!look) {
+        Log::Warning("The product {} has no card: neither its own nor one of its kind", product.productID);
+        co_return;
+    }
+    PlaceCard(*look, product);
+}
+
+Task<const Template*> IAPPackContainer::LoadCardTemplate(std::string visual) {
+    if (visual.empty())
+        co_return nullptr;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (const Template* look = co_await _addressableShopUIElementProvider->LoadAsync(
+                    visual, &GetPackParent(), GetDestroyToken(), false, LoadTimeout))
+                co_return look;
+        } catch (const OperationCancelled&) {
+            // The provider cancels too when the shop's own catalogue cannot be had, which asking again won't mend.
+            if (GetDestroyToken().IsCancelled())
+                throw;
+            co_return nullptr;
+        } catch (const std::exception& error) {
+            Log::Warning("The card {} could not be loaded: {}", visual, error.what());
+            co_return nullptr;
+        }
+        if (attempt == LoadTries)
+            co_return nullptr;
+        co_await Wait::Seconds(RetryInterval, GetDestroyToken());
+    }
+}
+
+void IAPPackContainer::PlaceCard(const Template& look, const Product& product) {
+    const Ref<Node> node = look.Instantiate(&GetPackParent());
+    const Ref<ShopUIElement> card = node->GetComponent<ShopUIElement>();
+    if (!card) {
+        Log::Warning("The card of {} is left out: its template has no ShopUIElement", product.productID);
+        node->Destroy();
+        return;
+    }
+    InjectionContainer::GetInjector().Inject(card);
+    card->Init(product, _loadingScreen);
+    Refresh();
+}
+
+int IAPPackContainer::CountCards() {
+    int cards = 0;
+    for (const Owned<Node>& child : GetPackParent().GetChildren())
+        cards += child->IsActive() && child->GetComponent<ShopUIElement>() ? 1 : 0;
+    return cards;
+}
+
+} // namespace Shop::UI

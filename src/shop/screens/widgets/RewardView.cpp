@@ -1,0 +1,96 @@
+#include "shop/screens/widgets/RewardView.h"
+
+#include "app/economy/CurrencyDatabase.h"
+#include "combat/gear/GearData.h"
+#include "content/providers/AddressableProviderBase.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+
+namespace Shop::UI {
+namespace {
+
+using LoadingState = Kto::UI::PreloaderView::LoadingState;
+
+constexpr double CostumeIconTimeout = 5;
+
+} // namespace
+
+void RewardView::Awake() {
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+void RewardView::Init(std::string id, RewardType type, const Sprite* overrideSprite) {
+    if (!rewardVisuals.Contains(type))
+        throw std::out_of_range{"Reward type not implemented."};
+    SetUp(std::move(id), type, overrideSprite).Forget();
+}
+
+void RewardView::Init(const Reward& reward, const Sprite* overrideSprite) {
+    _reward = reward;
+    Init(reward.id, reward.rewardType, overrideSprite);
+    if (txtAmount)
+        txtAmount->SetText(reward.amount < 2 ? "" : fmt::format("x{}", reward.amount));
+}
+
+void RewardView::SetColor(Color color) {
+    ApplyColor(color).Forget();
+}
+
+Task<> RewardView::SetUp(std::string id, RewardType type, const Sprite* overrideSprite) {
+    co_await Wait::Until([this] { return _isReady; }, GetDestroyToken());
+    for (const auto& [kind, visual] : rewardVisuals)
+        visual.group->SetActive(false);
+    preloaderView->SetState(LoadingState::Hide);
+    const RewardVisual& visual = rewardVisuals.At(type);
+    visual.group->SetActive(true);
+    _activeImage = visual.icon;
+    _activeImage->GetNode().SetActive(true);
+
+    if (overrideSprite) {
+        _activeImage->SetSprite(overrideSprite);
+    } else if (type == RewardType::Costume || type == RewardType::CostumeFragment) {
+        co_await SetupCustomizationReward(std::move(id));
+    } else if (type != RewardType::None) {
+        _activeImage->SetSprite(FindIcon(id, type));
+    }
+}
+
+const Sprite* RewardView::FindIcon(const std::string& id, RewardType type) const {
+    using enum RewardType;
+    switch (type) {
+    case Gold: return _currencyDatabase->Gold()->Icon;
+    case Gem: return _currencyDatabase->Gem()->Icon;
+    case Ticket: return _currencyDatabase->Ticket()->Icon;
+    case Gear: return _gearDatabase->GetGear(id).Icon;
+    case Chest: return Ref { _chestDatabase->GetChestData(id)
+        } -> ChestVisualData.Icon;
+    case Trail: return Ref { _customizationDatabase->GetTrail(id)
+        } -> Icon;
+    case SmashFX: return Ref { _customizationDatabase->GetSmashFX(id)
+        } -> Icon;
+    default: return nullptr;
+    }
+}
+
+Task<> RewardView::SetupCustomizationReward(std::string id) {
+    const Ref<Image> image = _activeImage;
+    image->GetNode().SetActive(false);
+    preloaderView->SetState(LoadingState::LoadingWheel);
+    const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(id);
+    const Sprite* sprite =
+        costume ? co_await _addressableProviderBase->LoadAsync<Sprite>(costume->IconAsset, &image->GetNode(),
+                                                                       GetDestroyToken(), false, CostumeIconTimeout)
+                : nullptr;
+    if (!image)
+        co_return;
+    image->GetNode().SetActive(sprite != nullptr);
+    preloaderView->SetState(sprite ? LoadingState::Hide : LoadingState::LoadFailed);
+    image->SetSprite(sprite);
+}
+
+Task<> RewardView::ApplyColor(Color color) {
+    co_await Wait::Until([this] { return static_cast<bool>(_activeImage); }, GetDestroyToken());
+    _activeImage->color = color;
+}
+
+} // namespace Shop::UI

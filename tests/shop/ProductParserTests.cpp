@@ -1,0 +1,140 @@
+#include "combat/gear/GearData.h"
+#include "content/catalog/ContentCatalog.h"
+#include "engine/assets/AssetFiles.h"
+#include "framework/logging/VornLog.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/catalogue/ShopSettingsData.h"
+#include "standins/store/LocalStore.h"
+
+namespace Shop {
+namespace {
+
+using namespace VornGames::Framework;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+/// A gem pack that the shop shows as it is; each case breaks one thing of it.
+constexpr std::string_view SoundPack = R"({
+    "virtualProductName": "gems", "items": {"gem": 80},
+    "price": {"currencyCode": "USD", "micros": 990000, "localizedText": "$0.99"},
+    "properties": {"type": "gem", "label": "Gems", "icon": "shop/gems_handful", "visual": "gem_pack_card"}})";
+
+class ProductParserTest : public Testing::RewardsTest {
+protected:
+    std::vector<std::string> warnings;
+
+    void SetUp() override {
+        RewardsTest::SetUp();
+        Common::VornLog::OnLog().Subscribe(Get<ShopService>(),
+                                           [this](Log::Severity severity, std::string_view, std::string_view message) {
+                                               if (severity >= Log::Severity::Warning)
+                                                   warnings.emplace_back(message);
+                                           });
+    }
+
+    static std::optional<Product> Parse(const Halyx::Billing::Product& product) {
+        const ProductParser parser{Assets::Get<Combat::GearDatabase>(), Assets::Get<Rewards::ChestDatabase>(),
+                                   Assets::Get<CustomizationSystem::CustomizationDatabase>()};
+        return parser.Parse(VornHalyx::HalyxIAPProduct{product});
+    }
+
+    /// The sound pack with `patch` merged into it.
+    static std::optional<Product> Parse(std::string_view patch) {
+        Json product = ParseJson(SoundPack);
+        product.merge_patch(ParseJson(patch));
+        return Parse(FromJson<Halyx::Billing::Product>(product));
+    }
+};
+
+TEST_F(ProductParserTest, TakesASoundProductWithoutAWord) {
+    const std::optional<Product> product = Parse("{}");
+    ASSERT_TRUE(product);
+    EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Gem, "", 80}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ProductParserTest, LeavesOutABadProductWithOneLine) {
+    const struct {
+        std::string_view patch;
+        std::string_view line;
+    } cases[] = {
+        {R"({"properties": {"type": "gems"}})", "its kind 'gems' is unknown"},
+        {R"({"price": null})", "it has no price"},
+        {R"({"price": {"micros": 0}})", "its price is nothing or less"},
+        {R"({"price": {"micros": -990000}})", "its price is nothing or less"},
+        {R"({"referencePrice": {"currencyCode": "USD", "micros": -1}})", "its price is nothing or less"},
+        {R"({"price": {"currencyCode": "XQQ"}})", "its price is in the unknown currency 'XQQ'"},
+        {R"({"properties": {"iap": "false", "price": "-5"}})", "its price is nothing or less"},
+        {R"({"properties": {"iap": "false", "price": "0"}})", "its price is nothing or less"},
+        {R"({"properties": {"icon": null}})", "it has no icon"},
+        {R"({"properties": {"icon": "shop/unicorns"}})", "its icon 'shop/unicorns' does not exist"},
+        {R"({"properties": {"icon": "../sprites/shop/gems_handful.svg"}})", "is no content key"},
+        {R"({"properties": {"visual": "/screens/shop/cards/ShopGemPackUIElement.xml"}})", "is no content key"},
+        {R"({"items": null})", "it grants nothing"},
+    };
+    for (const auto& [patch, line] : cases) {
+        SCOPED_TRACE(patch);
+        warnings.clear();
+        EXPECT_FALSE(Parse(patch));
+        EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("'gems' is left out"), HasSubstr(line))));
+    }
+}
+
+// Counts come as unsigned 32-bit numbers: one near 2^32 must not turn into a negative or an enormous grant.
+TEST_F(ProductParserTest, LeavesOutABadRewardWithOneLineAndKeepsTheRest) {
+    const struct {
+        std::string_view item;
+        std::string_view line;
+    } cases[] = {
+        {R"("diamonds": 5)", "'diamonds' of 'gems' is left out: nothing is called so"},
+        {R"("gold": 0)", "'gold' of 'gems' is left out: 0 is no amount"},
+        {R"("gold": 4294967295)", "'gold' of 'gems' is left out: 4294967295 is no amount"},
+        {R"("gold": 2147483648)", "2147483648 is no amount"},
+        {R"("chest_wood": 1000)", "'chest_wood' of 'gems' is left out: 1000 is no amount"},
+    };
+    for (const auto& [item, line] : cases) {
+        SCOPED_TRACE(item);
+        warnings.clear();
+        const std::optional<Product> product = Parse(fmt::format(R"({{"items": {{{}}}}})", item));
+        ASSERT_TRUE(product);
+        EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Gem, "", 80}));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(line)));
+    }
+
+    // With nothing sound left, the product goes too.
+    warnings.clear();
+    EXPECT_FALSE(Parse(R"({"items": {"gem": 4294967295}})"));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("4294967295 is no amount"), HasSubstr("it grants nothing")));
+}
+
+// The store that the game ships with offers gem packs and bundles, each with its own picture and a card that the
+// backend publishes, and a packaged card for when that cannot be had.
+TEST_F(ProductParserTest, TheShippedStoreShowsEveryProductOnACardOfItsOwn) {
+    const Content::ContentCatalog cards =
+        Content::ContentCatalog::Parse(AssetFiles::Read("downloads/shop_bundles_catalog.json"),
+                                       AssetFiles::Read("downloads/shop_bundles_catalog.hash"));
+    std::map<ProductType, std::set<std::string>> icons;
+    for (const Halyx::Billing::Product& source : Assets::Get<Standins::StoreCatalog>().products) {
+        if (!source.properties.contains("type"))
+            continue;
+        SCOPED_TRACE(source.virtualProductName);
+        const std::optional<Product> product = Parse(source);
+        ASSERT_TRUE(product);
+        icons[product->productType].insert(product->iconKey);
+        const Content::CatalogEntry* card = cards.Find(product->productVisual);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(Assets::Find<Template>(card->asset));
+        EXPECT_TRUE(cards.FindBundle(card->bundle));
+    }
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_GE(icons[ProductType::GemPack].size(), 3u);
+    EXPECT_GE(icons[ProductType::Bundle].size(), 1u);
+    for (const ProductType type : {ProductType::GemPack, ProductType::Bundle})
+        EXPECT_TRUE(Assets::Get<ShopSettingsData>().FallBackUIElements.GetOr(type, nullptr)) << EnumName(type);
+}
+
+} // namespace
+} // namespace Shop
