@@ -56,6 +56,7 @@
 #include "shop/catalogue/DebugShopOptions.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
+#include "shop/lucky_spin/DebugLuckySpinOptions.h"
 #include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
 #include "shop/packs/FreeGearChest.h"
@@ -224,6 +225,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<DebugScreenOptions>();
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
+    Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();

@@ -7,6 +7,7 @@
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "shop/currency/CurrencyRefillData.h"
+#include "shop/lucky_spin/LuckySpinPackCheck.h"
 
 namespace Shop {
 namespace {
@@ -25,25 +26,14 @@ void CheckPackIds(const TableCheck& check, const ShopConfigData& config) {
     check.RequireUniqueIds(ids);
 }
 
+// The wheel's own rules, which the packs from the backend pass too, and what only the shipped packs must have.
 void CheckWheel(const TableCheck& check, const ShopConfigData& config, const LuckySpinPack& pack) {
-    const auto checkPrize = [&](LuckySpinRewardType kind, const std::string& id) {
-        check.Require(!IsCosmetic(kind) ||
-                          Assets::Get<CustomizationSystem::CustomizationDatabase>().GetCosmetic(kind, id),
-                      "the {} '{}' of '{}' does not exist", EnumName(kind), id, pack.id);
-    };
-    const auto hasWeight = [](const auto& each) { return each.weight > 0; };
-
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    const std::optional<std::string> problem = LuckySpinSystem::FindPackProblem(pack, config, cosmetics);
+    check.Require(!problem, "{}", problem.value_or(""));
     check.Require(pack.duration > 0, "'{}' needs a duration", pack.id);
-    check.Require(std::ranges::any_of(pack.rewardData, hasWeight), "'{}' has no prizes", pack.id);
-    checkPrize(pack.rewardType, pack.costumeId);
-    for (const LuckySpinRewardData& category : pack.rewardData) {
-        check.Require(std::ranges::any_of(category.rewardItems, hasWeight), "a category of '{}' is empty", pack.id);
-        check.Require(!IsCosmetic(category.rewardType) ||
-                          config.FindGemAccordingToRarity(category.rewardType, category.rarity),
-                      "a category of '{}' has no gem conversion", pack.id);
-        for (const LuckySpinRewardItem& item : category.rewardItems)
-            checkPrize(category.rewardType, item.id);
-    }
+    check.Require(!IsCosmetic(pack.rewardType) || cosmetics.GetCosmetic(pack.rewardType, pack.costumeId),
+                  "the {} '{}' of '{}' does not exist", EnumName(pack.rewardType), pack.costumeId, pack.id);
 }
 
 void CheckPacks(const TableCheck& check) {

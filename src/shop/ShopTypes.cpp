@@ -4,7 +4,10 @@
 #include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
+#include "shop/lucky_spin/LuckySpinSettings.h"
+#include "shop/lucky_spin/screens/LuckySpinItem.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinScreen.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
@@ -37,6 +40,8 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddComponents<UI::IAPPackContainer, UI::ShopBundleContainer, UI::ShopGemPackUIElement,
                         UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
+    types.AddSingle<LuckySpinSystem::LuckySpinSettings>("data/shop/lucky_spin.json");
+    types.AddComponents<LuckySpinSystem::UI::LuckySpinScreen, LuckySpinSystem::UI::LuckySpinItem>();
 }
 
 } // namespace Shop

@@ -39,32 +39,44 @@ protected:
     }
     static void Tap(std::string_view text) { UiQuery::FindByText(text).at(0)->GetComponentInParent<Button>()->Click(); }
     static float Gold() { return Get<CurrencySave>()->GetValue("gold"); }
+    /// Whether the bar of that currency, on this screen, reads that amount.
+    static bool BarShows(const char* uid, float amount) {
+        const std::string text = fmt::format("{}", static_cast<int>(amount));
+        bool found = false;
+        UiQuery::FindById(uid).at(0)->ForEachNode([&](Node& node) {
+            if (const Ref<Label> label = node.GetComponent<Label>(); label && label->GetText() == text)
+                found = true;
+        });
+        return found;
+    }
 
     Ref<UIFrame> frame;
     int closes = 0;
 };
 
-TEST_F(LuckySpinReward, ClaimedCoinsArePaidOnceHoweverTheScreenIsLeft) {
+TEST_F(LuckySpinReward, GrantedCoinsOnlyFlyAndTheirBarCountsUpAsTheyLand) {
     enum class Leave { LetThemLand, SkipAtOnce, SkipAfterTheFirst, CloseAtOnce };
     const CurrencyData* gold = Assets::Get<CurrencyDatabase>().Gold();
     for (const Leave leave : {Leave::LetThemLand, Leave::SkipAtOnce, Leave::SkipAfterTheFirst, Leave::CloseAtOnce}) {
         const float before = Gold();
+        // As whoever opens it has done.
+        Get<CurrencySave>()->ChangeCurrency(gold->Uid, 500, "test");
         const Ref<LuckySpinRewardScreen> screen = Reveal(std::make_shared<CurrencyRewardInfo>(gold, 500));
         ASSERT_TRUE(IsShown("500"));
+        EXPECT_TRUE(BarShows("gold", before)) << "the balance before, until the coins land";
         Tap("CLAIM");
         Step();
-        EXPECT_EQ(Gold(), before) << "nothing lands at once";
         if (leave == Leave::SkipAtOnce)
             Tap("SKIP");
         if (leave == Leave::CloseAtOnce)
             screen->Close();
         if (leave == Leave::SkipAfterTheFirst) {
-            ASSERT_TRUE(RunUntil([&] { return Gold() > before; }, 5));
+            ASSERT_TRUE(RunUntil([&] { return !BarShows("gold", before); }, 5)) << "counting on from the first";
             Tap("SKIP");
         }
         RunUntil([&] { return !screen->IsOpened(); }, 10);
         RunFor(2);
-        EXPECT_EQ(Gold(), before + 500) << static_cast<int>(leave);
+        EXPECT_EQ(Gold(), before + 500) << "the screen neither adds nor takes " << static_cast<int>(leave);
         EXPECT_FALSE(screen->IsOpened());
     }
     EXPECT_EQ(closes, 4);
@@ -91,7 +103,8 @@ TEST_F(LuckySpinReward, FlyingIconsAreAsManyAsAnywhereElseAndLookLikeTheirCurren
 
 TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
     const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket();
-    const float before = Get<CurrencySave>()->GetValue(ticket->Uid);
+    Get<CurrencySave>()->ChangeCurrency(ticket->Uid, 3, "test");
+    const float after = Get<CurrencySave>()->GetValue(ticket->Uid);
     Reveal(std::make_shared<CurrencyRewardInfo>(ticket, 3));
     Tap("CLAIM");
     Step();
@@ -104,7 +117,7 @@ TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
     }
     EXPECT_THAT(targets, testing::ElementsAre(ticketBar->GetComponentInChildren<CurrencyBar>()->GetFlowTarget()));
     RunFor(3);
-    EXPECT_EQ(Get<CurrencySave>()->GetValue(ticket->Uid), before + 3);
+    EXPECT_EQ(Get<CurrencySave>()->GetValue(ticket->Uid), after);
 }
 
 TEST_F(LuckySpinReward, FragmentsFillTheCostumesBarAndOpenItsLockOnceItIsWhole) {

@@ -20,6 +20,12 @@ public:
                             bool bind = false);
     /// Jumps to the balance.
     void Refresh();
+    /// Shows an earlier balance, such as the one before a reward whose coins are still in the air; the next change of
+    /// the currency counts on from there.
+    void HoldAt(float value) {
+        StopCounting();
+        Show(value);
+    }
     /// The currency that it shows when it is given none, for a bar made from a currency's row.
     void SetCurrency(const CurrencyData* currency) { _currencyData = currency; }
     const CurrencyData* GetCurrency() const { return _selectedCurrency ? _selectedCurrency : _currencyData; }

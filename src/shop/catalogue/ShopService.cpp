@@ -2,11 +2,16 @@
 
 #include "app/components/ui/BadgeVisual.h"
 #include "app/configs/ShopConfigs.h"
+#include "app/ui_framework/screens/UIFrame.h"
 #include "backend/store/IIAPProvider.h"
 #include "content/providers/AddressableProviderBase.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 #include "shop/catalogue/DailyOfferParser.h"
+#include "shop/lucky_spin/LuckySpinBatch.h"
+#include "shop/lucky_spin/LuckySpinPackCheck.h"
+#include "shop/lucky_spin/LuckySpinScreenPayload.h"
+#include "shop/lucky_spin/LuckySpinSettings.h"
 
 namespace Shop {
 namespace {
@@ -45,10 +50,53 @@ IShopPacks ShopService::GetShopPacks(ProductType productType) const {
     switch (productType) {
     case ProductType::CoinPack: return ToShopPacks(config.coinPacks.coinPacks);
     case ProductType::ChestPack: return ToShopPacks(config.chestPacks.chestPacks);
-    case ProductType::LuckySpin: return ToShopPacks(config.luckySpinPacks.luckySpinPacks);
+    case ProductType::LuckySpin: return ToShopPacks(GetLuckySpinPacks());
     case ProductType::TicketPack: return ToShopPacks(config.ticketPacks.currencyPacks);
     default: throw std::out_of_range{fmt::format("productType is out of range: {}", EnumName(productType))};
     }
+}
+
+std::vector<LuckySpinPack> ShopService::GetLuckySpinPacks() const {
+    std::vector<LuckySpinPack> playable;
+    for (const LuckySpinPack& pack : _shopConfigs->GetData().luckySpinPacks.luckySpinPacks) {
+        const std::optional<std::string> problem =
+            LuckySpinSystem::FindPackProblem(pack, _shopConfigs->GetData(), *_customizationDatabase);
+        if (!problem) {
+            playable.push_back(pack);
+        } else if (std::ranges::find(_reportedPackProblems, *problem) == _reportedPackProblems.end()) {
+            Log::Warning("[{}] The lucky spin pack is left out: {}", LogTag, *problem);
+            _reportedPackProblems.push_back(*problem);
+        }
+    }
+    return playable;
+}
+
+void ShopService::TryOpenInterruptedLuckySpinPacks() {
+    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    if (!frame || std::exchange(_hasTriedLuckySpinResume, true))
+        return;
+    const LuckySpinSystem::LuckySpinBatch batch{*_savableDataFactory};
+    const int count = batch.GetCount();
+    if (count <= 0)
+        return;
+    const std::type_index wheel = Assets::Get<LuckySpinSystem::LuckySpinSettings>().wheelScreen.GetComponentType();
+    // The wheel that is there is this batch's.
+    if (frame->IsOpened(wheel) || frame->IsOpening(wheel))
+        return;
+    const std::string packId = batch.GetPackId();
+    const std::vector<LuckySpinPack> packs = GetLuckySpinPacks();
+    const auto pack = std::ranges::find(packs, packId, &LuckySpinPack::id);
+    if (pack == packs.end()) {
+        Log::Warning("[{}] A lucky spin batch of {} spins of '{}' is dropped: the shop has no such pack", LogTag, count,
+                     packId);
+        batch.Drop();
+        return;
+    }
+    VornLog::Log(LogTag, "A lucky spin batch of {} spins of '{}' reopens", count, packId);
+    frame
+        ->OpenAsync<LuckySpinSystem::LuckySpinWheelScreen>(
+            {.LuckySpinPack = *pack, .SpinCount = count, .Seed = batch.GetSeed(), .PurchaseType = "interrupted"}, wheel)
+        .Forget();
 }
 
 void ShopService::AddFreeItemCount(const IShopPack& pack) {

@@ -10,6 +10,7 @@
 namespace App { class ShopConfigs; struct BadgeVisual; }
 namespace Content { class AddressableProviderBase; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
+namespace VornGames::Savable { class ISavableDataFactory; }
 // clang-format on
 
 namespace Shop {
@@ -40,8 +41,16 @@ public:
     std::vector<Product> GetProductsByType(ProductType productType) const;
     std::optional<Product> GetProductById(std::string_view id) const;
 
-    /// Throws `std::out_of_range` for a type that only the store has.
+    /// Throws `std::out_of_range` for a type that only the store has. Lucky spin packs that the wheel cannot play are
+    /// left out, each with a warning.
     IShopPacks GetShopPacks(ProductType productType) const;
+    /// Those that the wheel can play, in the configured order.
+    std::vector<LuckySpinPack> GetLuckySpinPacks() const;
+
+    /// Reopens the wheel for a batch of spins that the end of the game cut short. The shop's screen calls it as it
+    /// starts; it acts once for each start-up of this service, whatever the catalogue holds, and only while no wheel
+    /// is open or opening. A batch whose pack the shop no longer has, or cannot play, is dropped with a warning.
+    void TryOpenInterruptedLuckySpinPacks();
 
     /// How many packs can be claimed for nothing just now. Each card adds and removes its own.
     int GetFreeItemCount() const { return static_cast<int>(_freePacks.size()); }
@@ -87,6 +96,7 @@ private:
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<ShopConfigs> _shopConfigs{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
+    Inject<VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
 
     std::vector<Product> _products;
     DailyOfferEvent _offerEvent;
@@ -94,6 +104,9 @@ private:
     int _offerPriority = -1;
     std::vector<IShopPack> _freePacks;
     bool _isReady = false;
+    bool _hasTriedLuckySpinResume = false;
+    /// Broken lucky spin packs already warned of, so that each is named once.
+    mutable std::vector<std::string> _reportedPackProblems;
 };
 
 } // namespace Shop

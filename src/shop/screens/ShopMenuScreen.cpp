@@ -64,6 +64,8 @@ Task<> ShopMenuScreen::StartUp() {
     co_await Wait::EndOfFrame();
     RebuildLayout();
     _isReady = true;
+    // A batch of spins that the end of the last game cut short goes on now, whatever the store holds.
+    _shopService->TryOpenInterruptedLuckySpinPacks();
 }
 
 void ShopMenuScreen::CollectSections() {

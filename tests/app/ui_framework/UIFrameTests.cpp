@@ -99,6 +99,22 @@ TEST_F(UIFrameTest, PlainCallsRunTheHookLastAndAsynchronousOnesFirst) {
                                          "closedAsync*", "close event"));
 }
 
+TEST_F(UIFrameTest, ASecondOpeningWhileTheFirstRunsIsRefused) {
+    // Created on opening, and opened across frames: the window in which a double tap came through.
+    const Task<Ref<SpyScreen>> first = frame->OpenAsync<SpyScreen>();
+    EXPECT_TRUE(frame->IsOpening<SpyScreen>());
+    const Task<Ref<SpyScreen>> second = frame->OpenAsync<SpyScreen>();
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_FALSE(Await(second)) << "refused, not a second screen";
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("SpyScreen is already opening")));
+    const Ref<SpyScreen> screen = Await(first);
+    EXPECT_FALSE(frame->IsOpening<SpyScreen>());
+    EXPECT_THAT(TakeInfos(), ElementsAre("created", "createdAsync", "opened", "openedAsync", "open event"))
+        << "each hook once";
+
+    EXPECT_TRUE(screen->IsOpened());
+}
+
 TEST_F(UIFrameTest, TheSettingsDecideTheDrawOrder) {
     const Prefab<UIScreen> extra{&Assets::Get<Template>("Extra")};
     frame->TryRegisterScreen<ExtraScreen>({.UIScreen = extra});

@@ -114,6 +114,37 @@ TEST_F(TouchTest, ASliderFollowsADragAlongItButLetsThePageScroll) {
     EXPECT_NEAR(slider.GetHandle()->GetScreenPosition().x, middle.x, 1);
 }
 
+TEST_F(TouchTest, AWholeNumberSliderTakesTheNearestCountWhereverItIsSet) {
+    Show(R"(<Slider id="slider" width="1000" minValue="1" maxValue="5" value="2.6" wholeNumbers="true"/>)");
+    Slider& slider = Get<Slider>("slider");
+    EXPECT_EQ(slider.GetValue(), 3) << "as authored";
+    std::vector<float> heard;
+    slider.OnValueChanged.Subscribe(canvas, [&heard](float value) { heard.push_back(value); });
+
+    // Where the finger puts the handle, as a fraction of the track.
+    const Vec2 middle = Get("slider").GetScreenPosition();
+    const float perPixel = slider.GetProgressAt(middle + Vec2{100, 0}) - slider.GetProgressAt(middle);
+    const auto at = [&](float progress) {
+        return middle + Vec2{(progress - slider.GetProgressAt(middle)) / perPixel * 100, 0};
+    };
+    Drag(at(0.1f), at(0.62f));
+    EXPECT_EQ(slider.GetValue(), 3) << "3.48 of 1 to 5";
+    Lift();
+    Drag(at(0.3f), at(0.64f));
+    EXPECT_EQ(slider.GetValue(), 4) << "3.56";
+    Lift();
+    for (const auto& [set, kept] : {std::pair{0.2f, 1.0f}, {4.5f, 5.0f}, {9.0f, 5.0f}, {2.49f, 2.0f}}) {
+        slider.SetValue(set);
+        EXPECT_EQ(slider.GetValue(), kept) << set;
+    }
+    for (const float value : heard)
+        EXPECT_EQ(value, std::round(value)) << "never told of a fraction";
+
+    slider.wholeNumbers = false;
+    slider.SetValue(2.6f);
+    EXPECT_FLOAT_EQ(slider.GetValue(), 2.6f) << "an ordinary slider keeps fractions";
+}
+
 TEST_F(TouchTest, TypingEditsWholeCharactersUpToTheLimit) {
     Show(R"(<TextInput id="field" maxLength="4"/>)");
     TextInput& field = Get<TextInput>("field");

@@ -32,6 +32,13 @@ void UIFrame::Close(std::type_index type) {
     screen->Close();
 }
 
+bool UIFrame::BeginOpening(std::type_index type) {
+    if (_openingScreens.insert(type).second)
+        return true;
+    Log::Warning("UIScreen {} is already opening", FullTypeName(type));
+    return false;
+}
+
 Ref<UIScreen> UIFrame::Find(std::type_index type) const {
     const auto created = _createdScreens.find(type);
     return created == _createdScreens.end() ? nullptr : created->second;

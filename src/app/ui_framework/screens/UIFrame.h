@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/ui_framework/screens/UISettingsData.h"
+#include "engine/base/ScopeExit.h"
+
+#include <unordered_set>
 
 namespace Kto::UiFramework {
 
@@ -43,16 +46,26 @@ public:
 
     Ref<UIScreen> Open(const Prefab<UIScreen>& screen) { return Open(screen.GetComponentType()); }
 
+    // An opening that runs across frames holds its screen: a second one meanwhile is refused with a warning, and gives
+    // null, so that a double tap neither opens a screen twice nor swaps its payload halfway.
+
     template <class T = UIScreen>
     Task<Ref<T>> OpenAsync(std::type_index type = typeid(T)) {
+        if (!BeginOpening(type))
+            co_return nullptr;
+        const ScopeExit ended{[this, type] { _openingScreens.erase(type); }};
         const Ref<T> screen = co_await GetOrCreateScreenAsync<T>(type);
         co_await screen->UIScreen::OpenAsync();
         co_return screen;
     }
 
+    /// `type` is that of the screen, for a `T` that is only its base.
     template <class T>
-    Task<Ref<T>> OpenAsync(typename T::Payload payload) {
-        const Ref<T> screen = co_await GetOrCreateScreenAsync<T>();
+    Task<Ref<T>> OpenAsync(typename T::Payload payload, std::type_index type = typeid(T)) {
+        if (!BeginOpening(type))
+            co_return nullptr;
+        const ScopeExit ended{[this, type] { _openingScreens.erase(type); }};
+        const Ref<T> screen = co_await GetOrCreateScreenAsync<T>(type);
         co_await screen->OpenAsync(std::move(payload));
         co_return screen;
     }
@@ -78,6 +91,12 @@ public:
     bool IsOpened(std::type_index type = typeid(T)) const {
         const Ref<UIScreen> screen = Find(type);
         return screen && screen->IsOpened();
+    }
+
+    /// While an `OpenAsync` of it runs.
+    template <class T = UIScreen>
+    bool IsOpening(std::type_index type = typeid(T)) const {
+        return _openingScreens.contains(type);
     }
 
     /// Open or closed. Throws if it has not been created.
@@ -110,11 +129,13 @@ private:
         co_return screen.As<T>();
     }
 
+    bool BeginOpening(std::type_index type);
     void RestoreDrawOrder() const;
     void HandleClosed(UIScreen& screen);
 
     std::unordered_map<std::type_index, UIScreenConfigData> _registeredScreens;
     std::unordered_map<std::type_index, Ref<UIScreen>> _createdScreens;
+    std::unordered_set<std::type_index> _openingScreens;
     /// The classes of the screens that the settings list, from the bottom up.
     std::vector<std::type_index> _drawOrder;
     Ref<Node> _canvasRoot;

@@ -1,5 +1,7 @@
 #include "app/ui_framework/screens/UIScreen.h"
 
+#include "engine/base/ScopeExit.h"
+
 namespace Kto::UiFramework {
 
 void UIScreen::Open() {
@@ -17,8 +19,14 @@ void UIScreen::Close() {
 }
 
 Task<> UIScreen::OpenAsync() {
+    if (_isOpening) {
+        Log::Warning("UIScreen {} is already opening", FullTypeName(typeid(*this)));
+        co_return;
+    }
     if (WarnIfAlready(true))
         co_return;
+    _isOpening = true;
+    const ScopeExit ended{[this] { _isOpening = false; }};
     OnOpened();
     co_await OnOpenedAsync();
     SetOpened(true);

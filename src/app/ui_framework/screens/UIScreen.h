@@ -23,6 +23,8 @@ public:
     Event<UIScreen&> OnCloseEvent;
 
     bool IsOpened() const { return _isOpened; }
+    /// While an `OpenAsync` runs, which refuses a second one.
+    bool IsOpening() const { return _isOpening; }
 
     /// These show or hide it, raise the event, and only then run the hook. Doing either twice is only a warning.
     void Open();
@@ -51,6 +53,7 @@ private:
     void SetOpened(bool opened);
 
     bool _isOpened = false;
+    bool _isOpening = false;
 
     DESCRIBE(UIScreen, (Component))
 };
@@ -81,6 +84,8 @@ public:
     }
 
     Task<> OpenAsync(T parameters) {
+        if (this->IsOpening())
+            return Base::OpenAsync();
         Parameters = std::move(parameters);
         return OpenAsync();
     }

@@ -11,7 +11,7 @@ void ProgressBar::SetValue(float value) {
 
 void ProgressBar::SetValueWithoutNotify(float value) {
     // None out of none is an empty bar.
-    _value = std::isnan(value) ? _minValue : std::max(std::min(value, _maxValue), _minValue);
+    _value = Constrain(std::isnan(value) ? _minValue : std::max(std::min(value, _maxValue), _minValue));
     Show();
 }
 

@@ -29,6 +29,10 @@ public:
 
     void Awake() override { SetValueWithoutNotify(_value); }
 
+protected:
+    /// What a value within the range becomes before it is kept.
+    virtual float Constrain(float value) const { return value; }
+
 private:
     void Show() const;
 

@@ -45,7 +45,10 @@ Task<> LuckySpinRewardScreen::OnOpenedAsync() {
         const bool isWon = won && won->Currency == bar->GetCurrency();
         const bool onlyWhenWon = std::ranges::find(barsShownWhenWon, bar->GetCurrency()) != barsShownWhenWon.end();
         bar->GetNode().SetActive(isWon || !onlyWhenWon);
+        if (isWon)
+            bar->HoldAt(std::max(0.0f, _currencySave->GetValue(won->Currency->Uid) - static_cast<float>(won->Amount)));
     }
+    _isCurrencyHeldBack = won != nullptr;
     SetVisuals();
     if (revealSound)
         revealSound->Play();
@@ -293,7 +296,6 @@ void LuckySpinRewardScreen::ClaimCurrency() {
     ClearButtons();
     skipButton->GetNode().SetActive(true);
     skipButton->OnClick.Subscribe(this, &LuckySpinRewardScreen::SkipCurrency);
-    _isCurrencyDue = true;
 
     _flow = _uiFlowPool->Get();
     _flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
@@ -301,7 +303,7 @@ void LuckySpinRewardScreen::ClaimCurrency() {
     const Ref<CurrencyBar> bar = FindCurrencyBar(_bars, info->Currency);
     if (!bar)
         throw std::out_of_range{fmt::format("The currency '{}' has no bar to fly to", info->Currency->Uid)};
-    _flow->OnFirstParticleFinish.Subscribe(this, &LuckySpinRewardScreen::AddCurrencyOnce);
+    _flow->OnFirstParticleFinish.Subscribe(this, &LuckySpinRewardScreen::ShowCurrencyLanded);
     _flow->OnStop.Subscribe(this, [this] {
         ReleaseFlow();
         Close();
@@ -316,12 +318,12 @@ void LuckySpinRewardScreen::SkipCurrency() {
     Close();
 }
 
-void LuckySpinRewardScreen::AddCurrencyOnce() {
-    if (!std::exchange(_isCurrencyDue, false))
+// The bars count on from the balance they were held at, to the one that the grant made.
+void LuckySpinRewardScreen::ShowCurrencyLanded() {
+    if (!std::exchange(_isCurrencyHeldBack, false))
         return;
     const auto* info = dynamic_cast<const CurrencyRewardInfo*>(Parameters.RewardInfo.get());
-    _currencySave->ChangeCurrency(info->Currency->Uid, static_cast<float>(info->Amount),
-                                  "lucky_spin_" + Parameters.Placement);
+    _currencySave->CurrencyChangedCallback(info->Currency->Uid);
 }
 
 void LuckySpinRewardScreen::ReleaseFlow() {
@@ -333,8 +335,8 @@ void LuckySpinRewardScreen::ReleaseFlow() {
 }
 
 void LuckySpinRewardScreen::OnClosed() {
-    // Coins that have not landed are added all the same, and nothing that this reveal set going outlives it.
-    AddCurrencyOnce();
+    // Nothing that this reveal set going outlives it, and no bar is left behind the balance.
+    ShowCurrencyLanded();
     ReleaseFlow();
     _fragmentAnimation.CancelAndRenew();
     for (const Ref<Node>& shard : flowGroup->ListChildren())

@@ -31,15 +31,16 @@ public:
 };
 
 struct LuckySpinRewardData {
-    /// Already granted, but for a currency, which this screen adds as its coins land.
+    /// Already granted, currencies too: this screen only shows it.
     RewardInfoPtr RewardInfo;
-    /// Who opened it; part of the reason of a currency grant.
+    /// Who opened it.
     std::string Placement;
 };
 
-/// Reveals one reward: a currency that the player claims and sees fly to its bar, or a cosmetic with its name and
-/// rarity, which can be equipped from here. Open it with `OpenAsync`, and wait for its close. Whatever it set going
-/// (coins in the air, shards, the preview) ends when it closes.
+/// Reveals one reward that has been granted: a currency that the player claims and sees fly to its bar, which counts
+/// up from the balance before the grant as the coins land, or a cosmetic with its name and rarity, which can be
+/// equipped from here. Open it with `OpenAsync`, and wait for its close. Whatever it set going (coins in the air,
+/// shards, the preview) ends when it closes; closing it never takes or gives anything.
 class LuckySpinRewardScreen : public InjectedUIScreenWith<LuckySpinRewardData> {
 public:
     using Data = LuckySpinRewardData;
@@ -85,7 +86,7 @@ private:
 
     void ClaimCurrency();
     void SkipCurrency();
-    void AddCurrencyOnce();
+    void ShowCurrencyLanded();
     void ReleaseFlow();
 
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
@@ -149,7 +150,8 @@ private:
     CancellationSource _cts;
     std::vector<Ref<CurrencyBar>> _bars;
     Ref<UIFlowHandler> _flow;
-    bool _isCurrencyDue = false;
+    /// The bar of a won currency shows the balance before it, until the coins land.
+    bool _isCurrencyHeldBack = false;
     Ref<Main::BackgroundRotateController> _backgroundRotateController;
     bool _isTrailRunning = false;
     bool _isSmashRunning = false;

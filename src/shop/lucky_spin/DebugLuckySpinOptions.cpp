@@ -1,0 +1,42 @@
+#include "shop/lucky_spin/DebugLuckySpinOptions.h"
+
+#include "app/configs/ShopConfigs.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "engine/debug/DebugConsole.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/lucky_spin/LuckySpinBatch.h"
+#include "shop/lucky_spin/screens/LuckySpinScreen.h"
+
+namespace LuckySpinSystem {
+
+void DebugLuckySpinOptions::OnReady() {
+    DebugPage page{"Lucky Spin"};
+    for (const LuckySpinPack& pack : _shopService->GetLuckySpinPacks()) {
+        for (const int count : {1, 3})
+            page.AddAction(fmt::format("{} x{}", pack.label, count), [this, id = pack.id, count] { Open(id, count); });
+    }
+    // What the shop does as it starts, for a batch that the end of the game cut short.
+    page.AddAction("Reopen Cut-off Batch", [this] { _shopService->TryOpenInterruptedLuckySpinPacks(); });
+    System<DebugConsole>().Add(this, std::move(page));
+}
+
+void DebugLuckySpinOptions::OnUnbind() {
+    System<DebugConsole>().Remove(this);
+}
+
+void DebugLuckySpinOptions::Open(const std::string& packId, int count) const {
+    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    const std::vector<LuckySpinPack> packs = _shopService->GetLuckySpinPacks();
+    const auto pack = std::ranges::find(packs, packId, &LuckySpinPack::id);
+    if (!frame || pack == packs.end() || frame->IsOpened<UI::LuckySpinScreen>() ||
+        frame->IsOpening<UI::LuckySpinScreen>())
+        return;
+    const int seed = Random::Shared().Range(-1000, 1000);
+    LuckySpinBatch{*_savableDataFactory}.Start(packId, count, seed);
+    frame
+        ->OpenAsync<UI::LuckySpinScreen>(
+            {.LuckySpinPack = *pack, .SpinCount = count, .Seed = seed, .PurchaseType = "debug"})
+        .Forget();
+}
+
+} // namespace LuckySpinSystem
