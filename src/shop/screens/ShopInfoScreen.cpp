@@ -12,6 +12,7 @@
 #include "shop/packs/CurrencyPackSales.h"
 #include "shop/packs/PackPayment.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/ProductIcon.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Shop::UI {
@@ -189,15 +190,7 @@ void ShopInfoScreen::SetRewardedAllowed(bool allowed) {
 }
 
 Task<> ShopInfoScreen::LoadIcon(Ref<Image> icon, std::string key) {
-    const CancellationToken opening = _opening.GetToken();
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(PreloaderView::LoadingState::LoadingWheel);
-    const Sprite* sprite = co_await _shopService->GetProductSprite(std::move(key), &icon->GetNode(), opening);
-    if (opening.IsCancelled() || !icon)
-        co_return;
-    icon->SetSprite(sprite);
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? PreloaderView::LoadingState::Hide : PreloaderView::LoadingState::LoadFailed);
+    return ProductIcon::Load(_shopService.Get(), std::move(icon), preloaderView, std::move(key), _opening.GetToken());
 }
 
 void ShopInfoScreen::Pay() {

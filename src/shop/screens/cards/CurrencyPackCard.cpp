@@ -9,11 +9,10 @@
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/ProductIcon.h"
 
 namespace Shop::UI {
 namespace {
-
-using Kto::UI::PreloaderView;
 
 /// The framework may not be ready yet when the shop is built; past this a card shows what it sells for gems.
 constexpr double GatewayWait = 10;
@@ -78,14 +77,7 @@ void CurrencyPackCard::OnDestroy() {
 }
 
 Task<> CurrencyPackCard::LoadIcon() {
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(PreloaderView::LoadingState::LoadingWheel);
-    const Sprite* sprite = co_await _shopService->GetProductSprite(_pack.iconKey, &icon->GetNode(), _cts.GetToken());
-    if (!icon)
-        co_return;
-    icon->SetSprite(sprite);
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? PreloaderView::LoadingState::Hide : PreloaderView::LoadingState::LoadFailed);
+    return ProductIcon::Load(_shopService.Get(), icon, preloaderView, _pack.iconKey, _cts.GetToken());
 }
 
 Task<> CurrencyPackCard::SetStatusFree() {
