@@ -85,6 +85,9 @@ Task<> CurrencyPackCard::SetStatusFree() {
     const bool isFreeAvailable = ready && _sales->IsFreeAvailable(_pack);
     SetPurchaseObjectStatuses(isFreeAvailable);
     SetLook(isFreeAvailable);
+    // Server time may have come only after the card was made: the store tab learns of the claim once it is known.
+    if (isFreeAvailable)
+        _shopService->AddFreeItemCount(PackData);
     // A claim that is used has nothing left to point at.
     if (_pack.isFree && !isFreeAvailable)
         badgeView->GetNode().SetActive(false);
