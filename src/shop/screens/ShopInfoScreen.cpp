@@ -194,7 +194,7 @@ Task<> ShopInfoScreen::LoadIcon(Ref<Image> icon, std::string key) {
 }
 
 void ShopInfoScreen::Pay() {
-    if (!_priceCurrency)
+    if (!_priceCurrency || !IsSomeoneGranting())
         return;
     if (_payment->TryPay(*_priceCurrency, _price, _analyticsPlacement)) {
         Purchase(Paid);
@@ -237,6 +237,8 @@ Task<> ShopInfoScreen::WatchAd() {
     if (std::exchange(_isWatchingAd, true))
         co_return;
     const ScopeExit done{[this] { _isWatchingAd = false; }};
+    if (!IsSomeoneGranting())
+        co_return;
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _gateway->Services.Ad;
     if (!ads || !ads->HasRewardedVideo("")) {
         _toastFeedback->Show("No rewarded ad available");
@@ -245,6 +247,15 @@ Task<> ShopInfoScreen::WatchAd() {
     const CancellationToken opening = _opening.GetToken();
     if (co_await ads->ShowRewarded(_analyticsPlacement) && !opening.IsCancelled() && IsOpened())
         Purchase(Rewarded);
+}
+
+// The popup only takes the price; its opener grants the pack. One whose opener has gone takes nothing.
+bool ShopInfoScreen::IsSomeoneGranting() {
+    if (OnPurchased.HasSubscribers())
+        return true;
+    Log::Error("The pack popup of {} has nobody to grant it: nothing is taken", _analyticsPlacement);
+    Close();
+    return false;
 }
 
 void ShopInfoScreen::Purchase(const char* purchaseType) {
