@@ -12,6 +12,7 @@
 #include "shop/packs/CurrencyPackSales.h"
 #include "shop/packs/PackPayment.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/ProductIcon.h"
 #include "world/tours/CurrencyUtility.h"
 
 namespace Shop::UI {
@@ -189,19 +190,11 @@ void ShopInfoScreen::SetRewardedAllowed(bool allowed) {
 }
 
 Task<> ShopInfoScreen::LoadIcon(Ref<Image> icon, std::string key) {
-    const CancellationToken opening = _opening.GetToken();
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(PreloaderView::LoadingState::LoadingWheel);
-    const Sprite* sprite = co_await _shopService->GetProductSprite(std::move(key), &icon->GetNode(), opening);
-    if (opening.IsCancelled() || !icon)
-        co_return;
-    icon->SetSprite(sprite);
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? PreloaderView::LoadingState::Hide : PreloaderView::LoadingState::LoadFailed);
+    return ProductIcon::Load(_shopService.Get(), std::move(icon), preloaderView, std::move(key), _opening.GetToken());
 }
 
 void ShopInfoScreen::Pay() {
-    if (!_priceCurrency)
+    if (!_priceCurrency || !IsSomeoneGranting())
         return;
     if (_payment->TryPay(*_priceCurrency, _price, _analyticsPlacement)) {
         Purchase(Paid);
@@ -244,6 +237,8 @@ Task<> ShopInfoScreen::WatchAd() {
     if (std::exchange(_isWatchingAd, true))
         co_return;
     const ScopeExit done{[this] { _isWatchingAd = false; }};
+    if (!IsSomeoneGranting())
+        co_return;
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _gateway->Services.Ad;
     if (!ads || !ads->HasRewardedVideo("")) {
         _toastFeedback->Show("No rewarded ad available");
@@ -252,6 +247,15 @@ Task<> ShopInfoScreen::WatchAd() {
     const CancellationToken opening = _opening.GetToken();
     if (co_await ads->ShowRewarded(_analyticsPlacement) && !opening.IsCancelled() && IsOpened())
         Purchase(Rewarded);
+}
+
+// The popup only takes the price; its opener grants the pack. One whose opener has gone takes nothing.
+bool ShopInfoScreen::IsSomeoneGranting() {
+    if (OnPurchased.HasSubscribers())
+        return true;
+    Log::Error("The pack popup of {} has nobody to grant it: nothing is taken", _analyticsPlacement);
+    Close();
+    return false;
 }
 
 void ShopInfoScreen::Purchase(const char* purchaseType) {

@@ -64,6 +64,7 @@ private:
     void Pay();
     void SendToShop(const CurrencyData& currency) const;
     Task<> WatchAd();
+    bool IsSomeoneGranting();
     void Purchase(const char* purchaseType);
 
     Inject<ToastFeedback> _toastFeedback{this};

@@ -98,6 +98,14 @@ TEST_F(CurrencyPackCardTest, WithoutServerTimeAFreePackIsNeitherClaimedNorOffere
     EXPECT_FALSE(frame->IsOpened<ShopInfoScreen>());
     EXPECT_EQ(GetBalance("gold"), gold);
 
+    // Once server time is known, the card shows the claim and the store tab counts it the next time it is shown.
+    SetServerTime(1'800'000'000);
+    card->GetNode().SetActive(false);
+    card->GetNode().SetActive(true);
+    Step(2);
+    EXPECT_TRUE(IsShown(card, "freeObject"));
+    EXPECT_EQ(FreeItems(), 1);
+
     const Ref<ShopCoinPackUI> paid = MakeCard(Pile(false));
     EXPECT_TRUE(IsShown(paid, "paidObject"));
     Tap(paid);

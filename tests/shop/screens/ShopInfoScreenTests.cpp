@@ -135,6 +135,21 @@ TEST_F(ShopInfoTest, ThePriceIsPaidFromAnEqualBalanceAndAShortOneToastsAndCloses
     EXPECT_FALSE(frame->Get<ShopInfoScreen>()->OnPurchased.HasSubscribers()) << "an opener subscribes anew";
 }
 
+// The popup takes the price and its opener grants: with the opener gone, a tap would pay for nothing.
+TEST_F(ShopInfoTest, APopupWhoseOpenerHasGoneTakesNothing) {
+    SetBalance("gem", 100);
+    const Ref<Node> opener = Instantiate("<Panel/>");
+    frame->Open<ShopInfoScreen>(IShopPack{Coins(200)})->OnPurchased.Subscribe(opener, [](const std::string&) {});
+    Step(2);
+    opener->Destroy();
+    Step(2);
+    Press("paidButton");
+    Step(2);
+    EXPECT_EQ(GetBalance("gem"), 100);
+    EXPECT_FALSE(frame->IsOpened<ShopInfoScreen>());
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("nothing is taken")));
+}
+
 TEST_F(ShopInfoTest, AFreePackIsFreeUntilItsClaimIsUsedAndThenOffersAnAd) {
     SetServerTime(1'800'000'000);
     Open(Coins(200, true));

@@ -9,11 +9,10 @@
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/ProductIcon.h"
 
 namespace Shop::UI {
 namespace {
-
-using Kto::UI::PreloaderView;
 
 /// The framework may not be ready yet when the shop is built; past this a card shows what it sells for gems.
 constexpr double GatewayWait = 10;
@@ -78,14 +77,7 @@ void CurrencyPackCard::OnDestroy() {
 }
 
 Task<> CurrencyPackCard::LoadIcon() {
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(PreloaderView::LoadingState::LoadingWheel);
-    const Sprite* sprite = co_await _shopService->GetProductSprite(_pack.iconKey, &icon->GetNode(), _cts.GetToken());
-    if (!icon)
-        co_return;
-    icon->SetSprite(sprite);
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? PreloaderView::LoadingState::Hide : PreloaderView::LoadingState::LoadFailed);
+    return ProductIcon::Load(_shopService.Get(), icon, preloaderView, _pack.iconKey, _cts.GetToken());
 }
 
 Task<> CurrencyPackCard::SetStatusFree() {
@@ -93,6 +85,9 @@ Task<> CurrencyPackCard::SetStatusFree() {
     const bool isFreeAvailable = ready && _sales->IsFreeAvailable(_pack);
     SetPurchaseObjectStatuses(isFreeAvailable);
     SetLook(isFreeAvailable);
+    // Server time may have come only after the card was made: the store tab learns of the claim once it is known.
+    if (isFreeAvailable)
+        _shopService->AddFreeItemCount(PackData);
     // A claim that is used has nothing left to point at.
     if (_pack.isFree && !isFreeAvailable)
         badgeView->GetNode().SetActive(false);

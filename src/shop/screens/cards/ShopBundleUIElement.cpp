@@ -5,12 +5,11 @@
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/screens/cards/StorePrice.h"
 #include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/ProductIcon.h"
 #include "shop/screens/widgets/RewardView.h"
 
 namespace Shop::UI {
 namespace {
-
-using LoadingState = Kto::UI::PreloaderView::LoadingState;
 
 /// Gems first, then gold, then the rest, each in the catalogue's order.
 int GetListingRank(const Reward& reward) {
@@ -68,16 +67,7 @@ void ShopBundleUIElement::SetLabelVisual() {
 }
 
 Task<> ShopBundleUIElement::SetIconSprite() {
-    const Ref<Image> icon = bundleIcon;
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(LoadingState::LoadingWheel);
-    const Sprite* sprite =
-        co_await _shopService->GetProductSprite(_product.iconKey, &icon->GetNode(), _cts->GetToken());
-    if (!icon)
-        co_return;
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? LoadingState::Hide : LoadingState::LoadFailed);
-    icon->SetSprite(sprite);
+    return ProductIcon::Load(_shopService.Get(), bundleIcon, preloaderView, _product.iconKey, _cts->GetToken());
 }
 
 void ShopBundleUIElement::OnReady() {

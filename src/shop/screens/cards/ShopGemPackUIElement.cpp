@@ -4,11 +4,10 @@
 #include "app/feedback/ToastFeedback.h"
 #include "shop/screens/cards/StorePrice.h"
 #include "shop/screens/widgets/BadgeView.h"
+#include "shop/screens/widgets/ProductIcon.h"
 
 namespace Shop::UI {
 namespace {
-
-using LoadingState = Kto::UI::PreloaderView::LoadingState;
 
 /// "1.5" and "12.3", but "2" rather than "2.0".
 std::string Shorten(float amount) {
@@ -49,16 +48,7 @@ std::string ShopGemPackUIElement::GetBonusKey() const {
 }
 
 Task<> ShopGemPackUIElement::SetIconSprite() {
-    const Ref<Image> icon = gemIcon;
-    icon->GetNode().SetActive(false);
-    preloaderView->SetState(LoadingState::LoadingWheel);
-    const Sprite* sprite =
-        co_await _shopService->GetProductSprite(_product.iconKey, &icon->GetNode(), _cts->GetToken());
-    if (!icon)
-        co_return;
-    icon->GetNode().SetActive(sprite != nullptr);
-    preloaderView->SetState(sprite ? LoadingState::Hide : LoadingState::LoadFailed);
-    icon->SetSprite(sprite);
+    return ProductIcon::Load(_shopService.Get(), gemIcon, preloaderView, _product.iconKey, _cts->GetToken());
 }
 
 void ShopGemPackUIElement::SetNameText(const Product& product) {

@@ -14,7 +14,6 @@ namespace Shop::UI {
 Task<> IAPPackContainer::Init(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) {
     _loadingScreen = std::move(loadingScreen);
     _shopMenuScreen = std::move(shopMenuScreen);
-    _defaultChildCount = GetPackParent().GetChildCount();
     return PopulateIAPPacks();
 }
 
@@ -94,8 +93,15 @@ void IAPPackContainer::PlaceCard(const Template& look, const Product& product) {
         node->Destroy();
         return;
     }
-    InjectionContainer::GetInjector().Inject(card);
-    card->Init(product, _loadingScreen);
+    // A card of the backend's may not be able to show what the catalogue puts in it; half made, it would sell it.
+    try {
+        InjectionContainer::GetInjector().Inject(card);
+        card->Init(product, _loadingScreen);
+    } catch (const std::exception& error) {
+        Log::Warning("The card of {} is left out: {}", product.productID, error.what());
+        node->SetActive(false);
+        node->Destroy();
+    }
     Refresh();
 }
 

@@ -54,7 +54,6 @@ private:
 
     Ref<Node> _loadingScreen;
     Ref<ShopMenuScreen> _shopMenuScreen;
-    int _defaultChildCount = 0;
     /// The order of the card whose place comes next.
     int _turn = 0;
 

@@ -177,5 +177,26 @@ TEST_F(StoreSections, ABundleListsGemsThenGoldThenTheRestAndGoesOnceItsCostumeIs
     EXPECT_FALSE(section->GetNode().IsActive()) << "no bundle is left to show";
 }
 
+// A card that the backend publishes may not know every kind of reward that the catalogue puts in its bundle: that
+// bundle has no card rather than a half-made one, and the next still takes its place.
+TEST_F(StoreSections, ABundleItsCardCannotShowIsLeftOutWithOneLine) {
+    AddAssetFile("test/CurrencyReward.xml", R"(<Panel><RewardView><rewardVisuals>
+        <Gold group="tile" icon="icon"/><Gem group="tile" icon="icon"/></rewardVisuals></RewardView>
+        <Panel id="tile"><Image id="icon"/></Panel><Include id="preloaderView" template="screens/parts/Preloader"/>
+        </Panel>)");
+    AddAssetFile("test/CurrencyBundle.xml", R"(<Include template="screens/shop/cards/ShopBundleUIElement"
+        rewardViewTemplate="test/CurrencyReward"/>)");
+    Sell("with_chest", "bundle", 199, R"({"items": {"chest_wood": 1, "gold": 500}})");
+    Sell("currencies", "bundle", 299, R"({"items": {"gold": 500}})");
+    cards->looks = {{"with_chest", {.asset = "test/CurrencyBundle"}}, {"currencies", {.asset = "test/CurrencyBundle"}}};
+    const Ref<ShopBundleContainer> section = Open<ShopBundleContainer>("screens/shop/sections/BundleSection");
+    RunFor(1);
+    std::vector<std::string> shown;
+    for (const Ref<ShopBundleUIElement>& card : section->GetNode().GetComponentsInChildren<ShopBundleUIElement>())
+        shown.push_back(card->GetProduct().productID);
+    EXPECT_THAT(shown, ElementsAre("currencies"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(::testing::HasSubstr("The card of with_chest is left out")));
+}
+
 } // namespace
 } // namespace Shop::UI

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "game_support/PackagedContent.h"
 #include "rewards/RewardsTest.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/screens/widgets/BadgeView.h"
@@ -67,6 +68,51 @@ TEST_F(ShopWidgets, ABadgeShowsItsKindWithItsTextAndTakesItsLookFromTheCatalogue
 
     badge->Init(BadgeData::Create("badge_red_flat", ""));
     EXPECT_FALSE(root->IsActive()) << "a badge without a text is not shown";
+}
+
+/// Counts the asks for each key; a key that begins with "broken" fails outright.
+class CountingContent : public Testing::PackagedContent {
+public:
+    std::map<std::string, int, std::less<>> asks;
+
+protected:
+    Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) override {
+        ++asks[key];
+        if (key.starts_with("broken"))
+            return Fail();
+        return PackagedContent::LoadAssetOf(std::move(key), std::move(token), type);
+    }
+
+private:
+    static Task<const Asset*> Fail() {
+        co_await Wait::NextFrame();
+        throw std::runtime_error{"the file is broken"};
+    }
+};
+
+class BadgeLooks : public ShopWidgets {
+protected:
+    Ref<CountingContent> content;
+
+    BadgeLooks() { content = Scope().InstantiateAndBind<CountingContent, Content::IAddressableService>(); }
+};
+
+// A look that is not there may come with a later download, so it is asked for again, but a second apart; one whose
+// load fails outright would fail again, and the badge keeps the look it was made with.
+TEST_F(BadgeLooks, AMissingLookIsAskedForEachSecondAndABrokenOneOnce) {
+    const Ref<Node> root = Make("screens/shop/parts/Badge");
+    const Ref<UI::BadgeView> badge = root->GetComponent<UI::BadgeView>();
+    badge->Init(BadgeData::Create("badge_unknown_flat", "New"));
+    RunFor(3.5);
+    EXPECT_THAT(content->asks["badge_unknown_flat"], ::testing::AllOf(::testing::Ge(3), ::testing::Le(4)));
+
+    badge->Init(BadgeData::Create("broken_flat", "New"));
+    const int missingAsks = content->asks["badge_unknown_flat"];
+    RunFor(3);
+    EXPECT_EQ(content->asks["broken_flat"], 1);
+    EXPECT_EQ(content->asks["badge_unknown_flat"], missingAsks) << "a new badge ends the tries of the one before";
+    EXPECT_TRUE(root->Find("flatBadge")->IsActive());
+    EXPECT_THAT(TakeWarnings(), ::testing::ElementsAre(::testing::HasSubstr("keeps its own look")));
 }
 
 } // namespace
