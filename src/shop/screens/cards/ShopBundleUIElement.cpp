@@ -18,17 +18,6 @@ int GetListingRank(const Reward& reward) {
 
 } // namespace
 
-void ShopBundleUIElement::Init(const Product& product, Ref<Node> /*loadingScreen*/) {
-    _product = product;
-    try {
-        SetUp();
-    } catch (const AbsentObjectError& error) {
-        Log::Error("[ShopBundleUIElement] Handled exception: ShopService({}), product({})\n{}",
-                   static_cast<bool>(_shopService), _product.productID, error.what());
-        Remove();
-    }
-}
-
 void ShopBundleUIElement::SetUp() {
     if (!SetRewardVisual())
         return;
@@ -81,13 +70,11 @@ void ShopBundleUIElement::OnCostumeAdded(const std::string& /*costumeId*/) {
         Remove();
 }
 
-// Switched off at once, so that its section no longer counts it, and gone at the end of the frame.
 void ShopBundleUIElement::Remove() {
     if (_isSubscribed && _customizationService)
         _customizationService->OnCostumeAdded.Unsubscribe(this);
     _isSubscribed = false;
-    GetNode().SetActive(false);
-    GetNode().Destroy();
+    ShopUIElement::Remove();
 }
 
 void ShopBundleUIElement::OnDestroy() {

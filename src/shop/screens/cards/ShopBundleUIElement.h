@@ -17,22 +17,18 @@ namespace Shop::UI {
 /// then gold, then the rest), its badge and its price. It removes itself once the player has a costume that it holds.
 class ShopBundleUIElement : public ShopUIElement, public IInjectionReady {
 public:
-    const Product& GetProduct() const override { return _product; }
-    /// A card that misses one of its parts logs so and removes itself.
-    void Init(const Product& product, Ref<Node> loadingScreen) override;
-
     void OnReady() override;
 
 private:
     void OnDestroy() override;
 
-    void SetUp();
+    void SetUp() override;
     /// False when the card has removed itself.
     bool SetRewardVisual();
     void SetLabelVisual();
     Task<> SetIconSprite();
     void OnCostumeAdded(const std::string& costumeId);
-    void Remove();
+    void Remove() override;
 
     Inject<ShopUtility> _shopUtility{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
@@ -47,7 +43,6 @@ private:
     const Template* rewardViewTemplate = nullptr;
     Ref<Node> content;
 
-    Product _product;
     std::vector<Ref<RewardView>> _createdRewardViews;
     bool _isSubscribed = false;
     std::optional<CancellationSource> _cts;

@@ -17,18 +17,6 @@ std::string Shorten(float amount) {
 
 } // namespace
 
-void ShopGemPackUIElement::Init(const Product& product, Ref<Node> /*loadingScreen*/) {
-    _product = product;
-    try {
-        SetUp();
-    } catch (const AbsentObjectError& error) {
-        Log::Error("[ShopGemPackUIElement] Handled exception: ShopService({}), product({})\n{}",
-                   static_cast<bool>(_shopService), _product.productID, error.what());
-        GetNode().SetActive(false);
-        GetNode().Destroy();
-    }
-}
-
 void ShopGemPackUIElement::SetUp() {
     _isBonusClaimed.emplace(_savableDataFactory->Create(GetBonusKey(), false));
     const auto gems = std::ranges::find(_product.rewards, RewardType::Gem, &Reward::rewardType);

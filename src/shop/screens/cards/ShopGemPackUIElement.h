@@ -16,17 +16,13 @@ namespace Shop::UI {
 /// purchase while it has not been had, its badge and its price.
 class ShopGemPackUIElement : public ShopUIElement {
 public:
-    const Product& GetProduct() const override { return _product; }
-    /// A card that misses one of its parts logs so and removes itself.
-    void Init(const Product& product, Ref<Node> loadingScreen) override;
-
     /// Short enough for a bonus tag: 999, then 1K, 1.5K, 12.3K, then 2M.
     static std::string ParseAmount(int amount);
 
 private:
     void OnDestroy() override;
 
-    void SetUp();
+    void SetUp() override;
     Task<> SetIconSprite();
     void SetNameText(const Product& product);
     void SetBonusText(bool bonus, int amount);
@@ -46,7 +42,6 @@ private:
     Ref<BadgeView> badgeView;
     Ref<Kto::UI::PreloaderView> preloaderView;
 
-    Product _product;
     int _gemAmount = 0;
     /// Set once the first purchase has had its bonus, elsewhere.
     std::optional<VornGames::Savable::ISavableData<bool>> _isBonusClaimed;

@@ -5,6 +5,22 @@
 
 namespace Shop::UI {
 
+void ShopUIElement::Init(const Product& product, Ref<Node> /*loadingScreen*/) {
+    _product = product;
+    try {
+        SetUp();
+    } catch (const AbsentObjectError& error) {
+        Log::Error("[{}] Handled exception: ShopService({}), product({})\n{}", ShortTypeName(typeid(*this)),
+                   static_cast<bool>(_shopService), _product.productID, error.what());
+        Remove();
+    }
+}
+
+void ShopUIElement::Remove() {
+    GetNode().SetActive(false);
+    GetNode().Destroy();
+}
+
 void ShopUIElement::Start() {
     if (const auto& store = _vornFrameworkGateway->Services.IAP)
         store->OnCatalogRefresh.Subscribe(this, &ShopUIElement::OnCatalogRefresh);
@@ -17,8 +33,8 @@ void ShopUIElement::OnDestroy() {
 }
 
 void ShopUIElement::OnCatalogRefresh() {
-    if (!_shopService->GetProductById(GetProduct().productID))
-        GetNode().Destroy();
+    if (!_shopService->GetProductById(_product.productID))
+        Remove();
 }
 
 } // namespace Shop::UI
