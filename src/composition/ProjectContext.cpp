@@ -53,6 +53,7 @@
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/reveal/RewardAnnouncerService.h"
 #include "shop/catalogue/DailyOfferRewards.h"
+#include "shop/packs/DailyOfferClaims.h"
 #include "shop/catalogue/DebugShopOptions.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
@@ -168,6 +169,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::ChestPackOpening>();
     InstantiateAndBind<Shop::FreeGearChest>();
     InstantiateAndBind<Shop::DailyOfferRewards>();
+    InstantiateAndBind<Shop::DailyOfferClaims>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();
