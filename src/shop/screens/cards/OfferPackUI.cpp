@@ -10,6 +10,7 @@
 #include "core/currency/CurrencySave.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/chests/ChestData.h"
+#include "rewards/customization/CustomizationService.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
@@ -43,11 +44,16 @@ void OfferPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*/, Ref<S
         purchaseButton->OnClick.Clear();
         purchaseButton->OnClick.Subscribe(this, &OfferPackUI::TryPurchase);
         SetRewardedTimer().Forget();
+        // A costume got anywhere, by another offer's shards too, sells out this one.
+        _customizationService->OnCostumeAdded.Subscribe(this, [this](const std::string& id) {
+            if (id == _offer.Id)
+                SetVisuals();
+        });
         if (_claims->IsFreeUnused(_offer))
             _shopService->AddFreeItemCount(PackData);
     } catch (const std::exception& error) {
-        Log::Error("[OfferPackUI] Handled exception: ShopService({}), dailyOffer({})\n{}", _shopService ? "set" : "null",
-                   _offer.OfferId, error.what());
+        Log::Error("[OfferPackUI] Handled exception: ShopService({}), dailyOffer({})\n{}",
+                   _shopService ? "set" : "null", _offer.OfferId, error.what());
         GetNode().Destroy();
     }
 }
@@ -89,7 +95,7 @@ void OfferPackUI::SetVisuals() {
 
 void OfferPackUI::SetAmountText() {
     const bool isCurrency = _offer.RewardType == RewardType::Gold || _offer.RewardType == RewardType::Gem;
-    amountText->SetText(isCurrency            ? std::to_string(_offer.Amount)
+    amountText->SetText(isCurrency          ? std::to_string(_offer.Amount)
                         : _offer.Amount < 2 ? std::string{}
                                             : fmt::format("x{}", _offer.Amount));
     amountText->color = GetLook().text;
@@ -163,7 +169,7 @@ Task<> OfferPackUI::LoadRewardIcon(Ref<Image> image, std::string key, bool fromC
     preloaderView->SetState(LoadingState::LoadingWheel);
     const Sprite* sprite =
         fromContent ? co_await _addressableProviderBase->LoadAsync<Sprite>(std::move(key), &image->GetNode(),
-                                                                          _cts.GetToken(), false, IconSeconds)
+                                                                           _cts.GetToken(), false, IconSeconds)
                     : co_await _shopService->GetProductSprite(std::move(key), &image->GetNode(), _cts.GetToken());
     if (!image || !preloaderView)
         co_return;
@@ -258,8 +264,10 @@ Task<> OfferPackUI::RevealAll(DailyOfferClaims::Grant grant) {
     if (const Rewards::ChestData* chest = _chestDatabase->TryGetChestData(_offer.Id);
         chest && _offer.RewardType == RewardType::Chest) {
         for (RewardInfos& rewards : grant.chests) {
-            const Ref<Rewards::RewardSequenceScreen> screen = _uiFrame->Open<Rewards::RewardSequenceScreen>(
-                {.ChestVisualData = &chest->ChestVisualData, .Rewards = std::move(rewards), .FreeWithAdEnabled = false});
+            const Ref<Rewards::RewardSequenceScreen> screen =
+                _uiFrame->Open<Rewards::RewardSequenceScreen>({.ChestVisualData = &chest->ChestVisualData,
+                                                               .Rewards = std::move(rewards),
+                                                               .FreeWithAdEnabled = false});
             co_await Wait::NextFrame(token);
             co_await Wait::Until([screen] { return !screen || !screen->IsOpened(); }, token);
         }
@@ -328,7 +336,7 @@ Task<> OfferPackUI::PlayFloatingText(std::string message) {
     }};
     const Color base = floatingText->color;
     for (float time = 0; time < FloatSeconds + FadeSeconds; time += Time::GetDeltaTime()) {
-        const float alpha = time < FadeSeconds   ? time / FadeSeconds
+        const float alpha = time < FadeSeconds    ? time / FadeSeconds
                             : time < FloatSeconds ? 1.0f
                                                   : 1.0f - (time - FloatSeconds) / FadeSeconds;
         floatingText->color = base.WithAlpha(std::clamp(alpha, 0.0f, 1.0f));

@@ -76,6 +76,7 @@ private:
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
     Ref<Node> freeBadge;
