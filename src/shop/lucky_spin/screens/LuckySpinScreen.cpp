@@ -2,6 +2,7 @@
 
 #include "app/configs/ShopConfigs.h"
 #include "content/providers/AddressableProviderBase.h"
+#include "core/audio/AudioManager.h"
 #include "engine/runtime/Time.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/CustomizationService.h"
@@ -20,6 +21,8 @@ constexpr float OutlineSeconds = 2;
 // The twinkles behind the wheel swell as it stops.
 constexpr float ParticleRest = 1;
 constexpr float ParticleBurst = 1.5f;
+// The whoosh, the clicks that overlap at speed, the slam and the burst, with room for the menu's own sounds.
+constexpr int VoicesOfASpin = 8;
 
 /// In [0, 360).
 float Normalize(float degrees) {
@@ -66,6 +69,7 @@ Task<> LuckySpinScreen::OnOpenedAsync() {
         co_return;
     }
     ShowWheel();
+    System<Core::AudioManager>().Reserve(VoicesOfASpin);
     SetButtons(true, false);
 }
 
