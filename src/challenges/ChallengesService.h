@@ -118,6 +118,7 @@ private:
     void OnContextChanged();
     bool SpendCurrency(int amount, const CurrencyData* currency, const std::string& placement, bool deferred);
     void OpenShopUI() const;
+    void Toast(std::string message) const;
     void HandleGameModeSettings(const ChallengeData& challenge);
     void StartGame(const ChallengeData& challenge, const std::string& saveId);
     void HandleChallengeStartAnalytics(const std::string& saveId);

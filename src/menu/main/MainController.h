@@ -12,6 +12,7 @@ namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
 namespace Shop { class PendingPlayRequest; }
+namespace Challenges { struct ChallengeData; class ChallengesService; }
 // clang-format on
 
 namespace Main {
@@ -51,6 +52,8 @@ private:
     void OpenLandingScreen();
     /// Behind the transition, from the menu's bars to the search for an opponent.
     void ShowMatchmaking();
+    /// The same for a challenge's match, under the challenge's title.
+    void ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge);
     void Back();
     void ReturnFromMatchmaking();
 
@@ -71,6 +74,7 @@ private:
     Inject<Campaign> _campaign{this};
     Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
+    Inject<Challenges::ChallengesService> _challengesService{this};
 
     const UISettingsData* uiSettingsData = nullptr;
 
