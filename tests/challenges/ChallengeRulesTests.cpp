@@ -43,7 +43,8 @@ TEST_F(ChallengeRulesTest, AnOpponentIsSizedForTheMatchToComeAndATrophyScaledOne
     const ChallengeData& absolute = Challenge("brick_breaker");
     Save()->CompleteCurrentMatch(absolute.Uid);
     const float second = difficulty->PopulateOpponentStats(absolute, absolute.Uid).At(&hp);
-    EXPECT_TRUE(second >= 130 && second <= 170) << second;
+    // Drawn from 130 to 170, and rounded up for the screen.
+    EXPECT_TRUE(second == 150 || second == 200) << second;
     Save()->CompleteCurrentMatch(absolute.Uid);
     Save()->CompleteCurrentMatch(absolute.Uid);
     try {

@@ -89,15 +89,16 @@ TEST_F(ChallengesServiceTest, OnlyAMatchStartedFromTheHubIsCreditedToAChallenge)
 }
 
 TEST_F(ChallengesServiceTest, AResultOutlivesARestartInTheSave) {
-    const ChallengeData& challenge = Challenge("first_serve");
-    Service()->OnPlayClicked(challenge);
+    Service()->OnPlayClicked(Challenge("first_serve"));
     Restart();
-    pendingSpends = Scope().InstantiateAndBind<Shop::PendingPlayRequest>();
+    hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
+    // As the menu does when the app stopped between the match and its end.
     Get<GameInfo>()->GameResult = GameResult::Win;
     ASSERT_TRUE(Service()->OnChallengesScreenOpened());
-    EXPECT_EQ(Service()->CurrentChallenge, &challenge);
+    EXPECT_EQ(Service()->CurrentChallenge, &Challenge("first_serve"));
     Process();
-    EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
+    EXPECT_EQ(Save()->GetCurrentMatch("first_serve"), 1);
+    EXPECT_EQ(hub->flown.size(), 1u);
 }
 
 TEST_F(ChallengesServiceTest, AClosedHubStillGrantsWhatItsFlightHeldAndARangeIsDrawnOnce) {

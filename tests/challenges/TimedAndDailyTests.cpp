@@ -1,6 +1,7 @@
 #include "challenges/ChallengesTest.h"
 #include "challenges/DailyChallengeService.h"
 #include "challenges/TimedChallengeService.h"
+#include "standins/backend/store/Content.h"
 
 namespace Challenges::Testing {
 namespace {
@@ -76,6 +77,30 @@ TEST_F(TimedAndDailyTest, TheDailyComesOnlyOnceItsDayRunsAndItsWallsWin) {
     EXPECT_EQ(Daily()->CurrentDailyChallenge, nullptr);
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(TimedAndDailyTest, TheShippedCalendarRunsADailyWallSmashEveryDayAndTimedChallengesThatExist) {
+    const Standins::Backend::Content shipped = Standins::Backend::Content::LoadInstalled();
+    int timedEntries = 0;
+    for (const Standins::Backend::CalendarEntry& entry : shipped.calendarEntries) {
+        SCOPED_TRACE(entry.id);
+        for (std::size_t run = 0; run < entry.configs.size(); ++run) {
+            const std::string id = fmt::format("{}_{}", entry.id, run + 1);
+            if (entry.templateId == "daily_challenges") {
+                EXPECT_EQ(entry.period, 86'400);
+                RegisterDaily(id, entry.configs[run]);
+                EXPECT_EQ(Daily()->CurrentDailyChallenge, &Challenge("daily_wall_smash"));
+                EXPECT_TRUE(Daily()->Config.wallCount);
+            } else if (entry.templateId == "timed_challenges") {
+                timedEntries += run == 0 ? 1 : 0;
+                RegisterTimed(id, entry.configs[run]);
+                EXPECT_FALSE(Timed()->EventInfos.size() == 0);
+            }
+        }
+    }
+    EXPECT_GE(timedEntries, 2);
+    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(liveOps->erased, IsEmpty());
 }
 
 } // namespace
