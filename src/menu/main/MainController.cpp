@@ -6,7 +6,6 @@
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "app/ui_framework/screens/UIFrame.h"
-#include "challenges/ChallengesService.h"
 #include "content/liveops/LiveOpsService.h"
 #include "engine/scene/Scenes.h"
 #include "menu/campaign/Campaign.h"
@@ -63,13 +62,7 @@ bool MainController::SendNewPlayerToTraining() {
 }
 
 void MainController::InstallHandlers() {
-    _matchmaking->OnComplete.Subscribe(this, [this] {
-        // A challenge loads its own mode's scene.
-        if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
-            return _challengesService->LoadMatch();
-        PlayGame(nullptr);
-    });
-    _challengesService->MatchRequested.Subscribe(this, &MainController::ShowChallengeMatchmaking);
+    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
     _isClickBlocked = false;
     _matchmaking->OnBack.Subscribe(this, &MainController::Back);
     const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
@@ -170,18 +163,6 @@ void MainController::ShowMatchmaking() {
         {});
 }
 
-void MainController::ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge) {
-    _transitionView->PlayTransition(
-        [this, title = challenge.ChallengeTitle] {
-            _uiFrame->Close<NavbarScreen>();
-            _uiFrame->Close<TopbarScreen>();
-            // Before it opens, since it reads its title as it does.
-            _matchmaking->OverrideTitleText(title);
-            _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
-        },
-        {});
-}
-
 void MainController::PlayGame(const Game::ModeData* modeData) {
     if (!modeData)
         _playerSave->ChangeMode(_modeDatabase->Default->Id);
@@ -198,8 +179,6 @@ void MainController::Back() {
     _isClickBlocked = true;
     _transitionView->PlayTransition([this] { ReturnFromMatchmaking(); }, {});
     _pendingPlayRequest->Reset();
-    // Nothing of a challenge's match stays behind to take the next campaign result.
-    _challengesService->CancelMatch();
 }
 
 void MainController::ReturnFromMatchmaking() {

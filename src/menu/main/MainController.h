@@ -12,7 +12,6 @@ namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
 namespace Shop { class PendingPlayRequest; }
-namespace Challenges { struct ChallengeData; class ChallengesService; }
 // clang-format on
 
 namespace Main {
@@ -52,8 +51,6 @@ private:
     void OpenLandingScreen();
     /// Behind the transition, from the menu's bars to the search for an opponent.
     void ShowMatchmaking();
-    /// The same for a challenge's match, under the challenge's title.
-    void ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge);
     void Back();
     void ReturnFromMatchmaking();
 
@@ -74,7 +71,6 @@ private:
     Inject<Campaign> _campaign{this};
     Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
-    Inject<Challenges::ChallengesService> _challengesService{this};
 
     const UISettingsData* uiSettingsData = nullptr;
 
