@@ -7,6 +7,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/Layout.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
@@ -16,6 +17,8 @@ namespace LuckySpinSystem::UI {
 namespace {
 
 constexpr float FlightSeconds = 1.5f;
+/// Over the landing's focus layer, for the flight only: the screens opened over the landing cover it again after.
+constexpr int FlightSortOrder = 60;
 
 } // namespace
 
@@ -136,6 +139,8 @@ Task<> LuckySpinButton::Refresh() {
     if (layout)
         layout->SetEnabled(false);
     landing->SetFocusBackground(true);
+    const Ref<Canvas> lift = GetNode().AddComponent<Canvas>();
+    lift->SetSortOrder(FlightSortOrder);
 
     _tween.Kill();
     button->interactable = false;
@@ -145,7 +150,9 @@ Task<> LuckySpinButton::Refresh() {
     _isFlightDone = false;
     _tween = Tweens::MoveAlong(&GetNode(), Spline::CatmullRom(points), FlightSeconds)
                  .SetEase(Ease::InOutSine)
-                 .OnKill(this, [this, layout, landing] {
+                 .OnKill(this, [this, layout, landing, lift] {
+                     if (lift)
+                         lift->Remove();
                      if (layout)
                          layout->SetEnabled(true);
                      button->interactable = true;
