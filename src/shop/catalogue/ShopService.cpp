@@ -123,9 +123,8 @@ Task<const App::BadgeVisual*> ShopService::LoadBadgeVisual(BadgeData badge, Ref<
         badge.Visual, std::move(parent), std::move(token), false, BadgeVisualTimeout);
 }
 
-Task<const LuckySpinSystem::LuckySpinVisual*> ShopService::GetLuckySpinVisualData(std::string key, Ref<Node> parent,
-                                                                                  CancellationToken token,
-                                                                                  double timeoutSec) {
+Task<const LuckySpinSystem::LuckySpinVisual*>
+ShopService::GetLuckySpinVisualData(std::string key, Ref<Node> parent, CancellationToken token, double timeoutSec) {
     if (key.empty())
         co_return nullptr;
     co_return co_await _addressableProviderBase->LoadAsync<LuckySpinSystem::LuckySpinVisual>(

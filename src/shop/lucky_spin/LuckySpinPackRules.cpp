@@ -53,8 +53,7 @@ std::string CardPriceText(const LuckySpinPack& pack, bool isFreeSpinAvailable) {
 }
 
 bool IsCurrency(LuckySpinRewardType type) {
-    return type == LuckySpinRewardType::Coin || type == LuckySpinRewardType::Gem ||
-           type == LuckySpinRewardType::Ticket;
+    return type == LuckySpinRewardType::Coin || type == LuckySpinRewardType::Gem || type == LuckySpinRewardType::Ticket;
 }
 
 std::vector<DropRateRow> DropRates(const LuckySpinPack& pack) {
@@ -74,7 +73,8 @@ std::vector<DropRateRow> DropRates(const LuckySpinPack& pack) {
             rows.push_back({&category, share(category)});
     }
     std::ranges::stable_sort(rows, std::greater{}, [](const DropRateRow& row) { return row.category->rarity; });
-    for (const LuckySpinRewardType type : {LuckySpinRewardType::Coin, LuckySpinRewardType::Gem, LuckySpinRewardType::Ticket}) {
+    for (const LuckySpinRewardType type :
+         {LuckySpinRewardType::Coin, LuckySpinRewardType::Gem, LuckySpinRewardType::Ticket}) {
         const auto found = lastOfCurrency.find(type);
         if (found != lastOfCurrency.end() && !found->second->rewardItems.empty())
             rows.push_back({found->second, share(*found->second)});

@@ -6,7 +6,8 @@
 // What the lucky spin's pack card, pack screen and menu button show and charge, apart from the screens.
 namespace LuckySpinSystem {
 
-/// The preference that is true while the free spin of a pack's cycle has not been taken: "FreeSpinAvailable_<id>_<cycle>".
+/// The preference that is true while the free spin of a pack's cycle has not been taken:
+/// "FreeSpinAvailable_<id>_<cycle>".
 inline constexpr const char* FREE_SPIN_KEY = "FreeSpinAvailable_{0}_{1}";
 std::string FreeSpinKey(const std::string& packId, std::int64_t cycle);
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "shop/lucky_spin/LuckySpinPackRules.h"
+
+#include <gtest/gtest.h>
 
 namespace LuckySpinSystem {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 using Type = LuckySpinRewardType;
 
 App::LuckySpinRewardData Category(Type type, int weight, Rarity rarity = Rarity::Common) {
-    return {.rewardType = type, .weight = weight, .rarity = rarity, .rewardItems = {{.id = "x", .amount = 1, .weight = 1}}};
+    return {
+        .rewardType = type, .weight = weight, .rarity = rarity, .rewardItems = {{.id = "x", .amount = 1, .weight = 1}}};
 }
 
 TEST(LuckySpinCycleTest, CountsCyclesAndTheSecondsLeftOfThem) {

@@ -100,8 +100,7 @@ void LuckySpinButton::BindFreeSpin() {
 }
 
 void LuckySpinButton::OnButtonClick() {
-    if (_freePack.id.empty() || _uiFrame->IsOpened<LuckySpinInfoScreen>() ||
-        _uiFrame->IsOpening<LuckySpinInfoScreen>())
+    if (_freePack.id.empty() || _uiFrame->IsOpened<LuckySpinInfoScreen>() || _uiFrame->IsOpening<LuckySpinInfoScreen>())
         return;
     _uiFrame->OpenAsync<LuckySpinInfoScreen>(LuckySpinPack{_freePack}).Forget();
     SetNotificationStatus();

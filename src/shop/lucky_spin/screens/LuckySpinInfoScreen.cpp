@@ -6,6 +6,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
+#include "rewards/customization/EnumExtensions.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
@@ -15,7 +16,6 @@
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
 #include "shop/packs/PackPayment.h"
 #include "shop/screens/widgets/RewardView.h"
-#include "rewards/customization/EnumExtensions.h"
 
 namespace LuckySpinSystem::UI {
 namespace {
@@ -27,8 +27,7 @@ constexpr int SeedMax = 1000;
 } // namespace
 
 bool LuckySpinInfoScreen::IsFreeAvailable() const {
-    return Parameters.isFree && _hasCycles && _currentCycle > 0 && _isFreeSpinAvailable &&
-           _isFreeSpinAvailable.Get();
+    return Parameters.isFree && _hasCycles && _currentCycle > 0 && _isFreeSpinAvailable && _isFreeSpinAvailable.Get();
 }
 
 void LuckySpinInfoScreen::OnCreated() {
@@ -148,7 +147,8 @@ Task<> LuckySpinInfoScreen::SetVisuals(CancellationToken token) {
                      Parameters.visualId);
     }
     try {
-        rewardView->Init(Parameters.costumeId, CustomizationSystem::EnumExtensions::ToRewardType(Parameters.rewardType));
+        rewardView->Init(Parameters.costumeId,
+                         CustomizationSystem::EnumExtensions::ToRewardType(Parameters.rewardType));
     } catch (const std::exception& error) {
         // A featured prize that cannot be shown is a pack that cannot be trusted.
         Log::Error("The lucky spin pack {} cannot show its featured prize: {}", Parameters.id, error.what());

@@ -41,12 +41,14 @@ void LuckySpinShopPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*
     SetButtonActions();
     if (IsFreeSpinAvailable())
         _shopService->AddFreeItemCount(PackData);
-    _uiFrame->OnClosed.Subscribe(this, &LuckySpinShopPackUI::OnScreenClosed);
+    // A shop shown without a frame of screens, as in a test of its sections, has no pack screen to follow.
+    if (_uiFrame)
+        _uiFrame->OnClosed.Subscribe(this, &LuckySpinShopPackUI::OnScreenClosed);
     _initialized = true;
 }
 
 void LuckySpinShopPackUI::OnDestroy() {
-    if (std::exchange(_initialized, false))
+    if (std::exchange(_initialized, false) && _uiFrame)
         _uiFrame->OnClosed.Unsubscribe(this);
     _cts.Cancel();
 }
@@ -117,7 +119,7 @@ void LuckySpinShopPackUI::SetButtonActions() {
 }
 
 void LuckySpinShopPackUI::OnButtonClick() {
-    if (_uiFrame->IsOpened<LuckySpinInfoScreen>() || _uiFrame->IsOpening<LuckySpinInfoScreen>())
+    if (!_uiFrame || _uiFrame->IsOpened<LuckySpinInfoScreen>() || _uiFrame->IsOpening<LuckySpinInfoScreen>())
         return;
     _uiFrame->OpenAsync<LuckySpinInfoScreen>(LuckySpinPack{_luckySpinPack}).Forget();
 }
@@ -125,11 +127,12 @@ void LuckySpinShopPackUI::OnButtonClick() {
 Task<> LuckySpinShopPackUI::SetVisuals(CancellationToken token) {
     rewardView->GetNode().SetActive(false);
     headerText->SetText(_luckySpinPack.label);
-    rewardView->Init(_luckySpinPack.costumeId, CustomizationSystem::EnumExtensions::ToRewardType(_luckySpinPack.rewardType));
+    rewardView->Init(_luckySpinPack.costumeId,
+                     CustomizationSystem::EnumExtensions::ToRewardType(_luckySpinPack.rewardType));
     // Retried until it loads or the card goes; the template's own look shows meanwhile.
     while (!token.IsCancelled()) {
-        const LuckySpinSystem::LuckySpinVisual* visual = co_await _shopService->GetLuckySpinVisualData(
-            _luckySpinPack.visualId, &GetNode(), token, VisualTimeout);
+        const LuckySpinSystem::LuckySpinVisual* visual =
+            co_await _shopService->GetLuckySpinVisualData(_luckySpinPack.visualId, &GetNode(), token, VisualTimeout);
         if (token.IsCancelled())
             co_return;
         if (visual) {
