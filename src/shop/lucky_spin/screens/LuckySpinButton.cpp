@@ -29,10 +29,15 @@ void LuckySpinButton::Awake() {
 }
 
 void LuckySpinButton::OnReady() {
+    // A landing shown without the shop's services, as in a test of the menu alone, keeps the button hidden.
+    if (!_eventBus || !_shopService || !_savableDataFactory)
+        return;
     _isAnimationPlayed = _savableDataFactory->Create(ANIMATION_SAVE_KEY, false);
     _eventBus->Subscribe<Events::LuckySpinPurchasedEvent>(this, &LuckySpinButton::OnRewardClaimed);
     _injected = true;
-    _taskQueue->Queue(this, [this] { return Refresh(); });
+    // The menu runs its queue as the landing opens; a landing without one has no entrance to make.
+    if (const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>("PostRoundEnd"))
+        queue->Queue(this, [this] { return Refresh(); });
     SetUp(_cts.GetToken()).Forget();
 }
 

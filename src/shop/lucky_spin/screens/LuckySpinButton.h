@@ -45,7 +45,6 @@ private:
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<App::IRoadUnlocks> _unlockInfo{this};
     Inject<Shop::ShopService> _shopService{this};
-    Inject<App::TaskQueue> _taskQueue{this, "PostRoundEnd"};
 
     Ref<Button> button;
     Ref<Label> timerText;
