@@ -43,7 +43,8 @@ void LuckySpinButton::OnReady() {
 
 void LuckySpinButton::OnDestroy() {
     _tween.Kill();
-    if (std::exchange(_injected, false))
+    // The bus may go before the landing when the whole scene does.
+    if (std::exchange(_injected, false) && _eventBus)
         _eventBus->Unsubscribe<Events::LuckySpinPurchasedEvent>(this);
     _cts.Cancel();
 }
