@@ -5,6 +5,10 @@
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/LuckySpinSettings.h"
+#include "shop/lucky_spin/LuckySpinVisual.h"
+#include "shop/lucky_spin/screens/LuckySpinButton.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinItem.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
@@ -13,6 +17,7 @@
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
 #include "shop/screens/cards/OfferPackUI.h"
+#include "shop/screens/cards/LuckySpinShopPackUI.h"
 #include "shop/screens/cards/ShopBundleUIElement.h"
 #include "shop/screens/cards/ShopChestPackUI.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
@@ -44,10 +49,13 @@ void RegisterShopTypes(TypeRegistry& types) {
                         UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
     types.AddSingle<LuckySpinSystem::LuckySpinSettings>("data/shop/lucky_spin.json");
+    types.AddFolder<LuckySpinSystem::LuckySpinVisual>("lucky_spin/");
     types.AddComponents<LuckySpinSystem::UI::LuckySpinScreen, LuckySpinSystem::UI::LuckySpinItem>();
     types.AddComponents<UI::OfferPackContainer, UI::OfferPackUI>();
     types.AddComponents<CustomizationSystem::UI::CostumeOfferInfoScreen,
                         CustomizationSystem::UI::CostumeFragmentOfferInfoScreen>();
+    types.AddComponents<LuckySpinSystem::UI::LuckySpinInfoScreen, LuckySpinSystem::UI::LuckySpinInfoItem,
+                        LuckySpinSystem::UI::LuckySpinButton, UI::LuckySpinShopPackUI>();
 }
 
 } // namespace Shop

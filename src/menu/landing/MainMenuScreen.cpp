@@ -155,6 +155,10 @@ void MainMenuScreen::StartChestQueueTutorial() {
     chestQueueTutorialObject->FitTo(firstSlot->GetButtonRect(), true);
 }
 
+Node& MainMenuScreen::GetTrophyRoadButton() const {
+    return rewardPathButton->GetNode();
+}
+
 void MainMenuScreen::TryStartEquipGearTutorial() {
     if (_equipGearTutorial->IsDone())
         return;

@@ -38,6 +38,10 @@ public:
     /// Points at the gear tab, once per install, when the first chest has given an item that can be equipped.
     void TryStartEquipGearTutorial();
 
+    /// For the entrances of buttons that fly in from the trophy road button over a dimmed landing.
+    Node& GetTrophyRoadButton() const;
+    Node& GetFocusBackground() const { return *focusBackground; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -76,6 +80,8 @@ private:
     Ref<RawImage> rawImage;
     Ref<MaskTutorialController> chestQueueTutorialObject;
     Ref<MaskTutorialController> equipGearTutorialObject;
+    /// Dims the landing behind a button that makes its entrance.
+    Ref<Node> focusBackground;
 
     Owned<ChestSlotActions> _chestSlots;
     /// Bound by the menu once its preview scene is there, which may be after this screen, so it is looked up.
@@ -88,7 +94,7 @@ private:
     const Combat::GearData* _grantedGear = nullptr;
 
     DESCRIBE(MainMenuScreen, (UIScreen), playButton, rewardPathButton, timedChestControllers, rightGroupContent,
-             rawImage, chestQueueTutorialObject, equipGearTutorialObject)
+             rawImage, chestQueueTutorialObject, equipGearTutorialObject, focusBackground)
 };
 
 } // namespace Main

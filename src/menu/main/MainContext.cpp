@@ -8,6 +8,7 @@
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
+#include "menu/landing/LandingFocus.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -29,6 +30,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
+    InstantiateAndBind<LandingFocus, App::ILandingFocus>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);

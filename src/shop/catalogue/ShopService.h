@@ -9,6 +9,7 @@
 // clang-format off
 namespace App { class ShopConfigs; struct BadgeVisual; }
 namespace Content { class AddressableProviderBase; }
+namespace LuckySpinSystem { struct LuckySpinVisual; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 namespace VornGames::Savable { class ISavableDataFactory; }
 // clang-format on
@@ -69,6 +70,9 @@ public:
     Task<const Sprite*> GetProductSprite(std::string key, Ref<Node> parent, CancellationToken token);
     /// The look of a valid badge, within 30 seconds.
     Task<const App::BadgeVisual*> LoadBadgeVisual(BadgeData badge, Ref<Node> parent, CancellationToken token);
+    /// A lucky spin pack's look by its `visualId`; null when it is missing or took longer than `timeoutSec`.
+    Task<const LuckySpinSystem::LuckySpinVisual*> GetLuckySpinVisualData(std::string key, Ref<Node> parent,
+                                                                         CancellationToken token, double timeoutSec);
 
     /// Nothing until an event has been set.
     const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }

@@ -5,6 +5,7 @@
 #include "content/addressables/IAddressableService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/screens/sections/ShopPackContainer.h"
 
 namespace Shop::UI {
 namespace {
@@ -106,6 +107,12 @@ void ShopMenuScreen::OnOpened() {
 void ShopMenuScreen::OnClosed() {
     StopScrolling();
     OnClose.Raise();
+}
+
+Task<> ShopMenuScreen::ScrollToLuckySpinSection(LuckySpinPack pack) {
+    if (const Ref<ShopPackContainer> section = luckySpinPackContainer->GetComponent<ShopPackContainer>())
+        co_await section->ScrollToSection(IShopPack{std::move(pack)});
+    co_await ScrollToSection(luckySpinPackContainer);
 }
 
 Task<> ShopMenuScreen::ScrollToSection(Ref<Node> section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/configs/ShopPacks.h"
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "shop/screens/IShopPackContainer.h"
@@ -29,6 +30,8 @@ public:
     Task<> ScrollToTicketSection() { return ScrollToSection(ticketPackContainer); }
     Task<> ScrollToChestSection() { return ScrollToSection(chestPackContainer); }
     Task<> ScrollToOfferSection() { return ScrollToSection(offerPackContainer); }
+    /// Slides the lucky spin section to that pack's card (the first when it has none), then scrolls to the section.
+    Task<> ScrollToLuckySpinSection(LuckySpinPack pack);
     /// Puts the middle of that child of the scroll's content in the middle of the view, as far as the content allows.
     Task<> ScrollToSection(Ref<Node> section);
     /// Lays the sections out again, after one has changed its size or shown itself.
