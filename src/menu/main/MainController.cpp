@@ -9,6 +9,8 @@
 #include "content/liveops/LiveOpsService.h"
 #include "engine/scene/Scenes.h"
 #include "menu/campaign/Campaign.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/screens/ChallengesHubScreen.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "menu/navigation/NavbarScreen.h"
@@ -16,6 +18,7 @@
 #include "menu/tours/screens/TourSelectorScreen.h"
 #include "menu/transitions/TransitionView.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/screens/RewardPathScreen.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "shop/currency/PendingPlayRequest.h"
@@ -111,11 +114,26 @@ Routine MainController::WaitForCalendarThenPlay() {
 }
 
 void MainController::OpenLandingScreen() {
+    // A step of the round's end (the road granting challenges, say) may have switched a tab on already; the player
+    // stays there.
+    if (_navbar->IsFeatureTabOn())
+        return;
     // Without a result, a scene start lands where the campaign does.
     if (_gameInfo->GameModeTrigger.value_or(GameModeTrigger::Campaign) == GameModeTrigger::Campaign) {
         _uiFrame->Open<MainMenuScreen>();
         _navbar->ToggleMain(true);
+        return;
     }
+    HandleEndForChallenges();
+}
+
+void MainController::HandleEndForChallenges() {
+    if (_uiFrame->IsOpened<Progression::RewardPathScreen>())
+        _uiFrame->Close<Progression::RewardPathScreen>();
+    _navbar->ToggleChallenges(true);
+    // A tab that was on already opens nothing by being switched on again.
+    if (!_uiFrame->IsOpened<Challenges::UI::ChallengesHubScreen>())
+        _uiFrame->Open<Challenges::UI::ChallengesHubScreen>();
 }
 
 void MainController::Play() {
@@ -183,11 +201,18 @@ void MainController::Back() {
 
 void MainController::ReturnFromMatchmaking() {
     _uiFrame->Close<MatchmakingScreen>();
+    const bool wasChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
+    // The abandoned match leaves nothing behind for the next: no challenge waits for its result.
+    _gameInfo->Clear();
+    if (wasChallenge) {
+        _playerSave->SetCurrentChallengeID("");
+        _challengesService->CurrentChallenge = nullptr;
+    }
     // The tab that was on brings its screen back with the bar.
     _uiFrame->Open<NavbarScreen>();
     _uiFrame->Open<TopbarScreen>();
-    // The abandoned match leaves nothing behind for the next.
-    _gameInfo->Clear();
+    if (wasChallenge)
+        HandleEndForChallenges();
     _isClickBlocked = false;
 }
 

@@ -8,6 +8,7 @@
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
 namespace App { class AnalyticService; }
+namespace Challenges { class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
@@ -53,6 +54,8 @@ private:
     void ShowMatchmaking();
     void Back();
     void ReturnFromMatchmaking();
+    /// Back to the hub from a challenge's matchmaking or after its match, on the challenges tab.
+    void HandleEndForChallenges();
 
     Inject<UIFrame> _uiFrame{this};
     Inject<PlayerSave> _playerSave{this};
@@ -71,6 +74,7 @@ private:
     Inject<Campaign> _campaign{this};
     Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
+    Inject<Challenges::ChallengesService> _challengesService{this};
 
     const UISettingsData* uiSettingsData = nullptr;
 
