@@ -1,6 +1,7 @@
 #include "composition/Types.h"
 
 #include "app/AppTypes.h"
+#include "challenges/screens/ChallengeScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
+    Challenges::UI::RegisterChallengeScreenTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

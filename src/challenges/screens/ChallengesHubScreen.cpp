@@ -5,12 +5,11 @@
 #include "app/economy/flow/UIFlowPool.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInfo.h"
+#include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesService.h"
-#include "challenges/daily/DailyChallengeService.h"
-#include "challenges/data/ChallengesDatabase.h"
-#include "challenges/save/ChallengesSave.h"
+#include "challenges/DailyChallengeService.h"
+#include "challenges/TimedChallengeService.h"
 #include "challenges/screens/entries/ChallengesEntryController.h"
-#include "challenges/timed/TimedChallengeService.h"
 #include "engine/platform/window/Display.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/kinds/CosmeticRewards.h"
@@ -20,7 +19,9 @@ namespace Challenges::UI {
 
 void ChallengesHubScreen::OnCreated() {
     // Made with the menu, so that the challenges service, the entries and the popup find it from the start.
-    InjectionContainer::GetInjector().Bind(Ref{this});
+    Injector& injector = InjectionContainer::GetInjector();
+    injector.Bind(Ref{this});
+    injector.Bind(Ref<IChallengesHub>{Ref{this}});
 }
 
 void ChallengesHubScreen::OnReady() {
@@ -83,7 +84,7 @@ void ChallengesHubScreen::RebuildLayout() const {
     scrollRect->GetNode().GetComponent<RectTransform>()->RebuildNow();
 }
 
-ChallengesEntryController& ChallengesHubScreen::TakeEntry(Section& section, ChallengeData& challenge,
+ChallengesEntryController& ChallengesHubScreen::TakeEntry(Section& section, const ChallengeData& challenge,
                                                          const std::string& saveId) {
     const Ref<ChallengesEntryController> entry = section.EntryPool->Get();
     // Whatever the pool hands out, the section shows its entries in the order they are listed.
@@ -94,39 +95,40 @@ ChallengesEntryController& ChallengesHubScreen::TakeEntry(Section& section, Chal
 }
 
 void ChallengesHubScreen::BuildDailySection() {
-    ChallengeData* daily = _dailyChallengeService ? _dailyChallengeService->CurrentDailyChallenge : nullptr;
+    const ChallengeData* daily = _dailyChallengeService ? _dailyChallengeService->CurrentDailyChallenge : nullptr;
     dailySection.SceneObject->SetActive(daily != nullptr);
     if (!daily)
         return;
-    const std::string& saveId = _dailyChallengeService->EventData().id;
+    const std::string saveId = _dailyChallengeService->EventData.id;
     _challengesWithSaveID[saveId] = daily;
     TakeEntry(dailySection, *daily, saveId);
     UpdateScrollToChallenge(saveId, *daily);
-    _challengesService->AddAvailableChallenges(*daily);
+    _challengesService->AddAvailableChallenges(daily);
 }
 
 void ChallengesHubScreen::BuildTimedSection() {
     timedSection.SceneObject->SetActive(_timedChallengeService != nullptr);
     if (!_timedChallengeService)
         return;
-    for (auto& [challengeId, eventInfo] : _timedChallengeService->EventInfos) {
+    for (const auto& [challengeId, eventInfo] : _timedChallengeService->EventInfos) {
         if (!_timedChallengeService->IsTimedChallengeAvailable(challengeId))
             continue;
-        ChallengeData* challenge = _timedChallengeService->GetChallengeData(challengeId);
+        const ChallengeData* challenge = _timedChallengeService->GetChallengeData(challengeId);
         if (!challenge)
             continue;
-        const std::string saveId = eventInfo.Event.id;
+        const std::string saveId = eventInfo->EventId();
         _challengesWithSaveID[saveId] = challenge;
         TakeEntry(timedSection, *challenge, saveId);
         UpdateScrollToChallenge(saveId, *challenge);
-        if (eventInfo.Activation == ActivationType::Ongoing)
-            _challengesService->AddAvailableChallenges(*challenge);
+        // Early and expired runs are listed, not offered.
+        if (eventInfo->ActivationType == Content::LiveOps::ActivationType::Ongoing)
+            _challengesService->AddAvailableChallenges(challenge);
     }
 }
 
 void ChallengesHubScreen::BuildPermanentSection() {
     bool listed = false;
-    for (ChallengeData* challenge : _permanentChallengesDatabase->Challenges()) {
+    for (const ChallengeData* challenge : _permanentChallengesDatabase->Challenges()) {
         if (_challengesSave->GetChallengeCompletedState(challenge->Uid) == ChallengeCompletedState::Completed) {
             if (std::ranges::find(_completedChallenges, challenge) == _completedChallenges.end())
                 _completedChallenges.push_back(challenge);
@@ -136,7 +138,7 @@ void ChallengesHubScreen::BuildPermanentSection() {
             continue;
         _challengesWithSaveID[challenge->Uid] = challenge;
         TakeEntry(permanentSection, *challenge, challenge->Uid);
-        _challengesService->AddAvailableChallenges(*challenge);
+        _challengesService->AddAvailableChallenges(challenge);
         UpdateScrollToChallenge(challenge->Uid, *challenge);
         listed = true;
     }
@@ -145,11 +147,11 @@ void ChallengesHubScreen::BuildPermanentSection() {
 
 void ChallengesHubScreen::BuildCompletedSection() {
     completedSection.SceneObject->SetActive(!_completedChallenges.empty());
-    for (ChallengeData* challenge : _completedChallenges)
+    for (const ChallengeData* challenge : _completedChallenges)
         TakeEntry(completedSection, *challenge, challenge->Uid).CompletedState();
 }
 
-void ChallengesHubScreen::UpdateScrollToChallenge(const std::string& saveId, ChallengeData& challenge) {
+void ChallengesHubScreen::UpdateScrollToChallenge(const std::string& saveId, const ChallengeData& challenge) {
     const ChallengeCompletedState state = _challengesSave->GetChallengeCompletedState(saveId);
     if (!_scrollToChallenge) {
         if (state == ChallengeCompletedState::Expired || state == ChallengeCompletedState::New) {
@@ -186,8 +188,10 @@ void ChallengesHubScreen::OnDestroy() {
     if (IsOpened())
         OnScreenClosed.Raise();
     Injector& injector = InjectionContainer::GetInjector();
-    if (injector.Get<ChallengesHubScreen>() == Ref{this})
+    if (injector.Get<ChallengesHubScreen>() == Ref{this}) {
         injector.Unbind(Ref{this});
+        injector.Unbind(Ref<IChallengesHub>{Ref{this}});
+    }
 }
 
 void ChallengesHubScreen::Refresh() {
@@ -198,47 +202,52 @@ void ChallengesHubScreen::Refresh() {
     RebuildLayout();
 }
 
-void ChallengesHubScreen::ProcessResult(bool isWin) {
+void ChallengesHubScreen::ProcessResult() {
     if (!std::exchange(_isResultPending, false))
         return;
     OnScreenClosed.Unsubscribe(this);
-    if (isWin) {
-        _challengesService->ProcessWin();
-        _gameInfo->GameResult = std::nullopt;
-    } else {
-        _challengesService->ProcessLoss();
-    }
+    ProcessPendingResult().Forget();
+}
+
+Task<> ChallengesHubScreen::ProcessPendingResult() {
+    const Ref<ChallengesService> service = _challengesService.Get();
+    const Ref<GameInfo> gameInfo = _gameInfo.Get();
+    const bool isWin = service->GetPendingResult() == GameResult::Win;
+    co_await service->ProcessPendingResult();
+    // The match's result is spent; the next opening finds none.
+    if (isWin && gameInfo)
+        gameInfo->GameResult = std::nullopt;
 }
 
 Task<> ChallengesHubScreen::HandleRewardCollection() {
-    const std::optional<GameResult> result = _gameInfo->GameResult;
-    if (!result || !_challengesService->CurrentChallenge) {
+    const bool hasResult = _challengesService->OnChallengesScreenOpened();
+    const std::optional<GameResult> result = _challengesService->GetPendingResult();
+    if (!hasResult || !result || !_challengesService->CurrentChallenge) {
         co_await AutoScrollToChallenge(_scrollToChallenge);
         co_return;
     }
-    // Only a win wins: a surrender or a quit is a loss like any other.
-    const bool isWin = *result == GameResult::Win;
     _isResultPending = true;
     OnPlayInteractChange.Raise(false);
-    // A close, a refresh or the hub's end hands the result over at once; the flow below then finds it done.
-    OnScreenClosed.Subscribe(this, [this, isWin] { ProcessResult(isWin); });
+    // A close, a refresh or the hub's end hands the result over at once; the flow below then finds it gone.
+    OnScreenClosed.Subscribe(this, &ChallengesHubScreen::ProcessResult);
     co_await AutoScrollToChallenge(_challengesService->CurrentChallenge);
     if (!_isResultPending)
         co_return;
-    if (isWin)
+    // Only a win waits, so that the player sees the entry before its bar fills.
+    if (*result == GameResult::Win)
         co_await Wait::Until([this, until = Time::GetTime() + rewardClaimDelay] {
             return !_isResultPending || Time::GetTime() >= until;
         });
-    ProcessResult(isWin);
+    ProcessResult();
 }
 
 Task<> ChallengesHubScreen::AutoScrollToChallenge(const ChallengeData* challenge) {
-    if (!challenge)
+    ChallengesEntryController* entry = FindEntry(challenge);
+    if (!entry)
         co_return;
     RebuildLayout();
-    ChallengesEntryController& entry = GetEntry(*challenge);
     const int height = System<Display>().GetSize().y;
-    const float y = entry.GetNode().GetPosition().y;
+    const float y = entry->GetNode().GetPosition().y;
     if (y > static_cast<float>(height / 2))
         co_return;
     // From where the list stands now, so that a list scrolled down before still brings the entry to five eighths of
@@ -251,19 +260,20 @@ Task<> ChallengesHubScreen::AutoScrollToChallenge(const ChallengeData* challenge
     if (std::abs(target - current) < 0.5f)
         co_return;
     const Task<> scroll = scrollRect->ScrollTo(target, AutoScrollTime);
-    // A hidden list does not move; a result that the close handed over ends the wait too.
+    // A hidden list does not move, so a close ends the wait.
     co_await Wait::Until([this, scroll] { return scroll.IsDone() || !IsOpened(); });
 }
 
 Task<> ChallengesHubScreen::RefreshCurrentChallenge() {
-    if (IsOpened() && _challengesService->CurrentChallenge)
-        co_await GetEntry(*_challengesService->CurrentChallenge).Refresh();
+    if (ChallengesEntryController* entry = IsOpened() ? FindEntry(_challengesService->CurrentChallenge) : nullptr)
+        co_await entry->Refresh();
     if (IsOpened())
         OnPlayInteractChange.Raise(true);
 }
 
-Task<> ChallengesHubScreen::PlayChallengeTransition(const ChallengeData& challenge, TransitionStates state) {
-    co_await GetEntry(challenge).PlayTransitionAnimation(state, true);
+Task<> ChallengesHubScreen::PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) {
+    if (ChallengesEntryController* entry = IsOpened() ? FindEntry(challenge) : nullptr)
+        co_await entry->PlayTransitionAnimation(state, true);
 }
 
 int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {
@@ -271,53 +281,45 @@ int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {
     return static_cast<int>(10 + 30 * t);
 }
 
-Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const ChallengeData& challenge,
-                                           std::function<void()> processReward, std::function<void()> onComplete,
-                                           bool fromCenter) {
+Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge,
+                                           std::function<void()> grant, bool fromCenter) {
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
     const Ref<CurrencyBar> bar =
         currency ? InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid) : nullptr;
-    if (!currency || !bar || !IsOpened()) {
-        processReward();
-        if (onComplete)
-            onComplete();
+    ChallengesEntryController* entry = FindEntry(challenge);
+    if (!currency || !bar || !entry || !IsOpened()) {
+        grant();
         co_return;
     }
-    ChallengesEntryController& entry = GetEntry(challenge);
     const Ref<App::UIFlowHandler> flow = _uiFlowPool->Get();
     flow->GetNode().SetParent(&GetNode(), Keep::WorldPose);
-    const Node& from = fromCenter ? entry.GetNode() : entry.GetCurrentRewardTransform().GetNode();
+    const Node& from = fromCenter ? entry->GetNode() : entry->GetCurrentRewardTransform().GetNode();
     flow->GetNode().SetPosition(from.GetPosition());
 
     // Granted once, by whichever comes first: the first icon landing or the hub going away.
     auto granted = std::make_shared<bool>(false);
-    auto grant = [granted, processReward] {
+    auto grantOnce = [granted, grant] {
         if (!std::exchange(*granted, true))
-            processReward();
+            grant();
     };
-    OnScreenClosed.Subscribe(flow, [this, flow, grant, onComplete] {
-        OnScreenClosed.Unsubscribe(flow);
-        flow->Reset();
-        _uiFlowPool->Return(flow);
-        grant();
-        if (onComplete)
-            onComplete();
+    auto landed = std::make_shared<bool>(false);
+    OnScreenClosed.Subscribe(flow, [grantOnce, landed] {
+        grantOnce();
+        *landed = true;
     });
-    flow->OnFirstParticleFinish.Subscribe(flow, [this, flow, grant] {
-        OnScreenClosed.Unsubscribe(flow);
-        grant();
-    });
-    flow->OnStop.Subscribe(flow, [this, flow, onComplete] {
-        OnScreenClosed.Unsubscribe(flow);
-        flow->Reset();
-        _uiFlowPool->Return(flow);
-        if (onComplete)
-            onComplete();
-    });
+    flow->OnFirstParticleFinish.Subscribe(flow, grantOnce);
     const auto params = _dooberList.find(currency->Currency);
-    flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(currency->Amount.min),
+    // The service hands over a drawn amount; the flight shows that one.
+    flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(currency->Amount.Min),
                    params != _dooberList.end() ? params->second.Params
                                                : CurrencyFlowService::GetFlowParameters(*currency->Currency));
+    co_await Wait::Until([flow, landed] { return !flow || !flow->IsPlaying() || *landed; });
+    if (flow) {
+        OnScreenClosed.Unsubscribe(flow);
+        flow->Reset();
+        _uiFlowPool->Return(flow);
+    }
+    grantOnce();
 }
 
 const ChallengesHubScreen::ChallengeRewardView&
@@ -338,11 +340,12 @@ ChallengesHubScreen::GetRewardViewTemplate(const IRewardData* reward) const {
     throw std::out_of_range("rewardData");
 }
 
-ChallengesEntryController& ChallengesHubScreen::GetEntry(const ChallengeData& challenge) const {
-    return *_entries.at(&challenge);
+ChallengesEntryController* ChallengesHubScreen::FindEntry(const ChallengeData* challenge) const {
+    const auto found = _entries.find(challenge);
+    return found == _entries.end() || !found->second ? nullptr : found->second.Get();
 }
 
-ChallengeData* ChallengesHubScreen::GetChallengeData(const std::string& saveId) const {
+const ChallengeData* ChallengesHubScreen::GetChallengeData(const std::string& saveId) const {
     const auto found = _challengesWithSaveID.find(saveId);
     return found == _challengesWithSaveID.end() ? nullptr : found->second;
 }

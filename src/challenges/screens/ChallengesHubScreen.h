@@ -2,9 +2,10 @@
 
 #include "app/economy/flow/UIFlowHandler.h"
 #include "app/ui_framework/screens/UIScreen.h"
-#include "challenges/data/ChallengeData.h"
-#include "challenges/save/ChallengeCompletedState.h"
-#include "challenges/screens/TransitionStates.h"
+#include "core/currency/CurrencyData.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/IChallengesHub.h"
 #include "core/toolbox/pools/GenericPool.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Ui.h"
@@ -12,9 +13,9 @@
 #include "rewards/reveal/screens/RewardViewController.h"
 
 // clang-format off
-namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; struct CurrencyData; }
-namespace Challenges { class ChallengesSave; class ChallengesService; class DailyChallengeService;
-                       class TimedChallengeService; struct PermanentChallengesDatabase; }
+namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; }
+namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
+namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathUnlockInfo; }
 // clang-format on
 
@@ -26,7 +27,7 @@ class ChallengesEntryController;
 /// section under the other. Each opening builds the list anew from the save and picks the entry to scroll to; an
 /// opening right after a challenge match scrolls to the challenge just played and hands its result to the service,
 /// exactly once, whether the hub stays open, closes or is rebuilt meanwhile.
-class ChallengesHubScreen : public InjectedUIScreen, public IInjectionReady {
+class ChallengesHubScreen : public InjectedUIScreen, public IInjectionReady, public IChallengesHub {
 public:
     struct Section {
         Prefab<ChallengesEntryController> EntryTemplate;
@@ -45,7 +46,7 @@ public:
     };
 
     struct DooberParams {
-        const App::CurrencyData* CurrencyData = nullptr;
+        const Core::CurrencyData* CurrencyData = nullptr;
         App::UIFlowHandler::Parameters Params;
 
         DESCRIBE(DooberParams, (), CurrencyData, Params)
@@ -62,22 +63,27 @@ public:
 
     void OnReady() override;
 
+    // What the challenges service asks while it records a result.
+
+    bool IsHubOpen() const override { return IsOpened(); }
     /// Builds the list again in place, with no scroll and no result to hand over.
-    void Refresh();
-    /// The post-match flow, which the debug page may also start.
-    Task<> HandleRewardCollection();
+    void Refresh() override;
     /// The progress animation of the challenge just won; ends at once while the hub is closed.
-    Task<> RefreshCurrentChallenge();
-    Task<> PlayChallengeTransition(const ChallengeData& challenge, TransitionStates state);
-    Task<> AutoScrollToChallenge(const ChallengeData* challenge);
+    Task<> RefreshCurrentChallenge() override;
     /// Flies a currency reward to its bar and grants it as the first icon lands; any other reward at once. A hub that
     /// closes first grants it then, so no reward is lost to a flight cut short.
-    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData& challenge, std::function<void()> processReward,
-                          std::function<void()> onComplete, bool fromCenter);
+    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, std::function<void()> grant,
+                          bool fromCenter) override;
+    Task<> PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) override;
+
+    /// The post-match flow, which the debug page may also start.
+    Task<> HandleRewardCollection();
+    Task<> AutoScrollToChallenge(const ChallengeData* challenge);
     static int GetFlowAmount(int rewardAmount);
     const ChallengeRewardView& GetRewardViewTemplate(const IRewardData* reward) const;
-    ChallengesEntryController& GetEntry(const ChallengeData& challenge) const;
-    ChallengeData* GetChallengeData(const std::string& saveId) const;
+    /// Null for a challenge that the list does not show.
+    ChallengesEntryController* FindEntry(const ChallengeData* challenge) const;
+    const ChallengeData* GetChallengeData(const std::string& saveId) const;
     bool IsAvailable(const ChallengeData& challenge) const;
 
 private:
@@ -93,12 +99,14 @@ private:
     void BuildTimedSection();
     void BuildPermanentSection();
     void BuildCompletedSection();
-    ChallengesEntryController& TakeEntry(Section& section, ChallengeData& challenge, const std::string& saveId);
-    void UpdateScrollToChallenge(const std::string& saveId, ChallengeData& challenge);
+    ChallengesEntryController& TakeEntry(Section& section, const ChallengeData& challenge, const std::string& saveId);
+    void UpdateScrollToChallenge(const std::string& saveId, const ChallengeData& challenge);
     void RebuildLayout() const;
     void ReturnEntries();
-    /// Hands the result over unless it has been already: the flow and a close or refresh may both get there.
-    void ProcessResult(bool isWin);
+    /// Hands the waiting result to the service, which records it once however often it is asked; a win clears the
+    /// match's result once recorded.
+    void ProcessResult();
+    Task<> ProcessPendingResult();
 
     Inject<GameInfo> _gameInfo{this};
     Inject<ProjectInfo> _projectInfo{this};
@@ -107,6 +115,7 @@ private:
     Inject<ChallengesService> _challengesService{this};
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<const PermanentChallengesDatabase> _permanentChallengesDatabase{this};
+    Inject<UIFrame> _uiFrame{this};
     Ref<DailyChallengeService> _dailyChallengeService;
     Ref<TimedChallengeService> _timedChallengeService;
 
@@ -124,10 +133,10 @@ private:
     std::vector<DooberParams> DooberParamsList;
 
     std::map<const ChallengeData*, Ref<ChallengesEntryController>> _entries;
-    std::map<std::string, ChallengeData*> _challengesWithSaveID;
-    std::vector<ChallengeData*> _completedChallenges;
-    std::map<const App::CurrencyData*, DooberParams> _dooberList;
-    ChallengeData* _scrollToChallenge = nullptr;
+    std::map<std::string, const ChallengeData*> _challengesWithSaveID;
+    std::vector<const ChallengeData*> _completedChallenges;
+    std::map<const Core::CurrencyData*, DooberParams> _dooberList;
+    const ChallengeData* _scrollToChallenge = nullptr;
     std::optional<ChallengeCompletedState> _scrollToChallengeState;
     /// From the start of a post-match flow until its result has been handed over, by the flow or by a close.
     bool _isResultPending = false;

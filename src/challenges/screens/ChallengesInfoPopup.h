@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIScreen.h"
-#include "challenges/data/ChallengeData.h"
+#include "challenges/ChallengeData.h"
 #include "engine/ui/Ui.h"
 
 // clang-format off
 namespace Combat { class GearUtility; struct StatData; }
-namespace Challenges { class ChallengesUtility; class ChallengesDifficultyService; }
-namespace Rewards { class FallbackRewardService; class RewardContainer; }
+namespace Challenges { class ChallengesService; class ChallengesUtility; }
+namespace Rewards { class IFallbackRewardService; class RewardContainer; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -17,7 +17,7 @@ class ChallengeInfoStatEntryController;
 
 /// What a challenge is about before a ticket is spent on it: its mode, title and difficulty, everything its path can
 /// give, and the player's stats beside those of the opponent it will meet.
-class ChallengesInfoPopup : public InjectedUIScreenWith<ChallengeData*>, public IInjectionReady {
+class ChallengesInfoPopup : public InjectedUIScreenWith<const ChallengeData*>, public IInjectionReady {
 public:
     struct StatLine {
         const Combat::StatData* Stat = nullptr;
@@ -36,8 +36,8 @@ private:
     Inject<Combat::GearUtility> _gearUtility{this};
     Inject<ChallengesUtility> _challengesUtility{this};
     Inject<ChallengesHubScreen> _hub{this};
-    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
-    Inject<ChallengesDifficultyService> _challengesDifficultyService{this};
+    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
+    Inject<ChallengesService> _challengesService{this};
 
     /// The stats compared, in this order.
     std::vector<StatLine> statEntryControllers;
@@ -51,7 +51,7 @@ private:
 
     bool _isReady = false;
 
-    DESCRIBE(ChallengesInfoPopup, (InjectedUIScreenWith<ChallengeData*>), statEntryControllers, closeButton,
+    DESCRIBE(ChallengesInfoPopup, (InjectedUIScreenWith<const ChallengeData*>), statEntryControllers, closeButton,
              rewardContainer, gameModeImage, gameModeTitle, difficultyTitle, challengesTitle, challengeDescription)
 };
 

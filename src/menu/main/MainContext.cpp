@@ -30,7 +30,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
-    InstantiateAndBind<ChallengesHubOpener, App::IChallengesHub>();
+    InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);

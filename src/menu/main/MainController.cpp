@@ -65,7 +65,8 @@ bool MainController::SendNewPlayerToTraining() {
 }
 
 void MainController::InstallHandlers() {
-    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
+    _matchmaking->OnComplete.Subscribe(this, &MainController::OnMatchmakingComplete);
+    _challengesService->MatchRequested.Subscribe(this, &MainController::ShowChallengeMatchmaking);
     _isClickBlocked = false;
     _matchmaking->OnBack.Subscribe(this, &MainController::Back);
     const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
@@ -181,6 +182,25 @@ void MainController::ShowMatchmaking() {
         {});
 }
 
+void MainController::ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge) {
+    const std::string title = challenge.ChallengeTitle;
+    _transitionView->PlayTransition(
+        [this, title] {
+            _uiFrame->Close<NavbarScreen>();
+            _uiFrame->Close<TopbarScreen>();
+            _matchmaking->OverrideTitleText(title);
+            _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
+        },
+        {});
+}
+
+void MainController::OnMatchmakingComplete() {
+    // A challenge loads its own mode, and counts its attempt as it does.
+    if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
+        return _challengesService->LoadMatch();
+    PlayGame(nullptr);
+}
+
 void MainController::PlayGame(const Game::ModeData* modeData) {
     if (!modeData)
         _playerSave->ChangeMode(_modeDatabase->Default->Id);
@@ -202,12 +222,11 @@ void MainController::Back() {
 void MainController::ReturnFromMatchmaking() {
     _uiFrame->Close<MatchmakingScreen>();
     const bool wasChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
-    // The abandoned match leaves nothing behind for the next: no challenge waits for its result.
+    // The abandoned match leaves nothing behind for the next.
     _gameInfo->Clear();
-    if (wasChallenge) {
-        _playerSave->SetCurrentChallengeID("");
-        _challengesService->CurrentChallenge = nullptr;
-    }
+    // Nor does the challenge: no stored id waits for a result that will never come.
+    if (wasChallenge)
+        _challengesService->CancelMatch();
     // The tab that was on brings its screen back with the bar.
     _uiFrame->Open<NavbarScreen>();
     _uiFrame->Open<TopbarScreen>();

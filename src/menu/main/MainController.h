@@ -8,7 +8,7 @@
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
 namespace App { class AnalyticService; }
-namespace Challenges { class ChallengesService; }
+namespace Challenges { struct ChallengeData; class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
@@ -54,6 +54,9 @@ private:
     void ShowMatchmaking();
     void Back();
     void ReturnFromMatchmaking();
+    /// The challenges service has readied a match: the menu's bars give way to the search, under the challenge's name.
+    void ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge);
+    void OnMatchmakingComplete();
     /// Back to the hub from a challenge's matchmaking or after its match, on the challenges tab.
     void HandleEndForChallenges();
 

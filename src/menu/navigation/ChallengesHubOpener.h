@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "app/features/IChallengesHub.h"
+#include "app/features/IChallengesTab.h"
 
 namespace Kto::UiFramework {
 class UIFrame;
@@ -10,7 +10,7 @@ class UIFrame;
 namespace Main {
 
 /// Leads from the road to the challenges tab, closing what stands over it.
-class ChallengesHubOpener : public Object, public App::IChallengesHub {
+class ChallengesHubOpener : public Object, public App::IChallengesTab {
 public:
     void Open() override;
 

@@ -6,7 +6,7 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesUtility.h"
-#include "challenges/save/ChallengesSave.h"
+#include "challenges/ChallengesSave.h"
 #include "challenges/screens/ChallengesHubScreen.h"
 #include "combat/gear/GearSave.h"
 #include "combat/gear/GearUtility.h"

@@ -1,11 +1,14 @@
 #include "challenges/screens/entries/ChallengesEntryController.h"
 
+#include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesService.h"
+#include "challenges/ChallengesSettingsData.h"
 #include "challenges/ChallengesUtility.h"
-#include "challenges/data/ChallengesSettingsData.h"
-#include "challenges/save/ChallengesSave.h"
 #include "challenges/screens/ChallengesHubScreen.h"
+#include "challenges/screens/ChallengesInfoPopup.h"
+#include "challenges/screens/widgets/ChallengeRewardEntryController.h"
 #include "challenges/screens/widgets/TransitionAnimationListener.h"
+#include "world/modes/ModeData.h"
 
 namespace Challenges::UI {
 namespace {
@@ -42,18 +45,32 @@ void ChallengesEntryController::OnReady() {
     transitionAnimationListener->OnAnimationTrigger.Subscribe(this, &ChallengesEntryController::TransitionStateTriggered);
     infoPopup->OnClick.Subscribe(this, [this] {
         if (Challenge)
-            ChallengesService::InfoClicked.Raise(*Challenge);
+            _uiFrame->Open<ChallengesInfoPopup>(Challenge);
     });
     _hub->OnPlayInteractChange.Subscribe(this, &ChallengesEntryController::OnPlayInteractChanged);
+    _challengesService->BusyChanged.Subscribe(this, &ChallengesEntryController::OnServiceBusyChanged);
 }
 
-void ChallengesEntryController::Setup(ChallengeData& challenge, std::string saveId) {
+void ChallengesEntryController::OnDestroy() {
+    if (_hub)
+        _hub->OnPlayInteractChange.Unsubscribe(this);
+    if (_challengesService)
+        _challengesService->BusyChanged.Unsubscribe(this);
+}
+
+ChallengeCompletedState ChallengesEntryController::GetSavedState() const {
+    return _challengesSave->GetChallengeCompletedState(ChallengeSaveId);
+}
+
+void ChallengesEntryController::Setup(const ChallengeData& challenge, std::string saveId) {
     _transitionEnded = false;
+    _playBlocked = false;
     Challenge = &challenge;
     ChallengeSaveId = std::move(saveId);
     challengeDesc->SetText(challenge.Description);
     gameModeImage->SetSprite(_challengesUtility->GetModeData(challenge).Icon);
-    const ChallengeVisualData& visual = challenge.VisualData;
+    static const ChallengeVisualData plain;
+    const ChallengeVisualData& visual = challenge.VisualData ? *challenge.VisualData : plain;
     Paint(color1, visual.Color1);
     Paint(color2, visual.Color2);
     Paint(color3, visual.Color3);
@@ -63,42 +80,54 @@ void ChallengesEntryController::Setup(ChallengeData& challenge, std::string save
     Paint(color7, visual.Color7);
     RefreshModeAndDifficulty();
     RefreshPlayButton();
-    const bool completed =
-        _challengesSave->GetChallengeCompletedState(ChallengeSaveId) == ChallengeCompletedState::Completed;
-    SetInfoVisible(!completed && challenge.Type != ChallengeType::Daily);
-}
-
-void ChallengesEntryController::SetInfoVisible(bool visible) {
-    infoPopup->GetNode().SetActive(visible);
+    infoPopup->GetNode().SetActive(GetSavedState() != ChallengeCompletedState::Completed &&
+                                   challenge.Type != ChallengeType::Daily);
 }
 
 void ChallengesEntryController::RefreshModeAndDifficulty() {
-    // The service never throws for a challenge at the end of its path or without a difficulty: it gives Easy.
+    // The service gives Easy for a challenge without a difficulty and the last match for a finished path.
     DifficultyLevel = _challengesService->GetDifficultyLevelInfo(*Challenge);
-    static constexpr const char* LevelNames[] = {"Easy", "Medium", "Hard", "VeryHard"};
-    if (DifficultyLevel < 0 || DifficultyLevel > 3)
-        throw std::out_of_range("difficultyLevel");
-    gameModeText->SetText(fmt::format("{} - {}", Challenge->GetGameModeString(), LevelNames[DifficultyLevel]));
-    const Color banner[] = {Challenge->VisualData.Color2, _settings->MediumColor, _settings->HardColor,
-                            _settings->VeryHardColor};
-    difficultyBanner->color = banner[DifficultyLevel];
+    gameModeText->SetText(fmt::format("{} - {}", Challenge->GetGameModeString(), EnumName(DifficultyLevel)));
+    switch (DifficultyLevel) {
+    case Combat::DifficultyLevel::Easy:
+        difficultyBanner->color = Challenge->VisualData ? Challenge->VisualData->Color2 : Color::White;
+        return;
+    case Combat::DifficultyLevel::Medium: difficultyBanner->color = _settings->MediumColor; return;
+    case Combat::DifficultyLevel::Hard: difficultyBanner->color = _settings->HardColor; return;
+    case Combat::DifficultyLevel::VeryHard: difficultyBanner->color = _settings->VeryHardColor; return;
+    }
+    throw std::out_of_range("difficultyLevel");
+}
+
+bool ChallengesEntryController::IsPlayBlocked() const {
+    const bool lastWinWaiting =
+        _challengesService->CurrentChallenge == Challenge && _challengesService->IsLastMatchBeforeProcess(*Challenge);
+    return _playBlocked || lastWinWaiting || _challengesService->IsBusy();
+}
+
+bool ChallengesEntryController::CanPlay() const {
+    const ChallengeCompletedState state = GetSavedState();
+    return state == ChallengeCompletedState::New || state == ChallengeCompletedState::NotCompleted;
 }
 
 void ChallengesEntryController::RefreshPlayButton() {
-    const bool processing = _challengesService->CurrentChallenge == Challenge &&
-                            _challengesService->IsLastMatchBeforeProcess(*Challenge);
-    playButton->interactable = !processing && !_playBlocked;
+    playButton->interactable = Challenge && CanPlay() && !IsPlayBlocked();
 }
 
 void ChallengesEntryController::OnPlayInteractChanged(bool interactable) {
     _playBlocked = !interactable;
     if (Challenge)
-        playButton->interactable = interactable;
+        RefreshPlayButton();
+}
+
+void ChallengesEntryController::OnServiceBusyChanged() {
+    RefreshPlayButton();
 }
 
 void ChallengesEntryController::ToggleLockedState(bool unlocked) {
     SetAllActive(lockedContent, !unlocked);
     SetAllActive(unlockedContent, unlocked);
+    SetAllActive(completedContent, false);
     if (unlocked)
         SetupNewChallengeState();
     if (challengeDesc->GetNode().IsActive() && Challenge->Description.empty())
@@ -109,11 +138,12 @@ void ChallengesEntryController::CompletedState() {
     SetAllActive(lockedContent, false);
     SetAllActive(unlockedContent, false);
     SetAllActive(completedContent, true);
+    stateChangeAnimator->GetNode().SetActive(false);
 }
 
 void ChallengesEntryController::SetupNewChallengeState() {
     Node& overlay = stateChangeAnimator->GetNode();
-    if (_challengesSave->GetChallengeCompletedState(ChallengeSaveId) != ChallengeCompletedState::New) {
+    if (GetSavedState() != ChallengeCompletedState::New) {
         overlay.SetActive(false);
         return;
     }
@@ -155,7 +185,7 @@ void ChallengesEntryController::TransitionStateTriggered(const std::string& even
 
 void ChallengesEntryController::SetupMainReward(RewardDataPtr reward) {
     const Prefab<Rewards::RewardViewController>& view = _hub->GetRewardViewTemplate(reward.get()).MainRewardView;
-    if (_mainRewardView && typeid(*_mainRewardView->GetRewardData()) != typeid(*reward)) {
+    if (_mainRewardView && !IsSameRewardKind(_mainRewardView->GetRewardData(), *reward)) {
         _mainRewardView->GetNode().Destroy();
         _mainRewardView = nullptr;
     }
@@ -163,7 +193,7 @@ void ChallengesEntryController::SetupMainReward(RewardDataPtr reward) {
         _mainRewardView = view.Instantiate(mainRewardContainer);
         _mainRewardView->GetNode().SetLocalScale(Vec3{1});
     }
-    const Sprite* sprite = reward->IsCurrency() ? _settings->GetSpriteForReward(*reward, true) : nullptr;
+    const Sprite* sprite = _settings->GetSpriteForReward(reward.get(), true);
     _mainRewardView->SetupReward(std::move(reward), sprite, false);
 }
 
@@ -171,13 +201,14 @@ bool ChallengesEntryController::IsUnlocked() const {
     return std::ranges::all_of(UnlockConditions, [](const auto& entry) { return entry.second->GetConditionMet(); });
 }
 
-ChallengeUnlockCondition& ChallengesEntryController::GetOrCreateCondition(const std::type_info& kind) {
+ChallengeUnlockCondition& ChallengesEntryController::GetOrCreateCondition(const std::type_info& kind,
+                                                                          const Template* source) {
     if (const auto found = UnlockConditions.find(kind); found != UnlockConditions.end())
         return *found->second;
-    const Prefab<ChallengeUnlockCondition>* source = _challengesService->GetUnlockConditionTemplate(kind);
     if (!source)
         throw std::runtime_error(fmt::format("Condition {} is not added", ShortTypeName(kind)));
-    const Ref<ChallengeUnlockCondition> condition = source->Instantiate(conditionRoot);
+    const Ref<ChallengeUnlockCondition> condition =
+        source->Instantiate(conditionRoot)->GetComponent<ChallengeUnlockCondition>();
     UnlockConditions[kind] = condition;
     return *condition;
 }
@@ -188,13 +219,14 @@ void ChallengesEntryController::SetTimerText(const std::string& text) {
 }
 
 void ChallengesEntryController::OnPlayClicked() {
-    if (Challenge && playButton->interactable)
-        ChallengesService::PlayClicked.Raise(*Challenge);
+    if (!Challenge || !CanPlay() || IsPlayBlocked())
+        return;
+    _challengesService->OnPlayClicked(*Challenge);
 }
 
 void ChallengesEntryController::OnResetClicked() {
-    if (Challenge)
-        ChallengesService::ResetClicked.Raise(*Challenge);
+    if (Challenge && !_challengesService->IsBusy())
+        _challengesService->OnResetClicked(*Challenge);
 }
 
 RectTransform& ChallengesEntryController::GetCurrentRewardTransform() const {

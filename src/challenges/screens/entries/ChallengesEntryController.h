@@ -1,16 +1,18 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "challenges/data/ChallengeData.h"
-#include "challenges/save/ChallengeCompletedState.h"
-#include "challenges/screens/TransitionStates.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/IChallengesHub.h"
+#include "challenges/screens/widgets/ChallengeUnlockCondition.h"
+#include "combat/difficulty/DifficultyLevelSettingsData.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
 #include "rewards/reveal/screens/RewardViewController.h"
 
 // clang-format off
-namespace Challenges { class ChallengesSave; class ChallengesService; class ChallengesUtility;
-                       struct ChallengesSettingsData; class ChallengeUnlockCondition; }
+namespace Challenges { class ChallengesService; class ChallengesUtility; struct ChallengesSettingsData; }
+namespace Kto::UiFramework { class UIFrame; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -23,12 +25,13 @@ class TransitionAnimationListener;
 /// to the challenges service; the entry only shows.
 class ChallengesEntryController : public Component, public IInjectionReady {
 public:
-    ChallengeData* Challenge = nullptr;
+    const ChallengeData* Challenge = nullptr;
     std::string ChallengeSaveId;
-    int DifficultyLevel = 0;
+    Combat::DifficultyLevel DifficultyLevel = Combat::DifficultyLevel::Easy;
 
     void OnReady() override;
-    virtual void Setup(ChallengeData& challenge, std::string saveId);
+    void OnDestroy() override;
+    virtual void Setup(const ChallengeData& challenge, std::string saveId);
     virtual void SetupCompletedState() {}
     virtual void SetupNewChallengeState();
     virtual void ToggleLockedState(bool unlocked);
@@ -48,28 +51,33 @@ public:
     void TransitionStateTriggered(const std::string& eventId);
     void SetupMainReward(RewardDataPtr reward);
     bool IsUnlocked() const;
-    ChallengeUnlockCondition& GetOrCreateCondition(const std::type_info& kind);
     template <class T>
-    T& GetOrCreateCondition() {
-        return static_cast<T&>(GetOrCreateCondition(typeid(T)));
+    T& GetOrCreateCondition(const Prefab<T>& source) {
+        return static_cast<T&>(GetOrCreateCondition(typeid(T), source ? &source.GetTemplate() : nullptr));
     }
     void SetTimerText(const std::string& text);
+    /// The hub turns Play off while a result is on its way, and on again once it is recorded.
     void OnPlayInteractChanged(bool interactable);
-    void SetInfoVisible(bool visible);
 
     RectTransform& GetRect() const { return *GetNode().GetComponent<RectTransform>(); }
 
 protected:
     void RefreshModeAndDifficulty();
     void RefreshPlayButton();
+    /// Whether the challenge's state lets it be played; a kind with its own rules (a timed run) answers for itself.
+    virtual bool CanPlay() const;
+    /// Play is off while the service records a result or starts a match, whatever the entry shows.
+    bool IsPlayBlocked() const;
     /// The entry or the hub is no longer in sight, so no clip of the overlay will end.
     bool IsOutOfSight() const;
+    ChallengeCompletedState GetSavedState() const;
 
     Inject<ChallengesSave> _challengesSave{this};
     Inject<ChallengesService> _challengesService{this};
     Inject<ChallengesHubScreen> _hub{this};
     Inject<ChallengesUtility> _challengesUtility{this};
     Inject<const ChallengesSettingsData> _settings{this};
+    Inject<UIFrame> _uiFrame{this};
 
     Ref<Box> difficultyBanner;
     Ref<Image> gameModeImage;
@@ -100,8 +108,12 @@ protected:
     Ref<Rewards::RewardViewController> _mainRewardView;
     std::map<std::type_index, Ref<ChallengeUnlockCondition>> UnlockConditions;
     bool _transitionEnded = false;
-    /// Set while the challenges service handles a result or starts a match, whatever the entry shows.
+    /// Set by the hub while a result is on its way to the service.
     bool _playBlocked = false;
+
+private:
+    ChallengeUnlockCondition& GetOrCreateCondition(const std::type_info& kind, const Template* source);
+    void OnServiceBusyChanged();
 
     DESCRIBE(ChallengesEntryController, (Component), difficultyBanner, gameModeImage, challengeDesc, gameModeText,
              stateChangeText, infoPopup, playButton, transitionStateButton, stateChangeAnimator,

@@ -4,7 +4,7 @@
 
 // clang-format off
 namespace Challenges { class DailyChallengeService; }
-namespace Rewards { class FallbackRewardService; }
+namespace Rewards { class IFallbackRewardService; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -15,14 +15,13 @@ class DailyChallengeEntryController : public ChallengesEntryController {
 public:
     void OnReady() override;
     void OnDestroy() override;
-    void Setup(ChallengeData& challenge, std::string saveId) override;
+    void Setup(const ChallengeData& challenge, std::string saveId) override;
     void SetupCompletedState() override;
 
 private:
     void UpdateTimer();
 
-    Inject<DailyChallengeService> _dailyChallengeService{this};
-    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
+    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
 
     Ref<Image> bg;
     Ref<Button> resetButton;
@@ -32,6 +31,7 @@ private:
     Ref<Node> successContent;
     Ref<Node> failedContent;
 
+    Ref<DailyChallengeService> _dailyChallengeService;
     std::string _ticketFormat;
     std::string _gemFormat;
 

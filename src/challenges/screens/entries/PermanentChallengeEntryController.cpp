@@ -4,9 +4,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesService.h"
 #include "challenges/ChallengesUtility.h"
-#include "challenges/save/ChallengesSave.h"
 #include "challenges/screens/ChallengesHubScreen.h"
-#include "challenges/screens/widgets/ChallengeTrophyUnlockController.h"
 #include "engine/ui/UiTweens.h"
 #include "rewards/fallback/FallbackRewardService.h"
 
@@ -51,10 +49,12 @@ RewardDataPtr PermanentChallengeEntryController::GetNodeReward(int index) const 
     return _fallbackRewardService->GetReward(_challengesUtility->GetRewardFromChallengeNode(node));
 }
 
-void PermanentChallengeEntryController::Setup(ChallengeData& challenge, std::string saveId) {
+void PermanentChallengeEntryController::Setup(const ChallengeData& challenge, std::string saveId) {
     ChallengesEntryController::Setup(challenge, std::move(saveId));
-    const ChallengeVisualData& visual = challenge.VisualData;
+    static const ChallengeVisualData plain;
+    const ChallengeVisualData& visual = challenge.VisualData ? *challenge.VisualData : plain;
     bg->SetSprite(visual.Bg);
+    bg->GetNode().SetActive(visual.Bg != nullptr);
     progressSlider->SetRange(0, static_cast<float>(GetPathLength()));
     if (visual.FontAsset)
         challengeTitle->SetFont(visual.FontAsset);
@@ -81,8 +81,8 @@ void PermanentChallengeEntryController::Setup(ChallengeData& challenge, std::str
     UpdateRewardContentPosition(false).Forget();
     Refresh().Forget();
     const bool allWon = GetPathLength() > 0 && GetCompletedMatchNumber() == GetPathLength();
-    if (allWon && _challengesSave->GetChallengeCompletedState(ChallengeSaveId) == ChallengeCompletedState::NotCompleted)
-        _challengesService->CompleteChallenge(challenge);
+    if (allWon && GetSavedState() == ChallengeCompletedState::NotCompleted)
+        _challengesService->CompleteChallenge(&challenge).Forget();
 }
 
 void PermanentChallengeEntryController::SetupRewards() {
@@ -92,7 +92,8 @@ void PermanentChallengeEntryController::SetupRewards() {
         _rewardNodes.push_back(node);
         RewardDataPtr reward = GetNodeReward(i);
         nodeView = &_hub->GetRewardViewTemplate(reward.get()).EntryRewardView;
-        node->Setup(std::move(reward), Challenge->VisualData, *nodeView, i);
+        static const ChallengeVisualData plain;
+        node->Setup(std::move(reward), Challenge->VisualData ? *Challenge->VisualData : plain, *nodeView, i);
     }
 }
 
@@ -103,10 +104,10 @@ void PermanentChallengeEntryController::ReturnRewardNodes() {
 }
 
 void PermanentChallengeEntryController::SetupCompletedState() {
-    auto& trophies = GetOrCreateCondition<ChallengeTrophyUnlockController>();
-    const auto* trophy = Assets::Get<App::CurrencyDatabase>().Trophy();
-    trophies.SetTrophyValue(_currencySave->GetValue(trophy->Uid), static_cast<float>(Challenge->TrophyThreshold()));
-    ChallengeCompletedState state = _challengesSave->GetChallengeCompletedState(ChallengeSaveId);
+    auto& trophies = GetOrCreateCondition(trophyCondition);
+    trophies.SetTrophyValue(_currencySave->GetValue(_currencyDatabase->Trophy()->Uid),
+                            static_cast<float>(Challenge->TrophyThreshold()));
+    ChallengeCompletedState state = GetSavedState();
     if (state == ChallengeCompletedState::Locked && IsUnlocked()) {
         state = ChallengeCompletedState::New;
         _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
@@ -121,8 +122,7 @@ RectTransform& PermanentChallengeEntryController::GetCurrentRewardTransform() co
 
 void PermanentChallengeEntryController::ActiveStateOnComplete() {
     if (hideOnComplete)
-        GetNode().SetActive(_challengesSave->GetChallengeCompletedState(ChallengeSaveId) !=
-                            ChallengeCompletedState::Completed);
+        GetNode().SetActive(GetSavedState() != ChallengeCompletedState::Completed);
 }
 
 Task<> PermanentChallengeEntryController::Refresh() {
@@ -144,7 +144,7 @@ Task<> PermanentChallengeEntryController::Refresh() {
     // A hidden hub freezes the tween; waiting for it then would hold the grant that follows.
     co_await Wait::Until([this, fill] { return !fill.IsPlaying() || IsOutOfSight(); });
 
-    if (_uiFrame->IsOpened<ChallengesHubScreen>()) {
+    if (_hub->IsOpened()) {
         RefreshModeAndDifficulty();
         co_await UpdateRewardContentPosition(true);
     }

@@ -2,13 +2,15 @@
 
 #include "challenges/screens/entries/ChallengesEntryController.h"
 #include "challenges/screens/widgets/ChallengeRewardEntryController.h"
+#include "challenges/screens/widgets/ChallengeTrophyUnlockController.h"
+#include "core/currency/CurrencySave.h"
 #include "core/toolbox/pools/GenericPool.h"
+#include "engine/ui/scroll/ScrollView.h"
 #include "engine/ui/effects/UiEffect.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; }
-namespace Kto::UiFramework { class UIFrame; }
-namespace Rewards { class FallbackRewardService; }
+namespace Rewards { class IFallbackRewardService; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -21,7 +23,7 @@ public:
 
     void OnReady() override;
     void OnDestroy() override;
-    void Setup(ChallengeData& challenge, std::string saveId) override;
+    void Setup(const ChallengeData& challenge, std::string saveId) override;
     void SetupCompletedState() override;
     RectTransform& GetCurrentRewardTransform() const override;
     Task<> Refresh() override;
@@ -40,9 +42,9 @@ protected:
     /// What was granted for a node, or what it will grant.
     RewardDataPtr GetNodeReward(int index) const;
 
-    Inject<UIFrame> _uiFrame{this};
     Inject<CurrencySave> _currencySave{this};
-    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
+    Inject<const App::CurrencyDatabase> _currencyDatabase{this};
+    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
 
     Ref<Image> bg;
     Ref<Label> challengeTitle;
@@ -52,6 +54,7 @@ protected:
     Ref<ProgressBar> progressSlider;
     Prefab<ChallengeRewardEntryController> rewardEntryController;
     Ref<UiEffect> fillVfx;
+    Prefab<ChallengeTrophyUnlockController> trophyCondition;
 
 private:
     void SetupRewards();
@@ -67,7 +70,7 @@ private:
 
     DESCRIBE(PermanentChallengeEntryController, (ChallengesEntryController), hideOnComplete, bg, challengeTitle,
              matchCount, ticketCountText, scrollRect, progressSlider, rewardEntryController, extraSpacing,
-             currentNodeOffset, fillVfx)
+             currentNodeOffset, fillVfx, trophyCondition)
 };
 
 } // namespace Challenges::UI

@@ -1,42 +1,49 @@
 #include "challenges/screens/entries/TimedChallengeEntryController.h"
 
-#include "challenges/save/ChallengesSave.h"
-#include "challenges/screens/widgets/ChallengeTrophyUnlockController.h"
-#include "challenges/timed/TimedChallengeService.h"
 #include "core/toolbox/values/TimeSpanExtensions.h"
 
 namespace Challenges::UI {
 
-void TimedChallengeEntryController::Setup(ChallengeData& challenge, std::string saveId) {
-    _eventInfo = &_timedChallengeService->EventInfos.at(challenge.ChallengeId);
+using Content::LiveOps::ActivationType;
+
+void TimedChallengeEntryController::Setup(const ChallengeData& challenge, std::string saveId) {
+    _eventInfo = _timedChallengeService->EventInfos.At(challenge.ChallengeId).GetRef();
     // One entry at a time follows an event's countdown: the latest that was set up for it.
-    _eventInfo->ClearTimeChangedAction();
+    _eventInfo->TimeChanged.Clear();
     _eventInfo->TimeChanged.Subscribe(this, &TimedChallengeEntryController::UpdateTimer);
     PermanentChallengeEntryController::Setup(challenge, std::move(saveId));
     UpdateTimer();
 }
 
 void TimedChallengeEntryController::UpdateTimer() {
-    const TimeSpan left = _eventInfo->GetTimeLeft();
-    SetTimerText(left <= TimeSpan{} ? "Expired" : ToText(left, 2));
+    if (!_eventInfo)
+        return;
+    const std::chrono::seconds left = _eventInfo->TimeLeft();
+    SetTimerText(left.count() <= 0 ? "Expired" : Kto::Toolbox::TimeSpanExtensions::ToText(left, 2));
+}
+
+bool TimedChallengeEntryController::CanPlay() const {
+    return _eventInfo && _eventInfo->ActivationType == ActivationType::Ongoing &&
+           GetSavedState() != ChallengeCompletedState::Completed;
 }
 
 void TimedChallengeEntryController::SetupCompletedState() {
-    ChallengeCompletedState state = _challengesSave->GetChallengeCompletedState(ChallengeSaveId);
-    switch (_eventInfo->Activation) {
+    ChallengeCompletedState state = GetSavedState();
+    switch (_eventInfo->ActivationType) {
     case ActivationType::Early: {
         timerBubble->SetActive(false);
         expiredBubble->SetActive(false);
-        playButton->interactable = false;
         ToggleLockedState(false);
-        auto& early = GetOrCreateCondition<ChallengeEarlyStartController>();
+        auto& early = GetOrCreateCondition(earlyStartCondition);
         if (!std::exchange(_earlyTimerAdded, true))
             timerText.push_back(early.TimerText);
-        return;
+        break;
     }
     case ActivationType::Ongoing:
-        if (state == ChallengeCompletedState::Completed)
-            return CompletedState();
+        if (state == ChallengeCompletedState::Completed) {
+            CompletedState();
+            break;
+        }
         if (state == ChallengeCompletedState::Locked)
             state = ChallengeCompletedState::New;
         else if (state == ChallengeCompletedState::Expired)
@@ -44,23 +51,20 @@ void TimedChallengeEntryController::SetupCompletedState() {
         _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
         timerBubble->SetActive(true);
         expiredBubble->SetActive(false);
-        playButton->interactable = !_playBlocked;
         ToggleLockedState(true);
-        return;
+        break;
     case ActivationType::Expired:
         _challengesSave->SetChallengeCompletedState(ChallengeSaveId, ChallengeCompletedState::Expired);
         timerBubble->SetActive(false);
         expiredBubble->SetActive(true);
-        playButton->interactable = false;
         ToggleLockedState(true);
-        return;
+        break;
     }
+    RefreshPlayButton();
 }
 
 void TimedChallengeEntryController::ActiveStateOnComplete() {
-    if (playButton->interactable)
-        playButton->interactable =
-            _challengesSave->GetChallengeCompletedState(ChallengeSaveId) != ChallengeCompletedState::Completed;
+    RefreshPlayButton();
 }
 
 } // namespace Challenges::UI

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "challenges/TimedChallengeService.h"
 #include "challenges/screens/entries/PermanentChallengeEntryController.h"
-
-namespace Challenges {
-class TimedChallengeService;
-struct EventInfo;
-} // namespace Challenges
 
 namespace Challenges::UI {
 
@@ -13,18 +9,24 @@ namespace Challenges::UI {
 /// "Expired" once the event is over.
 class TimedChallengeEntryController : public PermanentChallengeEntryController {
 public:
-    void Setup(ChallengeData& challenge, std::string saveId) override;
+    void Setup(const ChallengeData& challenge, std::string saveId) override;
     void SetupCompletedState() override;
     void ActiveStateOnComplete() override;
+
+protected:
+    bool CanPlay() const override;
 
 private:
     void UpdateTimer();
 
     Inject<TimedChallengeService> _timedChallengeService{this};
-    EventInfo* _eventInfo = nullptr;
+
+    Prefab<ChallengeEarlyStartController> earlyStartCondition;
+
+    Ref<TimedChallengeService::EventInfo> _eventInfo;
     bool _earlyTimerAdded = false;
 
-    DESCRIBE(TimedChallengeEntryController, (PermanentChallengeEntryController))
+    DESCRIBE(TimedChallengeEntryController, (PermanentChallengeEntryController), earlyStartCondition)
 };
 
 } // namespace Challenges::UI

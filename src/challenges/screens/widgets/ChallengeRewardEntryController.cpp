@@ -1,6 +1,6 @@
 #include "challenges/screens/widgets/ChallengeRewardEntryController.h"
 
-#include "challenges/data/ChallengeVisualData.h"
+#include "challenges/ChallengeData.h"
 
 namespace Challenges::UI {
 

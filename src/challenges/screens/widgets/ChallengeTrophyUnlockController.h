@@ -1,6 +1,6 @@
 #pragma once
 
-#include "challenges/data/ChallengeUnlockCondition.h"
+#include "challenges/screens/widgets/ChallengeUnlockCondition.h"
 #include "engine/ui/Ui.h"
 
 namespace Challenges::UI {

@@ -8,7 +8,7 @@
 #include "app/features/CurrencyUnlockedScreen.h"
 #include "app/features/FeatureData.h"
 #include "app/features/FeatureUnlockedScreen.h"
-#include "app/features/IChallengesHub.h"
+#include "app/features/IChallengesTab.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "engine/ui/UiTweens.h"
 #include "progression/road/RewardPathSave.h"
@@ -27,7 +27,7 @@ namespace {
 
 /// The menu answers it; elsewhere nothing is bound and nothing opens.
 void OpenChallengesHub() {
-    if (const Ref<App::IChallengesHub> hub = InjectionContainer::GetInjector().Get<App::IChallengesHub>())
+    if (const Ref<App::IChallengesTab> hub = InjectionContainer::GetInjector().Get<App::IChallengesTab>())
         hub->Open();
 }
 

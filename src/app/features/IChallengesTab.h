@@ -6,10 +6,10 @@ namespace App {
 
 /// Takes the player to the challenges: the road's screen and the landing close, and the challenges tab goes on with
 /// its hub. The menu answers it; ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<App::IChallengesHub>()` (nothing is bound in a match).
-class IChallengesHub {
+/// `InjectionContainer::GetInjector().Get<App::IChallengesTab>()` (nothing is bound in a match).
+class IChallengesTab {
 public:
-    virtual ~IChallengesHub() = default;
+    virtual ~IChallengesTab() = default;
 
     virtual void Open() = 0;
 };
