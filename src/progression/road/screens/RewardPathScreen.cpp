@@ -192,6 +192,11 @@ Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
             });
         co_return Shown{screen};
     }
+    // A new challenge is shown where it is played: the road closes, which ends the claims.
+    if (dynamic_cast<const Rewards::IChallengeRewardData*>(reward)) {
+        OpenChallengesHub();
+        co_return Shown{.goOn = false};
+    }
     if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Main::ModeUnlockedScreen>(mode->Mode)};
     if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))
