@@ -1,7 +1,7 @@
 #include "composition/Types.h"
 
 #include "app/AppTypes.h"
-#include "challenges/screens/ChallengeScreenTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -40,7 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
-    Challenges::UI::RegisterChallengeScreenTypes(types);
+    Challenges::UI::RegisterChallengesScreenTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

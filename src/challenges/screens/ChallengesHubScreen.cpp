@@ -85,7 +85,7 @@ void ChallengesHubScreen::RebuildLayout() const {
 }
 
 ChallengesEntryController& ChallengesHubScreen::TakeEntry(Section& section, const ChallengeData& challenge,
-                                                         const std::string& saveId) {
+                                                          const std::string& saveId) {
     const Ref<ChallengesEntryController> entry = section.EntryPool->Get();
     // Whatever the pool hands out, the section shows its entries in the order they are listed.
     entry->GetNode().SetAsLastSibling();
@@ -167,8 +167,9 @@ void ChallengesHubScreen::UpdateScrollToChallenge(const std::string& saveId, con
 }
 
 bool ChallengesHubScreen::IsAvailable(const ChallengeData& challenge) const {
-    return !challenge.UnlockAfterChallenge || _challengesSave->GetChallengeCompletedState(
-                                                  challenge.UnlockAfterChallenge->Uid) == ChallengeCompletedState::Completed;
+    return !challenge.UnlockAfterChallenge ||
+           _challengesSave->GetChallengeCompletedState(challenge.UnlockAfterChallenge->Uid) ==
+               ChallengeCompletedState::Completed;
 }
 
 void ChallengesHubScreen::ReturnEntries() {

@@ -2,10 +2,10 @@
 
 #include "app/economy/flow/UIFlowHandler.h"
 #include "app/ui_framework/screens/UIScreen.h"
-#include "core/currency/CurrencyData.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesSave.h"
 #include "challenges/IChallengesHub.h"
+#include "core/currency/CurrencyData.h"
 #include "core/toolbox/pools/GenericPool.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Ui.h"

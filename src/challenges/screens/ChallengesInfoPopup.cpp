@@ -5,10 +5,10 @@
 #include "challenges/screens/ChallengesHubScreen.h"
 #include "challenges/screens/entries/ChallengesEntryController.h"
 #include "challenges/screens/widgets/ChallengeInfoStatEntryController.h"
-#include "world/modes/ModeData.h"
 #include "combat/gear/GearUtility.h"
 #include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/reveal/screens/RewardContainer.h"
+#include "world/modes/ModeData.h"
 
 namespace Challenges::UI {
 void ChallengesInfoPopup::OnReady() {
@@ -43,7 +43,8 @@ void ChallengesInfoPopup::ShowRewards(const ChallengeData& challenge) {
         if (!reward)
             continue;
         const App::RewardNode record = ChallengesUtility::GetRewardNodeFromData(*reward);
-        pool.push_back(std::const_pointer_cast<Rewards::RawRewardData>(ChallengesUtility::GetRawRewardFromRewardNode(record)));
+        pool.push_back(
+            std::const_pointer_cast<Rewards::RawRewardData>(ChallengesUtility::GetRawRewardFromRewardNode(record)));
     }
     rewardContainer->Initialize(pool, true);
 }

@@ -42,7 +42,8 @@ void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
 } // namespace
 
 void ChallengesEntryController::OnReady() {
-    transitionAnimationListener->OnAnimationTrigger.Subscribe(this, &ChallengesEntryController::TransitionStateTriggered);
+    transitionAnimationListener->OnAnimationTrigger.Subscribe(this,
+                                                              &ChallengesEntryController::TransitionStateTriggered);
     infoPopup->OnClick.Subscribe(this, [this] {
         if (Challenge)
             _uiFrame->Open<ChallengesInfoPopup>(Challenge);

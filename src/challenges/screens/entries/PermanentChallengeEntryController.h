@@ -5,8 +5,8 @@
 #include "challenges/screens/widgets/ChallengeTrophyUnlockController.h"
 #include "core/currency/CurrencySave.h"
 #include "core/toolbox/pools/GenericPool.h"
-#include "engine/ui/scroll/ScrollView.h"
 #include "engine/ui/effects/UiEffect.h"
+#include "engine/ui/scroll/ScrollView.h"
 
 // clang-format off
 namespace App { struct CurrencyDatabase; }

@@ -9,8 +9,8 @@ bool IsSameRewardKind(const IRewardData* shown, const IRewardData& next) {
 }
 
 void ChallengeRewardEntryController::Setup(RewardDataPtr reward, const ChallengeVisualData& visualData,
-                                            const Prefab<Rewards::RewardViewController>& rewardViewTemplate,
-                                            int rewardIndex) {
+                                           const Prefab<Rewards::RewardViewController>& rewardViewTemplate,
+                                           int rewardIndex) {
     RewardNumber = rewardIndex;
     rewardNumber->SetText(std::to_string(rewardIndex + 1));
     rewardNumber->color = visualData.Color2;

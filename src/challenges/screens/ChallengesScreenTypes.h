@@ -5,6 +5,6 @@
 namespace Challenges::UI {
 
 /// The hub, its entries and popup, and their widgets, as templates name them.
-void RegisterChallengeScreenTypes(TypeRegistry& types);
+void RegisterChallengesScreenTypes(TypeRegistry& types);
 
 } // namespace Challenges::UI

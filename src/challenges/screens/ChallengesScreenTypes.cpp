@@ -1,4 +1,4 @@
-#include "challenges/screens/ChallengeScreenTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 
 #include "challenges/screens/ChallengesHubScreen.h"
 #include "challenges/screens/ChallengesInfoPopup.h"
@@ -6,13 +6,13 @@
 #include "challenges/screens/entries/TimedChallengeEntryController.h"
 #include "challenges/screens/widgets/ChallengeInfoStatEntryController.h"
 #include "challenges/screens/widgets/ChallengeTrophyUnlockController.h"
-#include "rewards/reveal/screens/RewardContainer.h"
 #include "challenges/screens/widgets/TransitionAnimationListener.h"
 #include "engine/assets/TypeRegistry.h"
+#include "rewards/reveal/screens/RewardContainer.h"
 
 namespace Challenges::UI {
 
-void RegisterChallengeScreenTypes(TypeRegistry& types) {
+void RegisterChallengesScreenTypes(TypeRegistry& types) {
     types.AddComponents<ChallengesHubScreen, ChallengesInfoPopup>();
     types.AddComponents<PermanentChallengeEntryController, TimedChallengeEntryController,
                         DailyChallengeEntryController>();
