@@ -63,6 +63,8 @@ void ChallengesHubScreen::MakePools() {
 void ChallengesHubScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
     OnReady();
+    // A calendar event that came after the menu's start binds its service late; each opening looks again.
+    OnContextChanged();
     _challengesService->ClearAvailableChallenges();
     _scrollToChallenge = nullptr;
     _challengesSave->SetTourIndex(_rewardPathUnlockInfo->GetLastTourIndexUnlocked());
