@@ -26,8 +26,8 @@ struct ChallengeEntrySave {
     /// By stat id: the opponent that a trophy-scaled challenge met first, kept so that it never grows with the player.
     OrderedMap<std::string, float> TrophyScaleStats;
 
-    DESCRIBE(ChallengeEntrySave, (), ChallengeCompletedState, CompletedMatchNumber, AttemptsPerMatch,
-             CollectedRewards, TrophyScaleStats)
+    DESCRIBE(ChallengeEntrySave, (), ChallengeCompletedState, CompletedMatchNumber, AttemptsPerMatch, CollectedRewards,
+             TrophyScaleStats)
 };
 
 struct ChallengesSaveObject {

@@ -4,15 +4,14 @@
 #include "app/shell/state/GameResult.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyService.h"
-#include "combat/difficulty/DifficultyLevelSettingsData.h"
 #include "challenges/IChallengesHub.h"
+#include "combat/difficulty/DifficultyLevelSettingsData.h"
 
 // clang-format off
 namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class PlayerSave; class ProjectInfo; class ToastFeedback; }
-namespace Combat { class DifficultyLevelService; class GearUtility; }
-namespace Core { class CurrencySave; struct CurrencyData; }
-namespace Rewards { class IFallbackRewardService; class RewardProcessor; }
-namespace Shop { class IPendingPlayRequest; }
+namespace Combat { class DifficultyLevelService; class GearUtility; struct StatDatabase; }
+namespace Core { class CurrencySave; }
+namespace Rewards { class RewardProcessor; }
 // clang-format on
 
 namespace Challenges {
@@ -105,7 +104,8 @@ public:
     void ClearAvailableChallenges() { _availableChallenges.clear(); }
     void AddAvailableChallenges(const ChallengeData* challenge) { _availableChallenges.push_back(challenge); }
     const std::vector<const ChallengeData*>& GetAvailableChallenges() const { return _availableChallenges; }
-    /// For the debug page: plays as if the first listed challenge that is not completed had just been played.
+    /// For the debug page: a result as if the first listed challenge that is not completed had just been played;
+    /// the hub then records it as after a real match.
     void ResetChallengeData(App::GameResult result);
 
 private:
@@ -116,18 +116,26 @@ private:
     };
 
     void OnContextChanged();
-    bool SpendCurrency(int amount, const Core::CurrencyData* currency, const std::string& placement, bool deferred);
+    bool SpendCurrency(int amount, const CurrencyData* currency, const std::string& placement, bool deferred);
     void OpenShopUI() const;
     void HandleGameModeSettings(const ChallengeData& challenge);
     void StartGame(const ChallengeData& challenge, const std::string& saveId);
     void HandleChallengeStartAnalytics(const std::string& saveId);
     const ChallengeData* FindBySaveId(const std::string& saveId) const;
+    RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
     Task<> ProcessReward(Processing processing);
     Task<> ProcessDailyLoss(Processing processing);
     Task<> ClaimReward(RewardDataPtr reward, const ChallengeData* challenge);
+    /// Grants once, when the hub's flight lands or, failing that, when it ends.
+    Task<> FlyAndGrant(RewardDataPtr reward, const ChallengeData* challenge, std::string placement, bool fromCenter);
+    Task<> CompleteChallenge(const ChallengeData* challenge, std::string saveId);
+    /// Waits for an animation of the hub; its cancellation or failure does not stop what comes after.
+    static Task<> AwaitHub(Task<> wait);
+    std::optional<OpponentStats> SizeForDisplay(const ChallengeData& challenge);
     void TrackCompletion(const Processing& processing);
     void EndProcessing();
     void SetStarting(bool starting);
+    /// Null while the hub is not open: the result is then recorded without its animations.
     IChallengesHub* GetHub() const;
     DailyChallengeService* GetDailyService() const;
     TimedChallengeService* GetTimedService() const;
@@ -144,12 +152,11 @@ private:
     Inject<ChallengesUtility> _challengesUtility{this};
     Inject<Combat::DifficultyLevelService> _difficultyLevelService{this};
     Inject<Combat::GearUtility> _gearUtility{this};
+    Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<ChallengesDifficultyService> _difficultyService{this};
     Inject<const PermanentChallengesDatabase> _permanentDatabase{this};
     Inject<App::ChallengesConfigs> _challengesConfigs{this};
     Inject<IEventBus> _eventBus{this};
-    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
-    Inject<Shop::IPendingPlayRequest> _pendingPlayRequest{this};
 
     std::vector<const ChallengeData*> _availableChallenges;
     std::optional<Processing> _pending;

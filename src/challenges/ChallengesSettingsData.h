@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rewards/IRewardData.h"
+#include "core/rewards/RewardData.h"
 #include "engine/render/sprites/Sprite.h"
 
 namespace Challenges {

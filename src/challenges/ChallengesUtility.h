@@ -5,7 +5,7 @@
 
 // clang-format off
 namespace Game { struct ModeData; struct ModeDatabase; }
-namespace Rewards { class RewardUtility; }
+namespace Rewards { struct ChestDatabase; class RewardUtility; }
 // clang-format on
 
 namespace Challenges {
@@ -45,6 +45,7 @@ private:
     Inject<Rewards::RewardUtility> _rewardUtility{this};
     Inject<ChallengesSave> _challengesSave{this};
     Inject<const PermanentChallengesDatabase> _permanentDatabase{this};
+    Inject<const Rewards::ChestDatabase> _chestDatabase{this};
 
     std::set<std::string, std::less<>> _rewardIdCache;
 };

@@ -54,6 +54,12 @@ public:
                     Content::LiveOps::ActivationType activation) const override;
 
     DESCRIBE(DailyChallengesEventConfig, (EventConfig), SettingsData)
+
+private:
+    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
+    Ref<DailyChallengeService> GetOrCreateService() const;
+
+    mutable Owned<DailyChallengeService> _service;
 };
 
 } // namespace Challenges

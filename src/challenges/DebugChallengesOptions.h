@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/shell/state/GameResult.h"
 #include "app/Prelude.h"
+#include "app/shell/state/GameResult.h"
 
 namespace App {
 class ProjectInfo;

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "challenges/ChallengeData.h"
+#include "core/rewards/RewardInfo.h"
+
+namespace Rewards {
+struct ChestData;
+}
 
 namespace Challenges {
 
@@ -31,6 +36,9 @@ public:
     virtual Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, std::function<void()> grant,
                                   bool fromCenter) = 0;
     virtual Task<> PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) = 0;
+    /// Shows what a chest of a path gave, which is granted already (the reward sequence, with its free chest for an
+    /// ad, source "challenges_reward_claim").
+    virtual Task<> ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) = 0;
 };
 
 } // namespace Challenges

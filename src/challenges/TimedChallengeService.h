@@ -55,7 +55,8 @@ public:
     /// An event for a challenge that is not in the database is left out, and its snapshot erased. A hand-over that is
     /// not ongoing never replaces an ongoing registration whose end is still ahead: the next run of a challenge,
     /// announced early, waits its turn behind the one being played.
-    void RegisterEvent(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation, TimedEventContentData content);
+    void RegisterEvent(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation,
+                       TimedEventContentData content);
     /// Applies a registration's trophies and path to its challenge.
     void UpdateRemoteConfig(const std::string& challengeId);
     /// Whether the player has the trophies that the challenge asks for.
@@ -85,6 +86,12 @@ public:
                     Content::LiveOps::ActivationType activation) const override;
 
     DESCRIBE(TimedChallengesEventConfig, (EventConfig), SettingsData)
+
+private:
+    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
+    Ref<TimedChallengeService> GetOrCreateService() const;
+
+    mutable Owned<TimedChallengeService> _service;
 };
 
 } // namespace Challenges

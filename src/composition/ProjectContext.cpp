@@ -18,6 +18,12 @@
 #include "app/shell/sequencing/RoutineQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
+#include "challenges/ChallengesDifficultyService.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/ChallengesSettingsData.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/DebugChallengesOptions.h"
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/DebugGearOptions.h"
 #include "combat/gear/EquipGearTutorial.h"
@@ -142,6 +148,7 @@ void ProjectContext::LoadAndBindSaves() {
         LoadSave<DifficultySave>(),
         LoadSave<TimerSave>(),
         LoadSave<ChestQueue::ChestQueueSave>(),
+        LoadSave<Challenges::ChallengesSave>(),
     };
     std::apply([this](const auto&... save) { (Bind(save), ...); }, saves);
     Bind(_saveManager);
@@ -186,6 +193,9 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Rewards::RewardAnnouncerService>();
     InstantiateAndBind<Main::Campaign>();
     InstantiateAndBind<ToastFeedback>();
+    InstantiateAndBind<Challenges::ChallengesUtility>();
+    InstantiateAndBind<Challenges::ChallengesDifficultyService>();
+    InstantiateAndBind<Challenges::ChallengesService>();
 }
 
 void ProjectContext::BindDataAssets() {
@@ -198,6 +208,7 @@ void ProjectContext::BindDataAssets() {
                UIFlowSettingsData>();
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
+    BindAssets<Challenges::PermanentChallengesDatabase, Challenges::ChallengesSettingsData>();
 }
 
 void ProjectContext::BindComponents() {
@@ -226,6 +237,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
+    Instantiate<Challenges::DebugChallengesOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();
