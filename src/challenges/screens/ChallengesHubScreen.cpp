@@ -12,6 +12,7 @@
 #include "challenges/screens/entries/ChallengesEntryController.h"
 #include "engine/platform/window/Display.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 
@@ -277,6 +278,15 @@ Task<> ChallengesHubScreen::RefreshCurrentChallenge() {
 Task<> ChallengesHubScreen::PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) {
     if (ChallengesEntryController* entry = IsOpened() ? FindEntry(challenge) : nullptr)
         co_await entry->PlayTransitionAnimation(state, true);
+}
+
+Task<> ChallengesHubScreen::ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) {
+    if (!IsOpened())
+        co_return;
+    auto isDone = std::make_shared<bool>(false);
+    _rewardSequenceManager->Open(chest, rewards, true, ChallengesService::ChallengesRewardClaim,
+                                 {Owner::Process(), [isDone] { *isDone = true; }});
+    co_await Wait::Until([isDone] { return *isDone; });
 }
 
 int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {

@@ -17,6 +17,7 @@ namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; }
 namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathUnlockInfo; }
+namespace Rewards { class RewardSequenceManager; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -75,6 +76,8 @@ public:
     Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, std::function<void()> grant,
                           bool fromCenter) override;
     Task<> PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) override;
+    /// The reward sequence of a chest that a path gave; it ends with the sequence, or at once while the hub is closed.
+    Task<> ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) override;
 
     /// The post-match flow, which the debug page may also start.
     Task<> HandleRewardCollection();
@@ -116,6 +119,7 @@ private:
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<const PermanentChallengesDatabase> _permanentChallengesDatabase{this};
     Inject<UIFrame> _uiFrame{this};
+    Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
     Ref<DailyChallengeService> _dailyChallengeService;
     Ref<TimedChallengeService> _timedChallengeService;
 

@@ -7,7 +7,7 @@
 // clang-format off
 namespace Combat { class GearUtility; struct StatData; }
 namespace Challenges { class ChallengesService; class ChallengesUtility; }
-namespace Rewards { class IFallbackRewardService; class RewardContainer; }
+namespace Rewards { class FallbackRewardService; class RewardContainer; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -36,7 +36,7 @@ private:
     Inject<Combat::GearUtility> _gearUtility{this};
     Inject<ChallengesUtility> _challengesUtility{this};
     Inject<ChallengesHubScreen> _hub{this};
-    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
+    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
     Inject<ChallengesService> _challengesService{this};
 
     /// The stats compared, in this order.

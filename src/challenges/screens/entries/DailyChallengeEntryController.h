@@ -4,7 +4,7 @@
 
 // clang-format off
 namespace Challenges { class DailyChallengeService; }
-namespace Rewards { class IFallbackRewardService; }
+namespace Rewards { class FallbackRewardService; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -21,7 +21,7 @@ public:
 private:
     void UpdateTimer();
 
-    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
+    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
 
     Ref<Image> bg;
     Ref<Button> resetButton;

@@ -10,7 +10,7 @@
 
 // clang-format off
 namespace App { struct CurrencyDatabase; }
-namespace Rewards { class IFallbackRewardService; }
+namespace Rewards { class FallbackRewardService; }
 // clang-format on
 
 namespace Challenges::UI {
@@ -44,7 +44,7 @@ protected:
 
     Inject<CurrencySave> _currencySave{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
-    Inject<Rewards::IFallbackRewardService> _fallbackRewardService{this};
+    Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
 
     Ref<Image> bg;
     Ref<Label> challengeTitle;
