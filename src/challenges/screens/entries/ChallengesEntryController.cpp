@@ -64,7 +64,7 @@ ChallengeCompletedState ChallengesEntryController::GetSavedState() const {
 }
 
 void ChallengesEntryController::Setup(const ChallengeData& challenge, std::string saveId) {
-    _transitionEnded = false;
+    _transitionEnded = _transitionStarted;
     _playBlocked = false;
     Challenge = &challenge;
     ChallengeSaveId = std::move(saveId);
@@ -167,21 +167,21 @@ bool ChallengesEntryController::IsOutOfSight() const {
 
 Task<> ChallengesEntryController::PlayTransitionAnimation(TransitionStates state, bool hideAtEnd) {
     const Transition transition = GetTransition(state);
-    _transitionEnded = false;
+    // The latest animation is the one that plays; its "End" also ends any older wait, which has been cut short.
+    const int generation = ++_transitionStarted;
     Node& overlay = stateChangeAnimator->GetNode();
     overlay.SetActive(true);
     stateChangeAnimator->SetTrigger(transition.Trigger);
     stateChangeText->SetText(transition.Text);
     // A clip does not play out of sight, so a hidden entry or a closed hub ends the wait instead of holding a grant.
-    co_await Wait::Until([this] { return _transitionEnded || IsOutOfSight(); });
-    _transitionEnded = false;
-    if (hideAtEnd)
+    co_await Wait::Until([this, generation] { return _transitionEnded >= generation || IsOutOfSight(); });
+    if (hideAtEnd && generation == _transitionStarted)
         overlay.SetActive(false);
 }
 
 void ChallengesEntryController::TransitionStateTriggered(const std::string& eventId) {
     if (eventId == "End")
-        _transitionEnded = true;
+        _transitionEnded = _transitionStarted;
 }
 
 void ChallengesEntryController::SetupMainReward(RewardDataPtr reward) {

@@ -107,7 +107,9 @@ protected:
 
     Ref<Rewards::RewardViewController> _mainRewardView;
     std::map<std::type_index, Ref<ChallengeUnlockCondition>> UnlockConditions;
-    bool _transitionEnded = false;
+    /// Animations started, and the latest of them that has sent its "End".
+    int _transitionStarted = 0;
+    int _transitionEnded = 0;
     /// Set by the hub while a result is on its way to the service.
     bool _playBlocked = false;
 
