@@ -158,6 +158,7 @@ void ChallengesEntryController::UnlockNewChallenge() {
     transitionStateButton->OnClick.Clear();
     _challengesSave->SetChallengeCompletedState(ChallengeSaveId, ChallengeCompletedState::NotCompleted);
     _challengesService->CollectFreeCoins(*Challenge);
+    RefreshPlayButton();
     PlayTransitionAnimation(TransitionStates::NewChallengeOut, true).Forget();
 }
 

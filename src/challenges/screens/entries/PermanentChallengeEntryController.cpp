@@ -113,6 +113,7 @@ void PermanentChallengeEntryController::SetupCompletedState() {
         _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
     }
     ToggleLockedState(state == ChallengeCompletedState::New || state == ChallengeCompletedState::NotCompleted);
+    RefreshPlayButton();
 }
 
 RectTransform& PermanentChallengeEntryController::GetCurrentRewardTransform() const {
