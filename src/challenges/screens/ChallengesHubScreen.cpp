@@ -12,9 +12,9 @@
 #include "challenges/screens/entries/ChallengesEntryController.h"
 #include "engine/platform/window/Display.h"
 #include "progression/road/RewardPathUnlockInfo.h"
-#include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
+#include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace Challenges::UI {
 
