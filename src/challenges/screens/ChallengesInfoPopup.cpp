@@ -15,6 +15,8 @@ void ChallengesInfoPopup::OnReady() {
     if (std::exchange(_isReady, true))
         return;
     closeButton->OnClick.Subscribe(this, [this] { Close(); });
+    // The prize row sizes its cards with the reward rules, which only the injector hands out.
+    InjectionContainer::GetInjector().Inject(rewardContainer);
 }
 
 void ChallengesInfoPopup::OnOpened() {
