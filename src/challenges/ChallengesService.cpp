@@ -9,6 +9,7 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInfo.h"
+#include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesSave.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/DailyChallengeService.h"
@@ -97,7 +98,7 @@ void ChallengesService::InitializeRemoteConfig() {
 bool ChallengesService::SpendCurrency(int amount, const CurrencyData* currency, const std::string& placement,
                                       bool deferred) {
     if (_currencySave->GetValue(currency->Uid) < static_cast<float>(amount)) {
-        _toastFeedback->Show(fmt::format("Requires {0} {1}{2}", amount, currency->Uid, amount > 1 ? "s" : ""));
+        Toast(fmt::format("Requires {0} {1}{2}", amount, currency->Uid, amount > 1 ? "s" : ""));
         OpenShopUI();
         return false;
     }
@@ -108,6 +109,13 @@ bool ChallengesService::SpendCurrency(int amount, const CurrencyData* currency, 
     else
         _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(-amount), placement);
     return true;
+}
+
+void ChallengesService::Toast(std::string message) const {
+    Log::Info("Toast: {}", message);
+    // Only a scene with screens shows toasts.
+    if (InjectionContainer::GetInjector().Get<UIFrame>())
+        _toastFeedback->Show(std::move(message));
 }
 
 void ChallengesService::OpenShopUI() const {
@@ -169,7 +177,7 @@ void ChallengesService::StartGame(const ChallengeData& challenge, const std::str
             stats = _difficultyService->PopulateOpponentStats(challenge, saveId);
         } catch (const std::exception& error) {
             VornLog::LogWarning(LogTag, "'{}' cannot be started: {}", challenge.ChallengeId, error.what());
-            _toastFeedback->Show("This challenge cannot be played right now");
+            Toast("This challenge cannot be played right now");
             return;
         }
     }

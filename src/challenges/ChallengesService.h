@@ -10,7 +10,7 @@
 // clang-format off
 namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class PlayerSave; class ProjectInfo; class ToastFeedback; }
 namespace Combat { class DifficultyLevelService; class GearUtility; struct StatDatabase; }
-namespace Core { class CurrencySave; }
+namespace Core { class CurrencySave; struct CurrencyData; }
 namespace Rewards { class RewardProcessor; }
 // clang-format on
 
@@ -116,8 +116,9 @@ private:
     };
 
     void OnContextChanged();
-    bool SpendCurrency(int amount, const CurrencyData* currency, const std::string& placement, bool deferred);
+    bool SpendCurrency(int amount, const Core::CurrencyData* currency, const std::string& placement, bool deferred);
     void OpenShopUI() const;
+    void Toast(std::string message) const;
     void HandleGameModeSettings(const ChallengeData& challenge);
     void StartGame(const ChallengeData& challenge, const std::string& saveId);
     void HandleChallengeStartAnalytics(const std::string& saveId);

@@ -88,10 +88,6 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
     } else if (const auto* smash = dynamic_cast<const SmashFXRewardData*>(reward)) {
         ShowIcon(smash->SmashFX->Icon);
         rewardCountText->SetText("");
-    } else if (const auto* challenge = dynamic_cast<const IChallengeRewardData*>(reward)) {
-        ShowIcon(challenge->GetRoadIcon());
-        ShowCaption(challenge->GetChallengeTitle());
-        rewardCountText->SetText("");
     } else {
         Log::Error("Reward of type '{}' is not implemented in RewardPathEntryController",
                    reward ? ShortTypeName(typeid(*reward)) : "null");
