@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "challenges/ChallengesTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
+    Challenges::UI::RegisterChallengesScreenTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

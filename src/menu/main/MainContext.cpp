@@ -9,6 +9,7 @@
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
 #include "menu/landing/LandingFocus.h"
+#include "menu/navigation/ChallengesHubOpener.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -31,6 +32,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
     InstantiateAndBind<LandingFocus, App::ILandingFocus>();
+    InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);
