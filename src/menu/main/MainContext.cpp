@@ -8,6 +8,7 @@
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
+#include "menu/debug/DebugSpecialOfferOptions.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -37,6 +38,7 @@ void MainContext::OnInjectStart() {
 
     // Pages of the debug console for testing from the menu, gone with it.
     InstantiateAndBind<DebugChestOptions>();
+    InstantiateAndBind<DebugSpecialOfferOptions>();
     InstantiateAndBind<DebugCurrencyOptions>();
     InstantiateAndBind<DebugGameResultOptions>();
     InstantiateAndBind<DebugPremiumOptions>();

@@ -15,6 +15,8 @@ namespace VornGames::Savable { class ISavableDataFactory; }
 
 namespace Shop {
 
+struct SpecialOfferVisual;
+
 /// Anything that a card sells for soft currency, compared by value.
 using IShopPack = std::variant<CoinPack, CurrencyPack, ChestPack, LuckySpinPack, DailyOffer>;
 using IShopPacks = std::vector<IShopPack>;
@@ -69,6 +71,10 @@ public:
     Task<const Sprite*> GetProductSprite(std::string key, Ref<Node> parent, CancellationToken token);
     /// The look of a valid badge, within 30 seconds.
     Task<const App::BadgeVisual*> LoadBadgeVisual(BadgeData badge, Ref<Node> parent, CancellationToken token);
+
+    /// The look of a special offer, within `timeout` seconds.
+    Task<const SpecialOfferVisual*> GetSpecialOfferData(std::string key, Ref<Node> parent, CancellationToken token,
+                                                        double timeout);
 
     /// Nothing until an event has been set.
     const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }
