@@ -59,7 +59,8 @@ bool IsPlayReady() {
 
 /// The shop pops its special offers up over the landing once it has started: the menu is not settled before that.
 bool AreOffersSettled() {
-    const Ref<Shop::UI::ShopMenuScreen> shop = Scenes::FindFirst<Shop::UI::ShopMenuScreen>();
+    // The shop starts while its tab is closed.
+    const Ref<Shop::UI::ShopMenuScreen> shop = Scenes::FindFirst<Shop::UI::ShopMenuScreen>(Inactive::Include);
     if (shop && !shop->HasCheckedSpecialOffers())
         return false;
     const Ref<Shop::UI::SpecialOfferScreen> offers = Scenes::FindFirst<Shop::UI::SpecialOfferScreen>();
