@@ -59,6 +59,7 @@
 #include "shop/lucky_spin/DebugLuckySpinOptions.h"
 #include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/DailyOfferClaims.h"
 #include "shop/packs/FreeGearChest.h"
 #include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
@@ -168,6 +169,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::ChestPackOpening>();
     InstantiateAndBind<Shop::FreeGearChest>();
     InstantiateAndBind<Shop::DailyOfferRewards>();
+    InstantiateAndBind<Shop::DailyOfferClaims>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();

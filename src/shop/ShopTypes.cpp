@@ -9,14 +9,17 @@
 #include "shop/lucky_spin/screens/LuckySpinItem.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/offers/screens/CostumeOfferInfoScreen.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
+#include "shop/screens/cards/OfferPackUI.h"
 #include "shop/screens/cards/ShopBundleUIElement.h"
 #include "shop/screens/cards/ShopChestPackUI.h"
 #include "shop/screens/cards/ShopCoinPackUI.h"
 #include "shop/screens/cards/ShopCurrencyTicketPackUI.h"
 #include "shop/screens/cards/ShopGemPackUIElement.h"
+#include "shop/screens/sections/OfferPackContainer.h"
 #include "shop/screens/sections/ShopBundleContainer.h"
 #include "shop/screens/sections/ShopHorizontalSliderHandler.h"
 #include "shop/screens/sections/ShopPackContainer.h"
@@ -46,6 +49,9 @@ void RegisterShopTypes(TypeRegistry& types) {
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
     types.AddSingle<LuckySpinSystem::LuckySpinSettings>("data/shop/lucky_spin.json");
     types.AddComponents<LuckySpinSystem::UI::LuckySpinScreen, LuckySpinSystem::UI::LuckySpinItem>();
+    types.AddComponents<UI::OfferPackContainer, UI::OfferPackUI>();
+    types.AddComponents<CustomizationSystem::UI::CostumeOfferInfoScreen,
+                        CustomizationSystem::UI::CostumeFragmentOfferInfoScreen>();
     types.AddFolder<SpecialOfferVisual>("special_offers/");
     types.AddComponents<UI::SpecialOfferScreen, UI::SpecialOfferPopup, UI::SpecialOfferButton>();
 }

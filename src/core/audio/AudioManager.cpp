@@ -21,6 +21,14 @@ void AudioManager::Stop(const AudioData& data, bool fadeOut) {
     _loopedAudio.Remove(&data);
 }
 
+void AudioManager::Reserve(int voices) {
+    std::vector<Ref<AudioController>> taken;
+    for (int i = 0; i < voices; ++i)
+        taken.push_back(_pool.Get());
+    for (const Ref<AudioController>& controller : taken)
+        Recycle(*controller);
+}
+
 Ref<AudioController> AudioManager::CreateController() {
     if (!_root)
         _root = Node::Create("AudioManager", &Scenes::GetPersistent().GetTop());

@@ -10,6 +10,9 @@ class AudioManager : public Object {
 public:
     void Play(const AudioData& data, Vec3 position);
     void Stop(const AudioData& data, bool fadeOut);
+    /// Makes sure that so many sounds can play at once without a new voice being made while they do: for a screen
+    /// that must not allocate while it runs, such as a turning wheel that clicks.
+    void Reserve(int voices);
 
     /// Runs the action, dropping every sound that it asks for: for an effect shown over and over, which is to be heard
     /// only the first time.

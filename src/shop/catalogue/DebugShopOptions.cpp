@@ -1,12 +1,17 @@
 #include "shop/catalogue/DebugShopOptions.h"
 
+#include "app/ui_framework/screens/UIFrame.h"
 #include "engine/debug/DebugConsole.h"
+#include "shop/screens/ShopRewardSequence.h"
 
 namespace Shop {
 
 void DebugShopOptions::OnReady() {
     DebugPage page{"Shop"};
     page.AddReadOnly("DailyOffers", [this] { return DescribeDailyOffers(); });
+    page.AddText(
+        "Grant Product", [] { return std::string{}; },
+        [this](const std::string& productId) { GrantProduct(productId).Forget(); });
     System<DebugConsole>().Add(this, std::move(page));
 }
 
@@ -18,6 +23,17 @@ std::string DebugShopOptions::DescribeDailyOffers() const {
     for (const DailyOffer& offer : *offers)
         text += fmt::format(" {} {};", offer.OfferId, offer.Label);
     return text;
+}
+
+Task<> DebugShopOptions::GrantProduct(std::string productId) {
+    const std::optional<Product> product = _shopService->GetProductById(productId);
+    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    if (!product || !frame) {
+        Log::Warning("[Shop] No product '{}' to grant here", productId);
+        co_return;
+    }
+    const Owned<UI::ShopRewardSequence> sequence = Make<UI::ShopRewardSequence>(&frame->GetCanvasRoot());
+    co_await sequence->GiveRewardsProduct(*product, "debug_" + productId);
 }
 
 } // namespace Shop

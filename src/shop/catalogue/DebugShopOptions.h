@@ -12,6 +12,8 @@ public:
 private:
     /// "none" before any event has been set, else the event's id and its offers' ids and titles.
     std::string DescribeDailyOffers() const;
+    /// Grants a product of the catalogue as a purchase would, and reveals it over whatever screen is open.
+    Task<> GrantProduct(std::string productId);
 
     Inject<ShopService> _shopService{this};
 };

@@ -33,6 +33,8 @@ public:
     Task<> ScrollToOfferSection() { return ScrollToSection(offerPackContainer); }
     /// Puts the middle of that child of the scroll's content in the middle of the view, as far as the content allows.
     Task<> ScrollToSection(Ref<Node> section);
+    /// Lays the sections out again, after one has changed its size or shown itself.
+    void RefreshContentRect() const { RebuildLayout(); }
 
     /// The scroll's normalized position, from 1 at the top to 0 at the bottom, that centres the content's child of
     /// that index. 0 and an error for an index outside the content.

@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/Image.h"
 
 #include "engine/render/draw2d/DrawList2D.h"
+#include "engine/render/draw2d/Renderer2D.h"
 #include "engine/render/sprites/Sprite.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,19 @@ namespace Engine {
 void Image::SetSprite(const Sprite* sprite) {
     if (std::exchange(_sprite, sprite) != sprite)
         GetRectTransform().InvalidateLayout();
+}
+
+void Image::Prepare(const Sprite* sprite) {
+    if (!sprite)
+        return;
+    RectTransform& rect = GetRectTransform();
+    const Rect bounds = rect.GetPlacedRect();
+    Vec2 size = bounds.GetSize();
+    if (mode == ImageMode::Fit)
+        size = sprite->FitInside(bounds).GetSize();
+    else if (mode == ImageMode::Sliced || mode == ImageMode::Tiled)
+        size = sprite->GetSize() * spriteScale;
+    sprite->Locate(System<Renderer2D>().GetAtlas(), size * rect.GetScreenTransform().GetScale(), 0);
 }
 
 float Image::MeasureWidth() {

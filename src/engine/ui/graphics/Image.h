@@ -22,6 +22,9 @@ public:
 
     const Sprite* GetSprite() const { return _sprite; }
     void SetSprite(const Sprite* sprite);
+    /// Rasterises a picture that this image may be given later, at the size that it would have on the screen now, so
+    /// that the frame of the switch makes nothing: for an image that changes while it moves. Null is ignored.
+    void Prepare(const Sprite* sprite);
 
     float MeasureWidth() override;
     float MeasureHeight(float width) override;

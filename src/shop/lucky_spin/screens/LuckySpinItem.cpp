@@ -119,6 +119,23 @@ void LuckySpinItem::SetLook(CosmeticRarity rarity) {
     SetLook(ToVisualType(EnumExtensions::ToRarity(rarity)));
 }
 
+void LuckySpinItem::PrepareIcons(std::span<const Sprite* const> costumes, std::span<const Sprite* const> cosmetics) {
+    GetNode().ForEachNode([](Node& node) {
+        if (const Ref<Image> image = node.GetComponent<Image>())
+            image->Prepare(image->GetSprite());
+    });
+    for (const Sprite* sprite : {coinSprite, gemSprite, ticketSprite})
+        currencyImage->Prepare(sprite);
+    for (const Sprite* sprite : costumes) {
+        costumeImage->Prepare(sprite);
+        fragmentImage->Prepare(sprite);
+    }
+    for (const Sprite* sprite : cosmetics) {
+        trailImage->Prepare(sprite);
+        smashFXImage->Prepare(sprite);
+    }
+}
+
 void LuckySpinItem::ShowIcon(const Ref<Image>& image, const Sprite* sprite) {
     image->SetEnabled(sprite != nullptr);
     image->SetSprite(sprite);

@@ -31,6 +31,9 @@ public:
     void PrepareAmounts(std::span<const std::string> texts);
     /// Once the slot has been laid out: shapes every prepared amount for the place that it shows in.
     void ShapeAmounts();
+    /// Draws once, unseen, every picture that a slot of this size may switch to while the wheel turns: its own, the
+    /// currencies', and these.
+    void PrepareIcons(std::span<const Sprite* const> costumes, std::span<const Sprite* const> cosmetics);
 
     /// 0 as drawn, up to 1 for the winner as the wheel lights it.
     void SetHighlight(float amount) { card->SetLocalScale(Vec3{1 + HighlightGrowth * amount}); }

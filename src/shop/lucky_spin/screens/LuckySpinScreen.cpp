@@ -2,6 +2,7 @@
 
 #include "app/configs/ShopConfigs.h"
 #include "content/providers/AddressableProviderBase.h"
+#include "core/audio/AudioManager.h"
 #include "engine/runtime/Time.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/CustomizationService.h"
@@ -20,6 +21,8 @@ constexpr float OutlineSeconds = 2;
 // The twinkles behind the wheel swell as it stops.
 constexpr float ParticleRest = 1;
 constexpr float ParticleBurst = 1.5f;
+// The whoosh, the clicks that overlap at speed, the slam and the burst, with room for the menu's own sounds.
+constexpr int VoicesOfASpin = 8;
 
 /// In [0, 360).
 float Normalize(float degrees) {
@@ -66,6 +69,7 @@ Task<> LuckySpinScreen::OnOpenedAsync() {
         co_return;
     }
     ShowWheel();
+    System<Core::AudioManager>().Reserve(VoicesOfASpin);
     SetButtons(true, false);
 }
 
@@ -166,9 +170,36 @@ void LuckySpinScreen::OnSpinButtonClicked() {
     SetSpinCountText();
     PlanSpeeds();
     _phase = Phase::Spinning;
+    PrepareIcons();
     SetButtons(false, true);
     if (spinSound)
         spinSound->Play();
+}
+
+// The wheel stands still now, at the size that it turns at: every picture that a slot may come back with is drawn
+// once, so that no frame of the spin has one to make.
+void LuckySpinScreen::PrepareIcons() {
+    if (_items.empty())
+        return;
+    _preparedCostumes.clear();
+    for (const auto& [id, icon] : _costumeIcons)
+        _preparedCostumes.push_back(icon);
+    _preparedCosmetics.clear();
+    if (_customizationDatabase->defaultTrail)
+        _preparedCosmetics.push_back(_customizationDatabase->defaultTrail->Icon);
+    if (_customizationDatabase->defaultSmashFX)
+        _preparedCosmetics.push_back(_customizationDatabase->defaultSmashFX->Icon);
+    for (const App::LuckySpinRewardData& category : _draw->GetPack().rewardData) {
+        for (const LuckySpinRewardItem& item : category.rewardItems) {
+            if (category.rewardType == LuckySpinRewardType::Trail)
+                if (const CustomizationSystem::TrailData* trail = _customizationDatabase->GetTrail(item.id))
+                    _preparedCosmetics.push_back(trail->Icon);
+            if (category.rewardType == LuckySpinRewardType::SmashFX)
+                if (const CustomizationSystem::SmashFXData* smash = _customizationDatabase->GetSmashFX(item.id))
+                    _preparedCosmetics.push_back(smash->Icon);
+        }
+    }
+    _items.front()->PrepareIcons(_preparedCostumes, _preparedCosmetics);
 }
 
 // Both waits come from the wheel's generator before the first frame of the spin, so a seed repeats them.

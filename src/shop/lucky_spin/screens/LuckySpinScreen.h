@@ -67,6 +67,7 @@ private:
     void OnSkipButtonClicked();
     void OnCloseButtonClicked();
     void PlanSpeeds();
+    void PrepareIcons();
 
     void SpinWheel(float seconds);
     void CheckForReposition();
@@ -120,6 +121,9 @@ private:
     Owned<LuckySpinClaim> _claim;
     std::optional<LuckySpinDraw> _draw;
     std::vector<std::pair<std::string, const Sprite*>> _costumeIcons;
+    // Kept from spin to spin, so that listing them again allocates nothing.
+    std::vector<const Sprite*> _preparedCostumes;
+    std::vector<const Sprite*> _preparedCosmetics;
     std::vector<Ref<LuckySpinItem>> _items;
     std::array<float, ITEM_COUNT> _itemAngles{};
     std::array<Ref<Node>, ITEM_COUNT> _itemNodes;

@@ -1,0 +1,237 @@
+#include "shop/screens/ShopRewardSequence.h"
+
+#include "app/economy/CurrencyBar.h"
+#include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/CurrencyFlowService.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "combat/gear/GearData.h"
+#include "core/currency/CurrencySave.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+#include "rewards/granting/RewardProcessor.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "rewards/kinds/ItemRewards.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/ShopMenuScreen.h"
+
+namespace Shop::UI {
+
+namespace {
+
+bool IsCurrency(RewardType type) {
+    return type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Ticket;
+}
+
+/// Ends when the screen closes, or at once once the host is gone: the reward is granted either way.
+Task<> UntilClosed(Ref<Kto::UiFramework::UIScreen> screen, Ref<Node> host) {
+    while (screen && (screen->IsOpened() || screen->IsOpening())) {
+        if (!host)
+            co_return;
+        co_await Wait::NextFrame();
+    }
+}
+
+} // namespace
+
+ShopRewardSequence::ShopRewardSequence(Ref<Node> host) : _host(std::move(host)) {
+    InjectionContainer::GetInjector().Inject(this);
+    const Injector& injector = InjectionContainer::GetInjector();
+    _goldBar = injector.Get<CurrencyBar>(_currencyDatabase->Gold()->Uid);
+    _gemBar = injector.Get<CurrencyBar>(_currencyDatabase->Gem()->Uid);
+    _ticketBar = injector.Get<CurrencyBar>(_currencyDatabase->Ticket()->Uid);
+}
+
+ShopRewardSequence::ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar,
+                                       Ref<CurrencyBar> ticketBar)
+    : _host(std::move(host)),
+      _goldBar(std::move(goldBar)),
+      _gemBar(std::move(gemBar)),
+      _ticketBar(std::move(ticketBar)) {
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+int ShopRewardSequence::GetFlowCount(int amount) {
+    return static_cast<int>(10 + 30 * std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
+}
+
+Task<> ShopRewardSequence::GiveReward(Reward reward, std::string placement) {
+    return GiveRewards(std::move(placement), {std::move(reward)});
+}
+
+Task<> ShopRewardSequence::GiveRewardsProduct(const Product& product, std::string placement) {
+    return GiveRewards(std::move(placement), product.rewards);
+}
+
+Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward> rewards) {
+    // Everything first, so that nothing below can lose a reward.
+    std::vector<Granted> granted;
+    for (const Reward& reward : rewards) {
+        if (std::optional<Granted> entry = Grant(reward, placement))
+            granted.push_back(std::move(*entry));
+    }
+
+    std::vector<Task<>> flows;
+    for (const Granted& entry : granted) {
+        if (IsCurrency(entry.reward.rewardType))
+            flows.push_back(RevealCurrency(entry));
+    }
+    for (Task<>& flow : flows)
+        co_await std::move(flow);
+
+    // Two reveals on one screen could not both be seen at once: each waits for the one before.
+    for (const Granted& entry : granted) {
+        if (!IsCurrency(entry.reward.rewardType))
+            co_await Reveal(entry, placement);
+    }
+}
+
+std::optional<ShopRewardSequence::Granted> ShopRewardSequence::Grant(const Reward& reward,
+                                                                     const std::string& placement) {
+    if (reward.rewardType == RewardType::None)
+        return std::nullopt;
+    if (const CurrencyData* currency = GetCurrency(reward.rewardType)) {
+        // The bars keep their old balance until the flow lands.
+        _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(reward.amount), placement, false);
+        return Granted{.reward = reward};
+    }
+    RewardDataPtr data = MakeRewardData(reward);
+    if (!data)
+        return std::nullopt;
+    Granted granted{.reward = reward, .data = data};
+    const int rolls = reward.rewardType == RewardType::Chest ? reward.amount : 1;
+    for (int roll = 0; roll < rolls; ++roll)
+        granted.rolls.push_back(_rewardProcessor->ProcessRewardData(data, placement, false));
+    if (granted.rolls.empty())
+        return std::nullopt;
+    return granted;
+}
+
+RewardDataPtr ShopRewardSequence::MakeRewardData(const Reward& reward) const {
+    const std::string& id = reward.id;
+    const auto unknown = [&]() -> RewardDataPtr {
+        Log::Error("[Shop] A reward of {} names '{}', which the game does not know; it is left out",
+                   EnumName(reward.rewardType), id);
+        return nullptr;
+    };
+    switch (reward.rewardType) {
+    case RewardType::Gear: {
+        const Combat::GearData* gear = _gearDatabase->FindGear(id);
+        return gear ? Rewards::GearRewardData::Dynamic(gear, reward.amount) : unknown();
+    }
+    case RewardType::Chest: {
+        const Rewards::ChestData* chest = _chestDatabase->TryGetChestData(id);
+        return chest ? std::make_shared<Rewards::ChestRewardData>(chest) : unknown();
+    }
+    case RewardType::Costume: {
+        const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(id);
+        return costume ? std::make_shared<Rewards::CostumeRewardData>(costume) : unknown();
+    }
+    case RewardType::CostumeFragment: {
+        const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(id);
+        return costume ? std::make_shared<Rewards::CostumeFragmentRewardData>(costume, reward.amount) : unknown();
+    }
+    case RewardType::Trail: {
+        const CustomizationSystem::TrailData* trail = _customizationDatabase->GetTrail(id);
+        return trail ? std::make_shared<Rewards::TrailRewardData>(trail) : unknown();
+    }
+    case RewardType::SmashFX: {
+        const CustomizationSystem::SmashFXData* smashFX = _customizationDatabase->GetSmashFX(id);
+        return smashFX ? std::make_shared<Rewards::SmashFXRewardData>(smashFX) : unknown();
+    }
+    default: break;
+    }
+    throw std::out_of_range{fmt::format("Unknown reward type {}", static_cast<int>(reward.rewardType))};
+}
+
+const CurrencyData* ShopRewardSequence::GetCurrency(RewardType type) const {
+    switch (type) {
+    case RewardType::Gold: return _currencyDatabase->Gold();
+    case RewardType::Gem: return _currencyDatabase->Gem();
+    case RewardType::Ticket: return _currencyDatabase->Ticket();
+    default: return nullptr;
+    }
+}
+
+Ref<CurrencyBar> ShopRewardSequence::GetBar(RewardType type) const {
+    switch (type) {
+    case RewardType::Gold: return _goldBar;
+    case RewardType::Gem: return _gemBar;
+    case RewardType::Ticket: return _ticketBar;
+    default: return nullptr;
+    }
+}
+
+/// The balance holds the amount already. However the flow ends short of landing (the shop closes, the host or a
+/// bar is missing, something throws), the bars are told at once, so they never show a stale balance.
+Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
+    const CurrencyData& currency = *GetCurrency(granted.reward.rewardType);
+    const CancellationSource flight;
+    bool landed = false;
+    const Ref<Core::CurrencySave> save = _currencySave.Get();
+    const ScopeExit tellBars{[&landed, &currency, save] {
+        if (!landed && save)
+            save->CurrencyChangedCallback(currency.Uid);
+    }};
+    const Ref<CurrencyBar> bar = GetBar(granted.reward.rewardType);
+    if (!_host || !bar)
+        co_return;
+    // Without a shop screen there is nothing to watch.
+    Ref<ShopMenuScreen> shop;
+    if (_uiFrame->IsOpened<ShopMenuScreen>())
+        shop = _uiFrame->Get<ShopMenuScreen>();
+    if (shop)
+        shop->OnClose.Subscribe(this, [flight] { flight.Cancel(); });
+    const ScopeExit unwatch{[this, shop] {
+        if (shop)
+            shop->OnClose.Unsubscribe(this);
+    }};
+    try {
+        landed = co_await _currencyFlowService->DoCurrencyFlow({.element = _host,
+                                                                .currency = &currency,
+                                                                .particleAmount = GetFlowCount(granted.reward.amount),
+                                                                .flowTarget = bar->GetFlowTarget(),
+                                                                .cancellation = flight.GetToken()});
+    } catch (const std::exception& error) {
+        Log::Error("[Shop] The flow of {} {} failed: {}", granted.reward.amount, currency.Uid, error.what());
+    }
+}
+
+Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {
+    switch (granted.reward.rewardType) {
+    case RewardType::Chest: co_await RevealChest(granted); break;
+    case RewardType::Gear:
+        // The gear screen belongs to the reward road, above the shop; what the gear grants shows in the inventory.
+        Log::Info("[Shop] {} of gear '{}' granted", granted.reward.amount, granted.reward.id);
+        break;
+    default: co_await RevealSingle(granted, placement); break;
+    }
+}
+
+Task<> ShopRewardSequence::RevealChest(Granted granted) {
+    const auto& chest = static_cast<const Rewards::ChestRewardData&>(*granted.data);
+    for (const RewardInfos& roll : granted.rolls) {
+        if (!_host)
+            co_return;
+        const Ref<Rewards::RewardSequenceScreen> screen = _uiFrame->Open<Rewards::RewardSequenceScreen>(
+            {.ChestVisualData = &chest.ChestData->ChestVisualData, .Rewards = roll, .FreeWithAdEnabled = false});
+        co_await UntilClosed(screen, _host);
+    }
+}
+
+Task<> ShopRewardSequence::RevealSingle(Granted granted, std::string placement) {
+    // Describes what was granted, and grants nothing again.
+    const RewardInfos infos = _rewardProcessor->ProcessRewardData(granted.data, placement, true);
+    if (infos.empty() || !_host)
+        co_return;
+    const Ref<LuckySpinSystem::LuckySpinRewardScreen> screen =
+        co_await _uiFrame->OpenAsync<LuckySpinSystem::LuckySpinRewardScreen>(
+            {.RewardInfo = infos.front(), .Placement = placement});
+    if (!screen) {
+        Log::Warning("[Shop] The reveal of a {} was already opening", EnumName(granted.reward.rewardType));
+        co_return;
+    }
+    co_await UntilClosed(screen, _host);
+}
+
+} // namespace Shop::UI

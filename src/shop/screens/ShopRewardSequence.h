@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/rewards/RewardData.h"
+#include "core/rewards/RewardInfo.h"
+#include "shop/catalogue/Product.h"
+
+// clang-format off
+namespace App { class CurrencyBar; struct CurrencyDatabase; class CurrencyFlowService; }
+namespace Combat { struct GearDatabase; }
+namespace Core { class CurrencySave; }
+namespace CustomizationSystem { struct CustomizationDatabase; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Rewards { struct ChestDatabase; class RewardProcessor; }
+// clang-format on
+
+namespace Shop::UI {
+
+/// Grants a list of the catalogue's rewards at once, then shows them: currencies fly to their bars, all together,
+/// and every other reward gets its own reveal, one after another. Everything is granted before anything is shown, so
+/// a reveal that is closed, lost or never seen never loses a reward. Create it with a node of the caller's screen: the
+/// currencies fly from there, and the reveals stop waiting once it is gone.
+class ShopRewardSequence : public Object {
+public:
+    /// The bars are the ones bound as their currency's flow target.
+    explicit ShopRewardSequence(Ref<Node> host);
+    /// A bar left out gets no flow: its currency is only told to the other bars.
+    ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar, Ref<CurrencyBar> ticketBar);
+
+    /// Ends when the last reveal has. Entries of no kind are skipped; an entry that names nothing the game knows is
+    /// logged and left out, and the others are still granted.
+    Task<> GiveRewards(std::string placement, std::vector<Reward> rewards);
+    Task<> GiveReward(Reward reward, std::string placement);
+    /// Every reward that the product lists, two of one kind included.
+    Task<> GiveRewardsProduct(const Product& product, std::string placement);
+
+    /// How many icons fly for that amount of a currency.
+    static int GetFlowCount(int amount);
+
+private:
+    struct Granted {
+        Reward reward;
+        RewardDataPtr data;
+        /// One list for each roll of a chest.
+        std::vector<RewardInfos> rolls;
+    };
+
+    std::optional<Granted> Grant(const Reward& reward, const std::string& placement);
+    RewardDataPtr MakeRewardData(const Reward& reward) const;
+    const CurrencyData* GetCurrency(RewardType type) const;
+    Ref<CurrencyBar> GetBar(RewardType type) const;
+
+    Task<> RevealCurrency(Granted granted);
+    Task<> Reveal(Granted granted, std::string placement);
+    Task<> RevealChest(Granted granted);
+    Task<> RevealSingle(Granted granted, std::string placement);
+
+    Ref<Node> _host;
+    Ref<CurrencyBar> _goldBar;
+    Ref<CurrencyBar> _gemBar;
+    Ref<CurrencyBar> _ticketBar;
+    Inject<const Rewards::ChestDatabase> _chestDatabase{this};
+    Inject<const Combat::GearDatabase> _gearDatabase{this};
+    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<UIFrame> _uiFrame{this};
+    Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<Core::CurrencySave> _currencySave{this};
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<CurrencyFlowService> _currencyFlowService{this};
+};
+
+} // namespace Shop::UI

@@ -1,0 +1,116 @@
+#include "app/economy/CurrencyDatabase.h"
+#include "core/currency/CurrencySave.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "rewards/reveal/screens/RewardSequenceScreen.h"
+#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/ShopRewardSequence.h"
+
+namespace {
+
+using namespace Shop;
+using LuckySpinSystem::LuckySpinRewardScreen;
+using Shop::UI::ShopRewardSequence;
+
+/// A screen of the menu that gives rewards, with the reveals above it and no shop.
+class ShopRewards : public Testing::RewardsTest {
+protected:
+    void SetUp() override {
+        RewardsTest::SetUp();
+        frame = MakeFrame({"screens/rewards/RewardSequence", "screens/shop/LuckySpinReward", "screens/Toast"});
+        host = Node::Create("host", &frame->GetCanvasRoot());
+        Step();
+    }
+
+    /// Counts how often the bars are told of each currency.
+    void CountCallbacks() {
+        Get<CurrencySave>()->OnCurrencyChanged.Subscribe(host, [this](const std::string& uid) { ++callbacks[uid]; });
+    }
+    static bool Owns(LuckySpinRewardType kind, std::string_view id) { return Cosmetics()->HasCosmetic(kind, id); }
+    /// The reward that the open single-reward screen shows, if one is open.
+    RewardInfoPtr ShownSingle() const {
+        if (!frame->IsOpened<LuckySpinRewardScreen>())
+            return nullptr;
+        return frame->Get<LuckySpinRewardScreen>()->Parameters.RewardInfo;
+    }
+
+    Ref<UIFrame> frame;
+    Ref<Node> host;
+    std::map<std::string, int> callbacks;
+};
+
+TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
+    SetBalance("gold", 0);
+    SetBalance("gem", 0);
+    Product product;
+    product.rewards = {{RewardType::Gold, "", 500},       {RewardType::Trail, "flames", 1},
+                       {RewardType::Gem, "", 20},         {RewardType::Chest, "chest_silver", 2},
+                       {RewardType::Trail, "rainbow", 1}, {RewardType::Gold, "", 100},
+                       {RewardType::None, "", 7}};
+    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    Task<> shown = sequence->GiveRewardsProduct(product, "shop_bundle");
+
+    // Before a single frame: both golds, both trails and both chests' rolls, whose currencies are counted below.
+    const float goldBefore = GetBalance("gold");
+    const float gemsBefore = GetBalance("gem");
+    EXPECT_TRUE(Owns(LuckySpinRewardType::Trail, "flames"));
+    EXPECT_TRUE(Owns(LuckySpinRewardType::Trail, "rainbow"));
+
+    // Then the chest's two rolls, each on its own screen, and the two trails one after another.
+    std::vector<std::string> seen;
+    int chestGold = 0;
+    int chestGems = 0;
+    for (int i = 0; i < 400 && !shown.IsDone(); ++i) {
+        Step();
+        if (frame->IsOpened<Rewards::RewardSequenceScreen>()) {
+            seen.push_back("chest");
+            const Ref<Rewards::RewardSequenceScreen> chest = frame->Get<Rewards::RewardSequenceScreen>();
+            chestGold += GetCurrencyAmount(chest->Parameters.Rewards, Assets::Get<CurrencyDatabase>().Gold());
+            chestGems += GetCurrencyAmount(chest->Parameters.Rewards, Assets::Get<CurrencyDatabase>().Gem());
+            chest->Close();
+        } else if (const RewardInfoPtr single = ShownSingle()) {
+            seen.push_back(dynamic_cast<const Rewards::CosmeticRewardInfo&>(*single).Cosmetic->Id);
+            frame->Get<LuckySpinRewardScreen>()->Close();
+        }
+    }
+    EXPECT_TRUE(shown.IsDone());
+    EXPECT_EQ(seen, (std::vector<std::string>{"flames", "chest", "chest", "rainbow"}));
+    EXPECT_GT(chestGold, 0) << "each chest's roll gives gold";
+    EXPECT_EQ(goldBefore, 600 + chestGold);
+    EXPECT_EQ(gemsBefore, 20 + chestGems);
+}
+
+TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {
+    CountCallbacks();
+    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    Task<> shown = sequence->GiveRewards("debug", {{RewardType::Gem, "", 30}, {RewardType::Ticket, "", 2}});
+    Step();
+    EXPECT_TRUE(shown.IsDone());
+    EXPECT_EQ(callbacks["gem"], 1);
+    EXPECT_EQ(callbacks["ticket"], 1);
+}
+
+TEST_F(ShopRewards, BadEntriesAreLeftOutAndTheRestGranted) {
+    SetBalance("gold", 0);
+    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    Task<> shown = sequence->GiveRewards("debug", {{RewardType::None, "", 0},
+                                                   {RewardType::Trail, "no_such_trail", 1},
+                                                   {RewardType::Chest, "chest_silver", 0},
+                                                   {RewardType::Gold, "", 50}});
+    Step(2);
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the unknown trail";
+    EXPECT_TRUE(shown.IsDone()) << "nothing is left to show";
+    EXPECT_EQ(GetBalance("gold"), 50);
+    EXPECT_FALSE(frame->IsOpened<Rewards::RewardSequenceScreen>());
+
+    {
+        const Task<> unknown =
+            sequence->GiveRewards("debug", {{RewardType::Gold, "", 5}, {static_cast<RewardType>(42), "", 1}});
+        EXPECT_THROW(unknown.GetResult(), std::out_of_range);
+    }
+    EXPECT_EQ(GetBalance("gold"), 55) << "what came before stays granted";
+    TakeErrors();
+}
+
+} // namespace
