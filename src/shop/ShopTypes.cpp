@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/ShopSettingsData.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/LuckySpinSettings.h"
 #include "shop/lucky_spin/LuckySpinVisual.h"
@@ -28,6 +29,9 @@
 #include "shop/screens/sections/ShopHorizontalSliderHandler.h"
 #include "shop/screens/sections/ShopPackContainer.h"
 #include "shop/screens/sections/TicketPackContainer.h"
+#include "shop/screens/special_offers/SpecialOfferButton.h"
+#include "shop/screens/special_offers/SpecialOfferPopup.h"
+#include "shop/screens/special_offers/SpecialOfferScreen.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/RewardView.h"
@@ -56,6 +60,8 @@ void RegisterShopTypes(TypeRegistry& types) {
                         CustomizationSystem::UI::CostumeFragmentOfferInfoScreen>();
     types.AddComponents<LuckySpinSystem::UI::LuckySpinInfoScreen, LuckySpinSystem::UI::LuckySpinInfoItem,
                         LuckySpinSystem::UI::LuckySpinButton, UI::LuckySpinShopPackUI>();
+    types.AddFolder<SpecialOfferVisual>("special_offers/");
+    types.AddComponents<UI::SpecialOfferScreen, UI::SpecialOfferPopup, UI::SpecialOfferButton>();
 }
 
 } // namespace Shop

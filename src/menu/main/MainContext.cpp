@@ -10,6 +10,7 @@
 #include "menu/debug/DebugPremiumOptions.h"
 #include "menu/landing/LandingFocus.h"
 #include "menu/navigation/ChallengesHubOpener.h"
+#include "menu/debug/DebugSpecialOfferOptions.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -41,6 +42,7 @@ void MainContext::OnInjectStart() {
 
     // Pages of the debug console for testing from the menu, gone with it.
     InstantiateAndBind<DebugChestOptions>();
+    InstantiateAndBind<DebugSpecialOfferOptions>();
     InstantiateAndBind<DebugCurrencyOptions>();
     InstantiateAndBind<DebugGameResultOptions>();
     InstantiateAndBind<DebugPremiumOptions>();

@@ -8,6 +8,7 @@
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 #include "shop/catalogue/DailyOfferParser.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinPackCheck.h"
 #include "shop/lucky_spin/LuckySpinScreenPayload.h"
@@ -129,6 +130,12 @@ ShopService::GetLuckySpinVisualData(std::string key, Ref<Node> parent, Cancellat
         co_return nullptr;
     co_return co_await _addressableProviderBase->LoadAsync<LuckySpinSystem::LuckySpinVisual>(
         std::move(key), std::move(parent), std::move(token), false, timeoutSec);
+}
+
+Task<const SpecialOfferVisual*> ShopService::GetSpecialOfferData(std::string key, Ref<Node> parent,
+                                                                 CancellationToken token, double timeout) {
+    co_return co_await _addressableProviderBase->LoadAsync<SpecialOfferVisual>(std::move(key), std::move(parent),
+                                                                               std::move(token), false, timeout);
 }
 
 void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {

@@ -16,6 +16,8 @@ namespace VornGames::Savable { class ISavableDataFactory; }
 
 namespace Shop {
 
+struct SpecialOfferVisual;
+
 /// Anything that a card sells for soft currency, compared by value.
 using IShopPack = std::variant<CoinPack, CurrencyPack, ChestPack, LuckySpinPack, DailyOffer>;
 using IShopPacks = std::vector<IShopPack>;
@@ -73,6 +75,10 @@ public:
     /// A lucky spin pack's look by its `visualId`; null when it is missing or took longer than `timeoutSec`.
     Task<const LuckySpinSystem::LuckySpinVisual*> GetLuckySpinVisualData(std::string key, Ref<Node> parent,
                                                                          CancellationToken token, double timeoutSec);
+
+    /// The look of a special offer, within `timeout` seconds.
+    Task<const SpecialOfferVisual*> GetSpecialOfferData(std::string key, Ref<Node> parent, CancellationToken token,
+                                                        double timeout);
 
     /// Nothing until an event has been set.
     const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }

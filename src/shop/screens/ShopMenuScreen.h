@@ -24,6 +24,8 @@ public:
     Event<> OnClose;
 
     bool IsReady() const { return _isReady; }
+    /// Whether the start-up has decided about the special offers: it has opened them, found none or given up.
+    bool HasCheckedSpecialOffers() const { return _hasCheckedSpecialOffers; }
 
     Task<> ScrollToCoinSection() { return ScrollToSection(coinPackContainer); }
     Task<> ScrollToGemSection() { return ScrollToSection(gemPackContainer); }
@@ -57,6 +59,8 @@ private:
     Task<> StartUp();
     void CollectSections();
     Task<> InitSection(Ref<IShopPackContainer> section);
+    /// Once the shop is open to the player, the store's special offers pop up over the menu.
+    Task<> CheckSpecialOffers();
     void RebuildLayout() const;
     void StopScrolling() const;
 
@@ -81,6 +85,7 @@ private:
     std::vector<Ref<IShopPackContainer>> _shopPackContainers;
     bool _isReady = false;
     bool _isStarted = false;
+    bool _hasCheckedSpecialOffers = false;
 
     DESCRIBE(ShopMenuScreen, (UIScreen), shopBundleContainer, luckySpinPackContainer, offerPackContainer,
              gemPackContainer, coinPackContainer, ticketPackContainer, chestPackContainer, scrollRect, loadingScreen,
