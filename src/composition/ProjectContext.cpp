@@ -18,6 +18,7 @@
 #include "app/shell/sequencing/RoutineQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
+#include "challenges/ChallengePrize.h"
 #include "challenges/ChallengesDifficultyService.h"
 #include "challenges/ChallengesSave.h"
 #include "challenges/ChallengesService.h"
@@ -200,6 +201,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesUtility>();
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     InstantiateAndBind<Challenges::ChallengesService>();
+    InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 
 void ProjectContext::BindDataAssets() {

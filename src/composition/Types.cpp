@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "challenges/ChallengesTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
+    Challenges::UI::RegisterChallengesScreenTypes(types);
     Events::WinStreakPath::RegisterWinStreakTypes(types);
     Standins::RegisterStandinTypes(types);
 }
