@@ -23,6 +23,18 @@ constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
 /// Where the rewards of a completed or cashed-out round come from.
 const std::string RoundPlacement = "win_streak_path";
 
+void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
+    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+        liveOps->EraseEventSnapshot(calendarEvent);
+}
+
+/// An expired event that cannot be played has nothing to end: it is not handed over again.
+bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) {
+    if (activation == ActivationType::Expired)
+        EraseSnapshot(calendarEvent);
+    return false;
+}
+
 } // namespace
 
 void WinStreakPathService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
@@ -41,8 +53,9 @@ void WinStreakPathService::OnReady() {
             gateway->OnBeforeRestart.Unsubscribe(this);
         });
     }
-    _context = _projectInfo->ContextType;
     _projectInfo->ContextChanged.Subscribe(this, [this] { OnContextChanged(); });
+    // The calendar may arrive while the menu is already up: it counts as entering it.
+    OnContextChanged();
 }
 
 void WinStreakPathService::OnContextChanged() {
@@ -71,13 +84,13 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     if (!settings) {
         Log::Warning("The win streak event '{}' stays off: could not find win streak settings with id '{}'",
                      calendarEvent.id, recordSettingsId);
-        return false;
+        return LeaveOut(calendarEvent, activation);
     }
     EventContentData content = settings->EventContentData;
     if (const std::string problem = TidyContent(content); !problem.empty()) {
         Log::Warning("The win streak event '{}' stays off: its settings '{}' cannot be played, {}", calendarEvent.id,
                      recordSettingsId, problem);
-        return false;
+        return LeaveOut(calendarEvent, activation);
     }
     if (!record)
         _save->CreateEventSave(calendarEvent.id, recordSettingsId);
@@ -216,8 +229,7 @@ void WinStreakPathService::EndExpired(const EventInfo& info) {
     }
     _save->SetIsOnboarded();
     _save->ResetEvent(info.EventId());
-    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
-        liveOps->EraseEventSnapshot(info.EventData);
+    EraseSnapshot(info.EventData);
 }
 
 void WinStreakPathService::AppendNodeRewards(const NodeData& node, const EventSave& record,
