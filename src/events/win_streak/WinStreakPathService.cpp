@@ -206,9 +206,9 @@ Task<> WinStreakPathService::RefreshExpiredAndNew() {
     for (std::size_t i = _events.size(); i-- > 0;) {
         if (_events[i]->ActivationType != ActivationType::Expired)
             continue;
-        const Owned<EventInfo> expired = std::move(_events[i]);
+        // Ended while still registered: its pot is worked out from its content.
+        EndExpired(*_events[i]);
         _events.erase(_events.begin() + static_cast<std::ptrdiff_t>(i));
-        EndExpired(*expired);
     }
     const int trophies = _rewardPathSave->GetLastHighestTrophies();
     for (const Owned<EventInfo>& info : _events) {
