@@ -4,6 +4,7 @@
 #include "events/win_streak/WinStreakPathService.h"
 #include "progression/road/RewardPathSave.h"
 #include "rewards/RewardsTest.h"
+#include "standins/backend/store/Content.h"
 
 namespace Events::WinStreakPath {
 namespace {
@@ -247,6 +248,26 @@ TEST_F(WinStreakPathTest, AnExpiredEventWithoutAPotEndsAndOneWithAPotWaitsForIts
 
     Service()->RefusePot("full_1");
     EXPECT_EQ(Record("full_1").WinCount, 0);
+}
+
+TEST_F(WinStreakPathTest, TheShippedCalendarRunsAPathThatPlaysWithinAWeek) {
+    const Standins::Backend::Content shipped = Standins::Backend::Content::LoadInstalled();
+    int runs = 0;
+    for (const Standins::Backend::CalendarEntry& entry : shipped.calendarEntries) {
+        if (entry.templateId != "win_streak_path")
+            continue;
+        SCOPED_TRACE(entry.id);
+        // Never more than a day between two runs, so that a player meets it soon after having the trophies.
+        EXPECT_LE(entry.period - entry.duration, 86'400);
+        for (std::size_t run = 0; run < entry.configs.size(); ++run, ++runs) {
+            const std::string id = fmt::format("{}_{}", entry.id, run + 1);
+            Register(id, entry.configs[run]);
+            ASSERT_TRUE(Service()->GetEventInfo(id));
+            EXPECT_LE(Service()->GetEventInfo(id)->EventContent.minimumTrophyCount, 240);
+        }
+    }
+    EXPECT_GE(runs, 2);
+    EXPECT_TRUE(TakeWarnings().empty());
 }
 
 } // namespace
