@@ -8,6 +8,7 @@ namespace Events::WinStreakPath {
 
 void DebugWinStreakPathOptions::OnReady() {
     DebugPage page{"Win Streak Path"};
+    page.AddReadOnly("Path", [] { return DescribeActiveEvent(); });
     page.AddAction("Reset Path", [this] {
         WithActiveEvent([](WinStreakPathService& service, const std::string& eventId) {
             service.GetSave()->ResetEvent(eventId);
@@ -19,6 +20,17 @@ void DebugWinStreakPathOptions::OnReady() {
 
 void DebugWinStreakPathOptions::OnUnbind() {
     System<DebugConsole>().Remove(this);
+}
+
+std::string DebugWinStreakPathOptions::DescribeActiveEvent() {
+    const Ref<WinStreakPathService> service = InjectionContainer::GetInjector().Get<WinStreakPathService>();
+    const WinStreakPathService::EventInfo* info = service ? service->GetActiveEvent() : nullptr;
+    const EventSave* record = info ? service->GetSave()->GetEventSave(info->EventId()) : nullptr;
+    if (!record)
+        return "none";
+    return fmt::format("{}: {}, round {}, {} wins, tier {}, pending {}", record->EventId,
+                       record->IsUnlocked ? "unlocked" : "locked", record->CompleteCount + 1, record->WinCount,
+                       record->TierIndex, record->PendingResult ? EnumName(*record->PendingResult) : "none");
 }
 
 Task<> DebugWinStreakPathOptions::WithActiveEvent(

@@ -17,6 +17,8 @@ public:
     static std::pair<std::vector<int>, int> FindPathToFinalReward(const RoundData& round);
 
 private:
+    /// The running event's record, in a line: what a journey checks after each match.
+    static std::string DescribeActiveEvent();
     /// The service comes with the first calendar event, which may not have arrived yet.
     Task<> WithActiveEvent(std::function<void(WinStreakPathService&, const std::string& eventId)> action);
     static void ReachFinalReward(WinStreakPathService& service, const std::string& eventId);
