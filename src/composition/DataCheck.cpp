@@ -1,6 +1,7 @@
 #include "composition/DataCheck.h"
 
 #include "app/economy/CurrencyChecks.h"
+#include "challenges/ChallengesChecks.h"
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "menu/tours/TourChecks.h"
@@ -28,6 +29,7 @@ std::vector<std::string> CheckTables() {
     Rewards::CheckChestTables(problems);
     CustomizationSystem::CheckCosmeticTables(problems);
     Shop::CheckShopTables(problems);
+    Challenges::CheckChallengesTables(problems);
     return problems;
 }
 

@@ -18,6 +18,13 @@
 #include "app/shell/sequencing/RoutineQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
+#include "challenges/ChallengePrize.h"
+#include "challenges/ChallengesDifficultyService.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/ChallengesSettingsData.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/DebugChallengesOptions.h"
 #include "combat/difficulty/DifficultyLevelService.h"
 #include "combat/gear/DebugGearOptions.h"
 #include "combat/gear/EquipGearTutorial.h"
@@ -59,6 +66,7 @@
 #include "shop/lucky_spin/DebugLuckySpinOptions.h"
 #include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
+#include "shop/packs/DailyOfferClaims.h"
 #include "shop/packs/FreeGearChest.h"
 #include "shop/packs/PackPayment.h"
 #include "world/tours/CurrencyUtility.h"
@@ -142,6 +150,7 @@ void ProjectContext::LoadAndBindSaves() {
         LoadSave<DifficultySave>(),
         LoadSave<TimerSave>(),
         LoadSave<ChestQueue::ChestQueueSave>(),
+        LoadSave<Challenges::ChallengesSave>(),
     };
     std::apply([this](const auto&... save) { (Bind(save), ...); }, saves);
     Bind(_saveManager);
@@ -168,6 +177,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::ChestPackOpening>();
     InstantiateAndBind<Shop::FreeGearChest>();
     InstantiateAndBind<Shop::DailyOfferRewards>();
+    InstantiateAndBind<Shop::DailyOfferClaims>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
     InstantiateAndBind<Content::PostInstallProvider>();
@@ -186,6 +196,10 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Rewards::RewardAnnouncerService>();
     InstantiateAndBind<Main::Campaign>();
     InstantiateAndBind<ToastFeedback>();
+    InstantiateAndBind<Challenges::ChallengesUtility>();
+    InstantiateAndBind<Challenges::ChallengesDifficultyService>();
+    InstantiateAndBind<Challenges::ChallengesService>();
+    InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 
 void ProjectContext::BindDataAssets() {
@@ -198,6 +212,7 @@ void ProjectContext::BindDataAssets() {
                UIFlowSettingsData>();
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
+    BindAssets<Challenges::PermanentChallengesDatabase, Challenges::ChallengesSettingsData>();
 }
 
 void ProjectContext::BindComponents() {
@@ -226,6 +241,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<DebugQualitySettingsOptions>();
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
+    Instantiate<Challenges::DebugChallengesOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();

@@ -1,6 +1,8 @@
 #include "composition/Types.h"
 
 #include "app/AppTypes.h"
+#include "challenges/ChallengesTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -39,6 +41,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Progression::RegisterProgressionTypes(types);
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
+    Challenges::RegisterChallengesTypes(types);
+    Challenges::UI::RegisterChallengesScreenTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

@@ -153,6 +153,16 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
         EXPECT_EQ(Service()->GetDailyOffers()->size(), config["offers"].size()) << config.dump();
     }
     EXPECT_THAT(warnings, IsEmpty());
+
+    // The first day shows a player every kind of card the section has.
+    Activate("first", entry->configs.front());
+    std::set<std::string> kinds;
+    for (const DailyOffer& offer : *Service()->GetDailyOffers()) {
+        kinds.insert(std::string{EnumName(offer.RewardType)});
+        kinds.insert(offer.IsFree ? "free" : offer.IsRewarded ? "rewarded" : "paid " + offer.PriceCurrency->Uid);
+    }
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"free", "rewarded", "paid gold", "paid gem", "Gold", "Gem", "Chest",
+                                              "Gear", "Costume", "CostumeFragment"}));
 }
 
 TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {

@@ -28,7 +28,16 @@ struct PermanentChallengeSettings {
 };
 
 struct ChallengesConfigData {
+    /// The shipped defaults spell it so; the backend's entry spells it "PermanentChallengeSettings", and either is
+    /// read from there.
     PermanentChallengeSettings permanentChallengeSettings;
+
+    void OnRead(const Reader& reader) {
+        static constexpr const char* BackendName = "PermanentChallengeSettings";
+        const Json& json = reader.GetJson();
+        if (!reader.GetContext().isAuthored && json.is_object() && json.contains(BackendName))
+            ReadInto(reader.With(json[BackendName]), permanentChallengeSettings);
+    }
 
     DESCRIBE(ChallengesConfigData, (), permanentChallengeSettings)
 };

@@ -80,6 +80,9 @@ void RewardPathUnlockInfo::Cache(const RewardPathEntry& entry, float trophies) {
         add(_modes, mode->Mode->Id, mode->Mode);
     else if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))
         add(_abilities, ability->Ability->Id, ability->Ability);
+    else if (const auto* challenge = dynamic_cast<const Rewards::IChallengeRewardData*>(reward))
+        // The hub offers a challenge from its entry's threshold on; there is nothing to cache.
+        challenge->SetTrophyThreshold(entry.TrophyThreshold);
 }
 
 } // namespace Progression

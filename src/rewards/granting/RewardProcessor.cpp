@@ -38,6 +38,8 @@ RewardInfoPtr DescribeUnlock(const IRewardData& data) {
         return std::make_shared<FeatureRewardInfo>(feature->Feature);
     if (const auto* mode = dynamic_cast<const ModeRewardData*>(&data))
         return std::make_shared<ModeRewardInfo>(mode->Mode);
+    if (const auto* challenge = dynamic_cast<const IChallengeRewardData*>(&data))
+        return std::make_shared<ChallengeRewardInfo>(challenge);
     return nullptr;
 }
 

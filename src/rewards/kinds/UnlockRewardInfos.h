@@ -34,4 +34,10 @@ struct TourRewardInfo : UnlockRewardInfo {
     explicit TourRewardInfo(const Main::TourData* tour) : TourData(tour) {}
 };
 
+struct ChallengeRewardInfo : UnlockRewardInfo {
+    const IChallengeRewardData* ChallengeData;
+
+    explicit ChallengeRewardInfo(const IChallengeRewardData* challenge) : ChallengeData(challenge) {}
+};
+
 } // namespace Rewards

@@ -38,4 +38,13 @@ struct TourRewardData : IRewardData {
     DESCRIBE(TourRewardData, (), Tour)
 };
 
+/// A challenge that the road opens once the player stands at its entry. The challenges are built on top of the road,
+/// so the road reaches the one named here only through these three.
+struct IChallengeRewardData : IRewardData {
+    /// The road's entry asks for this many trophies before the hub offers the challenge.
+    virtual void SetTrophyThreshold(int trophies) const = 0;
+    virtual const Sprite* GetRoadIcon() const = 0;
+    virtual const std::string& GetChallengeTitle() const = 0;
+};
+
 } // namespace Rewards

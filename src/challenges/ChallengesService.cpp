@@ -1,0 +1,510 @@
+#include "challenges/ChallengesService.h"
+
+#include "app/analytics/AnalyticService.h"
+#include "app/configs/ChallengesConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
+#include "app/events/MissionEvents.h"
+#include "app/features/IShopSections.h"
+#include "app/feedback/ToastFeedback.h"
+#include "app/shell/saves/PlayerSave.h"
+#include "app/shell/state/GameInfo.h"
+#include "app/shell/state/ProjectInfo.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/DailyChallengeService.h"
+#include "challenges/TimedChallengeService.h"
+#include "combat/difficulty/DifficultyLevelService.h"
+#include "combat/gear/GearUtility.h"
+#include "combat/stats/StatData.h"
+#include "core/currency/CurrencySave.h"
+#include "engine/scene/Scenes.h"
+#include "framework/logging/VornLog.h"
+#include "rewards/fallback/FallbackRewardService.h"
+#include "rewards/granting/RewardProcessor.h"
+#include "rewards/kinds/ItemRewards.h"
+#include "shop/currency/PendingPlayRequest.h"
+#include "world/modes/ModeData.h"
+
+namespace Challenges {
+namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+constexpr const char* LogTag = "Challenges";
+constexpr const char* PermanentCompleteEvent = "challenges_permanent_complete";
+constexpr const char* TimedCompleteEvent = "challenges_timed_complete";
+
+} // namespace
+
+void ChallengesService::OnReady() {
+    _projectInfo->ContextChanged.Subscribe(this, &ChallengesService::OnContextChanged);
+}
+
+void ChallengesService::OnContextChanged() {
+    if (_projectInfo->ContextType != ContextType::Main)
+        return;
+    InitializeRemoteConfig();
+    // The match's result is in memory now; the menu may clear it before the hub opens.
+    OnChallengesScreenOpened();
+}
+
+std::string ChallengesService::GetSaveId(const ChallengeData& challenge) const {
+    switch (challenge.Type) {
+    case ChallengeType::Permanent: return challenge.Uid;
+    case ChallengeType::Daily: {
+        const DailyChallengeService* daily = GetDailyService();
+        return daily && daily->CurrentDailyChallenge == &challenge ? daily->EventData.id : "";
+    }
+    case ChallengeType::Timed: {
+        const TimedChallengeService* timed = GetTimedService();
+        const TimedChallengeService::EventInfo* info = timed ? timed->GetEventInfo(challenge.ChallengeId) : nullptr;
+        return info ? info->EventId() : "";
+    }
+    }
+    return "";
+}
+
+std::string ChallengesService::ChallengeTypeString(ChallengeType type) {
+    switch (type) {
+    case ChallengeType::Permanent: return "permanent";
+    case ChallengeType::Daily: return "daily";
+    case ChallengeType::Timed: return "timed";
+    }
+    throw std::out_of_range{fmt::format("ChallengeType {}", static_cast<int>(type))};
+}
+
+void ChallengesService::InitializeRemoteConfig() {
+    const PermanentChallengeSettings& remote = _challengesConfigs->GetData().permanentChallengeSettings;
+    for (const ChallengeInfo& info : remote.challenges) {
+        if (!_permanentDatabase->FindById(info.challengeId))
+            VornLog::LogWarning(LogTag, "The backend's challenge '{}' is left out: no such permanent challenge",
+                                info.challengeId);
+    }
+    for (const ChallengeData* challenge : _permanentDatabase->Challenges()) {
+        challenge->OverriddenChallengePath.clear();
+        const ChallengeInfo* info = remote.GetChallengeInfoById(challenge->ChallengeId);
+        if (!info)
+            continue;
+        if (info->challengePath.empty()) {
+            VornLog::LogWarning(LogTag, "The backend's path of '{}' is empty: the game's own stays",
+                                challenge->ChallengeId);
+            continue;
+        }
+        // Nodes that make no reward drop out; with none left, the game's own path stays.
+        challenge->OverriddenChallengePath = _challengesUtility->MakePath(info->challengePath, challenge->ChallengeId);
+    }
+}
+
+bool ChallengesService::SpendCurrency(int amount, const CurrencyData* currency, const std::string& placement,
+                                      bool deferred) {
+    if (_currencySave->GetValue(currency->Uid) < static_cast<float>(amount)) {
+        Toast(fmt::format("Requires {0} {1}{2}", amount, currency->Uid, amount > 1 ? "s" : ""));
+        OpenShopUI();
+        return false;
+    }
+    // The menu's list of spends that the match's start pays.
+    const auto pending = InjectionContainer::GetInjector().Get<Shop::PendingPlayRequest>();
+    if (deferred && pending)
+        pending->AddRequest(currency, -amount, placement);
+    else
+        _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(-amount), placement);
+    return true;
+}
+
+void ChallengesService::Toast(std::string message) const {
+    Log::Info("Toast: {}", message);
+    // Only a scene with screens shows toasts.
+    if (InjectionContainer::GetInjector().Get<UIFrame>())
+        _toastFeedback->Show(std::move(message));
+}
+
+void ChallengesService::OpenShopUI() const {
+    if (const auto sections = InjectionContainer::GetInjector().Get<App::IShopSections>())
+        sections->OpenAt(App::ShopSection::Ticket);
+}
+
+void ChallengesService::OnPlayClicked(const ChallengeData& challenge) {
+    // A second tap, or a tap while a result is being recorded, would pay twice for one match.
+    if (IsBusy())
+        return;
+    const std::string saveId = GetSaveId(challenge);
+    if (saveId.empty()) {
+        VornLog::LogWarning(LogTag, "'{}' is played by no running event", challenge.ChallengeId);
+        return;
+    }
+    StartGame(challenge, saveId);
+}
+
+void ChallengesService::OnResetClicked(const ChallengeData& challenge) {
+    const std::string saveId = GetSaveId(challenge);
+    if (IsBusy() || saveId.empty() ||
+        !SpendCurrency(challenge.ResetGemRequired, _currencyDatabase->Gem(), GemUsedEvent, false))
+        return;
+    _challengesSave->SetChallengeCompletedState(saveId, ChallengeCompletedState::NotCompleted);
+    if (IChallengesHub* hub = GetHub())
+        hub->Refresh();
+}
+
+void ChallengesService::HandleGameModeSettings(const ChallengeData& challenge) {
+    if (challenge.GameMode != ChallengeGameMode::DailyWallSmash)
+        return;
+    const DailyChallengeService* daily = GetDailyService();
+    if (daily && daily->Config.wallCount) {
+        _gameInfo->WallShotCounts = *daily->Config.wallCount;
+        return;
+    }
+    const auto* settings = dynamic_cast<const DailyWallSmashSettings*>(challenge.ChallengeSettings.get());
+    _gameInfo->WallShotCounts = settings ? settings->WallShotCounts : std::vector<int>{};
+}
+
+void ChallengesService::StartGame(const ChallengeData& challenge, const std::string& saveId) {
+    const CurrencyData* ticket = _currencyDatabase->Ticket();
+    if (_currencySave->GetValue(ticket->Uid) < static_cast<float>(challenge.TicketRequired)) {
+        SpendCurrency(challenge.TicketRequired, ticket, TicketUsedEvent, true);
+        return;
+    }
+    // The opponent is sized before anything is paid or written: a challenge that cannot be sized changes nothing.
+    std::optional<float> skill;
+    OpponentStats stats;
+    if (challenge.Difficulty) {
+        try {
+            const int path = static_cast<int>(challenge.ChallengePath().size());
+            const float progress =
+                ChallengesDifficultyService::GetProgress(_challengesSave->GetCurrentMatch(saveId), path);
+            const CurveRange& band = challenge.Difficulty->SkillRangeCurve;
+            skill = Random::Shared().Range(band.Lower.Evaluate(progress) * band.Multiplier,
+                                           band.Upper.Evaluate(progress) * band.Multiplier);
+            stats = _difficultyService->PopulateOpponentStats(challenge, saveId);
+        } catch (const std::exception& error) {
+            VornLog::LogWarning(LogTag, "'{}' cannot be started: {}", challenge.ChallengeId, error.what());
+            Toast("This challenge cannot be played right now");
+            return;
+        }
+    }
+    SpendCurrency(challenge.TicketRequired, ticket, TicketUsedEvent, true);
+
+    CurrentChallenge = &challenge;
+    _startingSaveId = saveId;
+    _playerSave->SetCurrentChallengeID(saveId);
+    _gameInfo->GameModeTrigger = GameModeTrigger::Challenges;
+    _playerSave->SetGameModeTrigger(GameModeTrigger::Challenges);
+    _gameInfo->Id = challenge.ChallengeId;
+    _gameInfo->IdKey = ChallengeIdKey;
+    _gameInfo->StartEventKey = ChallengeTypeString(challenge.Type);
+    _gameInfo->RespawnWithAd =
+        challenge.Type == ChallengeType::Daily && challenge.GameMode != ChallengeGameMode::WallSmash;
+    // A challenge pays through its path, not as a tour does.
+    _gameInfo->SetRewards({}, {});
+    _gameInfo->IsTraining = false;
+    HandleGameModeSettings(challenge);
+    if (skill) {
+        _gameInfo->AiSkillLevel = *skill;
+        _gameInfo->SetOpponentStats(stats);
+    }
+    SetStarting(true);
+    MatchRequested.Raise(challenge);
+}
+
+void ChallengesService::LoadMatch() {
+    if (!_isStarting || !CurrentChallenge)
+        return;
+    const Game::ModeData& mode = _challengesUtility->GetModeData(*CurrentChallenge);
+    _playerSave->ChangeMode(mode.Id);
+    HandleChallengeStartAnalytics(_startingSaveId);
+    Scenes::Load(mode.Scene);
+}
+
+void ChallengesService::CancelMatch() {
+    if (!_isStarting)
+        return;
+    CurrentChallenge = nullptr;
+    _startingSaveId.clear();
+    _playerSave->SetCurrentChallengeID("");
+    _playerSave->SetGameModeTrigger(GameModeTrigger::Campaign);
+    _gameInfo->GameModeTrigger.reset();
+    SetStarting(false);
+}
+
+void ChallengesService::HandleChallengeStartAnalytics(const std::string& saveId) {
+    _challengesSave->AddAttempt(saveId);
+    _gameInfo->PlayCount = _challengesSave->GetCurrentAttemptCount(saveId);
+    _gameInfo->CurrentMatch = _challengesSave->GetCurrentMatch(saveId) + 1;
+}
+
+bool ChallengesService::OnChallengesScreenOpened() {
+    // A new scene: whatever was starting has started.
+    if (_isStarting)
+        SetStarting(false);
+    if (_pending || _isProcessing)
+        return _pending.has_value();
+    const std::string saveId = _playerSave->GetCurrentChallengeId();
+    const bool fromChallenge =
+        _gameInfo->GameModeTrigger == GameModeTrigger::Challenges ||
+        (!_gameInfo->GameModeTrigger && _playerSave->GetGameModeTrigger() == GameModeTrigger::Challenges);
+    if (!_gameInfo->GameResult || saveId.empty() || !fromChallenge)
+        return false;
+    // The challenge that was started, even when its daily event has rolled over since; after a restart, the one
+    // that the stored id names now.
+    const ChallengeData* challenge =
+        CurrentChallenge && _startingSaveId == saveId ? CurrentChallenge : FindBySaveId(saveId);
+    if (!challenge) {
+        VornLog::LogWarning(LogTag, "The result of '{}' is dropped: no challenge is played under it", saveId);
+        _playerSave->SetCurrentChallengeID("");
+        return false;
+    }
+    CurrentChallenge = challenge;
+    _pending = Processing{.challenge = challenge, .saveId = saveId, .result = *_gameInfo->GameResult};
+    return true;
+}
+
+std::optional<App::GameResult> ChallengesService::GetPendingResult() const {
+    return _pending ? std::optional{_pending->result} : std::nullopt;
+}
+
+Task<> ChallengesService::ProcessPendingResult() {
+    if (!_pending || _isProcessing)
+        co_return;
+    const Processing processing = *std::exchange(_pending, std::nullopt);
+    _isProcessing = true;
+    BusyChanged.Raise();
+    ScopeExit end{[this] { EndProcessing(); }};
+    if (processing.result == App::GameResult::Win) {
+        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
+        _eventBus->Publish(MissionEvents::ChallengeGameWon{});
+        co_await ProcessReward(processing);
+    } else {
+        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
+        co_await ProcessDailyLoss(processing);
+    }
+}
+
+Task<> ChallengesService::ProcessWin() {
+    return ProcessPendingResult();
+}
+
+Task<> ChallengesService::ProcessLoss() {
+    return ProcessPendingResult();
+}
+
+void ChallengesService::EndProcessing() {
+    _playerSave->SetCurrentChallengeID("");
+    CurrentChallenge = nullptr;
+    _startingSaveId.clear();
+    _isProcessing = false;
+    BusyChanged.Raise();
+}
+
+Task<> ChallengesService::ProcessReward(Processing processing) {
+    const ChallengeData* challenge = processing.challenge;
+    const std::string& id = processing.saveId;
+    const int match = _challengesSave->GetCurrentMatch(id);
+    const int length = static_cast<int>(challenge->ChallengePath().size());
+    const RewardDataPtr drawn = GetReward(*challenge, id);
+    if (!drawn && challenge->Type != ChallengeType::Daily)
+        co_return;
+    RewardDataPtr reward;
+    if (drawn) {
+        // One draw: what is stored, granted and flown is the same amount.
+        App::RewardNode node = ChallengesUtility::GetRewardNodeFromData(*drawn);
+        reward = _challengesUtility->GetRewardDataFromConfig(node);
+        if (!reward)
+            reward = drawn;
+        _challengesSave->AddCollectedReward(id, std::move(node));
+    }
+    if (challenge->Type != ChallengeType::Daily) {
+        _challengesSave->CompleteCurrentMatch(id);
+        if (IChallengesHub* hub = GetHub())
+            co_await AwaitHub(hub->RefreshCurrentChallenge());
+    }
+    if (reward)
+        co_await ClaimReward(reward, challenge);
+    if (challenge->Type != ChallengeType::Daily && match + 1 < length)
+        co_return;
+    TrackCompletion(processing);
+    co_await CompleteChallenge(challenge, id);
+    if (IChallengesHub* hub = GetHub())
+        hub->Refresh();
+}
+
+Task<> ChallengesService::ProcessDailyLoss(Processing processing) {
+    // A lost match of a permanent or timed challenge changes nothing: the ticket is spent and it may be played again.
+    if (processing.challenge->Type != ChallengeType::Daily)
+        co_return;
+    _challengesSave->SetChallengeCompletedState(processing.saveId, ChallengeCompletedState::Failed);
+    if (IChallengesHub* hub = GetHub()) {
+        co_await AwaitHub(hub->PlayChallengeTransition(processing.challenge, TransitionStates::ChallengeLost));
+        if ((hub = GetHub()))
+            hub->Refresh();
+    }
+}
+
+Task<> ChallengesService::ClaimReward(RewardDataPtr reward, const ChallengeData* challenge) {
+    if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward.get())) {
+        RewardInfos granted = _rewardProcessor->ProcessRewardData(reward, ChallengesRewardClaim);
+        if (IChallengesHub* hub = GetHub())
+            co_await AwaitHub(hub->ShowChestRewards(chest->ChestData, std::move(granted)));
+        co_return;
+    }
+    co_await FlyAndGrant(std::move(reward), challenge, ChallengesRewardClaim, false);
+}
+
+Task<> ChallengesService::FlyAndGrant(RewardDataPtr reward, const ChallengeData* challenge, std::string placement,
+                                      bool fromCenter) {
+    const auto granted = std::make_shared<bool>(false);
+    const auto grant = [this, granted, reward, placement] {
+        if (std::exchange(*granted, true))
+            return;
+        _rewardProcessor->ProcessRewardData(reward, placement);
+    };
+    if (IChallengesHub* hub = GetHub())
+        co_await AwaitHub(hub->DoRewardDoober(reward, challenge, grant, fromCenter));
+    // A flight that the hub's closing cut short still pays.
+    grant();
+}
+
+Task<> ChallengesService::AwaitHub(Task<> wait) {
+    try {
+        co_await wait;
+    } catch (const OperationCancelled&) {
+        // The hub closed or went: what follows still runs, without its animations.
+    } catch (const std::exception& error) {
+        VornLog::LogWarning(LogTag, "The hub's animation failed: {}", error.what());
+    }
+}
+
+void ChallengesService::TrackCompletion(const Processing& processing) {
+    const ChallengeData& challenge = *processing.challenge;
+    if (challenge.Type == ChallengeType::Daily)
+        return;
+    const App::AnalyticService::Parameters parameters{
+        {"challenge_id", challenge.ChallengeId},
+        {"game_mode", challenge.GetGameModeString()},
+        {"total_attempt", _challengesSave->GetTotalAttempts(processing.saveId)},
+    };
+    _analyticService->TrackCustom(challenge.Type == ChallengeType::Timed ? TimedCompleteEvent : PermanentCompleteEvent,
+                                  parameters);
+}
+
+Task<> ChallengesService::CompleteChallenge(const ChallengeData* challenge) {
+    const std::string saveId = GetSaveId(*challenge);
+    if (saveId.empty())
+        co_return;
+    co_await CompleteChallenge(challenge, saveId);
+}
+
+Task<> ChallengesService::CompleteChallenge(const ChallengeData* challenge, std::string saveId) {
+    _challengesSave->SetChallengeCompletedState(saveId, ChallengeCompletedState::Completed);
+    if (IChallengesHub* hub = GetHub())
+        co_await AwaitHub(hub->PlayChallengeTransition(challenge, TransitionStates::ChallengeComplete));
+}
+
+RewardDataPtr ChallengesService::GetRewardForChallenge(const ChallengeData& challenge) const {
+    const std::string saveId = GetSaveId(challenge);
+    return saveId.empty() ? nullptr : GetReward(challenge, saveId);
+}
+
+RewardDataPtr ChallengesService::GetReward(const ChallengeData& challenge, const std::string& saveId) const {
+    const auto& path = challenge.ChallengePath();
+    const int match = _challengesSave->GetCurrentMatch(saveId);
+    if (match < 0 || match >= static_cast<int>(path.size()))
+        return nullptr;
+    const RewardDataPtr reward = _challengesUtility->GetRewardFromChallengeNode(path[static_cast<std::size_t>(match)]);
+    // The menu's: outside it a cosmetic stays as it is.
+    const auto fallback = InjectionContainer::GetInjector().Get<Rewards::FallbackRewardService>();
+    return reward && fallback ? fallback->GetReward(reward) : reward;
+}
+
+bool ChallengesService::IsLastMatchBeforeProcess(const ChallengeData& challenge) const {
+    return _pending && _pending->challenge == &challenge && _pending->result == App::GameResult::Win &&
+           static_cast<int>(challenge.ChallengePath().size()) == _challengesSave->GetCurrentMatch(_pending->saveId) + 1;
+}
+
+void ChallengesService::CollectFreeCoins(const ChallengeData& challenge) {
+    if (challenge.FreeCoinsOnUnlock <= 0)
+        return;
+    FlyAndGrant(CurrencyRewardData::Dynamic(_currencyDatabase->Gold(), challenge.FreeCoinsOnUnlock), &challenge,
+                NewChallengeUnlocked, true)
+        .Forget();
+}
+
+std::optional<OpponentStats> ChallengesService::SizeForDisplay(const ChallengeData& challenge) {
+    const int length = static_cast<int>(challenge.ChallengePath().size());
+    const std::string saveId = GetSaveId(challenge);
+    if (!challenge.Difficulty || length == 0 || saveId.empty())
+        return std::nullopt;
+    // A finished path shows the opponent of its last match.
+    const int match = std::min(_challengesSave->GetCurrentMatch(saveId), length - 1);
+    try {
+        OpponentStats stats = _difficultyService->PopulateOpponentStats(challenge, saveId, match);
+        for (const Combat::StatData* stat : _statDatabase->PlayerStats) {
+            if (!stats.Contains(stat))
+                stats.Set(stat, _gearUtility->GetTotalStat(stat));
+        }
+        return stats;
+    } catch (const std::exception& error) {
+        VornLog::LogWarning(LogTag, "The opponent of '{}' cannot be sized: {}", challenge.ChallengeId, error.what());
+        return std::nullopt;
+    }
+}
+
+Combat::DifficultyLevel ChallengesService::GetDifficultyLevelInfo(const ChallengeData& challenge) {
+    const std::optional<OpponentStats> stats = SizeForDisplay(challenge);
+    return stats ? _difficultyLevelService->GetDifficultyLevel(*stats) : Combat::DifficultyLevel::Easy;
+}
+
+OpponentStats ChallengesService::GetDisplayedOpponentStats(const ChallengeData& challenge) {
+    return SizeForDisplay(challenge).value_or(OpponentStats{});
+}
+
+void ChallengesService::ResetChallengeData(App::GameResult result) {
+    if (IsBusy())
+        return;
+    for (const ChallengeData* challenge : _availableChallenges) {
+        const std::string saveId = GetSaveId(*challenge);
+        if (saveId.empty() || _challengesSave->GetChallengeCompletedState(saveId) == ChallengeCompletedState::Completed)
+            continue;
+        CurrentChallenge = challenge;
+        _startingSaveId = saveId;
+        _gameInfo->GameResult = result;
+        _pending = Processing{.challenge = challenge, .saveId = saveId, .result = result};
+        return;
+    }
+}
+
+const ChallengeData* ChallengesService::FindBySaveId(const std::string& saveId) const {
+    for (const ChallengeData* challenge : _permanentDatabase->Challenges()) {
+        if (challenge->Uid == saveId)
+            return challenge;
+    }
+    if (const DailyChallengeService* daily = GetDailyService(); daily && daily->EventData.id == saveId)
+        return daily->CurrentDailyChallenge;
+    if (const TimedChallengeService* timed = GetTimedService()) {
+        for (const auto& [challengeId, info] : timed->EventInfos) {
+            if (info->EventId() == saveId)
+                return timed->GetChallengeData(challengeId);
+        }
+    }
+    return nullptr;
+}
+
+void ChallengesService::SetStarting(bool starting) {
+    _isStarting = starting;
+    BusyChanged.Raise();
+}
+
+IChallengesHub* ChallengesService::GetHub() const {
+    const Ref<IChallengesHub> hub = InjectionContainer::GetInjector().Get<IChallengesHub>();
+    return hub && hub->IsHubOpen() ? hub.Get() : nullptr;
+}
+
+DailyChallengeService* ChallengesService::GetDailyService() const {
+    const Ref<DailyChallengeService> daily = InjectionContainer::GetInjector().Get<DailyChallengeService>();
+    return daily.Get();
+}
+
+TimedChallengeService* ChallengesService::GetTimedService() const {
+    const Ref<TimedChallengeService> timed = InjectionContainer::GetInjector().Get<TimedChallengeService>();
+    return timed.Get();
+}
+
+} // namespace Challenges

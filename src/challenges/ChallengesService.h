@@ -1,0 +1,170 @@
+#pragma once
+
+#include "app/events/IEventBus.h"
+#include "app/shell/state/GameResult.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesDifficultyService.h"
+#include "challenges/IChallengesHub.h"
+#include "combat/difficulty/DifficultyLevelSettingsData.h"
+
+// clang-format off
+namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class PlayerSave; class ProjectInfo; class ToastFeedback; }
+namespace Combat { class DifficultyLevelService; class GearUtility; struct StatDatabase; }
+namespace Core { class CurrencySave; struct CurrencyData; }
+namespace Rewards { class RewardProcessor; }
+// clang-format on
+
+namespace Challenges {
+
+class ChallengesDifficultyService;
+class ChallengesSave;
+class ChallengesUtility;
+class DailyChallengeService;
+class TimedChallengeService;
+
+/// Runs the challenges: it charges for a match, readies and starts it, and records its result once the player is back
+/// in the hub. The hub and its entries drive it; the menu shows the matchmaking between.
+///
+/// A result is recorded exactly once, for the challenge and the entry that were stored when its match started.
+class ChallengesService : public Object, public IInjectionReady {
+public:
+    static constexpr const char* TicketUsedEvent = "challenge-ticket-used";
+    static constexpr const char* GemUsedEvent = "challenge-gem-used-for-reset";
+    static constexpr const char* ChallengesRewardClaim = "challenges_reward_claim";
+    static constexpr const char* NewChallengeUnlocked = "challenges_new_free_coin";
+    static constexpr const char* ChallengeIdKey = "challenge_id";
+
+    /// The match is ready, paid for as it starts: the menu covers the screen, shows the matchmaking under the
+    /// challenge's title, and then calls `LoadMatch`, or `CancelMatch` on Back.
+    Event<const ChallengeData&> MatchRequested;
+    /// Raised when a result starts and ends being recorded, and when a match starts or is called off: entries grey
+    /// their Play button while `IsBusy`.
+    Event<> BusyChanged;
+
+    /// The challenge being played or whose result is being recorded. Only a match started from the hub sets it.
+    const ChallengeData* CurrentChallenge = nullptr;
+
+    void OnReady() override;
+
+    /// The entry of the save that a challenge's progress lives in: its uid when permanent, the running calendar
+    /// event's id when timed or daily. Empty for a timed or daily challenge that no event runs.
+    std::string GetSaveId(const ChallengeData& challenge) const;
+    /// "permanent", "daily" or "timed".
+    static std::string ChallengeTypeString(ChallengeType type);
+
+    /// Rebuilds the permanent challenges' paths from the backend's configuration.
+    void InitializeRemoteConfig();
+
+    // The entries' buttons.
+
+    /// Short of tickets, toasts and opens the shop at its tickets. Otherwise sizes the opponent first, and only then
+    /// books the tickets (paid as the match starts) and asks the menu for the match.
+    void OnPlayClicked(const ChallengeData& challenge);
+    /// Pays the gems and makes a failed challenge playable again.
+    void OnResetClicked(const ChallengeData& challenge);
+    /// Opening a newly unlocked challenge: its gold flies and is granted.
+    void CollectFreeCoins(const ChallengeData& challenge);
+
+    // The menu's side of the start.
+
+    /// Once the matchmaking is done: loads the challenge's mode and counts the attempt.
+    void LoadMatch();
+    /// Back from the matchmaking: nothing of the match stays behind.
+    void CancelMatch();
+
+    // The hub's side of a result.
+
+    /// Call whenever the hub opens: takes over a result that a challenge match left (also one that a restart kept
+    /// in the save). True while one waits to be recorded.
+    bool OnChallengesScreenOpened();
+    /// The result waiting to be recorded, if any.
+    std::optional<App::GameResult> GetPendingResult() const;
+    /// Records the waiting result: only a `Win` wins. A second call, or one with nothing waiting, does nothing.
+    /// The task ends when the reward is granted and the hub refreshed.
+    Task<> ProcessPendingResult();
+    Task<> ProcessWin();
+    Task<> ProcessLoss();
+    /// A result is being recorded or a match is starting: no second start may begin.
+    bool IsBusy() const { return _isProcessing || _isStarting; }
+
+    /// The reward of the challenge's next match; null once its path is done.
+    RewardDataPtr GetRewardForChallenge(const ChallengeData& challenge) const;
+    /// The match just won is the last of the path, and its result is not recorded yet.
+    bool IsLastMatchBeforeProcess(const ChallengeData& challenge) const;
+    /// Marks the challenge completed and plays the hub's completion.
+    Task<> CompleteChallenge(const ChallengeData* challenge);
+    /// The difficulty that the entry shows, from a freshly sized opponent: Easy without a difficulty. A finished path
+    /// shows its last match.
+    Combat::DifficultyLevel GetDifficultyLevelInfo(const ChallengeData& challenge);
+    /// The opponent that the info popup shows, sized like the entry's; a stat that the sizing leaves out reads as the
+    /// player's own. Empty without a difficulty.
+    OpponentStats GetDisplayedOpponentStats(const ChallengeData& challenge);
+
+    /// The challenges that the hub lists now, in its order.
+    void ClearAvailableChallenges() { _availableChallenges.clear(); }
+    void AddAvailableChallenges(const ChallengeData* challenge) { _availableChallenges.push_back(challenge); }
+    const std::vector<const ChallengeData*>& GetAvailableChallenges() const { return _availableChallenges; }
+    /// For the debug page: a result as if the first listed challenge that is not completed had just been played;
+    /// the hub then records it as after a real match.
+    void ResetChallengeData(App::GameResult result);
+
+private:
+    struct Processing {
+        const ChallengeData* challenge = nullptr;
+        std::string saveId;
+        App::GameResult result = App::GameResult::Lose;
+    };
+
+    void OnContextChanged();
+    bool SpendCurrency(int amount, const Core::CurrencyData* currency, const std::string& placement, bool deferred);
+    void OpenShopUI() const;
+    void Toast(std::string message) const;
+    void HandleGameModeSettings(const ChallengeData& challenge);
+    void StartGame(const ChallengeData& challenge, const std::string& saveId);
+    void HandleChallengeStartAnalytics(const std::string& saveId);
+    const ChallengeData* FindBySaveId(const std::string& saveId) const;
+    RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
+    Task<> ProcessReward(Processing processing);
+    Task<> ProcessDailyLoss(Processing processing);
+    Task<> ClaimReward(RewardDataPtr reward, const ChallengeData* challenge);
+    /// Grants once, when the hub's flight lands or, failing that, when it ends.
+    Task<> FlyAndGrant(RewardDataPtr reward, const ChallengeData* challenge, std::string placement, bool fromCenter);
+    Task<> CompleteChallenge(const ChallengeData* challenge, std::string saveId);
+    /// Waits for an animation of the hub; its cancellation or failure does not stop what comes after.
+    static Task<> AwaitHub(Task<> wait);
+    std::optional<OpponentStats> SizeForDisplay(const ChallengeData& challenge);
+    void TrackCompletion(const Processing& processing);
+    void EndProcessing();
+    void SetStarting(bool starting);
+    /// Null while the hub is not open: the result is then recorded without its animations.
+    IChallengesHub* GetHub() const;
+    DailyChallengeService* GetDailyService() const;
+    TimedChallengeService* GetTimedService() const;
+
+    Inject<App::GameInfo> _gameInfo{this};
+    Inject<ChallengesSave> _challengesSave{this};
+    Inject<App::PlayerSave> _playerSave{this};
+    Inject<App::ProjectInfo> _projectInfo{this};
+    Inject<Core::CurrencySave> _currencySave{this};
+    Inject<const App::CurrencyDatabase> _currencyDatabase{this};
+    Inject<App::ToastFeedback> _toastFeedback{this};
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<App::AnalyticService> _analyticService{this};
+    Inject<ChallengesUtility> _challengesUtility{this};
+    Inject<Combat::DifficultyLevelService> _difficultyLevelService{this};
+    Inject<Combat::GearUtility> _gearUtility{this};
+    Inject<const Combat::StatDatabase> _statDatabase{this};
+    Inject<ChallengesDifficultyService> _difficultyService{this};
+    Inject<const PermanentChallengesDatabase> _permanentDatabase{this};
+    Inject<App::ChallengesConfigs> _challengesConfigs{this};
+    Inject<IEventBus> _eventBus{this};
+
+    std::vector<const ChallengeData*> _availableChallenges;
+    std::optional<Processing> _pending;
+    bool _isProcessing = false;
+    bool _isStarting = false;
+    /// The entry of the match being started, for `LoadMatch`.
+    std::string _startingSaveId;
+};
+
+} // namespace Challenges

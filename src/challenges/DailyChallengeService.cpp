@@ -1,0 +1,108 @@
+#include "challenges/DailyChallengeService.h"
+
+#include "backend/library/session/Session.h"
+#include "content/liveops/ILiveOpsService.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "framework/logging/VornLog.h"
+
+namespace Challenges {
+namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+constexpr const char* LogTag = "Challenges";
+
+using Content::LiveOps::ActivationType;
+
+void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
+    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+        liveOps->EraseEventSnapshot(calendarEvent);
+}
+
+Json ReadContent(const Json& config) {
+    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    if (!parsed.is_null() && !parsed.is_object())
+        throw DataError{"the event's content is not an object"};
+    return parsed;
+}
+
+} // namespace
+
+void DailyChallengeService::Initialize() {
+    _challenges = {};
+    for (const ChallengeData* challenge : _settingsData->ChallengesList)
+        _challenges.Set(challenge->ChallengeId, challenge);
+}
+
+void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
+                                          DailyEventContentData content) {
+    if (activation == ActivationType::Expired)
+        return EraseSnapshot(calendarEvent);
+    EventData = calendarEvent;
+    Config = std::move(content);
+    Initialize();
+    CurrentDailyChallenge = _challenges.GetOr(Config.challengeId, nullptr);
+    if (!CurrentDailyChallenge)
+        VornLog::LogWarning(LogTag, "The daily event '{}' names no daily challenge: '{}'", calendarEvent.id,
+                            Config.challengeId);
+    RunTimer(EventData.endDateSec).Forget();
+}
+
+void DailyChallengeService::SetTimeLeft(std::chrono::seconds left) {
+    _timeLeft = left;
+    TimeLeftChanged.Raise();
+}
+
+Task<> DailyChallengeService::RunTimer(std::int64_t endDateSec) {
+    // A later event's countdown takes over the one time left that the entry shows.
+    const int generation = ++_timerGeneration;
+    std::int64_t left = endDateSec - Halyx::Session::GetTime();
+    while (left >= 1 && generation == _timerGeneration) {
+        SetTimeLeft(std::chrono::seconds{left});
+        co_await Wait::Seconds(1);
+        --left;
+    }
+    if (generation == _timerGeneration)
+        SetTimeLeft(std::chrono::seconds{0});
+}
+
+Ref<DailyChallengeService> DailyChallengesEventConfig::GetOrCreateService() const {
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const Ref<DailyChallengeService> service = injector.Get<DailyChallengeService>())
+        return service;
+    injector.Bind(Ref{SettingsData});
+    _service = injector.InstantiateAndBind<DailyChallengeService>();
+    injector.Bind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
+    const Ref<DailyChallengeService> service = _service.GetRef();
+    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
+        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
+            Injector& global = InjectionContainer::GetInjector();
+            global.Unbind(Ref{SettingsData});
+            global.Unbind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
+            global.Unbind(_service.GetRef());
+            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
+            _service = {};
+        });
+    }
+    return service;
+}
+
+void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
+                                            ActivationType activation) const {
+    // The daily challenge is offered only once its day has begun.
+    if (activation == ActivationType::Early)
+        return;
+    DailyEventContentData content;
+    try {
+        const Json config = ReadContent(calendarEvent.config);
+        if (config.is_object() && !config.empty())
+            content = FromJson<DailyEventContentData>(config);
+        else if (!SettingsData->ChallengesList.empty())
+            content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
+    } catch (const DataError& error) {
+        VornLog::LogWarning(LogTag, "The daily event '{}' is left out: {}", calendarEvent.id, error.what());
+        return EraseSnapshot(calendarEvent);
+    }
+    GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+}
+
+} // namespace Challenges

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "challenges/ChallengeData.h"
+#include "content/liveops/EventConfig.h"
+
+namespace Challenges {
+
+/// What a daily calendar event's `config` says.
+struct DailyEventContentData {
+    std::string challengeId;
+    /// The shots of each wall of a daily Wall Smash, in wall order; absent keeps the challenge's own.
+    std::optional<std::vector<int>> wallCount;
+
+    DESCRIBE(DailyEventContentData, (), challengeId, wallCount)
+};
+
+/// Holds the day's one-match challenge and the countdown to its end.
+class DailyChallengeService : public Object {
+public:
+    /// Raised every second of the countdown.
+    Event<> TimeLeftChanged;
+
+    /// The running event; its id is the daily challenge's save id, so that every day starts afresh.
+    Content::LiveOps::EventData EventData;
+    DailyEventContentData Config;
+    /// Null while no event runs, or when it names a challenge that the database lacks.
+    const ChallengeData* CurrentDailyChallenge = nullptr;
+
+    std::chrono::seconds TimeLeft() const { return _timeLeft; }
+
+    void Initialize();
+    /// An expired event only has its snapshot erased; the day's challenge stays.
+    void RegisterEvent(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation,
+                       DailyEventContentData content);
+
+private:
+    Task<> RunTimer(std::int64_t endDateSec);
+    void SetTimeLeft(std::chrono::seconds left);
+
+    Inject<const DailyChallengeSettingsData> _settingsData{this};
+
+    OrderedMap<std::string, const ChallengeData*> _challenges;
+    std::chrono::seconds _timeLeft{0};
+    /// Each registration starts a countdown; only the newest one goes on.
+    int _timerGeneration = 0;
+};
+
+/// The daily challenge's side of its live events.
+class DailyChallengesEventConfig : public Content::LiveOps::EventConfig {
+public:
+    const DailyChallengeSettingsData* SettingsData = nullptr;
+
+    void Initialize(const Content::LiveOps::EventData& calendarEvent,
+                    Content::LiveOps::ActivationType activation) const override;
+
+    DESCRIBE(DailyChallengesEventConfig, (EventConfig), SettingsData)
+
+private:
+    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
+    Ref<DailyChallengeService> GetOrCreateService() const;
+
+    mutable Owned<DailyChallengeService> _service;
+};
+
+} // namespace Challenges

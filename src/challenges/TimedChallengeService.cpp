@@ -1,0 +1,157 @@
+#include "challenges/TimedChallengeService.h"
+
+#include "app/economy/CurrencyDatabase.h"
+#include "backend/library/session/Session.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/IChallengesHub.h"
+#include "content/liveops/ILiveOpsService.h"
+#include "core/currency/CurrencySave.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "framework/logging/VornLog.h"
+
+namespace Challenges {
+namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+constexpr const char* LogTag = "Challenges";
+
+using Content::LiveOps::ActivationType;
+
+void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
+    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+        liveOps->EraseEventSnapshot(calendarEvent);
+}
+
+/// The backend may send the content as an object or as the text of one.
+Json ReadContent(const Json& config) {
+    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    if (!parsed.is_null() && !parsed.is_object())
+        throw DataError{"the event's content is not an object"};
+    return parsed;
+}
+
+} // namespace
+
+void TimedChallengeService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
+    _timeLeft = left;
+    TimeChanged.Raise();
+}
+
+void TimedChallengeService::Initialize() {
+    _challenges = {};
+    for (const ChallengeData* challenge : _settingsData->ChallengesList)
+        _challenges.Set(challenge->ChallengeId, challenge);
+}
+
+void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
+                                          TimedEventContentData content) {
+    Initialize();
+    const std::string challengeId = content.challengeId;
+    if (!_challenges.Contains(challengeId)) {
+        VornLog::LogWarning(LogTag, "The timed event '{}' is left out: no timed challenge '{}'", calendarEvent.id,
+                            challengeId);
+        return EraseSnapshot(calendarEvent);
+    }
+    // The next run of a challenge is announced before the running one ends; it must not hide it.
+    const Owned<EventInfo>* running = EventInfos.Find(challengeId);
+    const bool keepsRunning =
+        running && activation != ActivationType::Ongoing && (*running)->ActivationType == ActivationType::Ongoing &&
+        (*running)->EndDateSec() > Halyx::Session::GetTime() && (*running)->EventId() != calendarEvent.id;
+    if (!keepsRunning) {
+        Owned<EventInfo> info = Make<EventInfo>();
+        info->EventContent = std::move(content);
+        info->EventData = calendarEvent;
+        info->ActivationType = activation;
+        const Ref<EventInfo> registered = info.GetRef();
+        EventInfos.Set(challengeId, std::move(info));
+        UpdateRemoteConfig(challengeId);
+        if (activation != ActivationType::Expired) {
+            RunTimer(registered).Forget();
+            return;
+        }
+    }
+    if (activation == ActivationType::Expired)
+        EraseSnapshot(calendarEvent);
+}
+
+void TimedChallengeService::UpdateRemoteConfig(const std::string& challengeId) {
+    const EventInfo& info = **EventInfos.Find(challengeId);
+    const ChallengeData& challenge = **_challenges.Find(challengeId);
+    if (info.EventContent.trophyRequired >= 0)
+        challenge.SetTrophyThreshold(info.EventContent.trophyRequired);
+    challenge.OverriddenChallengePath.clear();
+    if (info.EventContent.challengePath)
+        challenge.OverriddenChallengePath =
+            _challengesUtility->MakePath(*info.EventContent.challengePath, info.EventId());
+}
+
+bool TimedChallengeService::IsTimedChallengeAvailable(const std::string& challengeId) const {
+    const ChallengeData* challenge = GetChallengeData(challengeId);
+    return challenge && _currencySave->GetValue(_currencyDatabase->Trophy()->Uid) >=
+                            static_cast<float>(challenge->TrophyThreshold());
+}
+
+const ChallengeData* TimedChallengeService::GetChallengeData(const std::string& challengeId) const {
+    return _challenges.GetOr(challengeId, nullptr);
+}
+
+const TimedChallengeService::EventInfo* TimedChallengeService::GetEventInfo(const std::string& challengeId) const {
+    const Owned<EventInfo>* info = EventInfos.Find(challengeId);
+    return info ? info->Get() : nullptr;
+}
+
+Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
+    const bool ongoing = info->ActivationType == ActivationType::Ongoing;
+    const std::int64_t target = ongoing ? info->EndDateSec() : info->StartDateSec();
+    std::int64_t left = target - Halyx::Session::GetTime();
+    while (left >= 1) {
+        info->SetTimeLeft(std::chrono::seconds{left});
+        co_await Wait::Seconds(1);
+        // A registration that a later one replaced expires with it.
+        if (!info)
+            co_return;
+        --left;
+    }
+    info->SetTimeLeft(std::chrono::seconds{0});
+    if (const auto hub = InjectionContainer::GetInjector().Get<IChallengesHub>(); hub && hub->IsHubOpen())
+        hub->Refresh();
+}
+
+Ref<TimedChallengeService> TimedChallengesEventConfig::GetOrCreateService() const {
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const Ref<TimedChallengeService> service = injector.Get<TimedChallengeService>())
+        return service;
+    injector.Bind(Ref{SettingsData});
+    _service = injector.InstantiateAndBind<TimedChallengeService>();
+    injector.Bind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
+    const Ref<TimedChallengeService> service = _service.GetRef();
+    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
+        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
+            Injector& global = InjectionContainer::GetInjector();
+            global.Unbind(Ref{SettingsData});
+            global.Unbind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
+            global.Unbind(_service.GetRef());
+            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
+            _service = {};
+        });
+    }
+    return service;
+}
+
+void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
+                                            ActivationType activation) const {
+    TimedEventContentData content;
+    try {
+        const Json config = ReadContent(calendarEvent.config);
+        if (config.is_object() && !config.empty())
+            content = FromJson<TimedEventContentData>(config);
+        else if (!SettingsData->ChallengesList.empty())
+            content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
+    } catch (const DataError& error) {
+        VornLog::LogWarning(LogTag, "The timed event '{}' is left out: {}", calendarEvent.id, error.what());
+        return EraseSnapshot(calendarEvent);
+    }
+    GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+}
+
+} // namespace Challenges

@@ -1,0 +1,67 @@
+#include "challenges/ChallengesTest.h"
+
+#include "challenges/ChallengesUtility.h"
+#include "content/liveops/EventConfig.h"
+
+namespace Challenges::Testing {
+
+Task<> FakeHub::DoRewardDoober(RewardDataPtr reward, const ChallengeData*, std::function<void()> grant, bool) {
+    flown.push_back(ChallengesUtility::GetRewardNodeFromData(*reward));
+    if (!holdFlights) {
+        grant();
+        return Task<>::Completed();
+    }
+    return held.emplace_back().GetTask();
+}
+
+void FakeHub::Close() {
+    isOpen = false;
+    for (const TaskSource<>& wait : held)
+        wait.Cancel();
+}
+
+void ChallengesTest::SetUp() {
+    RewardsTest::SetUp();
+    hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
+    liveOps = Scope().InstantiateAndBind<FakeLiveOps, Content::LiveOps::ILiveOpsService>();
+    pendingSpends = Scope().InstantiateAndBind<Shop::PendingPlayRequest>();
+    VornGames::Framework::Common::VornLog::OnLog().Subscribe(
+        hub, [this](Log::Severity severity, std::string_view, std::string_view message) {
+            if (severity >= Log::Severity::Warning)
+                warnings.emplace_back(message);
+        });
+    SetServerTime(1'800'000'000);
+}
+
+bool ChallengesTest::PlayAndReturn(const ChallengeData& challenge, App::GameResult result) {
+    Service()->OnPlayClicked(challenge);
+    if (!Service()->IsBusy())
+        return false;
+    pendingSpends->ProcessAllRequests();
+    Get<GameInfo>()->GameResult = result;
+    return Service()->OnChallengesScreenOpened();
+}
+
+void ChallengesTest::RegisterDaily(std::string id, Json config, std::int64_t endDateSec,
+                                   Content::LiveOps::ActivationType activation) {
+    Assets::Get<Content::LiveOps::EventConfig>("DailyChallenges")
+        .Initialize({.id = std::move(id),
+                     .templateId = "daily_challenges",
+                     .config = std::move(config),
+                     .startDateSec = endDateSec - 86'400,
+                     .endDateSec = endDateSec},
+                    activation);
+}
+
+void ChallengesTest::RegisterTimed(std::string id, Json config, std::int64_t endDateSec,
+                                   Content::LiveOps::ActivationType activation) {
+    Assets::Get<Content::LiveOps::EventConfig>("TimedChallenges")
+        .Initialize({.id = std::move(id),
+                     .templateId = "timed_challenges",
+                     .config = std::move(config),
+                     .startDateSec = endDateSec - 172'800,
+                     .endDateSec = endDateSec},
+                    activation);
+}
+
+} // namespace Challenges::Testing
