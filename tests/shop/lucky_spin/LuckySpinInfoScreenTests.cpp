@@ -117,6 +117,12 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     EXPECT_EQ(Batch().GetCount(), 1);
     Step(10);
     EXPECT_TRUE(frame->IsOpened<LuckySpinScreen>());
+
+    // Opened again in the same cycle, the pack offers its spins for ads.
+    frame->Open<LuckySpinInfoScreen>(Free(300));
+    Step(2);
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_TRUE(IsShown("rewardedButton"));
 }
 
 } // namespace

@@ -71,8 +71,11 @@ Task<> LuckySpinShopPackUI::StartTimer(CancellationToken token) {
                 co_return;
             const LuckySpinCycle later{Halyx::Session::GetTime(), duration};
             if (later.IsTimeKnown() && _luckySpinPack.isFree) {
+                // The free spin that server time brings counts in the shop's free items, as one known at set-up does.
                 _currentCycle = later.GetNumber();
                 CreateFreeSpinSaveData();
+                if (IsFreeSpinAvailable())
+                    _shopService->AddFreeItemCount(PackData);
                 SetPriceText();
             }
             continue;
