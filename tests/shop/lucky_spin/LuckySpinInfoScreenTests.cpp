@@ -1,3 +1,5 @@
+#include "app/ui_framework/helpers/PreLoadingScreen.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
@@ -11,7 +13,9 @@ class LuckySpinInfoTest : public LuckySpinTest {
 protected:
     void SetUp() override {
         LuckySpinTest::SetUp();
-        frame = MakeFrame({"screens/shop/LuckySpinInfo", "screens/shop/LuckySpin", "screens/Toast"});
+        Scope().InstantiateAndBind<Kto::UI::PreLoadingService>();
+        frame = MakeFrame(
+            {"screens/shop/LuckySpinInfo", "screens/shop/LuckySpin", "screens/menu/PreLoading", "screens/Toast"});
         Step(2);
     }
 
@@ -117,6 +121,18 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     EXPECT_EQ(Batch().GetCount(), 1);
     Step(10);
     EXPECT_TRUE(frame->IsOpened<LuckySpinScreen>());
+}
+
+TEST_F(LuckySpinInfoTest, TheLoadingOverlayCoversThePackUntilItsRatesAreIn) {
+    SetServerTime(1000);
+    frame->Open<LuckySpinInfoScreen>(Paid());
+    const Ref<Kto::UI::PreLoadingService> preLoading = Get<Kto::UI::PreLoadingService>();
+    EXPECT_TRUE(preLoading->HasPendingLoads()) << "the pack's look is behind the overlay";
+    Step(10);
+    EXPECT_FALSE(preLoading->HasPendingLoads());
+    EXPECT_FALSE(frame->IsOpened<Kto::UI::PreLoadingScreen>()) << "the overlay goes once the load is done";
+    const Node& rows = *frame->Get<LuckySpinInfoScreen>()->GetNode().Find("dropList.content");
+    EXPECT_EQ(rows.GetChildren().size(), 1u) << "one row, for the pack's only category";
 }
 
 } // namespace

@@ -91,8 +91,7 @@ void AddSaveSteps(StepRegistry& steps) {
               "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
               "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",
               ExpectSavesWhole);
-    steps.Add("expect-pref KEY VALUE",
-              "wait until a preference holds that value: its text bare, or absent",
+    steps.Add("expect-pref KEY VALUE", "wait until a preference holds that value: its text bare, or absent",
               ExpectPreference);
 }
 
