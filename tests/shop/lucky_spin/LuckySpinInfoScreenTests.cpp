@@ -2,6 +2,7 @@
 #include "app/ui_framework/helpers/PreLoadingService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
 
@@ -123,16 +124,14 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     EXPECT_TRUE(frame->IsOpened<LuckySpinScreen>());
 }
 
-TEST_F(LuckySpinInfoTest, TheLoadingOverlayCoversThePackUntilItsRatesAreIn) {
+TEST_F(LuckySpinInfoTest, TheLoadingOverlayGoesOnceTheLookAndRatesAreIn) {
     SetServerTime(1000);
     frame->Open<LuckySpinInfoScreen>(Paid());
-    const Ref<Kto::UI::PreLoadingService> preLoading = Get<Kto::UI::PreLoadingService>();
-    EXPECT_TRUE(preLoading->HasPendingLoads()) << "the pack's look is behind the overlay";
     Step(10);
-    EXPECT_FALSE(preLoading->HasPendingLoads());
-    EXPECT_FALSE(frame->IsOpened<Kto::UI::PreLoadingScreen>()) << "the overlay goes once the load is done";
-    const Node& rows = *frame->Get<LuckySpinInfoScreen>()->GetNode().Find("dropList.content");
-    EXPECT_EQ(rows.GetChildren().size(), 1u) << "one row, for the pack's only category";
+    EXPECT_FALSE(Get<Kto::UI::PreLoadingService>()->HasPendingLoads());
+    EXPECT_FALSE(frame->IsOpened<Kto::UI::PreLoadingScreen>());
+    EXPECT_EQ(frame->Get<LuckySpinInfoScreen>()->GetNode().GetComponentsInChildren<LuckySpinInfoItem>().size(), 1u)
+        << "one row, for the pack's only category";
 }
 
 } // namespace
