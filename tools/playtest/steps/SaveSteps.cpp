@@ -1,4 +1,5 @@
 #include "core/save/SaveJournal.h"
+#include "engine/platform/storage/Preferences.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 
@@ -61,6 +62,24 @@ void ExpectSavesWhole(Driver& driver, const Step& step) {
     (void)driver;
 }
 
+/// A preference as the game keeps it, JSON text, with a text shown bare: "\"spin_daily\"" is spin_daily.
+std::string ShowPreference(const std::string& key) {
+    const Preferences& preferences = System<Preferences>();
+    if (!preferences.Has(key))
+        return "absent";
+    const std::string text = preferences.GetString(key);
+    const Json value = Json::parse(text, nullptr, false);
+    return value.is_string() ? value.get<std::string>() : text;
+}
+
+void ExpectPreference(Driver& driver, const Step& step) {
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        if (const std::string shown = ShowPreference(step.GetText(0)); shown != step.GetText(1))
+            return fmt::format("the preference {} is {}", step.GetText(0), shown);
+        return {};
+    });
+}
+
 } // namespace
 
 void AddSaveSteps(StepRegistry& steps) {
@@ -72,6 +91,8 @@ void AddSaveSteps(StepRegistry& steps) {
               "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
               "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",
               ExpectSavesWhole);
+    steps.Add("expect-pref KEY VALUE", "wait until a preference holds that value: its text bare, or absent",
+              ExpectPreference);
 }
 
 } // namespace Playtest
