@@ -1,3 +1,4 @@
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "engine/scene/Scenes.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
@@ -14,7 +15,8 @@ class LuckySpinCardTest : public LuckySpinSystem::LuckySpinTest {
 protected:
     void SetUp() override {
         LuckySpinTest::SetUp();
-        frame = MakeFrame({"screens/shop/LuckySpinInfo", "screens/Toast"});
+        Scope().InstantiateAndBind<Kto::UI::PreLoadingService>();
+        frame = MakeFrame({"screens/shop/LuckySpinInfo", "screens/menu/PreLoading", "screens/Toast"});
         Step(2);
     }
 
