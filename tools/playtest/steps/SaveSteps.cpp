@@ -1,5 +1,8 @@
 #include "core/save/SaveJournal.h"
+#include "engine/data/Json.h"
+#include "engine/platform/storage/Files.h"
 #include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 
@@ -80,9 +83,31 @@ void ExpectPreference(Driver& driver, const Step& step) {
     });
 }
 
+/// What the player's save file holds at a JSON pointer, as the disk has it now: what a later launch would load.
+void ExpectSaveValue(Driver& driver, const Step& step) {
+    const std::filesystem::path file = Application::Get().DataFolder / step.GetText(0);
+    const Json::json_pointer pointer{step.GetText(1)};
+    const Json wanted = Json::accept(step.GetText(2)) ? ParseJson(step.GetText(2)) : Json(step.GetText(2));
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text)
+            return fmt::format("there is no {}", step.GetText(0));
+        const Json saved = ParseJson(*text);
+        if (!saved.contains(pointer))
+            return fmt::format("{} has nothing at {}", step.GetText(0), step.GetText(1));
+        if (saved.at(pointer) != wanted)
+            return fmt::format("{} has {} at {}", step.GetText(0), saved.at(pointer).dump(), step.GetText(1));
+        return {};
+    });
+}
+
 } // namespace
 
 void AddSaveSteps(StepRegistry& steps) {
+    steps.Add("expect-save FILE POINTER VALUE",
+              "wait until the save file on the disk (such as Save/challenges.sav) holds that JSON value at that JSON "
+              "pointer (such as /ChallengeEntries/first_serve/CompletedMatchNumber)",
+              ExpectSaveValue);
     steps.Add("die-at-commit STEP [COUNT] [PATH]",
               "end the game as by a kill right after that step of the saves' commits (create, write, sync, rename, "
               "link, remove, sync-folder, or any) has been taken COUNT times, on a path that contains PATH",
