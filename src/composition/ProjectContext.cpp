@@ -39,6 +39,7 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "events/ad_meter/RewardedMeterService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "menu/campaign/Campaign.h"
@@ -198,6 +199,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesUtility>();
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     InstantiateAndBind<Challenges::ChallengesService>();
+    InstantiateAndBind<Events::RewardedMeterService>();
 }
 
 void ProjectContext::BindDataAssets() {

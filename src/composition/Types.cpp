@@ -9,6 +9,7 @@
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "events/ad_meter/AdMeterTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
+    Events::RegisterAdMeterTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 
