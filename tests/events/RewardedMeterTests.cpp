@@ -204,14 +204,14 @@ TEST_F(RewardedMeterTest, AClaimedChestMilestoneGrantsEveryChestBeforeTheFirstRe
     frame->Open<UI::RewardedMeterScreen>();
     RunFor(1);
     const float gold = GetBalance("gold");
-    UiQuery::FindByText("1").at(0)->GetComponentInParent<Button>()->Click();
+    UiQuery::FindByText("x2").at(0)->GetComponentInParent<Button>()->Click();
     RunFor(0.5);
     EXPECT_EQ(UiQuery::FindByText("Watch more optional ad").size(), 1u);
     EXPECT_EQ(GetBalance("gold"), gold) << "not reached yet";
     EXPECT_FALSE(Meter()->IsClaimed(0));
 
     Meter()->AddRewardedAmount();
-    UiQuery::FindByText("1").at(0)->GetComponentInParent<Button>()->Click();
+    UiQuery::FindByText("x2").at(0)->GetComponentInParent<Button>()->Click();
     // Both chests' gold before any frame, and so before the first reveal has even opened.
     std::size_t chestGold = 0;
     for (const Json& change : GetEvents("currency_change"))
@@ -237,7 +237,7 @@ TEST_F(RewardedMeterTest, ACurrencyMilestoneIsGrantedOnceThoughTheScreenClosesDu
     const Ref<UI::RewardedMeterScreen> screen = frame->Open<UI::RewardedMeterScreen>();
     RunFor(1);
     const float gems = GetBalance("gem");
-    UiQuery::FindByText("1").at(0)->GetComponentInParent<Button>()->Click();
+    UiQuery::FindByText("x25").at(0)->GetComponentInParent<Button>()->Click();
     screen->Close();
     RunFor(3);
     EXPECT_EQ(GetBalance("gem"), gems + 25);
