@@ -18,14 +18,9 @@ void RewardedMeterButton::Awake() {
 
 void RewardedMeterButton::OnReady() {
     _justUnlocked = _savableDataFactory->Create(JUST_UNLOCKED_SAVE_KEY, true);
+    // Ends with the button.
     _eventBus->Subscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
-    _isInjected = true;
     Appear().Forget();
-}
-
-void RewardedMeterButton::OnDestroy() {
-    if (_isInjected)
-        _eventBus->Unsubscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
 }
 
 Task<> RewardedMeterButton::Appear() {

@@ -21,7 +21,6 @@ public:
 
     void Awake() override;
     void OnReady() override;
-    void OnDestroy() override;
 
 private:
     Task<> Appear();
@@ -44,7 +43,6 @@ private:
     Ref<Node> badge;
 
     std::optional<ISavableData<bool>> _justUnlocked;
-    bool _isInjected = false;
 
     DESCRIBE(RewardedMeterButton, (Component), button, timerText, badge)
 };
