@@ -18,6 +18,7 @@
 #include "app/shell/sequencing/RoutineQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInputSettings.h"
+#include "challenges/ChallengePrize.h"
 #include "challenges/ChallengesDifficultyService.h"
 #include "challenges/ChallengesSave.h"
 #include "challenges/ChallengesService.h"
@@ -40,6 +41,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "events/ad_meter/RewardedMeterService.h"
+#include "events/win_streak/DebugWinStreakPathOptions.h"
+#include "events/win_streak/WinStreakPathData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "menu/campaign/Campaign.h"
@@ -200,6 +203,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     InstantiateAndBind<Challenges::ChallengesService>();
     InstantiateAndBind<Events::RewardedMeterService>();
+    InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 
 void ProjectContext::BindDataAssets() {
@@ -213,6 +217,7 @@ void ProjectContext::BindDataAssets() {
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
     BindAssets<Challenges::PermanentChallengesDatabase, Challenges::ChallengesSettingsData>();
+    BindAssets<Events::WinStreakPath::WinStreakPathDatabase>();
 }
 
 void ProjectContext::BindComponents() {
@@ -242,6 +247,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Challenges::DebugChallengesOptions>();
+    Instantiate<Events::WinStreakPath::DebugWinStreakPathOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();

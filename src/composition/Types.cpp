@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "challenges/ChallengesTypes.h"
+#include "challenges/screens/ChallengesScreenTypes.h"
 #include "combat/CombatTypes.h"
 #include "composition/ProjectContext.h"
 #include "composition/bridge/VornContextSceneInstaller.h"
@@ -10,6 +11,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "events/ad_meter/AdMeterTypes.h"
+#include "events/win_streak/WinStreakTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
@@ -43,6 +45,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
     Events::RegisterAdMeterTypes(types);
+    Challenges::UI::RegisterChallengesScreenTypes(types);
+    Events::WinStreakPath::RegisterWinStreakTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

@@ -3,8 +3,13 @@
 #include "engine/assets/TypeRegistry.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/ShopSettingsData.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/LuckySpinSettings.h"
+#include "shop/lucky_spin/LuckySpinVisual.h"
+#include "shop/lucky_spin/screens/LuckySpinButton.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinItem.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
@@ -12,6 +17,7 @@
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/FreeChestPackUI.h"
+#include "shop/screens/cards/LuckySpinShopPackUI.h"
 #include "shop/screens/cards/OfferPackUI.h"
 #include "shop/screens/cards/ShopBundleUIElement.h"
 #include "shop/screens/cards/ShopChestPackUI.h"
@@ -23,6 +29,9 @@
 #include "shop/screens/sections/ShopHorizontalSliderHandler.h"
 #include "shop/screens/sections/ShopPackContainer.h"
 #include "shop/screens/sections/TicketPackContainer.h"
+#include "shop/screens/special_offers/SpecialOfferButton.h"
+#include "shop/screens/special_offers/SpecialOfferPopup.h"
+#include "shop/screens/special_offers/SpecialOfferScreen.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/RarityView.h"
 #include "shop/screens/widgets/RewardView.h"
@@ -44,10 +53,15 @@ void RegisterShopTypes(TypeRegistry& types) {
                         UI::ShopBundleUIElement, UI::RewardView>();
     types.AddComponents<LuckySpinSystem::LuckySpinRewardScreen, LuckySpinSystem::LuckySpinRewardShardFlow>();
     types.AddSingle<LuckySpinSystem::LuckySpinSettings>("data/shop/lucky_spin.json");
+    types.AddFolder<LuckySpinSystem::LuckySpinVisual>("lucky_spin/");
     types.AddComponents<LuckySpinSystem::UI::LuckySpinScreen, LuckySpinSystem::UI::LuckySpinItem>();
     types.AddComponents<UI::OfferPackContainer, UI::OfferPackUI>();
     types.AddComponents<CustomizationSystem::UI::CostumeOfferInfoScreen,
                         CustomizationSystem::UI::CostumeFragmentOfferInfoScreen>();
+    types.AddComponents<LuckySpinSystem::UI::LuckySpinInfoScreen, LuckySpinSystem::UI::LuckySpinInfoItem,
+                        LuckySpinSystem::UI::LuckySpinButton, UI::LuckySpinShopPackUI>();
+    types.AddFolder<SpecialOfferVisual>("special_offers/");
+    types.AddComponents<UI::SpecialOfferScreen, UI::SpecialOfferPopup, UI::SpecialOfferButton>();
 }
 
 } // namespace Shop

@@ -36,9 +36,9 @@ protected:
 TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
     OpenStore(R"([{"virtualProductName": "untyped", "properties": {"label": "No"}}, {
         "virtualProductName": "deal",
-        "items": {"gold": 100, "gem": 5, "what": 1, "lucky_tee": 3, "chest_wood": 1, "ninja": 1, "dust": 1, "pow": 1},
+        "items": {"gold": 100, "gem": 5, "lucky_tee": 3, "chest_wood": 1, "ninja": 1, "dust": 1, "pow": 1},
         "price": {"currencyCode": "USD", "micros": 990000, "localizedText": "$0.99"},
-        "properties": {"type": "special_offer", "price": "cheap", "discountRatio": " 2.5e-1 ", "iap": "FALSE",
+        "properties": {"type": "special_offer", "visual": "special_offer_knight", "price": "cheap", "discountRatio": " 2.5e-1 ", "iap": "FALSE",
             "free": "True", "bonus": "1", "secondInterval": "3,600", "dailyShowLimit": "2", "matchCountInterval": "2.5",
             "badge_type": "red_rounded", "badge_text": "Hot"}}])");
     ASSERT_EQ(Service()->GetProducts().size(), 1u);

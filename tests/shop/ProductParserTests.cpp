@@ -7,6 +7,7 @@
 #include "rewards/customization/CosmeticData.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/catalogue/ShopSettingsData.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
 #include "standins/store/LocalStore.h"
 
 namespace Shop {
@@ -111,7 +112,7 @@ TEST_F(ProductParserTest, LeavesOutABadRewardWithOneLineAndKeepsTheRest) {
 }
 
 // The store that the game ships with offers gem packs and bundles, each with its own picture and a card that the
-// backend publishes, and a packaged card for when that cannot be had.
+// backend publishes, and a packaged card for when that cannot be had; and special offers, each with its look.
 TEST_F(ProductParserTest, TheShippedStoreShowsEveryProductOnACardOfItsOwn) {
     const Content::ContentCatalog cards =
         Content::ContentCatalog::Parse(AssetFiles::Read("downloads/shop_bundles_catalog.json"),
@@ -123,6 +124,11 @@ TEST_F(ProductParserTest, TheShippedStoreShowsEveryProductOnACardOfItsOwn) {
         SCOPED_TRACE(source.virtualProductName);
         const std::optional<Product> product = Parse(source);
         ASSERT_TRUE(product);
+        // A special offer is no card: its look is an asset of the game's own content.
+        if (product->productType == ProductType::SpecialOffer) {
+            EXPECT_TRUE(Assets::Find<SpecialOfferVisual>(product->productVisual));
+            continue;
+        }
         icons[product->productType].insert(product->iconKey);
         const Content::CatalogEntry* card = cards.Find(product->productVisual);
         ASSERT_TRUE(card);

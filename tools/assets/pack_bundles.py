@@ -42,12 +42,15 @@ def pack(name, files, assets, downloads, listing):
 
 
 # The folders whose assets the game asks for by key, with the extension of their files and the folder of their asset
-# names (sprites are named without "sprites/"; a badge's look by its name alone).
+# names (sprites are named without "sprites/"; the look of a badge, a lucky spin pack or a special offer by its name
+# alone).
 ADDRESSABLE_FOLDERS = {
     "characters": (".xml", "characters"),
     "sprites/costumes": (".svg", "costumes"),
     "sprites/shop": (".svg", "shop"),
     "badges": (".json", ""),
+    "lucky_spin": (".json", ""),
+    "special_offers": (".json", ""),
 }
 
 

@@ -53,6 +53,9 @@ install_npm_packages() {
 configure() {
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >/dev/null ||
         fail "Could not configure the build."
+    # A new folder of sources or tests is known only once CMake has run again, which ninja does by itself when it
+    # builds; asking it for its own build file does just that, so that queries about targets see the new ones.
+    ninja -C "build/$1" --quiet build.ninja >/dev/null || fail "Could not configure the build."
 }
 
 # build PRESET [TARGET...]

@@ -104,8 +104,24 @@ Animator::Progress& Animator::GetProgress() const {
             progress.parameters.push_back(parameter.initial);
         for (std::size_t layer = 0; layer < _controller->layers.size(); ++layer)
             progress.layers.emplace_back(*_controller, layer, progress.parameters);
+        LearnClips();
     }
     return progress;
+}
+
+// Every clip that a state may start, now, so that a state entered later (a menu's idle turning into a cheer, say)
+// finds its channels ready and allocates nothing on the frame that it starts.
+void Animator::LearnClips() const {
+    for (const AnimatorController::StateLayer& layer : _controller->layers) {
+        for (const auto& [name, state] : layer.states) {
+            if (state.clip)
+                _rig.Learn(*state.clip);
+            for (const AnimatorController::BlendPoint& point : state.blend) {
+                if (point.clip)
+                    _rig.Learn(*point.clip);
+            }
+        }
+    }
 }
 
 StateMachine* Animator::FindLayer(int layer) const {

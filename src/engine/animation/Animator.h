@@ -74,6 +74,7 @@ private:
     };
 
     Progress& GetProgress() const;
+    void LearnClips() const;
     StateMachine* FindLayer(int layer) const;
     float* FindParameter(std::string_view name) const;
     void AddListener(std::string eventName, Callback<const AnimationEvent&> callback);
@@ -87,7 +88,7 @@ private:
     const AnimationClip* _clip = nullptr;
 
     mutable std::optional<Progress> _progress;
-    Rig _rig;
+    mutable Rig _rig;
     Rig::Pose _pose;
     Playback::Events _dueEvents;
     bool _needsPose = false;

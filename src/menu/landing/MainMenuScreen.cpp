@@ -2,10 +2,13 @@
 
 #include "app/analytics/AnalyticService.h"
 #include "app/configs/ApplicationConfigs.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/shell/restart/NoInternetScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "app/ui_framework/tutorial/MaskTutorialController.h"
+#include "backend/library/session/Session.h"
 #include "backend/session/ISessionProvider.h"
 #include "combat/gear/EquipGearTutorial.h"
 #include "combat/gear/screens/GearMenuScreen.h"
@@ -16,11 +19,20 @@
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
+#include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
 #include "rewards/reveal/screens/RewardSequenceManager.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
+#include "shop/screens/special_offers/SpecialOfferButton.h"
 
 namespace Main {
+namespace {
+
+constexpr double OfferVisualTimeout = 30;
+
+} // namespace
 
 void MainMenuScreen::Awake() {
     UIScreen::Awake();
@@ -38,6 +50,7 @@ void MainMenuScreen::OnCreated() {
 
 void MainMenuScreen::OnOpened() {
     StartRoutine(ShowPreviewWhenThere());
+    StartRoutine(CheckOfferButtons());
     Refresh();
 }
 
@@ -57,6 +70,44 @@ Routine MainMenuScreen::ShowPreviewWhenThere() {
     _backgroundController->SetStatus(true, rawImage);
     if (_backgroundRotate)
         _backgroundRotate->Enable(*_backgroundController);
+}
+
+Routine MainMenuScreen::CheckOfferButtons() {
+    co_await Wait::Until([this] { return _shopService->IsReady(); });
+    if (!_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop) || Halyx::Session::GetTime() == 0)
+        co_return;
+    for (Shop::Product& product : _shopService->GetProductsByType(Shop::ProductType::SpecialOffer))
+        AddSpecialOfferButton(std::move(product)).Forget();
+}
+
+Task<> MainMenuScreen::AddSpecialOfferButton(Shop::Product product) {
+    if (!product.showButton || HasOfferButton(product))
+        co_return;
+    const auto costume = std::ranges::find_if(product.rewards, [](const Shop::Reward& reward) {
+        using Kind = Shop::ShopService::RewardType;
+        return reward.rewardType == Kind::Costume || reward.rewardType == Kind::CostumeFragment;
+    });
+    if (costume != product.rewards.end() && _customizationService->HasCostume(costume->id))
+        co_return;
+    const Shop::SpecialOfferVisual* visual = co_await _shopService->GetSpecialOfferData(
+        product.productVisual, &GetNode(), GetDestroyToken(), OfferVisualTimeout);
+    // Another opening may have added it while this one waited.
+    if (!visual || !visual->specialOfferButton || HasOfferButton(product))
+        co_return;
+    const Ref<Node> node = visual->specialOfferButton->Instantiate(rightGroupContent);
+    const Ref<Shop::UI::SpecialOfferButton> button = node->GetComponent<Shop::UI::SpecialOfferButton>();
+    if (!button) {
+        Log::Warning("The special offer '{}' has no button: its look has none", product.productID);
+        node->Destroy();
+        co_return;
+    }
+    InjectionContainer::GetInjector().Inject(button);
+    button->Init(product);
+    _offerButtonProducts.push_back(product.productID);
+}
+
+bool MainMenuScreen::HasOfferButton(const Shop::Product& product) const {
+    return std::ranges::find(_offerButtonProducts, product.productID) != _offerButtonProducts.end();
 }
 
 void MainMenuScreen::Play() {
@@ -153,6 +204,10 @@ void MainMenuScreen::StartChestQueueTutorial() {
     const Ref<RewardPath::TimedChestController>& firstSlot = timedChestControllers.front();
     chestQueueTutorialObject->GetNode().SetActive(true);
     chestQueueTutorialObject->FitTo(firstSlot->GetButtonRect(), true);
+}
+
+Node& MainMenuScreen::GetTrophyRoadButton() const {
+    return rewardPathButton->GetNode();
 }
 
 void MainMenuScreen::TryStartEquipGearTutorial() {

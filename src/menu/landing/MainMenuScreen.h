@@ -7,12 +7,15 @@
 #include "menu/landing/ChestSlotActions.h"
 #include "menu/landing/RewardPathButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
+#include "shop/catalogue/Product.h"
 
 // clang-format off
 namespace App { class ApplicationConfigs; class ToastFeedback; }
 namespace ChestQueue { class ChestQueueSave; class ChestQueueUtility; struct ChestQueueDatabase; }
 namespace Combat { class EquipGearTutorial; }
-namespace App { class AnalyticService; }
+namespace App { class AnalyticService; struct FeatureDatabase; class IRoadUnlocks; }
+namespace CustomizationSystem { class CustomizationService; }
+namespace Shop { class ShopService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { class RewardSequenceManager; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
@@ -38,6 +41,10 @@ public:
     /// Points at the gear tab, once per install, when the first chest has given an item that can be equipped.
     void TryStartEquipGearTutorial();
 
+    /// For the entrances of buttons that fly in from the trophy road button over a dimmed landing.
+    Node& GetTrophyRoadButton() const;
+    Node& GetFocusBackground() const { return *focusBackground; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -48,6 +55,11 @@ private:
 
     void Play();
     Routine ShowPreviewWhenThere();
+    /// One button for each special offer that asks for one, while its costume is not the player's; a product keeps
+    /// its button for as long as this screen lives, and the button removes itself once the costume is granted.
+    Routine CheckOfferButtons();
+    Task<> AddSpecialOfferButton(Shop::Product product);
+    bool HasOfferButton(const Shop::Product& product) const;
     void OnUntimedChestPressed(int slot, const Rewards::ChestRewardData& entry);
     void OnTimedChestPressed(int slot, Rewards::ChestRewardData entry);
     bool TryClaimTimedChest(int slot, const Rewards::ChestRewardData& entry);
@@ -66,6 +78,10 @@ private:
     Inject<const ChestQueue::ChestQueueDatabase> _chestQueueDatabase{this};
     Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
     Inject<Combat::EquipGearTutorial> _equipGearTutorial{this};
+    Inject<Shop::ShopService> _shopService{this};
+    Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<const App::FeatureDatabase> _featureDatabase{this};
 
     Ref<Button> playButton;
     Ref<RewardPathButtonController> rewardPathButton;
@@ -76,6 +92,8 @@ private:
     Ref<RawImage> rawImage;
     Ref<MaskTutorialController> chestQueueTutorialObject;
     Ref<MaskTutorialController> equipGearTutorialObject;
+    /// Dims the landing behind a button that makes its entrance.
+    Ref<Node> focusBackground;
 
     Owned<ChestSlotActions> _chestSlots;
     /// Bound by the menu once its preview scene is there, which may be after this screen, so it is looked up.
@@ -86,9 +104,11 @@ private:
     bool _isGearTutorialShowing = false;
     /// What the first chest gave, for the equip-gear tutorial to point at.
     const Combat::GearData* _grantedGear = nullptr;
+    /// The ids of the special offers that have been given a button.
+    std::vector<std::string> _offerButtonProducts;
 
     DESCRIBE(MainMenuScreen, (UIScreen), playButton, rewardPathButton, timedChestControllers, rightGroupContent,
-             rawImage, chestQueueTutorialObject, equipGearTutorialObject)
+             rawImage, chestQueueTutorialObject, equipGearTutorialObject, focusBackground)
 };
 
 } // namespace Main

@@ -97,6 +97,8 @@ void RewardPathButtonController::SetupReward(RewardDataPtr reward) {
         AddCard(tourCard, tour->Tour->Logo);
     else if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(data))
         AddCard(featureCard, feature->Feature->Icon);
+    else if (const auto* challenge = dynamic_cast<const Rewards::IChallengeRewardData*>(data))
+        AddCard(featureCard, challenge->GetRoadIcon());
     else if (const auto* gear = dynamic_cast<const Rewards::GearRewardData*>(data);
              gear && typeid(*data) == typeid(Rewards::GearRewardData))
         AddCard(gearCard, gear->Gear->Icon, "x" + gear->Amount.ToDisplayString());

@@ -8,6 +8,9 @@
 #include "menu/debug/DebugCurrencyOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
+#include "menu/debug/DebugSpecialOfferOptions.h"
+#include "menu/landing/LandingFocus.h"
+#include "menu/navigation/ChallengesHubOpener.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -29,6 +32,8 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Kto::UI::PreLoadingService>();
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
+    InstantiateAndBind<LandingFocus, App::ILandingFocus>();
+    InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);
@@ -37,6 +42,7 @@ void MainContext::OnInjectStart() {
 
     // Pages of the debug console for testing from the menu, gone with it.
     InstantiateAndBind<DebugChestOptions>();
+    InstantiateAndBind<DebugSpecialOfferOptions>();
     InstantiateAndBind<DebugCurrencyOptions>();
     InstantiateAndBind<DebugGameResultOptions>();
     InstantiateAndBind<DebugPremiumOptions>();

@@ -6,6 +6,8 @@
 #include "app/shell/state/GameInfo.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/screens/ChallengesHubScreen.h"
 #include "content/liveops/LiveOpsService.h"
 #include "engine/scene/Scenes.h"
 #include "menu/campaign/Campaign.h"
@@ -16,6 +18,7 @@
 #include "menu/tours/screens/TourSelectorScreen.h"
 #include "menu/transitions/TransitionView.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/road/screens/RewardPathScreen.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "shop/currency/PendingPlayRequest.h"
@@ -62,7 +65,8 @@ bool MainController::SendNewPlayerToTraining() {
 }
 
 void MainController::InstallHandlers() {
-    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
+    _matchmaking->OnComplete.Subscribe(this, &MainController::OnMatchmakingComplete);
+    _challengesService->MatchRequested.Subscribe(this, &MainController::ShowChallengeMatchmaking);
     _isClickBlocked = false;
     _matchmaking->OnBack.Subscribe(this, &MainController::Back);
     const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
@@ -111,11 +115,26 @@ Routine MainController::WaitForCalendarThenPlay() {
 }
 
 void MainController::OpenLandingScreen() {
+    // A step of the round's end (the road granting challenges, say) may have switched a tab on already; the player
+    // stays there.
+    if (_navbar->IsFeatureTabOn())
+        return;
     // Without a result, a scene start lands where the campaign does.
     if (_gameInfo->GameModeTrigger.value_or(GameModeTrigger::Campaign) == GameModeTrigger::Campaign) {
         _uiFrame->Open<MainMenuScreen>();
         _navbar->ToggleMain(true);
+        return;
     }
+    HandleEndForChallenges();
+}
+
+void MainController::HandleEndForChallenges() {
+    if (_uiFrame->IsOpened<Progression::RewardPathScreen>())
+        _uiFrame->Close<Progression::RewardPathScreen>();
+    _navbar->ToggleChallenges(true);
+    // A tab that was on already opens nothing by being switched on again.
+    if (!_uiFrame->IsOpened<Challenges::UI::ChallengesHubScreen>())
+        _uiFrame->Open<Challenges::UI::ChallengesHubScreen>();
 }
 
 void MainController::Play() {
@@ -163,6 +182,25 @@ void MainController::ShowMatchmaking() {
         {});
 }
 
+void MainController::ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge) {
+    const std::string title = challenge.ChallengeTitle;
+    _transitionView->PlayTransition(
+        [this, title] {
+            _uiFrame->Close<NavbarScreen>();
+            _uiFrame->Close<TopbarScreen>();
+            _matchmaking->OverrideTitleText(title);
+            _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
+        },
+        {});
+}
+
+void MainController::OnMatchmakingComplete() {
+    // A challenge loads its own mode, and counts its attempt as it does.
+    if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
+        return _challengesService->LoadMatch();
+    PlayGame(nullptr);
+}
+
 void MainController::PlayGame(const Game::ModeData* modeData) {
     if (!modeData)
         _playerSave->ChangeMode(_modeDatabase->Default->Id);
@@ -183,11 +221,17 @@ void MainController::Back() {
 
 void MainController::ReturnFromMatchmaking() {
     _uiFrame->Close<MatchmakingScreen>();
+    const bool wasChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
+    // The abandoned match leaves nothing behind for the next.
+    _gameInfo->Clear();
+    // Nor does the challenge: no stored id waits for a result that will never come.
+    if (wasChallenge)
+        _challengesService->CancelMatch();
     // The tab that was on brings its screen back with the bar.
     _uiFrame->Open<NavbarScreen>();
     _uiFrame->Open<TopbarScreen>();
-    // The abandoned match leaves nothing behind for the next.
-    _gameInfo->Clear();
+    if (wasChallenge)
+        HandleEndForChallenges();
     _isClickBlocked = false;
 }
 

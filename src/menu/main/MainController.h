@@ -8,6 +8,7 @@
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
 namespace App { class AnalyticService; }
+namespace Challenges { struct ChallengeData; class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
@@ -53,6 +54,11 @@ private:
     void ShowMatchmaking();
     void Back();
     void ReturnFromMatchmaking();
+    /// The challenges service has readied a match: the menu's bars give way to the search, under the challenge's name.
+    void ShowChallengeMatchmaking(const Challenges::ChallengeData& challenge);
+    void OnMatchmakingComplete();
+    /// Back to the hub from a challenge's matchmaking or after its match, on the challenges tab.
+    void HandleEndForChallenges();
 
     Inject<UIFrame> _uiFrame{this};
     Inject<PlayerSave> _playerSave{this};
@@ -71,6 +77,7 @@ private:
     Inject<Campaign> _campaign{this};
     Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
+    Inject<Challenges::ChallengesService> _challengesService{this};
 
     const UISettingsData* uiSettingsData = nullptr;
 

@@ -5,6 +5,9 @@
 #include "app/prefs/IUserPrefs.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/screens/ChallengesHubScreen.h"
 #include "combat/gear/GearSave.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/gear/screens/GearMenuScreen.h"
@@ -22,9 +25,10 @@ const std::string SeenOfferIdKey = "CurrentOfferId";
 
 template <class Screen>
 void Switch(UIFrame& frame, bool on) {
-    if (on)
-        frame.Open<Screen>();
-    else if (frame.IsOpened<Screen>())
+    if (on) {
+        if (!frame.IsOpened<Screen>())
+            frame.Open<Screen>();
+    } else if (frame.IsOpened<Screen>())
         frame.Close<Screen>();
 }
 
@@ -52,6 +56,8 @@ void NavbarScreen::OnOpened() {
     RefreshGearBadge();
     _playerSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
+    RefreshChallengesBadge();
+    _challengesSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshChallengesBadge);
     _shopService->FreeItemCountChanged.Subscribe(this, &NavbarScreen::OnFreeItemCountChanged);
     _shopService->OnDailyOffersReady.Subscribe(this, &NavbarScreen::OnDailyOffersReady);
     RefreshLocks();
@@ -91,6 +97,15 @@ void NavbarScreen::RefreshStoreBadge() {
     storeToggle->SetNotificationEnabled(_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop) && hasNews);
 }
 
+void NavbarScreen::RefreshChallengesBadge() {
+    const bool unlocked = _rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Challenges);
+    eventToggle->SetNotificationEnabled(unlocked && _challengesUtility->GetNewChallengeCount() > 0);
+}
+
+bool NavbarScreen::IsFeatureTabOn() const {
+    return storeToggle->IsOn() || eventToggle->IsOn();
+}
+
 void NavbarScreen::OnFreeItemCountChanged(int) {
     RefreshStoreBadge();
 }
@@ -108,6 +123,7 @@ void NavbarScreen::OnClosed() {
     ChallengesToggled(false);
     _playerSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshGearBadge);
+    _challengesSave->OnChanged.Unsubscribe(this, &NavbarScreen::RefreshChallengesBadge);
 }
 
 // A bar out of sight shows no badge. This also keeps it out of the way as the menu is torn down, when the shop's
@@ -124,6 +140,8 @@ void NavbarScreen::OnDestroy() {
         _playerSave->OnChanged.Unsubscribe(this);
     if (_gearSave)
         _gearSave->OnChanged.Unsubscribe(this);
+    if (_challengesSave)
+        _challengesSave->OnChanged.Unsubscribe(this);
 }
 
 void NavbarScreen::MainToggled(bool on) {
@@ -143,10 +161,12 @@ void NavbarScreen::StoreToggled(bool on) {
     RefreshStoreBadge();
 }
 
-// The customization and challenges screens are yet to come: their tabs lock and unlock, and switch the others off.
+void NavbarScreen::ChallengesToggled(bool on) {
+    Switch<Challenges::UI::ChallengesHubScreen>(*_uiFrame, on);
+}
+
+// The customization screen is yet to come: its tab locks and unlocks, and switches the others off.
 
 void NavbarScreen::CustomizationToggled(bool) {}
-
-void NavbarScreen::ChallengesToggled(bool) {}
 
 } // namespace Main

@@ -6,6 +6,7 @@
 
 // clang-format off
 namespace App { struct FeatureData; struct FeatureDatabase; class PlayerSave; }
+namespace Challenges { class ChallengesSave; class ChallengesUtility; }
 namespace Combat { class GearSave; class GearUtility; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathUnlockInfo; }
@@ -25,6 +26,8 @@ public:
     void ToggleMain(bool on) { mainToggle->Toggle(on); }
     void ToggleStore(bool on) { storeToggle->Toggle(on); }
     void ToggleChallenges(bool on) { eventToggle->Toggle(on); }
+    /// Whether the store or the challenges tab is on, as a step at the end of a round may switch it.
+    bool IsFeatureTabOn() const;
 
     /// Where the gear tab is, for the tutorial that points at it.
     RectTransform& GetGearTabRect() const { return *gearToggle->GetNode().GetComponent<RectTransform>(); }
@@ -51,6 +54,8 @@ private:
     void RefreshGearBadge();
     /// While something in the store is free, or it has offers that the player has not seen since they came.
     void RefreshStoreBadge();
+    /// While a challenge waits to be opened.
+    void RefreshChallengesBadge();
     void OnFreeItemCountChanged(int count);
     void OnDailyOffersReady(const std::vector<Shop::DailyOffer>& offers);
 
@@ -62,6 +67,8 @@ private:
     Inject<Combat::GearUtility> _gearUtility{this};
     Inject<Shop::ShopService> _shopService{this};
     Inject<IUserPrefs> _userPrefs{this};
+    Inject<Challenges::ChallengesUtility> _challengesUtility{this};
+    Inject<Challenges::ChallengesSave> _challengesSave{this};
 
     Ref<NavbarToggle> mainToggle;
     Ref<NavbarToggle> gearToggle;

@@ -118,6 +118,12 @@ std::optional<Product> ProductParser::Parse(const VornGames::Framework::VornHaly
         return std::nullopt;
 
     Product product = ParseProperties(source);
+    if (product.productType == ProductType::SpecialOffer) {
+        if (const std::string fault = FindSpecialOfferFault(product, source); !fault.empty()) {
+            VornLog::LogWarning(LogTag, "The special offer '{}' is left out: {}", product.productID, fault);
+            return std::nullopt;
+        }
+    }
     for (const auto& [item, count] : source.GetItems()) {
         if (std::optional<Reward> reward = ParseReward(product.productID, item, count))
             product.rewards.push_back(std::move(*reward));
@@ -159,6 +165,21 @@ std::string ProductParser::FindFault(const Product& product) const {
         return fault;
     if (product.rewards.empty())
         return "it grants nothing";
+    return "";
+}
+
+// A special offer is shown whole, as one promise: one that names something that the game cannot grant is not cut
+// down to what is left, and one whose discount would be all of the price or more tells the player nothing true.
+std::string ProductParser::FindSpecialOfferFault(const Product& product,
+                                                 const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) const {
+    if (product.productVisual.empty())
+        return "it has no visual";
+    if (product.discountRatio < 0 || product.discountRatio >= 1)
+        return fmt::format("its discount {} is not a part of its price", product.discountRatio);
+    for (const auto& [item, count] : source.GetItems()) {
+        if (FindRewardType(item) == RewardType::None)
+            return fmt::format("it grants '{}', which is no currency, gear, chest or cosmetic", item);
+    }
     return "";
 }
 

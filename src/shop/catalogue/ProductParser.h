@@ -22,7 +22,8 @@ bool IsContentKey(std::string_view key);
 /// The catalogue comes from outside, so what the shop could not show truthfully or grant as written is left out, each
 /// with one warning: a product of an unknown kind, with a price of nothing or less or in an unknown currency, with art
 /// that is missing or named by something other than a key, or with nothing left to grant; and a reward that nothing
-/// is called, of no amount or of an absurd one.
+/// is called, of no amount or of an absurd one. A special offer is left out whole when it names anything that the
+/// game does not know, has no visual, or a discount of all of its price or more.
 struct ProductParser {
     /// More than the largest pack; a count beyond it is a mistake, or worse.
     static constexpr std::uint32_t MaxCurrencyAmount = 1'000'000;
@@ -40,6 +41,8 @@ struct ProductParser {
 private:
     /// Why the product may not be shown; empty when it may.
     std::string FindFault(const Product& product) const;
+    std::string FindSpecialOfferFault(const Product& product,
+                                      const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) const;
     RewardType FindRewardType(const std::string& item) const;
 };
 

@@ -8,10 +8,12 @@
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 #include "shop/catalogue/DailyOfferParser.h"
+#include "shop/catalogue/SpecialOfferVisual.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinPackCheck.h"
 #include "shop/lucky_spin/LuckySpinScreenPayload.h"
 #include "shop/lucky_spin/LuckySpinSettings.h"
+#include "shop/lucky_spin/LuckySpinVisual.h"
 
 namespace Shop {
 namespace {
@@ -120,6 +122,20 @@ Task<const App::BadgeVisual*> ShopService::LoadBadgeVisual(BadgeData badge, Ref<
         co_return nullptr;
     co_return co_await _addressableProviderBase->LoadAsync<App::BadgeVisual>(
         badge.Visual, std::move(parent), std::move(token), false, BadgeVisualTimeout);
+}
+
+Task<const LuckySpinSystem::LuckySpinVisual*>
+ShopService::GetLuckySpinVisualData(std::string key, Ref<Node> parent, CancellationToken token, double timeoutSec) {
+    if (key.empty())
+        co_return nullptr;
+    co_return co_await _addressableProviderBase->LoadAsync<LuckySpinSystem::LuckySpinVisual>(
+        std::move(key), std::move(parent), std::move(token), false, timeoutSec);
+}
+
+Task<const SpecialOfferVisual*> ShopService::GetSpecialOfferData(std::string key, Ref<Node> parent,
+                                                                 CancellationToken token, double timeout) {
+    co_return co_await _addressableProviderBase->LoadAsync<SpecialOfferVisual>(std::move(key), std::move(parent),
+                                                                               std::move(token), false, timeout);
 }
 
 void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {

@@ -9,11 +9,14 @@
 // clang-format off
 namespace App { class ShopConfigs; struct BadgeVisual; }
 namespace Content { class AddressableProviderBase; }
+namespace LuckySpinSystem { struct LuckySpinVisual; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 namespace VornGames::Savable { class ISavableDataFactory; }
 // clang-format on
 
 namespace Shop {
+
+struct SpecialOfferVisual;
 
 /// Anything that a card sells for soft currency, compared by value.
 using IShopPack = std::variant<CoinPack, CurrencyPack, ChestPack, LuckySpinPack, DailyOffer>;
@@ -69,6 +72,13 @@ public:
     Task<const Sprite*> GetProductSprite(std::string key, Ref<Node> parent, CancellationToken token);
     /// The look of a valid badge, within 30 seconds.
     Task<const App::BadgeVisual*> LoadBadgeVisual(BadgeData badge, Ref<Node> parent, CancellationToken token);
+    /// A lucky spin pack's look by its `visualId`; null when it is missing or took longer than `timeoutSec`.
+    Task<const LuckySpinSystem::LuckySpinVisual*> GetLuckySpinVisualData(std::string key, Ref<Node> parent,
+                                                                         CancellationToken token, double timeoutSec);
+
+    /// The look of a special offer, within `timeout` seconds.
+    Task<const SpecialOfferVisual*> GetSpecialOfferData(std::string key, Ref<Node> parent, CancellationToken token,
+                                                        double timeout);
 
     /// Nothing until an event has been set.
     const std::optional<std::vector<DailyOffer>>& GetDailyOffers() const { return _dailyOffers; }

@@ -2,9 +2,12 @@
 
 #include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
+#include "app/ui_framework/screens/UIFrame.h"
 #include "content/addressables/IAddressableService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/screens/sections/ShopPackContainer.h"
+#include "shop/screens/special_offers/SpecialOfferScreen.h"
 
 namespace Shop::UI {
 namespace {
@@ -50,6 +53,7 @@ Task<> ShopMenuScreen::StartUp() {
     co_await Wait::Seconds(FrameworkTimeout).OrDone(framework);
     if (!framework.IsDone()) {
         Log::Warning("The shop stays empty: the framework was not ready within {} s", FrameworkTimeout);
+        _hasCheckedSpecialOffers = true;
         co_return;
     }
     co_await Wait::Until([this] { return _addressableService->IsCatalogReady(); });
@@ -59,6 +63,7 @@ Task<> ShopMenuScreen::StartUp() {
     std::vector<Task<>> sections;
     for (const Ref<IShopPackContainer>& section : _shopPackContainers)
         sections.push_back(InitSection(section));
+    CheckSpecialOffers().Forget();
     co_await Wait::Seconds(SectionsTimeout).OrDone(WhenAll(std::move(sections)));
 
     co_await Wait::EndOfFrame();
@@ -66,6 +71,20 @@ Task<> ShopMenuScreen::StartUp() {
     _isReady = true;
     // A batch of spins that the end of the last game cut short goes on now, whatever the store holds.
     _shopService->TryOpenInterruptedLuckySpinPacks();
+}
+
+Task<> ShopMenuScreen::CheckSpecialOffers() {
+    const ScopeExit checked{[this] { _hasCheckedSpecialOffers = true; }};
+    if (!_rewardPathUnlockInfo->IsFeatureUnlocked(_featureDatabase->Shop))
+        co_return;
+    co_await Wait::Until([this] { return _shopService->IsReady(); }, GetDestroyToken());
+    // This screen is made while the frame is still taking in its list, of which the offers' screen is a later entry.
+    co_await Wait::NextFrame(GetDestroyToken());
+    std::vector<Product> products = _shopService->GetProductsByType(ProductType::SpecialOffer);
+    // The menu's frame, which is bound only after it has made this screen.
+    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    if (!products.empty() && frame)
+        frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = std::move(products), .FromButton = false});
 }
 
 void ShopMenuScreen::CollectSections() {
@@ -106,6 +125,12 @@ void ShopMenuScreen::OnOpened() {
 void ShopMenuScreen::OnClosed() {
     StopScrolling();
     OnClose.Raise();
+}
+
+Task<> ShopMenuScreen::ScrollToLuckySpinSection(LuckySpinPack pack) {
+    if (const Ref<ShopPackContainer> section = luckySpinPackContainer->GetComponent<ShopPackContainer>())
+        co_await section->ScrollToSection(IShopPack{std::move(pack)});
+    co_await ScrollToSection(luckySpinPackContainer);
 }
 
 Task<> ShopMenuScreen::ScrollToSection(Ref<Node> section) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/configs/ShopPacks.h"
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/scroll/ScrollView.h"
 #include "shop/screens/IShopPackContainer.h"
@@ -23,12 +24,16 @@ public:
     Event<> OnClose;
 
     bool IsReady() const { return _isReady; }
+    /// Whether the start-up has decided about the special offers: it has opened them, found none or given up.
+    bool HasCheckedSpecialOffers() const { return _hasCheckedSpecialOffers; }
 
     Task<> ScrollToCoinSection() { return ScrollToSection(coinPackContainer); }
     Task<> ScrollToGemSection() { return ScrollToSection(gemPackContainer); }
     Task<> ScrollToTicketSection() { return ScrollToSection(ticketPackContainer); }
     Task<> ScrollToChestSection() { return ScrollToSection(chestPackContainer); }
     Task<> ScrollToOfferSection() { return ScrollToSection(offerPackContainer); }
+    /// Slides the lucky spin section to that pack's card (the first when it has none), then scrolls to the section.
+    Task<> ScrollToLuckySpinSection(LuckySpinPack pack);
     /// Puts the middle of that child of the scroll's content in the middle of the view, as far as the content allows.
     Task<> ScrollToSection(Ref<Node> section);
     /// Lays the sections out again, after one has changed its size or shown itself.
@@ -54,6 +59,8 @@ private:
     Task<> StartUp();
     void CollectSections();
     Task<> InitSection(Ref<IShopPackContainer> section);
+    /// Once the shop is open to the player, the store's special offers pop up over the menu.
+    Task<> CheckSpecialOffers();
     void RebuildLayout() const;
     void StopScrolling() const;
 
@@ -78,6 +85,7 @@ private:
     std::vector<Ref<IShopPackContainer>> _shopPackContainers;
     bool _isReady = false;
     bool _isStarted = false;
+    bool _hasCheckedSpecialOffers = false;
 
     DESCRIBE(ShopMenuScreen, (UIScreen), shopBundleContainer, luckySpinPackContainer, offerPackContainer,
              gemPackContainer, coinPackContainer, ticketPackContainer, chestPackContainer, scrollRect, loadingScreen,

@@ -76,12 +76,17 @@ TEST_F(LuckySpinWheelTest, ItStopsExactlyOnASlotAndSkipRedrawsThemFirst) {
     Tap("spinButton");
     RunFor(0.4);
     const Ref<Node> skip = UiQuery::FindById("skipButton").at(0);
+    const Ref<Label> luck = UiQuery::FindById("luckText").at(0)->GetComponent<Label>();
+    EXPECT_EQ(luck->color.a, 0);
+    EXPECT_LT(UiQuery::FindById("frameOutline").at(0)->GetComponent<Image>()->color.a, 0.52f)
+        << "the frame swells about a prize, not as the first spin starts";
     std::vector<LuckySpinSlot> before;
     for (const Ref<LuckySpinItem>& item : wheel->GetItems())
         before.push_back(item->GetSlot());
     Tap("skipButton");
     EXPECT_EQ(wheel->GetPhase(), Phase::Stopping);
     EXPECT_FALSE(UiQuery::IsShown(*skip));
+    EXPECT_EQ(luck->color.a, 1) << "the console keeps a line where SKIP stood";
     std::vector<LuckySpinSlot> after;
     for (const Ref<LuckySpinItem>& item : wheel->GetItems())
         after.push_back(item->GetSlot());

@@ -9,6 +9,8 @@
 #include "playtest/Target.h"
 #include "playtest/match/Matches.h"
 #include "playtest/steps/Steps.h"
+#include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/special_offers/SpecialOfferScreen.h"
 
 namespace Playtest {
 namespace {
@@ -53,6 +55,16 @@ bool IsPlayReady() {
         return false;
     const Ref<Node> play = landing->GetNode().Find("playButton");
     return play && UiQuery::FindVisibleRect(*play) && !UiQuery::FindCover(*play) && UiQuery::IsEnabled(*play);
+}
+
+/// The shop pops its special offers up over the landing once it has started: the menu is not settled before that.
+bool AreOffersSettled() {
+    // The shop starts while its tab is closed.
+    const Ref<Shop::UI::ShopMenuScreen> shop = Scenes::FindFirst<Shop::UI::ShopMenuScreen>(Inactive::Include);
+    if (shop && !shop->HasCheckedSpecialOffers())
+        return false;
+    const Ref<Shop::UI::SpecialOfferScreen> offers = Scenes::FindFirst<Shop::UI::SpecialOfferScreen>();
+    return !offers || !offers->IsOpened();
 }
 
 bool IsMatchOn() {
@@ -111,7 +123,7 @@ std::string NameWhatIsShown() {
 
 void ReachLanding(Driver& driver, bool followsTutorials) {
     const auto isThere = [followsTutorials] {
-        return IsPlayReady() || (!followsTutorials && IsLandingOpen() && FindPointedAt());
+        return (IsPlayReady() && AreOffersSettled()) || (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
     const double frame = 1.0 / driver.GetFramesPerSecond();
     // Both count game time outside the matches that are played on the way, since taps too take frames. The game

@@ -29,12 +29,16 @@ bool IsInMask(const Node* node, std::span<const std::string> mask) {
 
 } // namespace
 
-void Rig::Use(const AnimationClip& clip, Node& root) {
+void Rig::Learn(const AnimationClip& clip) {
     std::vector<std::size_t>& indices = _slotsByClip[&clip];
+    indices.reserve(clip.channels.size());
     while (indices.size() < clip.channels.size())
         indices.push_back(FindOrAddSlot(clip.channels[indices.size()]));
+}
 
-    for (const std::size_t index : indices) {
+void Rig::Use(const AnimationClip& clip, Node& root) {
+    Learn(clip);
+    for (const std::size_t index : _slotsByClip[&clip]) {
         Slot& slot = _slots[index];
         if (!std::exchange(slot.isUsed, true) && !(slot.holder && slot.node->IsBelow(root)))
             Bind(slot, root);

@@ -12,6 +12,8 @@ public:
     /// A value for each property that any clip has used so far.
     using Pose = std::vector<Vec4>;
 
+    /// Makes room for the clip's channels, so that the frame that first shows it has nothing to add.
+    void Learn(const AnimationClip& clip);
     /// Looks for those of the clip's nodes that have not been found yet, or have since gone.
     void Use(const AnimationClip& clip, Node& root);
     void GetRest(Pose& pose) const;

@@ -66,6 +66,9 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
     } else if (const auto* feature = dynamic_cast<const FeatureRewardData*>(reward)) {
         ShowIcon(feature->Feature->Icon);
         ShowCaption(feature->Feature->Title);
+    } else if (const auto* challenge = dynamic_cast<const IChallengeRewardData*>(reward)) {
+        ShowIcon(challenge->GetRoadIcon());
+        ShowCaption(challenge->GetChallengeTitle());
     } else if (const auto* gear = dynamic_cast<const GearRewardData*>(reward);
                gear && typeid(*reward) == typeid(GearRewardData)) {
         ShowIcon(gear->Gear->Icon);

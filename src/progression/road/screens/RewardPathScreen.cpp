@@ -6,7 +6,9 @@
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/economy/flow/UIFlowPool.h"
 #include "app/features/CurrencyUnlockedScreen.h"
+#include "app/features/FeatureData.h"
 #include "app/features/FeatureUnlockedScreen.h"
+#include "app/features/IChallengesTab.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "engine/ui/UiTweens.h"
 #include "progression/road/RewardPathSave.h"
@@ -22,6 +24,12 @@
 
 namespace Progression {
 namespace {
+
+/// The menu answers it; elsewhere nothing is bound and nothing opens.
+void OpenChallengesHub() {
+    if (const Ref<App::IChallengesTab> hub = InjectionContainer::GetInjector().Get<App::IChallengesTab>())
+        hub->Open();
+}
 
 constexpr const char* ChestPlacement = "reward_path_chest";
 /// How far below the first entry the road begins, in heights of a currency cell.
@@ -174,8 +182,21 @@ Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
     const IRewardData* reward = claim.reward;
     if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Main::TourUnlockedScreen>(tour->Tour)};
-    if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(reward))
-        co_return Shown{_uiFrame->Open<FeatureUnlockedScreen>(feature->Feature)};
+    if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(reward)) {
+        const Ref<FeatureUnlockedScreen> screen = _uiFrame->Open<FeatureUnlockedScreen>(feature->Feature);
+        // The challenges, once announced, are shown at once.
+        if (feature->Feature == _featureDatabase->Challenges)
+            screen->OnCloseEvent.Subscribe(this, [this](UIScreen& closed) {
+                closed.OnCloseEvent.Unsubscribe(this);
+                OpenChallengesHub();
+            });
+        co_return Shown{screen};
+    }
+    // A new challenge is shown where it is played: the road closes, which ends the claims.
+    if (dynamic_cast<const Rewards::IChallengeRewardData*>(reward)) {
+        OpenChallengesHub();
+        co_return Shown{.goOn = false};
+    }
     if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Main::ModeUnlockedScreen>(mode->Mode)};
     if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))

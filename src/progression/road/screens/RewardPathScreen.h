@@ -12,7 +12,7 @@
 #include "progression/road/screens/RewardPathEntryController.h"
 
 // clang-format off
-namespace App { class AnalyticService; struct CurrencyDatabase; class UIFlowHandler; class UIFlowPool; }
+namespace App { class AnalyticService; struct CurrencyDatabase; struct FeatureDatabase; class UIFlowHandler; class UIFlowPool; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
 // clang-format on
@@ -73,6 +73,7 @@ private:
     Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
     Inject<RewardPathUtil> _rewardPathUtil{this};
     Inject<RewardPathClaims> _claims{this};
+    Inject<const App::FeatureDatabase> _featureDatabase{this};
 
     Ref<Node> trophyMarker;
     Ref<Label> trophyCountText;

@@ -69,6 +69,9 @@ void LuckySpinRewardScreen::SetVisuals() {
         ShowCosmetic(*fragment->Costume, costumeGroup);
         ShowCostume(*fragment->Costume, false);
         progressGroup->SetActive(true);
+        // Without it, pieces of a costume look like the whole costume won.
+        fragmentAmount->SetText(fragment->Amount == 1 ? std::string{"+1 Fragment"}
+                                                      : fmt::format("+{} Fragments", fragment->Amount));
         ClearButtons();
         skipButton->GetNode().SetActive(true);
         skipButton->OnClick.Subscribe(this, [this] {

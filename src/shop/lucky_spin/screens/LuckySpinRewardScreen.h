@@ -118,6 +118,7 @@ private:
     Ref<Label> costumeName;
     Ref<Label> currencyAmount;
     Ref<Label> progressText;
+    Ref<Label> fragmentAmount;
     Ref<Box> progressFill;
     Ref<Box> progressPreFill;
     Ref<Button> claimButton;
@@ -159,10 +160,10 @@ private:
     DESCRIBE(LuckySpinRewardScreen, (UIScreen), currencyVisuals, costumeVisuals, lockAnimator, lockOpenClip, lockShine,
              rarityView, customizationGroup, costumeGroup, trailGroup, smashFXGroup, currencyGroup, progressGroup,
              backgroundImage, glowImage, currencyImage, backgroundGradient, costumeName, currencyAmount, progressText,
-             progressFill, progressPreFill, claimButton, equipButton, skipButton, shardFlow, flowGroup, flowTarget,
-             flowDuration, flowInterval, flowEase, flowFinalScale, destroyDuration, currencyBars, currencyBarTemplate,
-             barsShownWhenWon, costumeRawImage, trailRawImage, smashFXRawImage, costumeIcon, trailImage, smashFXImage,
-             revealSound, shardSound)
+             fragmentAmount, progressFill, progressPreFill, claimButton, equipButton, skipButton, shardFlow, flowGroup,
+             flowTarget, flowDuration, flowInterval, flowEase, flowFinalScale, destroyDuration, currencyBars,
+             currencyBarTemplate, barsShownWhenWon, costumeRawImage, trailRawImage, smashFXRawImage, costumeIcon,
+             trailImage, smashFXImage, revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem

@@ -59,6 +59,8 @@ Task<> LuckySpinScreen::OnOpenedAsync() {
     SetSpinCountText();
     frameGlow->SetAlpha(0);
     _outlineProgress = OutlineRest;
+    // The frame swells only about a prize; a wheel that has stopped for none yet has it at rest.
+    _outlineTime = OutlineSeconds;
     backgroundParticle->GetNode().SetLocalScale(Vec3{ParticleRest});
     burst->SetActive(false);
     co_await LoadCostumeIcons(_cts.GetToken());
@@ -160,6 +162,7 @@ void LuckySpinScreen::SetButtons(bool canSpin, bool canSkip) {
     spinButton->GetNode().SetActive(canSpin);
     skipButton->GetNode().SetActive(canSkip);
     closeButton->GetNode().SetActive(canSpin);
+    luckText->color.a = 0;
 }
 
 void LuckySpinScreen::OnSpinButtonClicked() {
@@ -170,14 +173,13 @@ void LuckySpinScreen::OnSpinButtonClicked() {
     SetSpinCountText();
     PlanSpeeds();
     _phase = Phase::Spinning;
-    PrepareIcons();
     SetButtons(false, true);
     if (spinSound)
         spinSound->Play();
 }
 
-// The wheel stands still now, at the size that it turns at: every picture that a slot may come back with is drawn
-// once, so that no frame of the spin has one to make.
+// The new slots have been laid out at the size that they turn at, and wait for a tap: every picture that a slot may
+// come back with is drawn once, so that no frame of the spin has one to make.
 void LuckySpinScreen::PrepareIcons() {
     if (_items.empty())
         return;
@@ -244,6 +246,7 @@ void LuckySpinScreen::Update() {
     if (_framesUntilShaping > 0 && --_framesUntilShaping == 0) {
         for (const Ref<LuckySpinItem>& item : _items)
             item->ShapeAmounts();
+        PrepareIcons();
     }
     const float seconds = Time::GetDeltaTime();
     try {
@@ -317,6 +320,8 @@ void LuckySpinScreen::BeginStop() {
     _phase = Phase::Stopping;
     _outlineProgress = OutlineRest;
     skipButton->GetNode().SetActive(false);
+    // The console keeps a line where SKIP stood while the wheel slows; shaped since the wheel opened, only unseen.
+    luckText->color.a = 1;
 }
 
 // It creeps on until the middle slot is half past the pointer, then goes back onto it: the next one nearly made it.

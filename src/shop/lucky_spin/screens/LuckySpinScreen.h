@@ -100,6 +100,7 @@ private:
     Ref<Label> titleText;
     Ref<Button> spinButton;
     Ref<Button> skipButton;
+    Ref<Label> luckText;
     Ref<Button> closeButton;
     float glowFadeDuration = 0.5f;
     Ease flowFadeEase = Ease::InSine;
@@ -151,10 +152,10 @@ private:
     CancellationSource _cts;
 
     DESCRIBE(LuckySpinScreen, (UIScreen), itemTemplate, wheelRoot, frameGlow, frameOutline, backgroundParticle, burst,
-             spinLeftText, titleText, spinButton, skipButton, closeButton, glowFadeDuration, flowFadeEase, rotateSpeed,
-             accelerationDuration, accelerationEase, decelerationDuration, decelerationEase, fullSpeedDuration,
-             halfSpeedDuration, fixDuration, fixEase, giveRewardDelayDuration, spinSound, tickSound, stopSound,
-             burstSound)
+             spinLeftText, titleText, spinButton, skipButton, luckText, closeButton, glowFadeDuration, flowFadeEase,
+             rotateSpeed, accelerationDuration, accelerationEase, decelerationDuration, decelerationEase,
+             fullSpeedDuration, halfSpeedDuration, fixDuration, fixEase, giveRewardDelayDuration, spinSound, tickSound,
+             stopSound, burstSound)
 };
 
 } // namespace LuckySpinSystem::UI

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app/economy/flow/UIFlowHandler.h"
+#include "app/ui_framework/screens/UIScreen.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/IChallengesHub.h"
+#include "core/currency/CurrencyData.h"
+#include "core/toolbox/pools/GenericPool.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "rewards/reveal/screens/RewardViewController.h"
+
+// clang-format off
+namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; }
+namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Progression { class RewardPathUnlockInfo; }
+namespace Rewards { class RewardSequenceManager; }
+// clang-format on
+
+namespace Challenges::UI {
+
+class ChallengesEntryController;
+
+/// The challenges tab: the day's challenge, the timed ones, the permanent path and what has been completed, one
+/// section under the other. Each opening builds the list anew from the save and picks the entry to scroll to; an
+/// opening right after a challenge match scrolls to the challenge just played and hands its result to the service,
+/// exactly once, whether the hub stays open, closes or is rebuilt meanwhile.
+class ChallengesHubScreen : public InjectedUIScreen, public IInjectionReady, public IChallengesHub {
+public:
+    struct Section {
+        Prefab<ChallengesEntryController> EntryTemplate;
+        Ref<Node> ContentRoot;
+        Ref<Node> SceneObject;
+        std::unique_ptr<Kto::Toolbox::GenericPool<Ref<ChallengesEntryController>>> EntryPool;
+
+        DESCRIBE(Section, (), EntryTemplate, ContentRoot, SceneObject)
+    };
+
+    struct ChallengeRewardView {
+        Prefab<Rewards::RewardViewController> MainRewardView;
+        Prefab<Rewards::RewardViewController> EntryRewardView;
+
+        DESCRIBE(ChallengeRewardView, (), MainRewardView, EntryRewardView)
+    };
+
+    struct DooberParams {
+        const Core::CurrencyData* CurrencyData = nullptr;
+        App::UIFlowHandler::Parameters Params;
+
+        DESCRIBE(DooberParams, (), CurrencyData, Params)
+    };
+
+    Event<> OnScreenOpened;
+    Event<> OnScreenClosed;
+    Event<bool> OnPlayInteractChange;
+
+    float rewardClaimDelay = 1;
+    float AutoScrollTime = 0.5f;
+    float ProgressTweenDuration = 1;
+    Ease ProgressEaseType = Ease::Linear;
+
+    void OnReady() override;
+
+    // What the challenges service asks while it records a result.
+
+    bool IsHubOpen() const override { return IsOpened(); }
+    /// Builds the list again in place, with no scroll and no result to hand over.
+    void Refresh() override;
+    /// The progress animation of the challenge just won; ends at once while the hub is closed.
+    Task<> RefreshCurrentChallenge() override;
+    /// Flies a currency reward to its bar and grants it as the first icon lands; any other reward at once. A hub that
+    /// closes first grants it then, so no reward is lost to a flight cut short.
+    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, std::function<void()> grant,
+                          bool fromCenter) override;
+    Task<> PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) override;
+    /// The reward sequence of a chest that a path gave; it ends with the sequence, or at once while the hub is closed.
+    Task<> ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) override;
+
+    /// The post-match flow, which the debug page may also start.
+    Task<> HandleRewardCollection();
+    Task<> AutoScrollToChallenge(const ChallengeData* challenge);
+    static int GetFlowAmount(int rewardAmount);
+    const ChallengeRewardView& GetRewardViewTemplate(const IRewardData* reward) const;
+    /// Null for a challenge that the list does not show.
+    ChallengesEntryController* FindEntry(const ChallengeData* challenge) const;
+    const ChallengeData* GetChallengeData(const std::string& saveId) const;
+    bool IsAvailable(const ChallengeData& challenge) const;
+
+private:
+    void OnCreated() override;
+    void OnOpened() override;
+    void OnClosed() override;
+    void OnDestroy() override;
+
+    void OnContextChanged();
+    void MakePools();
+    void BuildSections();
+    void BuildDailySection();
+    void BuildTimedSection();
+    void BuildPermanentSection();
+    void BuildCompletedSection();
+    ChallengesEntryController& TakeEntry(Section& section, const ChallengeData& challenge, const std::string& saveId);
+    void UpdateScrollToChallenge(const std::string& saveId, const ChallengeData& challenge);
+    void RebuildLayout() const;
+    void ReturnEntries();
+    /// Hands the waiting result to the service, which records it once however often it is asked; a win clears the
+    /// match's result once recorded.
+    void ProcessResult();
+    Task<> ProcessPendingResult();
+
+    Inject<GameInfo> _gameInfo{this};
+    Inject<ProjectInfo> _projectInfo{this};
+    Inject<ChallengesSave> _challengesSave{this};
+    Inject<App::UIFlowPool> _uiFlowPool{this};
+    Inject<ChallengesService> _challengesService{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
+    Inject<const PermanentChallengesDatabase> _permanentChallengesDatabase{this};
+    Inject<UIFrame> _uiFrame{this};
+    Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
+    Ref<DailyChallengeService> _dailyChallengeService;
+    Ref<TimedChallengeService> _timedChallengeService;
+
+    Section dailySection;
+    Section timedSection;
+    Section permanentSection;
+    Section completedSection;
+    Ref<ScrollView> scrollRect;
+    ChallengeRewardView CurrencyRewardView;
+    ChallengeRewardView GearRewardView;
+    ChallengeRewardView ChestRewardView;
+    ChallengeRewardView CostumeRewardView;
+    ChallengeRewardView CostumeFragmentRewardView;
+    ChallengeRewardView TrailAndSmashView;
+    std::vector<DooberParams> DooberParamsList;
+
+    std::map<const ChallengeData*, Ref<ChallengesEntryController>> _entries;
+    std::map<std::string, const ChallengeData*> _challengesWithSaveID;
+    std::vector<const ChallengeData*> _completedChallenges;
+    std::map<const Core::CurrencyData*, DooberParams> _dooberList;
+    const ChallengeData* _scrollToChallenge = nullptr;
+    std::optional<ChallengeCompletedState> _scrollToChallengeState;
+    /// From the start of a post-match flow until its result has been handed over, by the flow or by a close.
+    bool _isResultPending = false;
+    bool _isReady = false;
+
+    DESCRIBE(ChallengesHubScreen, (InjectedUIScreen), rewardClaimDelay, dailySection, timedSection, permanentSection,
+             completedSection, scrollRect, CurrencyRewardView, GearRewardView, ChestRewardView, CostumeRewardView,
+             CostumeFragmentRewardView, TrailAndSmashView, DooberParamsList, AutoScrollTime, ProgressTweenDuration,
+             ProgressEaseType)
+};
+
+} // namespace Challenges::UI

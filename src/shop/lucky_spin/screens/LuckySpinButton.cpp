@@ -1,0 +1,170 @@
+#include "shop/lucky_spin/screens/LuckySpinButton.h"
+
+#include "app/features/FeatureData.h"
+#include "app/features/ILandingFocus.h"
+#include "app/features/IRoadUnlocks.h"
+#include "app/shell/sequencing/TaskQueue.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "backend/library/session/Session.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/layout/Layout.h"
+#include "shop/catalogue/ShopService.h"
+#include "shop/lucky_spin/LuckySpinPackRules.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
+
+namespace LuckySpinSystem::UI {
+namespace {
+
+constexpr float FlightSeconds = 1.5f;
+/// Over the landing's focus layer, for the flight only: the screens opened over the landing cover it again after.
+constexpr int FlightSortOrder = 60;
+
+} // namespace
+
+void LuckySpinButton::Awake() {
+    GetNode().SetActive(false);
+    // The landing makes it from its template, so it finds its own services.
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+void LuckySpinButton::OnReady() {
+    // A landing shown without the shop's services, as in a test of the menu alone, keeps the button hidden.
+    if (!_eventBus || !_shopService || !_savableDataFactory)
+        return;
+    _isAnimationPlayed = _savableDataFactory->Create(ANIMATION_SAVE_KEY, false);
+    _eventBus->Subscribe<Events::LuckySpinPurchasedEvent>(this, &LuckySpinButton::OnRewardClaimed);
+    _injected = true;
+    // The menu runs its queue as the landing opens; a landing without one has no entrance to make.
+    if (const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>("PostRoundEnd"))
+        queue->Queue(this, [this] { return Refresh(); });
+    SetUp(_cts.GetToken()).Forget();
+}
+
+void LuckySpinButton::OnDestroy() {
+    _tween.Kill();
+    // The bus may go before the landing when the whole scene does.
+    if (std::exchange(_injected, false) && _eventBus)
+        _eventBus->Unsubscribe<Events::LuckySpinPurchasedEvent>(this);
+    _cts.Cancel();
+}
+
+bool LuckySpinButton::IsShopUnlocked() const {
+    return _unlockInfo->IsFeatureUnlocked(_featureDatabase->Shop);
+}
+
+Task<> LuckySpinButton::SetUp(CancellationToken token) {
+    co_await Wait::Until([this] { return _shopService->IsReady(); }, token);
+    if (token.IsCancelled())
+        co_return;
+    const bool unlocked = IsShopUnlocked();
+    bool found = false;
+    if (unlocked) {
+        for (const LuckySpinPack& pack : _shopService->GetLuckySpinPacks()) {
+            if (pack.isFree) {
+                _freePack = pack;
+                found = true;
+                break;
+            }
+        }
+    }
+    StartTimer(token).Forget();
+    BindFreeSpin();
+    GetNode().SetActive(unlocked && found);
+    button->OnClick.Clear();
+    button->OnClick.Subscribe(this, &LuckySpinButton::OnButtonClick);
+    SetNotificationStatus();
+    _isSetUp = true;
+}
+
+Task<> LuckySpinButton::StartTimer(CancellationToken token) {
+    const int duration = _freePack.duration;
+    // No free pack, or one without cycles: nothing to count down.
+    if (duration <= 0) {
+        timerText->GetNode().SetActive(false);
+        co_return;
+    }
+    while (!token.IsCancelled()) {
+        const LuckySpinCycle cycle{Halyx::Session::GetTime(), duration};
+        if (cycle.IsTimeKnown() && cycle.GetNumber() != _currentCycle) {
+            // Server time has come, or a cycle has ended: a new cycle with its own free spin.
+            _currentCycle = cycle.GetNumber();
+            if (_isSetUp) {
+                BindFreeSpin();
+                SetNotificationStatus();
+            }
+        } else if (!cycle.IsTimeKnown()) {
+            _currentCycle = 0;
+        }
+        timerText->SetText(CountdownText(cycle));
+        co_await Wait::RealSeconds(1, token);
+    }
+}
+
+void LuckySpinButton::BindFreeSpin() {
+    _isFreeSpinAvailable = _savableDataFactory->Create(FreeSpinKey(_freePack.id, _currentCycle), true);
+}
+
+void LuckySpinButton::OnButtonClick() {
+    if (_freePack.id.empty() || _uiFrame->IsOpened<LuckySpinInfoScreen>() || _uiFrame->IsOpening<LuckySpinInfoScreen>())
+        return;
+    _uiFrame->OpenAsync<LuckySpinInfoScreen>(LuckySpinPack{_freePack}).Forget();
+    SetNotificationStatus();
+}
+
+void LuckySpinButton::SetNotificationStatus() {
+    // Cycle 0 is no cycle: server time is not known yet, and no free spin is offered.
+    const bool shown = !_freePack.id.empty() && _currentCycle > 0 && _isFreeSpinAvailable && _isFreeSpinAvailable.Get();
+    notificationObject->SetActive(shown);
+}
+
+void LuckySpinButton::OnRewardClaimed(const Events::LuckySpinPurchasedEvent& event) {
+    if (event.LuckySpinPack.id == _freePack.id)
+        SetNotificationStatus();
+}
+
+Task<> LuckySpinButton::Refresh() {
+    const CancellationToken token = _cts.GetToken();
+    co_await Wait::Until([this] { return _isSetUp; }, token);
+    // Only a button that is there makes its entrance; a later visit with a free pack may still see it.
+    if (token.IsCancelled() || !IsShopUnlocked() || _isAnimationPlayed.Get() || !GetNode().IsActiveInHierarchy())
+        co_return;
+    _isAnimationPlayed.Set(true);
+    co_await Wait::Frames(1, token);
+    if (token.IsCancelled())
+        co_return;
+
+    const Ref<App::ILandingFocus> landing = InjectionContainer::GetInjector().Get<App::ILandingFocus>();
+    const std::optional<Vec3> start = landing ? landing->GetTrophyRoadButtonPosition() : std::nullopt;
+    if (!start)
+        co_return;
+    const Vec3 home = GetNode().GetPosition();
+    // The layout would put the button back in its place at every frame of the flight.
+    const Ref<Layout> layout = GetNode().GetParent()->GetComponentInParent<Layout>();
+    if (layout)
+        layout->SetEnabled(false);
+    landing->SetFocusBackground(true);
+    const Ref<Canvas> lift = GetNode().AddComponent<Canvas>();
+    lift->SetSortOrder(FlightSortOrder);
+
+    _tween.Kill();
+    button->interactable = false;
+    GetNode().SetPosition(*start);
+    const Vec3 bend{start->x - 0.5f * (start->x - home.x), home.y + 0.25f * (start->y - home.y), 0};
+    const std::array<Vec3, 3> points{*start, bend, home};
+    _isFlightDone = false;
+    _tween = Tweens::MoveAlong(&GetNode(), Spline::CatmullRom(points), FlightSeconds)
+                 .SetEase(Ease::InOutSine)
+                 .OnKill(this, [this, layout, landing, lift] {
+                     if (lift)
+                         lift->Remove();
+                     if (layout)
+                         layout->SetEnabled(true);
+                     button->interactable = true;
+                     landing->SetFocusBackground(false);
+                     _isFlightDone = true;
+                 });
+    co_await Wait::Until([this] { return _isFlightDone; }, token);
+}
+
+} // namespace LuckySpinSystem::UI

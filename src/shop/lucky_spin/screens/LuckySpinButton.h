@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "app/configs/ShopPacks.h"
+#include "app/events/IEventBus.h"
+#include "app/prefs/ISavableDataFactory.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "shop/lucky_spin/LuckySpinEvents.h"
+
+// clang-format off
+namespace App { struct FeatureDatabase; class IRoadUnlocks; class TaskQueue; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Shop { class ShopService; }
+// clang-format on
+
+namespace LuckySpinSystem::UI {
+
+/// The landing's way to the free lucky spin: once the shop is unlocked and a free pack exists, it counts down that
+/// pack's cycle, wears a badge while its free spin waits, and opens the pack's screen. The first time it shows after
+/// the unlock, it flies in from the trophy road button over a dimmed landing.
+class LuckySpinButton : public Component, public IInjectionReady {
+public:
+    /// Spelled so since the first release: stored on players' devices.
+    static constexpr const char* ANIMATION_SAVE_KEY = "LuckySoin_AnimationPlayed";
+
+    void OnReady() override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Task<> SetUp(CancellationToken token);
+    Task<> StartTimer(CancellationToken token);
+    void BindFreeSpin();
+    void OnButtonClick();
+    void SetNotificationStatus();
+    void OnRewardClaimed(const Events::LuckySpinPurchasedEvent& event);
+    Task<> Refresh();
+    bool IsShopUnlocked() const;
+
+    Inject<Kto::UiFramework::UIFrame> _uiFrame{this};
+    Inject<IEventBus> _eventBus{this};
+    Inject<const VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
+    Inject<const App::FeatureDatabase> _featureDatabase{this};
+    Inject<App::IRoadUnlocks> _unlockInfo{this};
+    Inject<Shop::ShopService> _shopService{this};
+
+    Ref<Button> button;
+    Ref<Label> timerText;
+    Ref<Node> notificationObject;
+
+    CancellationSource _cts;
+    bool _injected = false;
+    Tween _tween;
+    VornGames::Savable::ISavableData<bool> _isAnimationPlayed;
+    VornGames::Savable::ISavableData<bool> _isFreeSpinAvailable;
+    LuckySpinPack _freePack;
+    std::int64_t _currentCycle = 0;
+    bool _isSetUp = false;
+    bool _isFlightDone = true;
+
+    DESCRIBE(LuckySpinButton, (Component), button, timerText, notificationObject)
+};
+
+} // namespace LuckySpinSystem::UI
