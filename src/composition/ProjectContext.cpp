@@ -40,6 +40,7 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "events/ad_meter/RewardedMeterService.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
@@ -201,6 +202,7 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesUtility>();
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     InstantiateAndBind<Challenges::ChallengesService>();
+    InstantiateAndBind<Events::RewardedMeterService>();
     InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 

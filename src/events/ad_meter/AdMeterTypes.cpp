@@ -1,0 +1,16 @@
+#include "events/ad_meter/AdMeterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "events/ad_meter/RewardedMeterEventConfig.h"
+#include "events/ad_meter/screens/RewardedMeterButton.h"
+#include "events/ad_meter/screens/RewardedMeterItem.h"
+#include "events/ad_meter/screens/RewardedMeterScreen.h"
+
+namespace Events {
+
+void RegisterAdMeterTypes(TypeRegistry& types) {
+    types.AddKind<Content::LiveOps::EventConfig, RewardedMeterEventConfig>("RewardedMeterEventConfig");
+    types.AddComponents<UI::RewardedMeterScreen, UI::RewardedMeterItem, UI::RewardedMeterButton>();
+}
+
+} // namespace Events

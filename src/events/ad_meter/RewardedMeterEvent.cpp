@@ -1,0 +1,78 @@
+#include "events/ad_meter/RewardedMeterEvent.h"
+
+#include "combat/gear/GearData.h"
+#include "rewards/chests/ChestData.h"
+
+namespace Events {
+namespace {
+
+/// The backend may send the configuration as an object or as the text of one. Gives the rows of "rewards".
+std::vector<Json> ReadRewards(const Json& config) {
+    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    if (parsed.is_null())
+        return {};
+    if (!parsed.is_object())
+        throw DataError{"the meter's configuration is not an object"};
+    if (parsed.contains("rewards") && !parsed["rewards"].is_array())
+        throw DataError{"the meter's \"rewards\" is not a list"};
+    return parsed.value("rewards", std::vector<Json>{});
+}
+
+std::optional<Shop::RewardType> ParseRewardType(const std::string& name) {
+    using Shop::RewardType;
+    for (const RewardType type :
+         {RewardType::Gold, RewardType::Gem, RewardType::Ticket, RewardType::Gear, RewardType::Chest}) {
+        if (name == EnumName(type))
+            return type;
+    }
+    return std::nullopt;
+}
+
+/// Why the row cannot be given; empty when it can.
+std::string FindFault(const RewardData& row, std::optional<Shop::RewardType> type, const Combat::GearDatabase& gear,
+                      const Rewards::ChestDatabase& chests) {
+    if (!type)
+        return fmt::format("its reward type '{}' is unknown", row.rewardType);
+    if (*type == Shop::RewardType::Gear && !gear.FindGear(row.id))
+        return fmt::format("no gear is called '{}'", row.id);
+    if (*type == Shop::RewardType::Chest && !chests.TryGetChestData(row.id))
+        return fmt::format("no chest is called '{}'", row.id);
+    if (row.amount <= 0)
+        return "its amount is nothing or less";
+    if (row.rewardedCount <= 0)
+        return "it needs no ads";
+    return "";
+}
+
+} // namespace
+
+RewardedMeterEvent RewardedMeterEvent::Parse(const VornGames::Framework::VornHalyx::EventData& event,
+                                             const Combat::GearDatabase& gear, const Rewards::ChestDatabase& chests) {
+    if (event.id.empty())
+        throw DataError{"a meter event has no id"};
+    RewardedMeterEvent parsed{.EventId = event.id, .endDateSec = event.endDateSec};
+    const std::vector<Json> rows = ReadRewards(event.config);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        RewardData row;
+        std::string fault;
+        try {
+            row = FromJson<RewardData>(rows[place]);
+        } catch (const DataError& error) {
+            fault = error.what();
+        }
+        const std::optional<Shop::RewardType> type = ParseRewardType(row.rewardType);
+        if (fault.empty())
+            fault = FindFault(row, type, gear, chests);
+        if (!fault.empty()) {
+            Log::Warning("[RewardedMeter] The milestone {} of {} is left out: {}", place, event.id, fault);
+            continue;
+        }
+        const bool isCurrency = *type != Shop::RewardType::Gear && *type != Shop::RewardType::Chest;
+        parsed.Rewards.push_back({.reward = {.rewardType = *type, .id = isCurrency ? "" : row.id, .amount = row.amount},
+                                  .rewardedCount = row.rewardedCount});
+    }
+    std::ranges::stable_sort(parsed.Rewards, {}, &Milestone::rewardedCount);
+    return parsed;
+}
+
+} // namespace Events

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/liveops/EventConfig.h"
+
+namespace Events {
+
+/// The meter's side of its live events: a running event hands its milestones to `RewardedMeterService`, a later one
+/// replacing an earlier one; an ended one has nothing left to finish.
+class RewardedMeterEventConfig : public Content::LiveOps::EventConfig {
+public:
+    /// Throws `DataError` for an ongoing event whose configuration does not read; the meter keeps what it had. One of
+    /// no milestone that can be given stays off.
+    void Initialize(const Content::LiveOps::EventData& calendarEvent,
+                    Content::LiveOps::ActivationType activation) const override;
+
+    DESCRIBE(RewardedMeterEventConfig, (EventConfig))
+};
+
+} // namespace Events

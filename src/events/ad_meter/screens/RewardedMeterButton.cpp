@@ -1,0 +1,72 @@
+#include "events/ad_meter/screens/RewardedMeterButton.h"
+
+#include "app/events/IEventBus.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "backend/library/session/Session.h"
+#include "events/ad_meter/RewardedMeterProgress.h"
+#include "events/ad_meter/RewardedMeterService.h"
+#include "events/ad_meter/screens/RewardedMeterScreen.h"
+
+namespace Events::UI {
+
+void RewardedMeterButton::Awake() {
+    GetNode().SetActive(false);
+    InjectionContainer::GetInjector().Inject(this);
+}
+
+void RewardedMeterButton::OnReady() {
+    _justUnlocked = _savableDataFactory->Create(JUST_UNLOCKED_SAVE_KEY, true);
+    // Ends with the button.
+    _eventBus->Subscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
+    Appear().Forget();
+}
+
+Task<> RewardedMeterButton::Appear() {
+    co_await Wait::Until([this] { return _service->IsReady(); });
+    button->OnClick.Subscribe(this, &RewardedMeterButton::OnClicked);
+    // Ads watched on the meter may reach a milestone that then waits to be claimed.
+    _service->OnRewardedAmountChanged.Subscribe(this, &RewardedMeterButton::OnRewardedAmountChanged);
+    UpdateBadge();
+    co_await CountDown();
+}
+
+bool RewardedMeterButton::IsUnlocked() const {
+    return _roadUnlocks->IsFeatureUnlocked(_featureDatabase->RewardedMeter);
+}
+
+// The badge is asked again at every tick too, since a new event starts with fresh claims.
+// Asked of server time at every tick, not counted down from the first, so that a pause or a sleep of the device
+// leaves it right. An ended event hides the button until the calendar hands over the next one, which the road may
+// also open while the landing stands.
+Task<> RewardedMeterButton::CountDown() {
+    for (;;) {
+        std::int64_t end = 0;
+        const std::int64_t now = Halyx::Session::GetTime();
+        const bool known = now != 0 && _service->TryGetEndTime(end);
+        const bool shown = IsUnlocked() && (!known || end > now);
+        GetNode().SetActive(shown);
+        UpdateBadge();
+        timerText->SetText(known ? GetRemainingTimeString(end - now) : "NO INTERNET!");
+        co_await Wait::Seconds(1);
+    }
+}
+
+void RewardedMeterButton::OnClicked() {
+    if (_uiFrame->IsOpened<RewardedMeterScreen>())
+        return;
+    _uiFrame->Open<RewardedMeterScreen>();
+    _justUnlocked->Set(false);
+    UpdateBadge();
+}
+
+void RewardedMeterButton::OnRewardClaimed(const RewardedMeterRewardClaimedEvent&) {
+    UpdateBadge();
+}
+
+void RewardedMeterButton::UpdateBadge() {
+    badge->SetActive(_justUnlocked->Get() || _service->HasAnyRewardToClaim());
+}
+
+} // namespace Events::UI

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Prelude.h"
+#include "app/prefs/ISavableDataFactory.h"
+#include "engine/ui/Ui.h"
+
+// clang-format off
+namespace App { class IRoadUnlocks; struct FeatureDatabase; }
+namespace Events { class RewardedMeterService; struct RewardedMeterRewardClaimedEvent; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace VornGames::EventSystem { class IEventBus; }
+// clang-format on
+
+namespace Events::UI {
+
+/// The landing's way to the meter while its event runs, with the time left and a badge while something waits there:
+/// hidden until the meter has an event and the trophy road has opened it, gone when the event ends.
+class RewardedMeterButton : public Component, public IInjectionReady {
+public:
+    static constexpr const char* JUST_UNLOCKED_SAVE_KEY = "RewardedMeterScreen_JustUnlocked";
+
+    void Awake() override;
+    void OnReady() override;
+
+private:
+    Task<> Appear();
+    Task<> CountDown();
+    bool IsUnlocked() const;
+    void OnClicked();
+    void OnRewardClaimed(const RewardedMeterRewardClaimedEvent&);
+    void OnRewardedAmountChanged(int) { UpdateBadge(); }
+    void UpdateBadge();
+
+    Inject<RewardedMeterService> _service{this};
+    Inject<UIFrame> _uiFrame{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<const App::FeatureDatabase> _featureDatabase{this};
+    Inject<ISavableDataFactory> _savableDataFactory{this};
+    Inject<VornGames::EventSystem::IEventBus> _eventBus{this};
+
+    Ref<Button> button;
+    Ref<Label> timerText;
+    Ref<Node> badge;
+
+    std::optional<ISavableData<bool>> _justUnlocked;
+
+    DESCRIBE(RewardedMeterButton, (Component), button, timerText, badge)
+};
+
+} // namespace Events::UI
