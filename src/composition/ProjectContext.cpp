@@ -40,6 +40,8 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "events/win_streak/DebugWinStreakPathOptions.h"
+#include "events/win_streak/WinStreakPathData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "menu/campaign/Campaign.h"
@@ -213,6 +215,7 @@ void ProjectContext::BindDataAssets() {
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
     BindAssets<Challenges::PermanentChallengesDatabase, Challenges::ChallengesSettingsData>();
+    BindAssets<Events::WinStreakPath::WinStreakPathDatabase>();
 }
 
 void ProjectContext::BindComponents() {
@@ -242,6 +245,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Challenges::DebugChallengesOptions>();
+    Instantiate<Events::WinStreakPath::DebugWinStreakPathOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();

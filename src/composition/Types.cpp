@@ -10,6 +10,7 @@
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "events/win_streak/WinStreakTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
@@ -43,6 +44,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
     Challenges::UI::RegisterChallengesScreenTypes(types);
+    Events::WinStreakPath::RegisterWinStreakTypes(types);
     Standins::RegisterStandinTypes(types);
 }
 

@@ -2,8 +2,23 @@
 
 #include "challenges/ChallengesUtility.h"
 #include "content/liveops/EventConfig.h"
+#include "content/liveops/LiveOpsConfig.h"
+#include "framework/configs/ConfigInstaller.h"
 
 namespace Challenges::Testing {
+namespace {
+
+/// As the live-ops service finds it: the first authored config that serves the template. A config that the list
+/// leaves out is never handed an event, however well it would take one.
+void HandOver(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation) {
+    const auto& configs =
+        VornGames::Framework::Configs::ConfigInstaller::GetDefaults<Content::LiveOps::LiveOpsConfig>().eventConfigs;
+    const auto found = std::ranges::find(configs, calendarEvent.templateId, &Content::LiveOps::EventConfig::TemplateId);
+    ASSERT_NE(found, configs.end()) << "no listed event config serves " << calendarEvent.templateId;
+    (*found)->Initialize(calendarEvent, activation);
+}
+
+} // namespace
 
 Task<> FakeHub::DoRewardDoober(RewardDataPtr reward, const ChallengeData*, std::function<void()> grant, bool) {
     flown.push_back(ChallengesUtility::GetRewardNodeFromData(*reward));
@@ -44,24 +59,22 @@ bool ChallengesTest::PlayAndReturn(const ChallengeData& challenge, App::GameResu
 
 void ChallengesTest::RegisterDaily(std::string id, Json config, std::int64_t endDateSec,
                                    Content::LiveOps::ActivationType activation) {
-    Assets::Get<Content::LiveOps::EventConfig>("DailyChallenges")
-        .Initialize({.id = std::move(id),
-                     .templateId = "daily_challenges",
-                     .config = std::move(config),
-                     .startDateSec = endDateSec - 86'400,
-                     .endDateSec = endDateSec},
-                    activation);
+    HandOver({.id = std::move(id),
+              .templateId = "daily_challenges",
+              .config = std::move(config),
+              .startDateSec = endDateSec - 86'400,
+              .endDateSec = endDateSec},
+             activation);
 }
 
 void ChallengesTest::RegisterTimed(std::string id, Json config, std::int64_t endDateSec,
                                    Content::LiveOps::ActivationType activation) {
-    Assets::Get<Content::LiveOps::EventConfig>("TimedChallenges")
-        .Initialize({.id = std::move(id),
-                     .templateId = "timed_challenges",
-                     .config = std::move(config),
-                     .startDateSec = endDateSec - 172'800,
-                     .endDateSec = endDateSec},
-                    activation);
+    HandOver({.id = std::move(id),
+              .templateId = "timed_challenges",
+              .config = std::move(config),
+              .startDateSec = endDateSec - 172'800,
+              .endDateSec = endDateSec},
+             activation);
 }
 
 } // namespace Challenges::Testing

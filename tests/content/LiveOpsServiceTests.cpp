@@ -137,7 +137,7 @@ TEST_F(LiveOpsServiceTest, HandsOverEventsByTheirDatesAroundEveryEdge) {
     // second is early, and its countdown, already over, hands it over at once.
     EXPECT_THAT(handOvers, ElementsAre("running:Ongoing", "endsNow:Ongoing", "twice:Ongoing", "twice:Ongoing",
                                        "startsNow:Early", "startsNow:Ongoing", "soon:Early", "lastEarly:Early"));
-    EXPECT_THAT(GetSnapshotIds(), ElementsAre("running", "endsNow", "twice"));
+    EXPECT_THAT(GetSnapshotIds(), ElementsAre("running", "endsNow", "twice", "startsNow"));
 
     handOvers.clear();
     RunFor(1.5);
@@ -155,6 +155,13 @@ TEST_F(LiveOpsServiceTest, AnEarlyEventStartsAsSoonAsTheGameWakesAfterItsStart) 
     Clock::Advance(Day / 2 + 10);
     RunFor(1.5);
     EXPECT_THAT(handOvers, ElementsAre("tomorrow:Early", "tomorrow:Ongoing"));
+
+    // Started during this run, it is remembered as one that ran: a start-up after its end hands it over as expired.
+    EXPECT_THAT(GetSnapshotIds(), ElementsAre("tomorrow"));
+    Restart();
+    Clock::Advance(Day);
+    StartUp();
+    EXPECT_THAT(handOvers, ElementsAre("tomorrow:Expired"));
 }
 
 TEST_F(LiveOpsServiceTest, ExpiresAtTheNextStartUpUntilTheFeatureErasesOrAMonthHasPassed) {

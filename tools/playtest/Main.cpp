@@ -18,8 +18,8 @@ constexpr std::string_view Help = R"(usage: ringshot-playtest [OPTION...] SCRIPT
 Plays the game from a script, one step a line, at 60 frames a second of game time and as fast as it can.
 
 {}
-A TARGET is a whole visible "text", a #nodeId or a screen's type name. Positions are fractions of the screen, from
-its top left. A # that begins a line or stands alone starts a comment.
+A TARGET is a whole visible "text", a #nodeId (#outerId/#nodeId: one within another) or a screen's type name.
+Positions are fractions of the screen, from its top left. A # that begins a line or stands alone starts a comment.
 
 {}  include FILE                  another script's steps
 )";

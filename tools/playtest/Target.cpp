@@ -14,12 +14,27 @@ namespace {
 /// In screen heights a frame: quicker than a button that bobs, slower than a panel that slides in.
 constexpr float RestingSpeed = 0.003f;
 
+bool IsWithinNodeNamed(const Node& node, std::string_view name) {
+    for (Ref<Node> parent = node.GetParent(); parent; parent = parent->GetParent())
+        if (parent->name == name)
+            return true;
+    return false;
+}
+
 std::vector<Ref<Node>> FindAll(const Argument& name) {
     if (name.isQuoted)
         return UiQuery::FindByText(name.text);
-    if (name.text.starts_with('#'))
-        return UiQuery::FindById(name.text.substr(1));
-    return UiQuery::FindByComponent(name.text);
+    if (!name.text.starts_with('#'))
+        return UiQuery::FindByComponent(name.text);
+    // "#outer/#inner" is a node within another, as the Play button of one entry among many alike.
+    const std::string_view id = std::string_view{name.text}.substr(1);
+    const std::size_t slash = id.find("/#");
+    if (slash == std::string_view::npos)
+        return UiQuery::FindById(id);
+    std::vector<Ref<Node>> inner = UiQuery::FindById(id.substr(slash + 2));
+    std::erase_if(inner,
+                  [outer = id.substr(0, slash)](const Ref<Node>& node) { return !IsWithinNodeNamed(*node, outer); });
+    return inner;
 }
 
 } // namespace

@@ -112,7 +112,7 @@ Task<> LiveOpsService::ProcessCalendar(std::string calendarId, std::shared_ptr<P
         co_return;
     }
     ActivateOngoing(*calendar, *pass);
-    ActivateEarly(*calendar);
+    ActivateEarly(*calendar, pass);
 }
 
 void LiveOpsService::ActivateOngoing(const CalendarData& calendar, Pass& pass) {
@@ -135,7 +135,7 @@ void LiveOpsService::ActivateOngoing(const CalendarData& calendar, Pass& pass) {
     }
 }
 
-void LiveOpsService::ActivateEarly(const CalendarData& calendar) {
+void LiveOpsService::ActivateEarly(const CalendarData& calendar, const std::shared_ptr<Pass>& pass) {
     const std::int64_t now = Clock::GetUnixTime();
     const std::int64_t gap = std::int64_t{_config->GetData().earlyEventTimeGapDays} * SecondsADay;
     for (const EventData& calendarEvent : calendar.events) {
@@ -144,8 +144,12 @@ void LiveOpsService::ActivateEarly(const CalendarData& calendar) {
         if (!config || untilStart < 0 || untilStart >= gap)
             continue;
         HandOver(*config, calendarEvent, ActivationType::Early);
-        StartTimer(calendarEvent.startDateSec, [config, calendarEvent] {
+        // Remembered as it starts, as a running event is at a start-up, so that a later start-up hands it over as
+        // expired once it has ended; one that starts during this start-up is running, not one to expire.
+        StartTimer(calendarEvent.startDateSec, [this, config, calendarEvent, pass] {
             HandOver(*config, calendarEvent, ActivationType::Ongoing);
+            pass->activeIds.insert(calendarEvent.id);
+            StoreSnapshot(calendarEvent);
         }).Forget();
     }
 }

@@ -58,7 +58,8 @@ private:
     /// False when the backend could not be asked or had nothing.
     Task<bool> TryFetch(std::string calendarId, CancellationToken token);
     void ActivateOngoing(const VornGames::Framework::VornHalyx::CalendarData& calendar, Pass& pass);
-    void ActivateEarly(const VornGames::Framework::VornHalyx::CalendarData& calendar);
+    void ActivateEarly(const VornGames::Framework::VornHalyx::CalendarData& calendar,
+                       const std::shared_ptr<Pass>& pass);
     void ExpireSnapshots(const Pass& pass);
     /// Runs the action once the UTC clock has reached that second.
     Task<> StartTimer(std::int64_t startDateSec, std::function<void()> action);

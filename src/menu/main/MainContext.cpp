@@ -13,6 +13,7 @@
 #include "menu/navigation/ChallengesHubOpener.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
+#include "progression/road/screens/unlocks/GearReveal.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/fallback/FallbackRewardService.h"
@@ -34,6 +35,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<ShopSections, App::IShopSections>();
     InstantiateAndBind<LandingFocus, App::ILandingFocus>();
     InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
+    InstantiateAndBind<Progression::GearReveal, App::IGearReveal>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);

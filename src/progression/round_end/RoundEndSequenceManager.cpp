@@ -34,8 +34,14 @@ Routine RoundEndSequenceManager::Run(std::function<void()> onComplete) {
         const std::vector<const RoundEndType*> pending = state->second->RoundEndTypes;
         for (const RoundEndType* type : pending) {
             const auto step = _roundEnds.find(type->Uid);
-            if (step != _roundEnds.end() && step->second)
+            if (step == _roundEnds.end() || !step->second)
+                continue;
+            // One feature's broken step must not keep the player from the menu, nor the others from their steps.
+            try {
                 co_await step->second->Run();
+            } catch (const std::exception& error) {
+                Log::Error("The round end step '{}' failed and is skipped: {}", type->Id, error.what());
+            }
         }
     }
     if (onComplete)

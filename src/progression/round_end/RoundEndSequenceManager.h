@@ -20,7 +20,8 @@ public:
     void Register(const std::string& uid, Ref<IRoundEnd> roundEnd);
     void Unregister(const std::string& uid);
 
-    /// Starts the sequence and returns. `onComplete` runs after its last step, and not at all if a step fails.
+    /// Starts the sequence and returns. `onComplete` runs after its last step; a step that fails is logged and the
+    /// sequence goes on with the next. Only a trigger without a state in the database stops it.
     void Play(std::function<void()> onComplete);
     Routine Run(std::function<void()> onComplete);
 

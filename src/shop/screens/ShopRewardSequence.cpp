@@ -3,6 +3,7 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/CurrencyFlowService.h"
+#include "app/features/IGearReveal.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
 #include "core/currency/CurrencySave.h"
@@ -200,12 +201,17 @@ Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
 Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {
     switch (granted.reward.rewardType) {
     case RewardType::Chest: co_await RevealChest(granted); break;
-    case RewardType::Gear:
-        // The gear screen belongs to the reward road, above the shop; what the gear grants shows in the inventory.
-        Log::Info("[Shop] {} of gear '{}' granted", granted.reward.amount, granted.reward.id);
-        break;
+    case RewardType::Gear: co_await RevealGear(granted); break;
     default: co_await RevealSingle(granted, placement); break;
     }
+}
+
+/// Outside the menu no gear screen is there: the gear is granted all the same and shows in the inventory.
+Task<> ShopRewardSequence::RevealGear(Granted granted) {
+    const Ref<App::IGearReveal> gearReveal = InjectionContainer::GetInjector().Get<App::IGearReveal>();
+    if (!gearReveal || !_host)
+        co_return;
+    co_await UntilClosed(gearReveal->Open(granted.reward.id, granted.reward.amount), _host);
 }
 
 Task<> ShopRewardSequence::RevealChest(Granted granted) {

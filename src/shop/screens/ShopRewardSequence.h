@@ -51,6 +51,7 @@ private:
 
     Task<> RevealCurrency(Granted granted);
     Task<> Reveal(Granted granted, std::string placement);
+    Task<> RevealGear(Granted granted);
     Task<> RevealChest(Granted granted);
     Task<> RevealSingle(Granted granted, std::string placement);
 

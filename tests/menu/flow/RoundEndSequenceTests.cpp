@@ -24,6 +24,21 @@ private:
     TaskSource<> _release;
 };
 
+/// A step whose feature is broken: it fails at once or after a frame.
+class FailingStep : public Object, public IRoundEnd {
+public:
+    explicit FailingStep(bool waitsFirst) : _waitsFirst(waitsFirst) {}
+
+    Task<> Run() override {
+        if (_waitsFirst)
+            co_await Wait::Frames(1);
+        throw std::runtime_error{"no content"};
+    }
+
+private:
+    bool _waitsFirst;
+};
+
 class RoundEndSequence : public Testing::GameTest {
 protected:
     void Start(const RoundEndDatabase& database) {
@@ -93,6 +108,28 @@ TEST_F(RoundEndSequence, ALaterRegistrationAndALaterStateReplaceEarlierOnes) {
     Play();
     Step(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"second", "second done", "complete"}));
+}
+
+TEST_F(RoundEndSequence, AFailingStepIsLoggedAndTheNextStepsAndTheMenuStillFollow) {
+    RoundEndDatabase database;
+    database.RoundEndStates = {
+        {GameModeTrigger::Campaign, {Type("reward_path"), Type("win_streak"), Type("challenges")}}};
+    Start(database);
+    for (const bool waitsFirst : {false, true}) {
+        journal.clear();
+        manager->Register(Type("reward_path")->Uid, Scope().Create<FailingStep>(waitsFirst));
+        manager->Register(Type("win_streak")->Uid, Scope().Create<FailingStep>(waitsFirst));
+        AddStep(Type("challenges"), "challenges")->Release();
+        Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
+
+        Play();
+        Step(4);
+        EXPECT_EQ(journal, (std::vector<std::string>{"challenges", "challenges done", "complete"})) << waitsFirst;
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("'RewardPath' failed and is skipped: no content"),
+                                         testing::HasSubstr("'WinStreak' failed and is skipped: no content")))
+            << waitsFirst;
+    }
 }
 
 TEST_F(RoundEndSequence, ATriggerWithoutAStateFailsAndNeverCompletes) {

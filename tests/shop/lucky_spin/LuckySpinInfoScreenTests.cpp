@@ -1,5 +1,8 @@
+#include "app/ui_framework/helpers/PreLoadingScreen.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
+#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinScreen.h"
 
@@ -11,7 +14,9 @@ class LuckySpinInfoTest : public LuckySpinTest {
 protected:
     void SetUp() override {
         LuckySpinTest::SetUp();
-        frame = MakeFrame({"screens/shop/LuckySpinInfo", "screens/shop/LuckySpin", "screens/Toast"});
+        Scope().InstantiateAndBind<Kto::UI::PreLoadingService>();
+        frame = MakeFrame(
+            {"screens/shop/LuckySpinInfo", "screens/shop/LuckySpin", "screens/menu/PreLoading", "screens/Toast"});
         Step(2);
     }
 
@@ -117,6 +122,22 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     EXPECT_EQ(Batch().GetCount(), 1);
     Step(10);
     EXPECT_TRUE(frame->IsOpened<LuckySpinScreen>());
+
+    // Opened again in the same cycle, the pack offers its spins for ads.
+    frame->Open<LuckySpinInfoScreen>(Free(300));
+    Step(2);
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_TRUE(IsShown("rewardedButton"));
+}
+
+TEST_F(LuckySpinInfoTest, TheLoadingOverlayGoesOnceTheLookAndRatesAreIn) {
+    SetServerTime(1000);
+    frame->Open<LuckySpinInfoScreen>(Paid());
+    Step(10);
+    EXPECT_FALSE(Get<Kto::UI::PreLoadingService>()->HasPendingLoads());
+    EXPECT_FALSE(frame->IsOpened<Kto::UI::PreLoadingScreen>());
+    EXPECT_EQ(frame->Get<LuckySpinInfoScreen>()->GetNode().GetComponentsInChildren<LuckySpinInfoItem>().size(), 1u)
+        << "one row, for the pack's only category";
 }
 
 } // namespace

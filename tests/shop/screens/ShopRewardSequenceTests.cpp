@@ -1,5 +1,8 @@
 #include "app/economy/CurrencyDatabase.h"
+#include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
+#include "progression/road/screens/unlocks/GearReveal.h"
+#include "progression/road/screens/unlocks/GearUnlockedScreen.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/kinds/CosmeticRewards.h"
@@ -18,7 +21,8 @@ class ShopRewards : public Testing::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        frame = MakeFrame({"screens/rewards/RewardSequence", "screens/shop/LuckySpinReward", "screens/Toast"});
+        frame = MakeFrame({"screens/rewards/RewardSequence", "screens/shop/LuckySpinReward",
+                           "screens/gear/GearUnlocked", "screens/Toast"});
         host = Node::Create("host", &frame->GetCanvasRoot());
         Step();
     }
@@ -79,6 +83,34 @@ TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
     EXPECT_GT(chestGold, 0) << "each chest's roll gives gold";
     EXPECT_EQ(goldBefore, 600 + chestGold);
     EXPECT_EQ(gemsBefore, 20 + chestGems);
+}
+
+TEST_F(ShopRewards, GearIsShownOnTheMenusGearScreenWhereThereIsOne) {
+    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    const auto copies = [] { return Get<Combat::GearSave>()->GetGearEntrySave("lucky_tee").Copies; };
+
+    // Outside the menu nothing shows it, and it is given all the same.
+    Task<> unseen = sequence->GiveReward({RewardType::Gear, "lucky_tee", 2}, "shop_bundle");
+    Step();
+    EXPECT_TRUE(unseen.IsDone());
+    EXPECT_EQ(copies(), 1) << "the first of the two makes it the player's";
+
+    Scope().InstantiateAndBind<Progression::GearReveal, App::IGearReveal>();
+    Task<> shown =
+        sequence->GiveRewards("shop_bundle", {{RewardType::Gear, "lucky_tee", 3}, {RewardType::Trail, "flames", 1}});
+    EXPECT_EQ(copies(), 4) << "granted before it is shown";
+    Step();
+    ASSERT_TRUE(frame->IsOpened<Combat::GearUnlockedScreen>());
+    const Ref<Node> count = frame->Get<Combat::GearUnlockedScreen>()->GetNode().Find("countText");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<Label>()->GetPlainText(), "+3");
+    EXPECT_FALSE(ShownSingle()) << "the trail waits for the gear screen";
+    frame->Get<Combat::GearUnlockedScreen>()->Close();
+    Step(3);
+    EXPECT_TRUE(ShownSingle());
+    frame->Get<LuckySpinRewardScreen>()->Close();
+    Step(3);
+    EXPECT_TRUE(shown.IsDone());
 }
 
 TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {

@@ -1,4 +1,8 @@
 #include "core/save/SaveJournal.h"
+#include "engine/data/Json.h"
+#include "engine/platform/storage/Files.h"
+#include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 
@@ -61,9 +65,49 @@ void ExpectSavesWhole(Driver& driver, const Step& step) {
     (void)driver;
 }
 
+/// A preference as the game keeps it, JSON text, with a text shown bare: "\"spin_daily\"" is spin_daily.
+std::string ShowPreference(const std::string& key) {
+    const Preferences& preferences = System<Preferences>();
+    if (!preferences.Has(key))
+        return "absent";
+    const std::string text = preferences.GetString(key);
+    const Json value = Json::parse(text, nullptr, false);
+    return value.is_string() ? value.get<std::string>() : text;
+}
+
+void ExpectPreference(Driver& driver, const Step& step) {
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        if (const std::string shown = ShowPreference(step.GetText(0)); shown != step.GetText(1))
+            return fmt::format("the preference {} is {}", step.GetText(0), shown);
+        return {};
+    });
+}
+
+/// What the player's save file holds at a JSON pointer, as the disk has it now: what a later launch would load.
+void ExpectSaveValue(Driver& driver, const Step& step) {
+    const std::filesystem::path file = Application::Get().DataFolder / step.GetText(0);
+    const Json::json_pointer pointer{step.GetText(1)};
+    const Json wanted = Json::accept(step.GetText(2)) ? ParseJson(step.GetText(2)) : Json(step.GetText(2));
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text)
+            return fmt::format("there is no {}", step.GetText(0));
+        const Json saved = ParseJson(*text);
+        if (!saved.contains(pointer))
+            return fmt::format("{} has nothing at {}", step.GetText(0), step.GetText(1));
+        if (saved.at(pointer) != wanted)
+            return fmt::format("{} has {} at {}", step.GetText(0), saved.at(pointer).dump(), step.GetText(1));
+        return {};
+    });
+}
+
 } // namespace
 
 void AddSaveSteps(StepRegistry& steps) {
+    steps.Add("expect-save FILE POINTER VALUE",
+              "wait until the save file on the disk (such as Save/challenges.sav) holds that JSON value at that JSON "
+              "pointer (such as /ChallengeEntries/first_serve/CompletedMatchNumber)",
+              ExpectSaveValue);
     steps.Add("die-at-commit STEP [COUNT] [PATH]",
               "end the game as by a kill right after that step of the saves' commits (create, write, sync, rename, "
               "link, remove, sync-folder, or any) has been taken COUNT times, on a path that contains PATH",
@@ -72,6 +116,8 @@ void AddSaveSteps(StepRegistry& steps) {
               "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
               "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",
               ExpectSavesWhole);
+    steps.Add("expect-pref KEY VALUE", "wait until a preference holds that value: its text bare, or absent",
+              ExpectPreference);
 }
 
 } // namespace Playtest

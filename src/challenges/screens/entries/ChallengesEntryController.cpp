@@ -68,6 +68,8 @@ void ChallengesEntryController::Setup(const ChallengeData& challenge, std::strin
     _playBlocked = false;
     Challenge = &challenge;
     ChallengeSaveId = std::move(saveId);
+    // Entries are alike but for what they show; named by their save id, each can be told apart in a log or a test.
+    GetNode().name = ChallengeSaveId;
     challengeDesc->SetText(challenge.Description);
     gameModeImage->SetSprite(_challengesUtility->GetModeData(challenge).Icon);
     static const ChallengeVisualData plain;

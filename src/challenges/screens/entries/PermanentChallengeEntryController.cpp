@@ -64,11 +64,14 @@ void PermanentChallengeEntryController::Setup(const ChallengeData& challenge, st
     _rewardNodes.clear();
     SetupRewards();
     RectTransform& content = GetStripContent();
-    if (IsUnmeasured(_initialPosition)) {
+    // Measured once, on a node of the strip itself: each is the template as authored, so none has to be made (and
+    // left behind) only to be measured.
+    if (IsUnmeasured(_initialPosition) && !_rewardNodes.empty()) {
         _initialPosition = content.GetAnchoredPosition().x;
-        _nodeWidth = rewardEntryController.GetTemplate().Instantiate()->GetComponent<RectTransform>()->GetSize().x;
+        _nodeWidth = _rewardNodes.front()->GetRect().GetSize().x;
     }
-    content.SetAnchoredPosition({_initialPosition, content.GetAnchoredPosition().y});
+    if (!IsUnmeasured(_initialPosition))
+        content.SetAnchoredPosition({_initialPosition, content.GetAnchoredPosition().y});
 
     progressSlider->SetValueWithoutNotify(static_cast<float>(GetCompletedMatchNumber()));
     timerBubble->SetActive(false);

@@ -3,6 +3,7 @@
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "app/feedback/ToastFeedback.h"
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
@@ -53,9 +54,9 @@ void LuckySpinInfoScreen::OnOpened() {
     subTitleText->SetText(Parameters.description);
     ShowControls();
     ClearDropRates();
-    const CancellationToken token = _cts.GetToken();
-    // The screen keeps its own look, and every control works, while the pack's look loads.
-    Load(token).Forget();
+    // The loading overlay covers the screen while the pack's look and its rates come in; the controls under it are
+    // already those of this pack, so nothing it hides could pay under another's texts.
+    _preLoadingService->AddLoadTask([this, token = _cts.GetToken()] { return Load(token); }, [] { return true; });
 }
 
 Task<> LuckySpinInfoScreen::Load(CancellationToken token) {

@@ -10,6 +10,7 @@
 
 // clang-format off
 namespace App { class ToastFeedback; struct CurrencyDatabase; }
+namespace Kto::UI { class PreLoadingService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Shop { class PackPayment; class ShopService; }
 namespace Shop::UI { class RewardView; }
@@ -63,6 +64,7 @@ private:
     Inject<Kto::UiFramework::UIFrame> _uiFrame{this};
     Inject<IEventBus> _eventBus{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+    Inject<Kto::UI::PreLoadingService> _preLoadingService{this};
 
     Prefab<LuckySpinInfoItem> itemTemplate;
     std::vector<Ref<Image>> closeButtonImages;

@@ -2,6 +2,7 @@
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/economy/flow/CurrencyFlowService.h"
+#include "app/features/IGearReveal.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
@@ -276,13 +277,23 @@ Task<> OfferPackUI::RevealAll(DailyOfferClaims::Grant grant) {
     if (grant.items.empty())
         co_return;
     if (_offer.RewardType == RewardType::Gear) {
-        const Combat::GearData* gear = _gearDatabase->FindGear(_offer.Id);
-        _toastFeedback->Show(fmt::format("+{} {}", _offer.Amount, gear ? _offer.Label : _offer.Id));
+        co_await RevealGear(token);
         co_return;
     }
     const bool isFragment = _offer.RewardType == RewardType::CostumeFragment;
     co_await _uiFrame->OpenAsync<LuckySpinSystem::LuckySpinRewardScreen>(
         {.RewardInfo = grant.items.front(), .Placement = isFragment ? DailyOfferRewards::Placement : ""});
+}
+
+/// The gear screen belongs to the menu; where it is not there, a toast says what was given.
+Task<> OfferPackUI::RevealGear(CancellationToken token) {
+    const Ref<App::IGearReveal> gearReveal = InjectionContainer::GetInjector().Get<App::IGearReveal>();
+    const Ref<UIScreen> screen = gearReveal ? gearReveal->Open(_offer.Id, _offer.Amount) : nullptr;
+    if (!screen) {
+        _toastFeedback->Show(fmt::format("+{} {}", _offer.Amount, _offer.Label));
+        co_return;
+    }
+    co_await Wait::Until([screen] { return !screen || !(screen->IsOpened() || screen->IsOpening()); }, token);
 }
 
 /// The balance holds the amount already. If the shop closes while the currency flies, the bars are told at once.

@@ -61,6 +61,7 @@ private:
     void Purchase();
     void Reveal(DailyOfferClaims::Grant grant);
     Task<> RevealAll(DailyOfferClaims::Grant grant);
+    Task<> RevealGear(CancellationToken token);
     Task<> PlayCurrencyFlow(const CurrencyData* currency, int amount);
     Task<> SetRewardedTimer();
     Task<> PlayFloatingText(std::string message);

@@ -1,0 +1,70 @@
+#include "events/win_streak/WinStreakPathEventConfig.h"
+
+#include "events/win_streak/WinStreakPathData.h"
+#include "events/win_streak/WinStreakPathService.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+
+namespace Events::WinStreakPath {
+namespace {
+
+using Content::LiveOps::ActivationType;
+
+/// The settings that the event names: the default's for an empty object. Throws `DataError` for anything else that
+/// is not an object naming them by a string.
+std::string ReadSettingsId(const Json& config, const WinStreakPathDatabase& database) {
+    // The backend may send the object as the text of one.
+    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    if (!parsed.is_object())
+        throw DataError{"its config is not an object"};
+    if (parsed.empty())
+        return database.DefaultSettingsData ? database.DefaultSettingsData->EventContentData.settingsId : "";
+    // The rest of the content comes from the settings themselves, whatever the calendar says.
+    const auto id = parsed.find("settingsId");
+    if (id == parsed.end())
+        return "";
+    if (!id->is_string())
+        throw DataError{"its settingsId is not a string"};
+    return id->get<std::string>();
+}
+
+} // namespace
+
+Ref<WinStreakPathService> WinStreakPathEventConfig::GetOrCreateService() const {
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const Ref<WinStreakPathService> service = injector.Get<WinStreakPathService>())
+        return service;
+    _service = injector.InstantiateAndBind<WinStreakPathService>();
+    injector.Bind(Ref{this});
+    const Ref<WinStreakPathService> service = _service.GetRef();
+    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
+        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
+            Injector& global = InjectionContainer::GetInjector();
+            global.Unbind(Ref{this});
+            global.Unbind(_service.GetRef());
+            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
+            _service = {};
+        });
+    }
+    return service;
+}
+
+void WinStreakPathEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
+                                          ActivationType activation) const {
+    if (activation == ActivationType::Early)
+        return;
+    const auto database = InjectionContainer::GetInjector().Get<const WinStreakPathDatabase>();
+    if (!database) {
+        Log::Warning("The win streak event '{}' stays off: no win streak settings are loaded", calendarEvent.id);
+        return;
+    }
+    std::string settingsId;
+    try {
+        settingsId = ReadSettingsId(calendarEvent.config, *database);
+    } catch (const std::exception& error) {
+        Log::Warning("The win streak event '{}' stays off: {}", calendarEvent.id, error.what());
+        return;
+    }
+    GetOrCreateService()->RegisterEvent(calendarEvent, activation, settingsId);
+}
+
+} // namespace Events::WinStreakPath

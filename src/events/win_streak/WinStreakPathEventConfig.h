@@ -1,0 +1,26 @@
+#pragma once
+
+#include "content/liveops/EventConfig.h"
+
+namespace Events::WinStreakPath {
+
+class WinStreakPathService;
+
+/// The win-streak path's side of its live events. A calendar event's `config` only names the settings that it plays,
+/// `{ "settingsId": "..." }`; an empty object plays the default settings.
+class WinStreakPathEventConfig : public Content::LiveOps::EventConfig {
+public:
+    /// An event announced early waits for its start; an event whose `config` cannot be read stays off with a log line.
+    void Initialize(const Content::LiveOps::EventData& calendarEvent,
+                    Content::LiveOps::ActivationType activation) const override;
+
+    DESCRIBE(WinStreakPathEventConfig, (EventConfig))
+
+private:
+    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
+    Ref<WinStreakPathService> GetOrCreateService() const;
+
+    mutable Owned<WinStreakPathService> _service;
+};
+
+} // namespace Events::WinStreakPath

@@ -1,0 +1,327 @@
+#include "events/win_streak/WinStreakPathService.h"
+
+#include "app/shell/sequencing/TaskQueue.h"
+#include "app/shell/state/GameInfo.h"
+#include "backend/library/session/Session.h"
+#include "content/liveops/ILiveOpsService.h"
+#include "core/save/SaveManager.h"
+#include "events/win_streak/WinStreakPathSave.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
+#include "progression/road/RewardPathSave.h"
+#include "progression/round_end/RoundEndDatabase.h"
+#include "progression/round_end/RoundEndSequenceManager.h"
+#include "rewards/granting/RewardProcessor.h"
+#include "rewards/granting/RewardUtility.h"
+
+namespace Events::WinStreakPath {
+namespace {
+
+using Content::LiveOps::ActivationType;
+
+/// The menu's queue of what follows a match, run once its landing has opened.
+constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
+/// Where the rewards of a completed or cashed-out round come from.
+const std::string RoundPlacement = "win_streak_path";
+
+void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
+    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+        liveOps->EraseEventSnapshot(calendarEvent);
+}
+
+/// An expired event that cannot be played has nothing to end: it is not handed over again.
+bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) {
+    if (activation == ActivationType::Expired)
+        EraseSnapshot(calendarEvent);
+    return false;
+}
+
+} // namespace
+
+void WinStreakPathService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
+    _timeLeft = left;
+    TimeChanged.Raise();
+}
+
+void WinStreakPathService::OnReady() {
+    Injector& injector = InjectionContainer::GetInjector();
+    _save = Make<WinStreakPathSave>();
+    _saveManager->TryLoad(_save.GetRef(), WinStreakPathSave::SaveId);
+    injector.Bind(_save.GetRef());
+    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
+        gateway->OnBeforeRestart.Subscribe(this, [this, gateway] {
+            InjectionContainer::GetInjector().Unbind(_save.GetRef());
+            gateway->OnBeforeRestart.Unsubscribe(this);
+        });
+    }
+    _projectInfo->ContextChanged.Subscribe(this, [this] { OnContextChanged(); });
+    // The calendar may arrive while the menu is already up: it counts as entering it.
+    OnContextChanged();
+}
+
+void WinStreakPathService::OnContextChanged() {
+    const std::optional<App::ContextType> context = _projectInfo->ContextType;
+    const bool entersMenu = context == App::ContextType::Main && _context != App::ContextType::Main;
+    _context = context;
+    if (!entersMenu)
+        return;
+    Injector& injector = InjectionContainer::GetInjector();
+    if (const auto queue = injector.Get<App::TaskQueue>(PostRoundEndQueueId))
+        queue->Queue(this, [this] { return RefreshExpiredAndNew(); });
+    const auto sequence = injector.Get<Main::RoundEndSequenceManager>();
+    const auto database = injector.Get<const Main::RoundEndDatabase>();
+    if (sequence && database && database->WinStreakRoundEnd)
+        sequence->Register(database->WinStreakRoundEnd->Uid, Ref<Main::IRoundEnd>{this});
+}
+
+bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
+                                         const std::string& settingsId) {
+    if (FindEvent(calendarEvent.id))
+        return true;
+    // The record keeps the settings that the event first named, whatever the calendar says later.
+    const EventSave* record = _save->GetEventSave(calendarEvent.id);
+    const std::string& recordSettingsId = record ? record->SettingsId : settingsId;
+    const WinStreakPathSettingsData* settings = _database->GetSettingsById(recordSettingsId);
+    if (!settings) {
+        Log::Warning("The win streak event '{}' stays off: could not find win streak settings with id '{}'",
+                     calendarEvent.id, recordSettingsId);
+        return LeaveOut(calendarEvent, activation);
+    }
+    EventContentData content = settings->EventContentData;
+    if (const std::string problem = TidyContent(content); !problem.empty()) {
+        Log::Warning("The win streak event '{}' stays off: its settings '{}' cannot be played, {}", calendarEvent.id,
+                     recordSettingsId, problem);
+        return LeaveOut(calendarEvent, activation);
+    }
+    if (!record)
+        _save->CreateEventSave(calendarEvent.id, recordSettingsId);
+    Owned<EventInfo> info = Make<EventInfo>();
+    info->EventData = calendarEvent;
+    info->ActivationType = activation;
+    info->EventContent = std::move(content);
+    const Ref<EventInfo> registered = info.GetRef();
+    _events.push_back(std::move(info));
+    if (activation == ActivationType::Expired)
+        return true;
+    _save->CompleteCountChanged.Subscribe(registered, [this, registered](const std::string& eventId) {
+        if (eventId == registered->EventId() && IsEventComplete(*registered))
+            _save->SetIsOnboarded();
+    });
+    RunTimer(registered).Forget();
+    return true;
+}
+
+WinStreakPathService::EventInfo* WinStreakPathService::FindEvent(std::string_view eventId) const {
+    for (const Owned<EventInfo>& info : _events)
+        if (info->EventId() == eventId)
+            return info.Get();
+    return nullptr;
+}
+
+const WinStreakPathService::EventInfo* WinStreakPathService::GetEventInfo(std::string_view eventId) const {
+    return FindEvent(eventId);
+}
+
+const WinStreakPathService::EventInfo* WinStreakPathService::GetActiveEvent() const {
+    for (const Owned<EventInfo>& info : _events)
+        if (info->ActivationType == ActivationType::Ongoing)
+            return info.Get();
+    return nullptr;
+}
+
+const RoundData* WinStreakPathService::GetRoundAt(const EventInfo& info) const {
+    const EventSave* record = _save->GetEventSave(info.EventId());
+    if (!record)
+        return nullptr;
+    const EventContentData& content = info.EventContent;
+    const bool onboarded = _save->IsOnboarded();
+    if (record->CompleteCount == 0 && !onboarded && !content.onboardingRound.tiers.empty())
+        return &content.onboardingRound;
+    // The onboarding round is played first, in the player's first event only, when there is one.
+    const int skipped = !onboarded && !content.onboardingRound.tiers.empty() ? 1 : 0;
+    const auto index = static_cast<std::size_t>(std::max(0, record->CompleteCount - skipped));
+    const std::size_t count = content.rounds.size();
+    switch (content.roundMode) {
+    case RoundMode::End: return index < count ? &content.rounds[index] : nullptr;
+    case RoundMode::Loop: return count ? &content.rounds[index % count] : nullptr;
+    case RoundMode::RepeatLast: return count ? &content.rounds[std::min(index, count - 1)] : nullptr;
+    }
+    throw std::out_of_range{fmt::format("The win streak event '{}' has an unknown round mode", info.EventId())};
+}
+
+bool WinStreakPathService::IsEventComplete(const EventInfo& info) const {
+    return info.EventContent.roundMode == RoundMode::End && !GetRoundAt(info);
+}
+
+const NodeData* WinStreakPathService::GetCurrentNode(const EventInfo& info, const EventSave& record) const {
+    const RoundData* round = GetRoundAt(info);
+    if (!round || record.TierIndex < 0 || static_cast<std::size_t>(record.TierIndex) >= round->tiers.size() ||
+        static_cast<std::size_t>(record.TierIndex) >= record.NodeIndexes.size())
+        return nullptr;
+    const std::vector<NodeData>& nodes = round->tiers[record.TierIndex].nodes;
+    const int nodeIndex = record.NodeIndexes[record.TierIndex];
+    return nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size() ? &nodes[nodeIndex] : nullptr;
+}
+
+Task<> WinStreakPathService::Run() {
+    for (const Owned<EventInfo>& info : _events) {
+        const EventSave* record = _save->GetEventSave(info->EventId());
+        if (record && record->IsUnlocked && _gameInfo->GameResult)
+            _save->SetPendingResult(*_gameInfo->GameResult, info->EventId());
+    }
+    // A copy: applying a result may register or end events.
+    std::vector<Ref<EventInfo>> events;
+    for (const Owned<EventInfo>& info : _events)
+        events.push_back(info.GetRef());
+    for (const Ref<EventInfo>& info : events)
+        if (info)
+            ApplyResult(*info);
+    co_return;
+}
+
+void WinStreakPathService::ApplyResult(EventInfo& info) {
+    const std::string& eventId = info.EventId();
+    const EventSave* record = _save->GetEventSave(eventId);
+    if (!record || !record->IsUnlocked)
+        return;
+    if (IsEventComplete(info))
+        return _save->SetIsOnboarded();
+    if (!record->PendingResult)
+        return;
+    if (*record->PendingResult == App::GameResult::Lose && record->WinCount == 0)
+        return _save->ClearPendingResult(eventId);
+    const NodeData* node = GetCurrentNode(info, *record);
+    const bool stepsQuietly =
+        *record->PendingResult == App::GameResult::Win && node && record->WinCount + 1 < node->winCount;
+    if (stepsQuietly) {
+        _save->IncrementWinCount(eventId);
+        _save->ClearPendingResult(eventId);
+        _save->SetDirty(true, eventId);
+        return;
+    }
+    // A win that reaches a node, or a lost streak: the path's screen plays it and uses the result.
+    _save->SetDirty(false, eventId);
+}
+
+Task<> WinStreakPathService::RefreshExpiredAndNew() {
+    for (std::size_t i = _events.size(); i-- > 0;) {
+        if (_events[i]->ActivationType != ActivationType::Expired)
+            continue;
+        // Ended while still registered: its pot is worked out from its content.
+        EndExpired(*_events[i]);
+        _events.erase(_events.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const int trophies = _rewardPathSave->GetLastHighestTrophies();
+    for (const Owned<EventInfo>& info : _events) {
+        const EventSave* record = _save->GetEventSave(info->EventId());
+        if (record && !record->IsUnlocked && info->EventContent.minimumTrophyCount <= trophies)
+            _save->SetIsUnlocked(info->EventId());
+    }
+    co_return;
+}
+
+void WinStreakPathService::EndExpired(const EventInfo& info) {
+    const EventSave* record = _save->GetEventSave(info.EventId());
+    if (record && !IsEventComplete(info) && !GetRewardsUpUntilWinCount(info.EventId(), record->WinCount).empty()) {
+        // The pot is the player's until it has been offered: the record and the snapshot stay, and the event comes
+        // back expired with the next start.
+        Log::Info("The win streak event '{}' has expired with a pot to offer", info.EventId());
+        return;
+    }
+    _save->SetIsOnboarded();
+    _save->ResetEvent(info.EventId());
+    EraseSnapshot(info.EventData);
+}
+
+void WinStreakPathService::AppendNodeRewards(const NodeData& node, const EventSave& record,
+                                             std::vector<Rewards::RawRewardData>& destination) const {
+    destination.insert(destination.end(), node.rewards.begin(), node.rewards.end());
+    for (const Rewards::DynamicRawRewardData& recipe : node.dynamicRewards)
+        if (const auto resolved = _rewardUtility->GetRawFromDynamic(recipe, record.TourIndex, record.Seed))
+            destination.push_back(*resolved);
+}
+
+std::vector<Rewards::RawRewardData> WinStreakPathService::GetRewardsUpUntilWinCount(std::string_view eventId,
+                                                                                    int winCount) const {
+    std::vector<Rewards::RawRewardData> rewards;
+    const EventInfo* info = FindEvent(eventId);
+    const EventSave* record = _save->GetEventSave(eventId);
+    const RoundData* round = info ? GetRoundAt(*info) : nullptr;
+    if (!round || !record)
+        return rewards;
+    for (std::size_t tier = 0; tier < record->NodeIndexes.size() && tier < round->tiers.size(); ++tier) {
+        const std::vector<NodeData>& nodes = round->tiers[tier].nodes;
+        const int nodeIndex = record->NodeIndexes[tier];
+        if (nodeIndex < 0 || static_cast<std::size_t>(nodeIndex) >= nodes.size())
+            continue;
+        if (winCount >= nodes[nodeIndex].winCount)
+            AppendNodeRewards(nodes[nodeIndex], *record, rewards);
+    }
+    return rewards;
+}
+
+std::vector<Rewards::RawRewardData> WinStreakPathService::GetRewardAtNode(std::string_view eventId, int tierIndex,
+                                                                          int nodeIndex) const {
+    std::vector<Rewards::RawRewardData> rewards;
+    const EventInfo* info = FindEvent(eventId);
+    const EventSave* record = _save->GetEventSave(eventId);
+    const RoundData* round = info ? GetRoundAt(*info) : nullptr;
+    if (!round || !record || tierIndex < 0 || static_cast<std::size_t>(tierIndex) >= round->tiers.size())
+        return rewards;
+    const std::vector<NodeData>& nodes = round->tiers[tierIndex].nodes;
+    if (nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size())
+        AppendNodeRewards(nodes[nodeIndex], *record, rewards);
+    return rewards;
+}
+
+WinStreakPathService::GrantedPot WinStreakPathService::Grant(std::vector<Rewards::RawRewardData> rewards,
+                                                             const std::string& placement) {
+    GrantedPot pot;
+    pot.rewards = std::move(rewards);
+    for (const Rewards::RawRewardData& reward : pot.rewards) {
+        RewardInfos granted = _rewardProcessor->ProcessRewardData(&reward, placement);
+        if (reward.type == App::RewardNode::ChestRewardType)
+            pot.chests.emplace_back(reward, std::move(granted));
+    }
+    return pot;
+}
+
+WinStreakPathService::GrantedPot WinStreakPathService::TakePot(std::string_view eventId, const std::string& placement) {
+    const EventSave* record = _save->GetEventSave(eventId);
+    if (!record)
+        return {};
+    GrantedPot pot = Grant(GetRewardsUpUntilWinCount(eventId, record->WinCount), placement);
+    RefusePot(eventId);
+    return pot;
+}
+
+WinStreakPathService::GrantedPot WinStreakPathService::CompleteRound(std::string_view eventId) {
+    const EventSave* record = _save->GetEventSave(eventId);
+    if (!record)
+        return {};
+    GrantedPot pot = Grant(GetRewardsUpUntilWinCount(eventId, record->WinCount + 1), RoundPlacement);
+    _save->Complete(eventId);
+    _saveManager->Flush();
+    return pot;
+}
+
+void WinStreakPathService::RefusePot(std::string_view eventId) {
+    if (!_save->GetEventSave(eventId))
+        return;
+    _save->SetIsOnboarded();
+    _save->ResetEvent(eventId);
+    _saveManager->Flush();
+}
+
+Task<> WinStreakPathService::RunTimer(Ref<EventInfo> info) {
+    std::int64_t left = info->EndDateSec() - Halyx::Session::GetTime();
+    while (left > 0) {
+        info->SetTimeLeft(std::chrono::seconds{left});
+        co_await Wait::Seconds(1);
+        if (!info)
+            co_return;
+        --left;
+    }
+    info->SetTimeLeft(std::chrono::seconds{0});
+}
+
+} // namespace Events::WinStreakPath

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/shell/state/ProjectInfo.h"
+#include "content/liveops/EventConfig.h"
+#include "core/rewards/RewardInfo.h"
+#include "events/win_streak/WinStreakPathData.h"
+#include "progression/round_end/IRoundEnd.h"
+
+// clang-format off
+namespace App { class GameInfo; }
+namespace Core { class SaveManager; }
+namespace Progression { class RewardPathSave; }
+namespace Rewards { class RewardProcessor; class RewardUtility; }
+// clang-format on
+
+namespace Events::WinStreakPath {
+
+class WinStreakPathSave;
+struct EventSave;
+
+/// Runs the win-streak path events of the calendar: keeps their records, unlocks them with the trophy road, and moves
+/// the runner with every match result. One service serves every event of a run.
+class WinStreakPathService : public Object, public IInjectionReady, public Main::IRoundEnd {
+public:
+    /// One registered calendar event.
+    class EventInfo : public Object {
+    public:
+        /// Raised every second of the countdown.
+        Event<> TimeChanged;
+        Content::LiveOps::EventData EventData;
+        Content::LiveOps::ActivationType ActivationType = Content::LiveOps::ActivationType::Ongoing;
+        /// The content of the settings that the event's record names.
+        EventContentData EventContent;
+
+        const std::string& EventId() const { return EventData.id; }
+        std::int64_t EndDateSec() const { return EventData.endDateSec; }
+        /// Zero until the countdown first runs, and once it has run out.
+        std::chrono::seconds TimeLeft() const { return _timeLeft; }
+        void SetTimeLeft(std::chrono::seconds left);
+
+    private:
+        std::chrono::seconds _timeLeft{0};
+    };
+
+    /// The rewards that taking a pot granted, in order, and the chests among them for their reveals.
+    struct GrantedPot {
+        std::vector<Rewards::RawRewardData> rewards;
+        std::vector<std::pair<Rewards::RawRewardData, RewardInfos>> chests;
+    };
+
+    void OnReady() override;
+
+    /// Makes the event's record on its first registration. An event whose record names settings that do not exist, or
+    /// whose content cannot be played, stays off with a log line; false then.
+    bool RegisterEvent(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation,
+                       const std::string& settingsId);
+
+    const EventInfo* GetEventInfo(std::string_view eventId) const;
+    /// The first ongoing event.
+    const EventInfo* GetActiveEvent() const;
+    const std::vector<Owned<EventInfo>>& Events() const { return _events; }
+    Ref<WinStreakPathSave> GetSave() const { return _save.GetRef(); }
+
+    /// The round that the event's record is in; null once an event that ends has been played through.
+    const RoundData* GetRoundAt(const EventInfo& info) const;
+    bool IsEventComplete(const EventInfo& info) const;
+
+    /// Keeps the match's result in every unlocked event's record until the path has used it, then applies it.
+    Task<> Run() override;
+    /// Ends the expired events and unlocks those that the player's trophies have reached.
+    Task<> RefreshExpiredAndNew();
+
+    /// What the nodes of the path taken so far hold, up to the given number of wins.
+    std::vector<Rewards::RawRewardData> GetRewardsUpUntilWinCount(std::string_view eventId, int winCount) const;
+    std::vector<Rewards::RawRewardData> GetRewardAtNode(std::string_view eventId, int tierIndex, int nodeIndex) const;
+
+    /// Grants every reward of the pot, then starts the event's round over and writes the save, so that a quit during
+    /// the reveals that follow can neither lose a reward nor offer it again.
+    GrantedPot TakePot(std::string_view eventId, const std::string& placement);
+    /// A refused pot is gone as well.
+    void RefusePot(std::string_view eventId);
+    /// Ends the round at the node that the pending win reaches, completed or cashed out: grants everything collected
+    /// up to it, counts the round and writes the save, all before any reveal.
+    GrantedPot CompleteRound(std::string_view eventId);
+
+private:
+    EventInfo* FindEvent(std::string_view eventId) const;
+    GrantedPot Grant(std::vector<Rewards::RawRewardData> rewards, const std::string& placement);
+    const NodeData* GetCurrentNode(const EventInfo& info, const EventSave& record) const;
+    void AppendNodeRewards(const NodeData& node, const EventSave& record,
+                           std::vector<Rewards::RawRewardData>& destination) const;
+    void OnContextChanged();
+    void ApplyResult(EventInfo& info);
+    void EndExpired(const EventInfo& info);
+    Task<> RunTimer(Ref<EventInfo> info);
+
+    Inject<Core::SaveManager> _saveManager{this};
+    Inject<App::GameInfo> _gameInfo{this};
+    Inject<App::ProjectInfo> _projectInfo{this};
+    Inject<const WinStreakPathDatabase> _database{this};
+    Inject<Progression::RewardPathSave> _rewardPathSave{this};
+    Inject<Rewards::RewardUtility> _rewardUtility{this};
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+
+    Owned<WinStreakPathSave> _save;
+    std::vector<Owned<EventInfo>> _events;
+    std::optional<App::ContextType> _context;
+};
+
+} // namespace Events::WinStreakPath
