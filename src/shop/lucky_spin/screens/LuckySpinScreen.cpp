@@ -109,26 +109,34 @@ const Sprite* LuckySpinScreen::FindCostumeIcon(std::string_view costumeId) const
     return found == _costumeIcons.end() ? nullptr : found->second;
 }
 
+// The nine slots are made once and kept for every spin of every opening: a spin that made its own would lay out,
+// shape and prepare them in its first frames. Amounts of a pack that they lack are added unseen, shaped once laid out.
 void LuckySpinScreen::CreateItems() {
-    for (const Ref<LuckySpinItem>& item : _items)
-        item->GetNode().DestroyNow();
-    _items.clear();
     const std::vector<std::string> amounts = ListAmountTexts();
-    for (int i = -4; i <= 4; ++i) {
+    for (std::size_t index = _items.size(); index < static_cast<std::size_t>(ITEM_COUNT); ++index) {
         const Ref<LuckySpinItem> item = itemTemplate.Instantiate(wheelRoot);
         InjectionContainer::GetInjector().Inject(item);
+        _itemNodes[index] = &item->GetNode();
+        _items.push_back(item);
+    }
+    for (const Ref<LuckySpinItem>& item : _items)
         item->PrepareAmounts(amounts);
+    _framesUntilShaping = 2;
+    LayOutItems();
+}
+
+// Each spin starts from the wheel at rest, with nine new prizes drawn from the top slot down.
+void LuckySpinScreen::LayOutItems() {
+    for (int i = -4; i <= 4; ++i) {
         const auto index = static_cast<std::size_t>(i + 4);
         _targetAngle = static_cast<float>(i) * ROTATE_PER_ITEM;
         _itemAngles[index] = _targetAngle;
-        _itemNodes[index] = &item->GetNode();
-        _items.push_back(item);
-        SetupItem(*item);
+        _items[index]->SetHighlight(0);
+        SetupItem(*_items[index]);
     }
     _pointer = ITEM_COUNT - 1;
     _targetAngle += ROTATE_PER_ITEM;
     _lastTickSlot = 0;
-    _framesUntilShaping = 2;
 }
 
 // Every amount that a slot of this pack can show: its currencies, its fragments, and the coins for owned cosmetics.
@@ -168,6 +176,11 @@ void LuckySpinScreen::SetButtons(bool canSpin, bool canSkip) {
 void LuckySpinScreen::OnSpinButtonClicked() {
     if (_phase != Phase::Waiting || _spinCount <= 0 || !_draw)
         return;
+    // A tap that comes before the new slots are shaped has them shaped now, not in the first frames of the spin.
+    if (_framesUntilShaping > 0) {
+        _framesUntilShaping = 0;
+        ShapeItems();
+    }
     _speedMultiplier = 0;
     --_spinCount;
     SetSpinCountText();
@@ -176,6 +189,12 @@ void LuckySpinScreen::OnSpinButtonClicked() {
     SetButtons(false, true);
     if (spinSound)
         spinSound->Play();
+}
+
+void LuckySpinScreen::ShapeItems() {
+    for (const Ref<LuckySpinItem>& item : _items)
+        item->ShapeAmounts();
+    PrepareIcons();
 }
 
 // The new slots have been laid out at the size that they turn at, and wait for a tap: every picture that a slot may
@@ -243,11 +262,8 @@ void LuckySpinScreen::Update() {
         Close();
         return;
     }
-    if (_framesUntilShaping > 0 && --_framesUntilShaping == 0) {
-        for (const Ref<LuckySpinItem>& item : _items)
-            item->ShapeAmounts();
-        PrepareIcons();
-    }
+    if (_framesUntilShaping > 0 && --_framesUntilShaping == 0)
+        ShapeItems();
     const float seconds = Time::GetDeltaTime();
     try {
         switch (_phase) {
@@ -393,7 +409,7 @@ Task<> LuckySpinScreen::GiveReward() {
     try {
         SetSpinCountText();
         _wheelAngle = 0;
-        CreateItems();
+        LayOutItems();
         ShowWheel();
     } catch (const std::exception& error) {
         FailAndClose("reveal", error);

@@ -59,6 +59,7 @@ private:
     Task<> LoadCostumeIcons(CancellationToken token);
     const Sprite* FindCostumeIcon(std::string_view costumeId) const;
     void CreateItems();
+    void LayOutItems();
     std::vector<std::string> ListAmountTexts() const;
     void SetupItem(LuckySpinItem& item);
     void SetSpinCountText();
@@ -67,6 +68,7 @@ private:
     void OnSkipButtonClicked();
     void OnCloseButtonClicked();
     void PlanSpeeds();
+    void ShapeItems();
     void PrepareIcons();
 
     void SpinWheel(float seconds);
