@@ -64,7 +64,9 @@ float ChallengesDifficultyService::RoundHpToMultiples(float hp) {
     if (whole <= 10 || whole == 100)
         return static_cast<float>(whole);
     const int step = whole < 100 ? 10 : 50;
-    return static_cast<float>((whole + step - 1) / step * step);
+    // Up to the next whole step.
+    const int steps = (whole + step - 1) / step;
+    return static_cast<float>(steps * step);
 }
 
 void ChallengesDifficultyService::AssignStats(const ChallengesDifficultyData::StatRangeAndCurve& settings,

@@ -251,15 +251,18 @@ Task<> ChallengesHubScreen::AutoScrollToChallenge(const ChallengeData* challenge
         co_return;
     RebuildLayout();
     const int height = System<Display>().GetSize().y;
+    // Whole pixels, as the screen counts them.
+    const int half = height / 2;
+    const int eighth = height / 8;
     const float y = entry->GetNode().GetPosition().y;
-    if (y > static_cast<float>(height / 2))
+    if (y > static_cast<float>(half))
         co_return;
     // From where the list stands now, so that a list scrolled down before still brings the entry to five eighths of
     // the screen's height.
     RectTransform& content = scrollRect->GetContent();
     const float pixelsPerUnit = std::max(content.GetNode().GetWorldScale().y, 0.0001f);
     const float current = scrollRect->GetPosition();
-    const float wanted = static_cast<float>(height / 8 + height / 2) - y;
+    const float wanted = static_cast<float>(eighth + half) - y;
     const float target = std::clamp(current + wanted / pixelsPerUnit, 0.0f, scrollRect->GetRange());
     if (std::abs(target - current) < 0.5f)
         co_return;
