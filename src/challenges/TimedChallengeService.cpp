@@ -80,9 +80,16 @@ void TimedChallengeService::UpdateRemoteConfig(const std::string& challengeId) {
     if (info.EventContent.trophyRequired >= 0)
         challenge.SetTrophyThreshold(info.EventContent.trophyRequired);
     challenge.OverriddenChallengePath.clear();
-    if (info.EventContent.challengePath)
-        challenge.OverriddenChallengePath =
-            _challengesUtility->MakePath(*info.EventContent.challengePath, info.EventId());
+    if (!info.EventContent.challengePath)
+        return;
+    // A restart can hand the event over before the game's services are back; the authored path stands until the
+    // event comes again.
+    if (!_challengesUtility) {
+        VornLog::LogWarning(LogTag, "The path of '{}' from {} waits for the game to start: the authored one stands",
+                            challengeId, info.EventId());
+        return;
+    }
+    challenge.OverriddenChallengePath = _challengesUtility->MakePath(*info.EventContent.challengePath, info.EventId());
 }
 
 bool TimedChallengeService::IsTimedChallengeAvailable(const std::string& challengeId) const {
