@@ -1,8 +1,8 @@
 #include "challenges/DailyChallengeService.h"
 
 #include "backend/library/session/Session.h"
+#include "challenges/ChallengeEventService.h"
 #include "content/liveops/ILiveOpsService.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 
 namespace Challenges {
@@ -66,24 +66,7 @@ Task<> DailyChallengeService::RunTimer(std::int64_t endDateSec) {
 }
 
 Ref<DailyChallengeService> DailyChallengesEventConfig::GetOrCreateService() const {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Ref<DailyChallengeService> service = injector.Get<DailyChallengeService>())
-        return service;
-    injector.Bind(Ref{SettingsData});
-    _service = injector.InstantiateAndBind<DailyChallengeService>();
-    injector.Bind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
-    const Ref<DailyChallengeService> service = _service.GetRef();
-    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
-            Injector& global = InjectionContainer::GetInjector();
-            global.Unbind(Ref{SettingsData});
-            global.Unbind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
-            global.Unbind(_service.GetRef());
-            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
-            _service = {};
-        });
-    }
-    return service;
+    return GetOrCreateEventService(_service, SettingsData, this);
 }
 
 void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,

@@ -2,11 +2,11 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "backend/library/session/Session.h"
+#include "challenges/ChallengeEventService.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/IChallengesHub.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "core/currency/CurrencySave.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 #include "framework/logging/VornLog.h"
 
 namespace Challenges {
@@ -125,24 +125,7 @@ Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
 }
 
 Ref<TimedChallengeService> TimedChallengesEventConfig::GetOrCreateService() const {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Ref<TimedChallengeService> service = injector.Get<TimedChallengeService>())
-        return service;
-    injector.Bind(Ref{SettingsData});
-    _service = injector.InstantiateAndBind<TimedChallengeService>();
-    injector.Bind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
-    const Ref<TimedChallengeService> service = _service.GetRef();
-    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
-            Injector& global = InjectionContainer::GetInjector();
-            global.Unbind(Ref{SettingsData});
-            global.Unbind(Ref{static_cast<const Content::LiveOps::EventConfig*>(this)});
-            global.Unbind(_service.GetRef());
-            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
-            _service = {};
-        });
-    }
-    return service;
+    return GetOrCreateEventService(_service, SettingsData, this);
 }
 
 void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
