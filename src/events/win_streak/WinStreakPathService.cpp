@@ -5,6 +5,7 @@
 #include "backend/library/session/Session.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "core/save/SaveManager.h"
+#include "events/win_streak/IWinStreakPathScreens.h"
 #include "events/win_streak/WinStreakPathSave.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "progression/road/RewardPathSave.h"
@@ -22,6 +23,15 @@ using Content::LiveOps::ActivationType;
 constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
 /// Where the rewards of a completed or cashed-out round come from.
 const std::string RoundPlacement = "win_streak_path";
+
+Ref<IWinStreakPathScreens> Screens() { return InjectionContainer::GetInjector().Get<IWinStreakPathScreens>(); }
+
+/// The button counts the win up, and the queue lets it be seen before what comes next.
+Task<> HighlightButton(std::string eventId) {
+    if (const auto screens = Screens())
+        co_await screens->PlayIncrease(eventId);
+    co_await Wait::Seconds(2);
+}
 
 void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
     if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
@@ -103,8 +113,11 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     if (activation == ActivationType::Expired)
         return true;
     _save->CompleteCountChanged.Subscribe(registered, [this, registered](const std::string& eventId) {
-        if (eventId == registered->EventId() && IsEventComplete(*registered))
-            _save->SetIsOnboarded();
+        if (eventId != registered->EventId() || !IsEventComplete(*registered))
+            return;
+        _save->SetIsOnboarded();
+        if (const auto screens = Screens())
+            screens->HideEventButton(eventId);
     });
     RunTimer(registered).Forget();
     return true;
@@ -174,56 +187,107 @@ Task<> WinStreakPathService::Run() {
         events.push_back(info.GetRef());
     for (const Ref<EventInfo>& info : events)
         if (info)
-            ApplyResult(*info);
-    co_return;
+            co_await ApplyResult(info);
 }
 
-void WinStreakPathService::ApplyResult(EventInfo& info) {
-    const std::string& eventId = info.EventId();
+Task<> WinStreakPathService::ApplyResult(Ref<EventInfo> info) {
+    const std::string eventId = info->EventId();
     const EventSave* record = _save->GetEventSave(eventId);
     if (!record || !record->IsUnlocked)
-        return;
-    if (IsEventComplete(info))
-        return _save->SetIsOnboarded();
+        co_return;
+    if (IsEventComplete(*info)) {
+        _save->SetIsOnboarded();
+        co_return;
+    }
+    const Ref<IWinStreakPathScreens> screens = Screens();
+    if (screens)
+        screens->ShowEventButton(eventId);
     if (!record->PendingResult)
-        return;
-    if (*record->PendingResult == App::GameResult::Lose && record->WinCount == 0)
-        return _save->ClearPendingResult(eventId);
-    const NodeData* node = GetCurrentNode(info, *record);
+        co_return;
+    if (*record->PendingResult == App::GameResult::Lose && record->WinCount == 0) {
+        _save->ClearPendingResult(eventId);
+        co_return;
+    }
+    const NodeData* node = GetCurrentNode(*info, *record);
     const bool stepsQuietly =
         *record->PendingResult == App::GameResult::Win && node && record->WinCount + 1 < node->winCount;
     if (stepsQuietly) {
+        QueueButtonHighlight(eventId);
         _save->IncrementWinCount(eventId);
         _save->ClearPendingResult(eventId);
         _save->SetDirty(true, eventId);
-        return;
+        co_return;
     }
     // A win that reaches a node, or a lost streak: the path's screen plays it and uses the result.
     _save->SetDirty(false, eventId);
+    co_await ShowResult(info);
+}
+
+Task<> WinStreakPathService::ShowResult(Ref<EventInfo> info) {
+    const std::string eventId = info->EventId();
+    if (const auto screens = Screens())
+        co_await screens->ShowPath(eventId, false);
+    if (!info || info->TimeLeft() > std::chrono::seconds{0})
+        co_return;
+    // Ran out while the player was on the path: what was collected is offered now, not only at the next start.
+    TryShowExpiredEvent(info).Forget();
+    co_await Wait::NextFrame();
+    if (const auto screens = Screens())
+        screens->HideEventButton(eventId);
+}
+
+void WinStreakPathService::QueueButtonHighlight(const std::string& eventId) {
+    const auto queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(PostRoundEndQueueId);
+    if (!queue)
+        return;
+    queue->Queue(this, [eventId] { return HighlightButton(eventId); });
+}
+
+Task<> WinStreakPathService::TryShowExpiredEvent(Ref<EventInfo> info) {
+    const EventSave* record = _save->GetEventSave(info->EventId());
+    if (!record || IsEventComplete(*info) || GetRewardsUpUntilWinCount(info->EventId(), record->WinCount).empty())
+        co_return;
+    if (const auto screens = Screens())
+        co_await screens->ShowExpired(info->EventId());
 }
 
 Task<> WinStreakPathService::RefreshExpiredAndNew() {
-    for (std::size_t i = _events.size(); i-- > 0;) {
-        if (_events[i]->ActivationType != ActivationType::Expired)
-            continue;
+    // Copies: the screens opened on the way may register or end events.
+    std::vector<Ref<EventInfo>> expired;
+    for (std::size_t i = _events.size(); i-- > 0;)
+        if (_events[i]->ActivationType == ActivationType::Expired)
+            expired.push_back(_events[i].GetRef());
+    for (const Ref<EventInfo>& info : expired) {
         // Ended while still registered: its pot is worked out from its content.
-        EndExpired(*_events[i]);
-        _events.erase(_events.begin() + static_cast<std::ptrdiff_t>(i));
+        co_await TryShowExpiredEvent(info);
+        if (!info)
+            continue;
+        EndExpired(*info);
+        std::erase_if(_events, [&](const Owned<EventInfo>& entry) { return entry.Get() == info.Get(); });
     }
-    const int trophies = _rewardPathSave->GetLastHighestTrophies();
-    for (const Owned<EventInfo>& info : _events) {
+    std::vector<Ref<EventInfo>> remaining;
+    for (const Owned<EventInfo>& info : _events)
+        remaining.push_back(info.GetRef());
+    for (const Ref<EventInfo>& info : remaining) {
+        if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies())
+            continue;
+        const Ref<IWinStreakPathScreens> screens = Screens();
+        if (screens)
+            screens->ShowEventButton(info->EventId());
         const EventSave* record = _save->GetEventSave(info->EventId());
-        if (record && !record->IsUnlocked && info->EventContent.minimumTrophyCount <= trophies)
-            _save->SetIsUnlocked(info->EventId());
+        if (!record || record->IsUnlocked)
+            continue;
+        _save->SetIsUnlocked(info->EventId());
+        if (screens)
+            co_await screens->ShowPath(info->EventId(), true);
     }
-    co_return;
 }
 
 void WinStreakPathService::EndExpired(const EventInfo& info) {
     const EventSave* record = _save->GetEventSave(info.EventId());
     if (record && !IsEventComplete(info) && !GetRewardsUpUntilWinCount(info.EventId(), record->WinCount).empty()) {
-        // The pot is the player's until it has been offered: the record and the snapshot stay, and the event comes
-        // back expired with the next start.
+        // The pot is the player's until it has been taken or refused: the record and the snapshot stay, and the
+        // event comes back expired with the next start.
         Log::Info("The win streak event '{}' has expired with a pot to offer", info.EventId());
         return;
     }

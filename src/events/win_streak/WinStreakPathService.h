@@ -67,7 +67,8 @@ public:
 
     /// Keeps the match's result in every unlocked event's record until the path has used it, then applies it.
     Task<> Run() override;
-    /// Ends the expired events and unlocks those that the player's trophies have reached.
+    /// Offers the pots of the expired events and ends them, then puts the buttons of those that the player's trophies
+    /// have reached on the landing and shows the intro of each that opens now.
     Task<> RefreshExpiredAndNew();
 
     /// What the nodes of the path taken so far hold, up to the given number of wins.
@@ -90,7 +91,13 @@ private:
     void AppendNodeRewards(const NodeData& node, const EventSave& record,
                            std::vector<Rewards::RawRewardData>& destination) const;
     void OnContextChanged();
-    void ApplyResult(EventInfo& info);
+    Task<> ApplyResult(Ref<EventInfo> info);
+    /// The path screen plays a result that reached a node or lost a streak.
+    Task<> ShowResult(Ref<EventInfo> info);
+    void QueueButtonHighlight(const std::string& eventId);
+    /// Offers the pot of an event that ended, when it has one.
+    Task<> TryShowExpiredEvent(Ref<EventInfo> info);
+    /// Resets and forgets an event that ended, unless its pot is still to be offered.
     void EndExpired(const EventInfo& info);
     Task<> RunTimer(Ref<EventInfo> info);
 
