@@ -16,6 +16,12 @@
 #include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace Events::WinStreakPath::UI {
+namespace {
+
+/// Where the runner is kept in the view, from its top (0) to its bottom (1): low, with the way ahead above it.
+constexpr float RunnerPlace = 0.7f;
+
+} // namespace
 
 void WinStreakPathScreen::OnCreated() {
     keepPlaying->Continue.Subscribe(this, &WinStreakPathScreen::OnKeepPlaying);
@@ -212,12 +218,13 @@ Routine WinStreakPathScreen::TryPromptCashOut() {
     if (record.WinCount + 1 < _round->tiers.at(tierIndex).nodes.at(nodeIndex).winCount)
         co_return;
     prizePanel->SetActive(false);
+    // Shown first: its reward lists make their cards only while they are on.
+    cashOut->GetNode().SetActive(true);
     cashOut->Initialize(_service->GetRewardsUpUntilWinCount(GetEventId(), record.WinCount + 1),
                         GetRemainingRewardsFrom(tierIndex, nodeIndex, false));
     _cashOutChoice.reset();
     cashOut->CashOutSelected.Subscribe(this, [this] { _cashOutChoice = true; });
     cashOut->ContinueSelected.Subscribe(this, [this] { _cashOutChoice = false; });
-    cashOut->GetNode().SetActive(true);
     co_await Wait::Until([this] { return _cashOutChoice.has_value(); });
     cashOut->CashOutSelected.Unsubscribe(this);
     cashOut->ContinueSelected.Unsubscribe(this);
@@ -243,6 +250,8 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
     int nextNode = record.NodeIndexes.back();
     if (IsChoiceAfter(*_round, tierIndex)) {
         const std::vector<NodeData>& nodes = _round->tiers.at(nextTier).nodes;
+        prizePanel->SetActive(false);
+        pathSelector->GetNode().SetActive(true);
         pathSelector->SetButtonCount(static_cast<int>(nodes.size()));
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const int index = static_cast<int>(j);
@@ -252,8 +261,6 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
         }
         _pathChoice.reset();
         pathSelector->PathSelected.Subscribe(this, [this](int index) { _pathChoice = index; });
-        prizePanel->SetActive(false);
-        pathSelector->GetNode().SetActive(true);
         co_await Wait::Until([this] { return _pathChoice.has_value(); });
         pathSelector->PathSelected.Unsubscribe(this);
         pathSelector->GetNode().SetActive(false);
@@ -269,8 +276,8 @@ void WinStreakPathScreen::CompletePath(PathCompleteController::State state) {
     _isRoundEnding = true;
     prizePanel->SetActive(false);
     _rewardBuffer = _service->GetRewardsUpUntilWinCount(GetEventId(), GetRecord()->WinCount + 1);
-    pathComplete->Initialize(_rewardBuffer, state);
     pathComplete->GetNode().SetActive(true);
+    pathComplete->Initialize(_rewardBuffer, state);
     pathComplete->Continue.Unsubscribe(this);
     pathComplete->Continue.Subscribe(this, &WinStreakPathScreen::OnPathCompleteContinue);
     if (state == PathCompleteController::State::Complete)
@@ -423,7 +430,7 @@ Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int no
 // Positions count down from the top of the content, while the runner's y counts up.
 float WinStreakPathScreen::FindScrollFor(Vec2 runnerPosition) const {
     const Ref<RectTransform> runnerRect = runner->GetNode().GetComponent<RectTransform>();
-    const float now = scrollView->FindPositionOf(*runnerRect, 0.5f);
+    const float now = scrollView->FindPositionOf(*runnerRect, RunnerPlace);
     const float goal = now - (runnerPosition.y - runnerRect->GetAnchoredPosition().y);
     return std::clamp(goal, 0.0f, scrollView->GetRange());
 }
