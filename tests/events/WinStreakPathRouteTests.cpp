@@ -44,8 +44,8 @@ TEST(WinStreakPathRoute, StretchesCountTheWinsFromTheParentAndProgressRunsAlongT
         int tier, node, wins;
         float progress;
     };
-    const Row rows[] = {{0, 0, 0, 0}, {0, 0, 1, 0.5f}, {0, 0, 2, 1}, {1, 1, 2, 0}, {1, 1, 4, 2 / 3.0f}, {1, 0, 4, 1},
-                        {9, 0, 3, 0}};
+    const Row rows[] = {{0, 0, 0, 0},        {0, 0, 1, 0.5f}, {0, 0, 2, 1}, {1, 1, 2, 0},
+                        {1, 1, 4, 2 / 3.0f}, {1, 0, 4, 1},    {9, 0, 3, 0}};
     for (const Row& row : rows)
         EXPECT_FLOAT_EQ(GetNodeProgress(round, row.tier, row.node, row.wins), row.progress)
             << "tier " << row.tier << " node " << row.node << " at " << row.wins << " wins";

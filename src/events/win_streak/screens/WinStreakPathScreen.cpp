@@ -56,9 +56,8 @@ Routine WinStreakPathScreen::OpenWhenInjected() {
     }
     if (_info) {
         _info->TimeChanged.Unsubscribe(this);
-        _info->TimeChanged.Subscribe(this, [this] {
-            timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2));
-        });
+        _info->TimeChanged.Subscribe(
+            this, [this] { timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2)); });
         timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2));
     }
 }
@@ -108,7 +107,8 @@ void WinStreakPathScreen::BuildTiers() {
 
 void WinStreakPathScreen::UpdateRoundTexts() {
     const EventSave& record = *GetRecord();
-    const bool playsOnboarding = !_service->GetSave()->IsOnboarded() && !_info->EventContent.onboardingRound.tiers.empty();
+    const bool playsOnboarding =
+        !_service->GetSave()->IsOnboarded() && !_info->EventContent.onboardingRound.tiers.empty();
     const RoundNumber number = GetRoundNumber(_info->EventContent, *_round, playsOnboarding, record.CompleteCount);
     if (_info->EventContent.roundMode == RoundMode::End) {
         roundText->SetText(fmt::format(fmt::runtime(_roundTextFormat), number.position, number.total));
@@ -183,9 +183,8 @@ Routine WinStreakPathScreen::PlayProgressBar(int winCount) {
     runner->OnMoveStart();
     runner->SetCursorVisible(true);
     scrollView->ScrollTo(FindScrollFor(goal), progressTime).Forget();
-    Tweens::Between(tier, from, target, progressTime, [tier, nodeIndex](float progress) {
-        tier->SetProgressAt(nodeIndex, progress);
-    });
+    Tweens::Between(tier, from, target, progressTime,
+                    [tier, nodeIndex](float progress) { tier->SetProgressAt(nodeIndex, progress); });
     co_await Tweens::MoveAnchored(runnerRect, goal, progressTime).SetEase(Ease::InOutQuad);
     runner->SetCursorVisible(target < 1);
     runner->OnMoveOver(target);
@@ -198,8 +197,7 @@ Routine WinStreakPathScreen::PlayProgressBar(int winCount) {
     co_await Wait::Seconds(delayBeforeNodeAcquired);
     ShowPrize(winCount - 1);
     co_await Wait::Seconds(1);
-    prizeRewards->AddRewards(ShareRewards(_service->GetRewardAtNode(GetEventId(), tierIndex, nodeIndex)), true,
-                             false);
+    prizeRewards->AddRewards(ShareRewards(_service->GetRewardAtNode(GetEventId(), tierIndex, nodeIndex)), true, false);
     co_await Wait::Seconds(delayBeforeRewardAcquired);
 }
 
@@ -256,8 +254,8 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const int index = static_cast<int>(j);
             pathSelector->SetRemainingRewards(index, GetRemainingRewardsFrom(nextTier, index, true));
-            pathSelector->SetRemainingWinCountAt(
-                GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1, index);
+            pathSelector->SetRemainingWinCountAt(GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1,
+                                                 index);
         }
         _pathChoice.reset();
         pathSelector->PathSelected.Subscribe(this, [this](int index) { _pathChoice = index; });
@@ -422,9 +420,10 @@ Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int no
     const Ref<RectTransform> tierRect = tier->GetNode().GetComponent<RectTransform>();
     if (!origin)
         return runnerRect->GetAnchoredPosition();
-    const Vec2 offset =
-        tierContainer->ScreenToLocal(origin->GetScreenPosition()) - tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
-    return runnerRect->GetAnchoredPosition() + offset + Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
+    const Vec2 offset = tierContainer->ScreenToLocal(origin->GetScreenPosition()) -
+                        tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
+    return runnerRect->GetAnchoredPosition() + offset +
+           Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
 }
 
 // Positions count down from the top of the content, while the runner's y counts up.
