@@ -70,6 +70,20 @@ TEST(WinStreakPathRoute, AForkIsWhereATierHasMoreNodesOrMoreDrawnNodesThanTheOne
     EXPECT_TRUE(IsPathEnd(round, 3, 0));
 }
 
+TEST(WinStreakPathRoute, ARecordIsOnTheRoundOnlyWhileEveryNodeItTookIsThere) {
+    const RoundData round = ForkedRound();
+    struct Row {
+        int tierIndex;
+        std::vector<int> nodeIndexes;
+        bool isOn;
+    };
+    const Row rows[] = {{0, {0}, true},  {2, {0, 1, 1}, true}, {3, {0, 1, 1, 0}, true}, {1, {0}, false},
+                        {0, {}, false},  {1, {0, 2}, false},   {1, {-1, 0}, false},     {4, {0, 0, 0, 0, 0}, false},
+                        {-1, {0}, false}};
+    for (const Row& row : rows)
+        EXPECT_EQ(IsOnRound(round, row.tierIndex, row.nodeIndexes), row.isOn) << "at tier " << row.tierIndex;
+}
+
 TEST(WinStreakPathRoute, WhatLiesAheadListsEachBranchInTurnAndTheMostWinsFollowTheLongestWay) {
     const RoundData round = ForkedRound();
     EXPECT_THAT(Prizes(ListNodesFrom(round, 0, 0, false)), testing::ElementsAre("left", "a2", "right", "b2", "end"));

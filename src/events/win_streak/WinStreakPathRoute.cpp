@@ -98,6 +98,15 @@ int GetMaxWinCountFrom(const RoundData& round, int tierIndex, int nodeIndex) {
     return most;
 }
 
+bool IsOnRound(const RoundData& round, int tierIndex, const std::vector<int>& nodeIndexes) {
+    if (!GetTier(round, tierIndex) || nodeIndexes.size() <= static_cast<std::size_t>(tierIndex))
+        return false;
+    for (int tier = 0; tier <= tierIndex; ++tier)
+        if (!GetNode(GetTier(round, tier), nodeIndexes[tier]))
+            return false;
+    return true;
+}
+
 RoundNumber GetRoundNumber(const EventContentData& content, const RoundData& shown, bool playsOnboarding,
                            int completeCount) {
     if (content.roundMode != RoundMode::End)

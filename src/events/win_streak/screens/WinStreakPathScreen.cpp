@@ -53,6 +53,9 @@ Routine WinStreakPathScreen::OpenWhenInjected() {
         Refresh();
         co_await Wait::NextFrame();
         AutoScroll();
+    } else {
+        // Nothing to play: the player can only leave.
+        closeButton->GetNode().SetActive(true);
     }
     if (_info) {
         _info->TimeChanged.Unsubscribe(this);
@@ -77,6 +80,12 @@ bool WinStreakPathScreen::TryInitialize() {
     const RoundData* round = _info && record ? _service->GetRoundAt(*_info) : nullptr;
     if (!round)
         return false;
+    // A save from outside may name a tier or node that the round does not have.
+    if (!IsOnRound(*round, record->TierIndex, record->NodeIndexes)) {
+        Log::Warning("The win streak event '{}' cannot show its path: its record stands at tier {} off the round",
+                     GetEventId(), record->TierIndex);
+        return false;
+    }
     if (round == _round)
         return true;
     _round = round;
