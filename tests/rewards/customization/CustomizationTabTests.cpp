@@ -1,16 +1,36 @@
+#include "content/models/CharacterModelController.h"
+#include "engine/render/models/ModelRenderer.h"
+#include "game_support/PackagedContent.h"
 #include "rewards/RewardsTest.h"
+#include "rewards/customization/previews/BackgroundControllerCostume.h"
 #include "rewards/customization/screens/CustomizationTabCostumes.h"
 #include "rewards/customization/screens/CustomizationTabTrails.h"
 
 namespace CustomizationSystem::UI {
 namespace {
 
+/// Content in which one character's model comes only when the test lets it.
+class HeldCharacter final : public Testing::PackagedContent {
+public:
+    std::string heldKey;
+    bool isHeld = true;
+
+protected:
+    Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) override {
+        if (key == heldKey)
+            co_await Wait::Until([this] { return !isHeld; });
+        co_return co_await PackagedContent::LoadAssetOf(std::move(key), std::move(token), type);
+    }
+};
+
 /// The wardrobe in the menu, with its live previews, the game's costumes and a new player's wardrobe.
 class CostumeTabTest : public Testing::RewardsTest {
 protected:
     void SetUp() override {
+        content = Scope().InstantiateAndBind<HeldCharacter, Content::IAddressableService>();
+        content->heldKey = Assets::Get<CostumeData>("ninja").UIModelAsset;
         RewardsTest::SetUp();
-        Instantiate(R"(<Node><Include template="menu/previews/Previews"/></Node>)");
+        previews = Instantiate(R"(<Node><Include template="menu/previews/Previews"/></Node>)");
         frame = MakeFrame({"screens/customization/Customization", "screens/Toast"});
         screen = frame->Open<CustomizationScreen>();
         root = Ref<Node>{&screen->GetNode()};
@@ -23,6 +43,24 @@ protected:
         return cell ? cell->GetComponent<CustomizationItemCostume>() : nullptr;
     }
 
+    void Select(std::string_view group, std::string_view id) {
+        tab->OnItemSelected(*FindCell(group, id));
+        Step();
+    }
+
+    /// The model of the character that the costume preview shows.
+    std::string GetPreviewModel() const {
+        const Ref<Main::BackgroundControllerCostume> preview =
+            previews->Find("costumes")->GetComponent<Main::BackgroundControllerCostume>();
+        const auto characters =
+            preview->GetNode().GetComponentsInChildren<Content::CharacterModelController>(Inactive::Include);
+        if (characters.size() != 1)
+            return fmt::format("{} characters", characters.size());
+        return characters.front()->GetNode().GetComponent<ModelRenderer>()->GetModel()->GetAssetName();
+    }
+
+    Ref<HeldCharacter> content;
+    Ref<Node> previews;
     Ref<UIFrame> frame;
     Ref<CustomizationScreen> screen;
     Ref<Node> root;
@@ -60,6 +98,17 @@ TEST_F(CostumeTabTest, OnlyTheWornOwnedCostumeHasTheTick) {
     Step();
     EXPECT_FALSE(FindCell("lockedGroup", "wizard")->tickIcon->IsActive());
     EXPECT_FALSE(FindCell("ownedGroup", "viking")->tickIcon->IsActive());
+}
+
+TEST_F(CostumeTabTest, ThePreviewEndsOnTheSelectionThoughAnEarlierCostumeComesLast) {
+    Cosmetics()->AddCostume("viking");
+    Step(2);
+    Select("lockedGroup", "ninja");
+    Select("ownedGroup", "viking");
+    EXPECT_EQ(GetPreviewModel(), "characters/viking");
+    content->isHeld = false;
+    Step(3);
+    EXPECT_EQ(GetPreviewModel(), "characters/viking") << "the ninja, downloaded late, does not stay";
 }
 
 TEST_F(CostumeTabTest, OpeningAgainShowsTheCostumesWhicheverTabWasLeftOn) {
