@@ -159,7 +159,7 @@ class EventMenuTest : public WinStreakPathScreensTest {
 protected:
     Ref<Node> MakeHolder() {
         return holder = Instantiate(R"(<Panel>
-            <EventMenuController buttonTemplate="screens/events/WinStreakPathButton"/>
+            <EventMenuController buttonTemplate="screens/events/WinStreakEventButton"/>
             <Button id="tipsButton" text="TIPS"/>
           </Panel>)");
     }
