@@ -3,6 +3,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "events/win_streak/screens/EventButtonController.h"
 #include "events/win_streak/screens/WinStreakPathExpiredScreen.h"
+#include "events/win_streak/screens/WinStreakPathScreen.h"
 
 namespace Events::WinStreakPath::UI {
 
@@ -22,10 +23,15 @@ Ref<IWinStreakPathScreens> EventMenuController::AsScreens() {
 }
 
 Task<> EventMenuController::ShowPath(std::string eventId, bool showIntro) {
-    // Filled in with the path's screen.
-    static_cast<void>(eventId);
-    static_cast<void>(showIntro);
-    co_return;
+    // A second tap, or the rules asking while the player is on the path already, waits for the path that is open.
+    if (_uiFrame->IsOpened<WinStreakPathScreen>()) {
+        co_await _uiFrame->Get<WinStreakPathScreen>()->WaitForClose();
+        co_return;
+    }
+    // Opened at once, as the path lays itself out when it opens.
+    const Ref<WinStreakPathScreen> screen =
+        _uiFrame->Open<WinStreakPathScreen>(ScreenParameters{.EventId = std::move(eventId), .ShowIntro = showIntro});
+    co_await screen->WaitForClose();
 }
 
 Task<> EventMenuController::ShowExpired(std::string eventId) {
