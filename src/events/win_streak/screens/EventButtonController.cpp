@@ -107,7 +107,10 @@ Task<> EventButtonController::PlayIncrease() {
     if (!animator)
         co_return;
     animator->Play(IncreaseOutState);
-    co_await Wait::Until([this] { return !animator || animator->GetNormalizedTime() >= 1; });
+    // It hands over to the idle state at its end.
+    co_await Wait::Until([this] {
+        return !animator || animator->GetState() != IncreaseOutState || animator->GetNormalizedTime() >= 1;
+    });
 }
 
 } // namespace Events::WinStreakPath::UI
