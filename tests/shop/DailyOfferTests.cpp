@@ -130,6 +130,20 @@ TEST_F(DailyOfferTest, AnEventThatDoesNotParseLeavesTheShopAsItWas) {
     EXPECT_THAT(published.back(), IsEmpty());
 }
 
+// Of the events that run at once the one of the highest priority is shown, and of equal ones the last activated.
+TEST_F(DailyOfferTest, TheEventOfTheHighestPriorityIsShown) {
+    const auto offer = [](std::string id, int priority) {
+        Service()->SetDailyOffers({.EventId = std::move(id)}, priority);
+    };
+    offer("low", 1);
+    offer("high", 2);
+    EXPECT_EQ(Service()->GetOfferId(), "high");
+    offer("lower", 1);
+    EXPECT_EQ(Service()->GetOfferId(), "high");
+    offer("later", 2);
+    EXPECT_EQ(Service()->GetOfferId(), "later");
+}
+
 TEST_F(DailyOfferTest, AnEarlyEventWaitsAndAnExpiredOneIsForgotten) {
     const auto liveOps = Scope().InstantiateAndBind<FakeLiveOps, Content::LiveOps::ILiveOpsService>();
     Activate("friday", Json::object(), ActivationType::Early);

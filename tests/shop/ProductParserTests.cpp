@@ -1,11 +1,6 @@
-#include "combat/gear/GearData.h"
 #include "content/catalog/ContentCatalog.h"
 #include "engine/assets/AssetFiles.h"
-#include "framework/logging/VornLog.h"
-#include "rewards/RewardsTest.h"
-#include "rewards/chests/ChestData.h"
-#include "rewards/customization/CosmeticData.h"
-#include "shop/catalogue/ShopService.h"
+#include "shop/StoreRows.h"
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/catalogue/SpecialOfferVisual.h"
 #include "standins/store/LocalStore.h"
@@ -13,7 +8,6 @@
 namespace Shop {
 namespace {
 
-using namespace VornGames::Framework;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -23,30 +17,12 @@ constexpr std::string_view SoundPack = R"({
     "price": {"currencyCode": "USD", "micros": 990000, "localizedText": "$0.99"},
     "properties": {"type": "gem", "label": "Gems", "icon": "shop/gems_handful", "visual": "gem_pack_card"}})";
 
-class ProductParserTest : public Testing::RewardsTest {
+class ProductParserTest : public Testing::StoreRowTest {
 protected:
-    std::vector<std::string> warnings;
-
-    void SetUp() override {
-        RewardsTest::SetUp();
-        Common::VornLog::OnLog().Subscribe(Get<ShopService>(),
-                                           [this](Log::Severity severity, std::string_view, std::string_view message) {
-                                               if (severity >= Log::Severity::Warning)
-                                                   warnings.emplace_back(message);
-                                           });
-    }
-
-    static std::optional<Product> Parse(const Halyx::Billing::Product& product) {
-        const ProductParser parser{Assets::Get<Combat::GearDatabase>(), Assets::Get<Rewards::ChestDatabase>(),
-                                   Assets::Get<CustomizationSystem::CustomizationDatabase>()};
-        return parser.Parse(VornHalyx::HalyxIAPProduct{product});
-    }
-
+    using StoreRowTest::Parse;
     /// The sound pack with `patch` merged into it.
     static std::optional<Product> Parse(std::string_view patch) {
-        Json product = ParseJson(SoundPack);
-        product.merge_patch(ParseJson(patch));
-        return Parse(FromJson<Halyx::Billing::Product>(product));
+        return Parse(Testing::MakeStoreRow(SoundPack, patch));
     }
 };
 

@@ -1,16 +1,9 @@
-#include "combat/gear/GearData.h"
-#include "framework/logging/VornLog.h"
-#include "rewards/RewardsTest.h"
-#include "rewards/chests/ChestData.h"
-#include "rewards/customization/CosmeticData.h"
-#include "shop/catalogue/ProductParser.h"
-#include "shop/catalogue/ShopService.h"
+#include "shop/StoreRows.h"
 #include "shop/catalogue/SpecialOfferLimits.h"
 
 namespace Shop {
 namespace {
 
-using namespace VornGames::Framework;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -21,26 +14,11 @@ constexpr std::string_view SoundOffer = R"({
     "properties": {"type": "special_offer", "label": "Knight's Honour", "visual": "special_offer_knight",
                    "discountRatio": "0.5", "showButton": "true", "dailyShowLimit": "2"}})";
 
-class SpecialOfferTest : public Testing::RewardsTest {
+class SpecialOfferTest : public Testing::StoreRowTest {
 protected:
-    std::vector<std::string> warnings;
-
-    void SetUp() override {
-        RewardsTest::SetUp();
-        Common::VornLog::OnLog().Subscribe(Get<ShopService>(),
-                                           [this](Log::Severity severity, std::string_view, std::string_view message) {
-                                               if (severity >= Log::Severity::Warning)
-                                                   warnings.emplace_back(message);
-                                           });
-    }
-
     /// The sound offer with `patch` merged into it.
     static std::optional<Product> Parse(std::string_view patch) {
-        Json product = ParseJson(SoundOffer);
-        product.merge_patch(ParseJson(patch));
-        const ProductParser parser{Assets::Get<Combat::GearDatabase>(), Assets::Get<Rewards::ChestDatabase>(),
-                                   Assets::Get<CustomizationSystem::CustomizationDatabase>()};
-        return parser.Parse(VornHalyx::HalyxIAPProduct{FromJson<Halyx::Billing::Product>(product)});
+        return StoreRowTest::Parse(Testing::MakeStoreRow(SoundOffer, patch));
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
@@ -15,6 +14,7 @@
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/ShopCurrencyFlight.h"
 
 namespace Shop::UI {
 
@@ -163,39 +163,17 @@ Ref<CurrencyBar> ShopRewardSequence::GetBar(RewardType type) const {
     }
 }
 
-/// The balance holds the amount already. However the flow ends short of landing (the shop closes, the host or a
-/// bar is missing, something throws), the bars are told at once, so they never show a stale balance.
+/// The balance holds the amount already; the flight tells the bars however it ends.
 Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
-    const CurrencyData& currency = *GetCurrency(granted.reward.rewardType);
-    const CancellationSource flight;
-    bool landed = false;
-    const Ref<Core::CurrencySave> save = _currencySave.Get();
-    const ScopeExit tellBars{[&landed, &currency, save] {
-        if (!landed && save)
-            save->CurrencyChangedCallback(currency.Uid);
-    }};
-    const Ref<CurrencyBar> bar = GetBar(granted.reward.rewardType);
-    if (!_host || !bar)
-        co_return;
     // Without a shop screen there is nothing to watch.
     Ref<ShopMenuScreen> shop;
     if (_uiFrame->IsOpened<ShopMenuScreen>())
         shop = _uiFrame->Get<ShopMenuScreen>();
-    if (shop)
-        shop->OnClose.Subscribe(this, [flight] { flight.Cancel(); });
-    const ScopeExit unwatch{[this, shop] {
-        if (shop)
-            shop->OnClose.Unsubscribe(this);
-    }};
-    try {
-        landed = co_await _currencyFlowService->DoCurrencyFlow({.element = _host,
-                                                                .currency = &currency,
-                                                                .particleAmount = GetFlowCount(granted.reward.amount),
-                                                                .flowTarget = bar->GetFlowTarget(),
-                                                                .cancellation = flight.GetToken()});
-    } catch (const std::exception& error) {
-        Log::Error("[Shop] The flow of {} {} failed: {}", granted.reward.amount, currency.Uid, error.what());
-    }
+    co_await ShopCurrencyFlight::Fly({.from = _host,
+                                      .currency = GetCurrency(granted.reward.rewardType),
+                                      .particleAmount = GetFlowCount(granted.reward.amount),
+                                      .bar = GetBar(granted.reward.rewardType),
+                                      .shop = shop});
 }
 
 Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {

@@ -5,7 +5,7 @@
 #include "shop/catalogue/Product.h"
 
 // clang-format off
-namespace App { class CurrencyBar; struct CurrencyDatabase; class CurrencyFlowService; }
+namespace App { class CurrencyBar; struct CurrencyDatabase; }
 namespace Combat { struct GearDatabase; }
 namespace Core { class CurrencySave; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
@@ -66,7 +66,6 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
-    Inject<CurrencyFlowService> _currencyFlowService{this};
 };
 
 } // namespace Shop::UI

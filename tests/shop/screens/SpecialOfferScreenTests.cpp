@@ -101,5 +101,51 @@ TEST_F(SpecialOfferScreenTest, AForcedOfferIsShownAsOftenAsItsDayAllowsAndItsBut
     EXPECT_FALSE(open(true));
 }
 
+// An offer that shows at start is marked as shown by the day's first look at it, even when its match interval then
+// holds it back: with a limit of one it is not shown again that day.
+TEST_F(SpecialOfferScreenTest, AnOfferThatShowsAtStartCountsItsFirstLookOfTheDay) {
+    Product knight = Offer("special_offer_knight");
+    knight.showStart = true;
+    knight.dailyShowLimit = 1;
+    knight.matchCountInterval = 3;
+    knight.secondInterval = 0;
+    const auto prefs = Get<VornGames::Savable::ISavableDataFactory>();
+    const auto openForced = [&] {
+        frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = {knight}});
+        Step(30);
+        return !ShownLabels().empty();
+    };
+    prefs->Create("attempt_count", 0).Set(1);
+    EXPECT_FALSE(openForced()) << "one match is no multiple of three";
+    EXPECT_EQ(prefs->Create(SpecialOfferScreen::ShowCountKeyByDay(knight), 0).Get(), 1);
+
+    prefs->Create("attempt_count", 0).Set(3);
+    EXPECT_FALSE(openForced()) << "its one showing of the day is used";
+}
+
+// Shards, trails and smash effects have no place of their own on the popup: only gear, a chest or a costume fills it.
+TEST_F(SpecialOfferScreenTest, OnlyGearAChestOrACostumeFillsThePopupsRewardPlace) {
+    Product offer = Offer("special_offer_knight");
+    offer.rewards = {
+        {RewardType::Gold, "", 500}, {RewardType::CostumeFragment, "ninja", 5}, {RewardType::Trail, "dust", 1}};
+    frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = {offer}, .FromButton = true});
+    ASSERT_TRUE(RunUntil([] { return !ShownLabels().empty(); }));
+    const Ref<SpecialOfferPopup> popup = Scenes::FindFirst<SpecialOfferPopup>();
+    Step(3);
+    const auto isShown = [&](const char* id) { return popup->GetNode().Find(id)->IsActiveInHierarchy(); };
+    EXPECT_TRUE(isShown("goldObject"));
+    EXPECT_FALSE(isShown("gemObject"));
+    EXPECT_FALSE(isShown("rewardObject"));
+    CloseShownPopup();
+
+    offer.rewards.push_back({RewardType::Chest, "chest_wood", 2});
+    frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = {offer}, .FromButton = true});
+    ASSERT_TRUE(RunUntil([] { return !ShownLabels().empty(); }));
+    Step(3);
+    const Ref<SpecialOfferPopup> chestPopup = Scenes::FindFirst<SpecialOfferPopup>();
+    EXPECT_TRUE(chestPopup->GetNode().Find("rewardObject")->IsActiveInHierarchy());
+    EXPECT_EQ(chestPopup->GetNode().Find("rewardAmountText")->GetComponent<Label>()->GetPlainText(), "x2");
+}
+
 } // namespace
 } // namespace Shop::UI

@@ -1,6 +1,5 @@
 #include "shop/screens/cards/CurrencyPackCard.h"
 
-#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
@@ -10,6 +9,7 @@
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/widgets/BadgeView.h"
 #include "shop/screens/widgets/ProductIcon.h"
+#include "shop/screens/widgets/ShopCurrencyFlight.h"
 
 namespace Shop::UI {
 namespace {
@@ -141,21 +141,12 @@ void CurrencyPackCard::GiveReward(const std::string& purchaseType) {
 /// told at once instead.
 Task<> CurrencyPackCard::PlayFlow() {
     const CurrencyData& currency = GetCurrency();
-    const CancellationSource flight;
-    bool landed = false;
-    const Ref<Core::CurrencySave> save = _currencySave.Get();
-    const ScopeExit tellBars{[&landed, &currency, save] {
-        if (!landed && save)
-            save->CurrencyChangedCallback(currency.Uid);
-    }};
-    if (_shopMenuScreen)
-        _shopMenuScreen->OnClose.Subscribe(this, [flight] { flight.Cancel(); });
-    landed = co_await _currencyFlowService->DoCurrencyFlow({.element = &GetNode(),
-                                                            .currency = &currency,
-                                                            .particleAmount = GetFlowAmount(_pack.amount),
-                                                            .cancellation = flight.GetToken()});
-    if (_shopMenuScreen)
-        _shopMenuScreen->OnClose.Unsubscribe(this);
+    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
+                                      .currency = &currency,
+                                      .particleAmount = GetFlowAmount(_pack.amount),
+                                      .bar = ShopCurrencyFlight::FindBar(currency),
+                                      .shop = _shopMenuScreen},
+                                     _cts.GetToken());
 }
 
 } // namespace Shop::UI

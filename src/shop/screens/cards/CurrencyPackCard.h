@@ -5,8 +5,7 @@
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
-namespace App { class CurrencyFlowService; class ToastFeedback; }
-namespace Core { class CurrencySave; }
+namespace App { class ToastFeedback; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -74,8 +73,6 @@ private:
     Inject<ShopService> _shopService{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<ToastFeedback> _toastFeedback{this};
-    Inject<CurrencyFlowService> _currencyFlowService{this};
-    Inject<Core::CurrencySave> _currencySave{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
     Ref<Box> background;

@@ -1,14 +1,12 @@
 #include "shop/screens/cards/OfferPackUI.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
-#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "combat/gear/GearData.h"
 #include "content/providers/AddressableProviderBase.h"
-#include "core/currency/CurrencySave.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CustomizationService.h"
@@ -18,6 +16,7 @@
 #include "shop/offers/screens/CostumeOfferInfoScreen.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/widgets/ShopCurrencyFlight.h"
 
 namespace Shop::UI {
 namespace {
@@ -296,24 +295,15 @@ Task<> OfferPackUI::RevealGear(CancellationToken token) {
     co_await Wait::Until([screen] { return !screen || !(screen->IsOpened() || screen->IsOpening()); }, token);
 }
 
-/// The balance holds the amount already. If the shop closes while the currency flies, the bars are told at once.
-Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currencyData, int amount) {
-    const CurrencyData& currency = *currencyData;
-    const CancellationSource flight;
-    bool landed = false;
-    const Ref<Core::CurrencySave> save = _currencySave.Get();
-    const ScopeExit tellBars{[&landed, &currency, save] {
-        if (!landed && save)
-            save->CurrencyChangedCallback(currency.Uid);
-    }};
-    if (_shopMenuScreen)
-        _shopMenuScreen->OnClose.Subscribe(this, [flight] { flight.Cancel(); });
-    landed = co_await _currencyFlowService->DoCurrencyFlow({.element = &GetNode(),
-                                                            .currency = &currency,
-                                                            .particleAmount = DailyOfferClaims::GetFlowAmount(amount),
-                                                            .cancellation = flight.GetToken()});
-    if (_shopMenuScreen)
-        _shopMenuScreen->OnClose.Unsubscribe(this);
+/// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
+/// told at once instead.
+Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currency, int amount) {
+    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
+                                      .currency = currency,
+                                      .particleAmount = DailyOfferClaims::GetFlowAmount(amount),
+                                      .bar = ShopCurrencyFlight::FindBar(*currency),
+                                      .shop = _shopMenuScreen},
+                                     _cts.GetToken());
 }
 
 /// An offer at its ad limit opens again by itself once its cooldown has passed.

@@ -6,9 +6,8 @@
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
-namespace App { class CurrencyFlowService; class ToastFeedback; }
+namespace App { class ToastFeedback; }
 namespace Content { class AddressableProviderBase; }
-namespace Core { class CurrencySave; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -70,8 +69,6 @@ private:
     Inject<ShopService> _shopService{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<ToastFeedback> _toastFeedback{this};
-    Inject<CurrencyFlowService> _currencyFlowService{this};
-    Inject<Core::CurrencySave> _currencySave{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
