@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/shell/state/GameResult.h"
+#include "challenges/ChallengeData.h"
 
 namespace App {
 class ProjectInfo;
@@ -9,7 +10,8 @@ class ProjectInfo;
 
 namespace Challenges {
 
-/// The debug console's page for challenges: play a result without the match, and start them all over.
+/// The debug console's page for challenges: play a result without the match, start them all over, and list a long
+/// path to see what a crowded hub costs.
 class DebugChallengesOptions : public Object, public IInjectionReady, public IUnbind {
 public:
     void OnReady() override;
@@ -18,8 +20,12 @@ public:
 private:
     void SimulateChallenges(App::GameResult result);
     void ResetChallenges();
+    /// Appends that many open copies of the permanent challenges (none waits for another), for this run only.
+    void AddCopies(int count);
 
     Inject<App::ProjectInfo> _projectInfo{this};
+    int _copyCount = 15;
+    std::vector<Owned<ChallengeData>> _copies;
 };
 
 } // namespace Challenges

@@ -30,6 +30,11 @@ Json ReadContent(const Json& config) {
     return parsed;
 }
 
+void RefreshOpenHub() {
+    if (const auto hub = InjectionContainer::GetInjector().Get<IChallengesHub>(); hub && hub->IsHubOpen())
+        hub->Refresh();
+}
+
 } // namespace
 
 void TimedChallengeService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
@@ -65,6 +70,8 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
         const Ref<EventInfo> registered = info.GetRef();
         EventInfos.Set(challengeId, std::move(info));
         UpdateRemoteConfig(challengeId);
+        // An early event that starts while the hub is open turns playable there and then, not at its next opening.
+        RefreshOpenHub();
         if (activation != ActivationType::Expired) {
             RunTimer(registered).Forget();
             return;
@@ -120,8 +127,7 @@ Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
         --left;
     }
     info->SetTimeLeft(std::chrono::seconds{0});
-    if (const auto hub = InjectionContainer::GetInjector().Get<IChallengesHub>(); hub && hub->IsHubOpen())
-        hub->Refresh();
+    RefreshOpenHub();
 }
 
 Ref<TimedChallengeService> TimedChallengesEventConfig::GetOrCreateService() const {

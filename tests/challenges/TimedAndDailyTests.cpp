@@ -37,6 +37,8 @@ TEST_F(TimedAndDailyTest, ATimedEventBringsItsTrophiesAndPathAndCountsDown) {
                    {"trophyRequired", 450},
                    {"challengePath", {{{"type", "currency"}, {"id", "gem"}, {"amount", 3}}}}},
                   1'800'000'003);
+    // An open hub lists the event at once, and again when its countdown ends.
+    EXPECT_EQ(hub->refreshes, 1);
     const ChallengeData& rumble = Challenge("rumble_week");
     EXPECT_EQ(rumble.TrophyThreshold(), 450);
     EXPECT_EQ(rumble.ChallengePath().size(), 1u);
@@ -48,7 +50,7 @@ TEST_F(TimedAndDailyTest, ATimedEventBringsItsTrophiesAndPathAndCountsDown) {
     EXPECT_EQ(Timed()->GetEventInfo("rumble_week")->TimeLeft(), std::chrono::seconds{3});
     RunFor(3.5);
     EXPECT_EQ(Timed()->GetEventInfo("rumble_week")->TimeLeft(), std::chrono::seconds{0});
-    EXPECT_EQ(hub->refreshes, 1);
+    EXPECT_EQ(hub->refreshes, 2);
 
     // An empty content names the first timed challenge and keeps its own path.
     RegisterTimed("rumble_2", Json::object(), 1'900'000'000, ActivationType::Early);

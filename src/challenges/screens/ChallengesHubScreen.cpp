@@ -214,6 +214,7 @@ void ChallengesHubScreen::ProcessResult() {
 }
 
 Task<> ChallengesHubScreen::ProcessPendingResult() {
+    const Ref<ChallengesHubScreen> self{this};
     const Ref<ChallengesService> service = _challengesService.Get();
     const Ref<GameInfo> gameInfo = _gameInfo.Get();
     const bool isWin = service->GetPendingResult() == GameResult::Win;
@@ -221,6 +222,9 @@ Task<> ChallengesHubScreen::ProcessPendingResult() {
     // The match's result is spent; the next opening finds none.
     if (isWin && gameInfo)
         gameInfo->GameResult = std::nullopt;
+    // A lost path match refreshes nothing, and would leave Play off that the flow turned off.
+    if (self && self->IsOpened())
+        self->OnPlayInteractChange.Raise(true);
 }
 
 Task<> ChallengesHubScreen::HandleRewardCollection() {
