@@ -108,9 +108,8 @@ Task<> EventButtonController::PlayIncrease() {
         co_return;
     animator->Play(IncreaseOutState);
     // It hands over to the idle state at its end.
-    co_await Wait::Until([this] {
-        return !animator || animator->GetState() != IncreaseOutState || animator->GetNormalizedTime() >= 1;
-    });
+    co_await Wait::Until(
+        [this] { return !animator || animator->GetState() != IncreaseOutState || animator->GetNormalizedTime() >= 1; });
 }
 
 } // namespace Events::WinStreakPath::UI
