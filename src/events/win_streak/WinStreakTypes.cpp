@@ -3,12 +3,15 @@
 #include "engine/assets/TypeRegistry.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "events/win_streak/WinStreakPathEventConfig.h"
+#include "events/win_streak/screens/EventButtonController.h"
+#include "events/win_streak/screens/EventMenuController.h"
 #include "events/win_streak/screens/KeepPlayingController.h"
 #include "events/win_streak/screens/NodeRewardContainer.h"
 #include "events/win_streak/screens/PathPrompts.h"
 #include "events/win_streak/screens/ProgressBarController.h"
 #include "events/win_streak/screens/ProgressController.h"
 #include "events/win_streak/screens/TierController.h"
+#include "events/win_streak/screens/WinStreakPathExpiredScreen.h"
 #include "events/win_streak/screens/WinStreakPathScreen.h"
 
 namespace Events::WinStreakPath {
@@ -21,6 +24,7 @@ void RegisterWinStreakTypes(TypeRegistry& types) {
                         UI::ProgressController, UI::KeepPlayingController, UI::CashOutController,
                         UI::PathCompleteController, UI::PathSelectorController, UI::PathSelectorButton,
                         UI::RoundIntroController>();
+    types.AddComponents<UI::EventMenuController, UI::EventButtonController, UI::WinStreakPathExpiredScreen>();
 }
 
 } // namespace Events::WinStreakPath

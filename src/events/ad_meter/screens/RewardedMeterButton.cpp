@@ -2,22 +2,44 @@
 
 #include "app/events/IEventBus.h"
 #include "app/features/FeatureData.h"
+#include "app/features/ILandingFocus.h"
 #include "app/features/IRoadUnlocks.h"
+#include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/layout/Layout.h"
 #include "events/ad_meter/RewardedMeterProgress.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "events/ad_meter/screens/RewardedMeterScreen.h"
 
 namespace Events::UI {
+namespace {
+
+constexpr float FlightSeconds = 1.5f;
+/// Over the landing's focus layer, for the flight only.
+constexpr int FlightSortOrder = 60;
+/// How long the entrance waits for the meter's service as the landing opens.
+constexpr int SetUpFrames = 30;
+
+} // namespace
 
 void RewardedMeterButton::Awake() {
     GetNode().SetActive(false);
     InjectionContainer::GetInjector().Inject(this);
+    // The menu runs its queue as the landing opens; a landing without one has no entrance to make.
+    if (const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>("PostRoundEnd"))
+        queue->Queue(this, [this] { return FlyIn(); });
+}
+
+void RewardedMeterButton::OnDestroy() {
+    _tween.Kill();
 }
 
 void RewardedMeterButton::OnReady() {
     _justUnlocked = _savableDataFactory->Create(JUST_UNLOCKED_SAVE_KEY, true);
+    _animationPlayed = _savableDataFactory->Create(ANIMATION_SAVE_KEY, false);
     // Ends with the button.
     _eventBus->Subscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
     Appear().Forget();
@@ -29,6 +51,7 @@ Task<> RewardedMeterButton::Appear() {
     // Ads watched on the meter may reach a milestone that then waits to be claimed.
     _service->OnRewardedAmountChanged.Subscribe(this, &RewardedMeterButton::OnRewardedAmountChanged);
     UpdateBadge();
+    _isSetUp = true;
     co_await CountDown();
 }
 
@@ -51,6 +74,49 @@ Task<> RewardedMeterButton::CountDown() {
         timerText->SetText(known ? GetRemainingTimeString(end - now) : "NO INTERNET!");
         co_await Wait::Seconds(1);
     }
+}
+
+Task<> RewardedMeterButton::FlyIn() {
+    // The countdown shows the button at its first tick, right after the set-up. A meter without an event by then makes
+    // no entrance this visit, and does not hold up the queue behind it.
+    for (int frame = 0; frame < SetUpFrames && !_isSetUp; ++frame)
+        co_await Wait::NextFrame();
+    if (!_isSetUp || !IsUnlocked() || _animationPlayed->Get() || !GetNode().IsActiveInHierarchy())
+        co_return;
+    _animationPlayed->Set(true);
+    co_await Wait::NextFrame();
+    const Ref<App::ILandingFocus> landing = InjectionContainer::GetInjector().Get<App::ILandingFocus>();
+    const std::optional<Vec3> start = landing ? landing->GetTrophyRoadButtonPosition() : std::nullopt;
+    if (!start)
+        co_return;
+    const Vec3 home = GetNode().GetPosition();
+    // The layout would put the button back in its place at every frame of the flight.
+    const Ref<Layout> layout = GetNode().GetParent()->GetComponentInParent<Layout>();
+    if (layout)
+        layout->SetEnabled(false);
+    landing->SetFocusBackground(true);
+    const Ref<Canvas> lift = GetNode().AddComponent<Canvas>();
+    lift->SetSortOrder(FlightSortOrder);
+
+    _tween.Kill();
+    button->interactable = false;
+    GetNode().SetPosition(*start);
+    const Vec3 bend{start->x - 0.5f * (start->x - home.x), home.y + 0.25f * (start->y - home.y), 0};
+    const std::array<Vec3, 3> points{*start, bend, home};
+    _isFlightDone = false;
+    _tween = Tweens::MoveAlong(&GetNode(), Spline::CatmullRom(points), FlightSeconds)
+                 .SetEase(Ease::InOutSine)
+                 .OnKill(this, [this, layout, landing, lift] {
+                     if (lift)
+                         lift->Remove();
+                     if (layout)
+                         layout->SetEnabled(true);
+                     button->interactable = true;
+                     if (landing)
+                         landing->SetFocusBackground(false);
+                     _isFlightDone = true;
+                 });
+    co_await Wait::Until([this] { return _isFlightDone; });
 }
 
 void RewardedMeterButton::OnClicked() {

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/prefs/ISavableDataFactory.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 
 // clang-format off
@@ -14,15 +15,20 @@ namespace VornGames::EventSystem { class IEventBus; }
 namespace Events::UI {
 
 /// The landing's way to the meter while its event runs, with the time left and a badge while something waits there:
-/// hidden until the meter has an event and the trophy road has opened it, gone when the event ends.
+/// hidden until the meter has an event and the trophy road has opened it, gone when the event ends. The first time it
+/// shows after the unlock, it flies in from the trophy road button over a dimmed landing.
 class RewardedMeterButton : public Component, public IInjectionReady {
 public:
     static constexpr const char* JUST_UNLOCKED_SAVE_KEY = "RewardedMeterScreen_JustUnlocked";
+    static constexpr const char* ANIMATION_SAVE_KEY = "RewardedMeterScreen_AnimationPlayed";
 
     void Awake() override;
     void OnReady() override;
+    void OnDestroy() override;
 
 private:
+    /// The entrance, once per player, queued behind what follows a match.
+    Task<> FlyIn();
     Task<> Appear();
     Task<> CountDown();
     bool IsUnlocked() const;
@@ -43,6 +49,10 @@ private:
     Ref<Node> badge;
 
     std::optional<ISavableData<bool>> _justUnlocked;
+    std::optional<ISavableData<bool>> _animationPlayed;
+    Tween _tween;
+    bool _isSetUp = false;
+    bool _isFlightDone = true;
 
     DESCRIBE(RewardedMeterButton, (Component), button, timerText, badge)
 };
