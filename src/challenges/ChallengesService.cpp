@@ -132,6 +132,12 @@ void ChallengesService::OnPlayClicked(const ChallengeData& challenge) {
         VornLog::LogWarning(LogTag, "'{}' is played by no running event", challenge.ChallengeId);
         return;
     }
+    // A path that the backend shortened below what was already won has nothing left to play for: a ticket spent on
+    // it would buy a match whose win records nothing.
+    if (challenge.Type != ChallengeType::Daily && !GetReward(challenge, saveId)) {
+        VornLog::LogWarning(LogTag, "'{}' has no match left to play under '{}'", challenge.ChallengeId, saveId);
+        return;
+    }
     StartGame(challenge, saveId);
 }
 

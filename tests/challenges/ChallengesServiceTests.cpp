@@ -4,6 +4,8 @@
 #include "challenges/ChallengesTest.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/DailyChallengeService.h"
+#include "combat/gear/GearUtility.h"
+#include "combat/stats/StatData.h"
 
 namespace Challenges::Testing {
 namespace {
@@ -188,6 +190,52 @@ TEST_F(ChallengesServiceTest, TheDailyIsWonOrLostUnderTheDayItWasStartedOn) {
     EXPECT_EQ(GetBalance("gold"), gold + 400);
     EXPECT_THAT(GetEvents("challenges_permanent_complete"), IsEmpty());
     EXPECT_THAT(GetEvents("challenges_timed_complete"), IsEmpty());
+}
+
+TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentAndTheStatsItLeavesOutAreThePlayers) {
+    const ChallengeData& absolute = Challenge("brick_breaker");
+    for (int match = 0; match < 3; ++match) {
+        ASSERT_TRUE(PlayAndReturn(absolute, GameResult::Win));
+        Process();
+    }
+    EXPECT_EQ(Save()->GetChallengeCompletedState(absolute.Uid), ChallengeCompletedState::Completed);
+    EXPECT_TRUE(Save()->GetCollectedReward(absolute.Uid, 2).has_value());
+
+    const OpponentStats opponent = Service()->GetDisplayedOpponentStats(absolute);
+    const auto& hp = Assets::Get<Combat::StatData>("hp");
+    // The last match's ranges, 180 to 240, rounded up for the screen.
+    EXPECT_GE(opponent.At(&hp), 200.0f);
+    const auto gear = Get<Combat::GearUtility>();
+    for (const Combat::StatData* stat : Assets::Get<Combat::StatDatabase>().PlayerStats) {
+        ASSERT_TRUE(opponent.Contains(stat)) << stat->Id;
+        if (stat->Id != "hp" && stat->Id != "attack")
+            EXPECT_EQ(opponent.At(stat), gear->GetTotalStat(stat)) << stat->Id;
+    }
+    Service()->GetDifficultyLevelInfo(absolute);
+    EXPECT_THAT(warnings, IsEmpty());
+
+    // Without a difficulty there is no opponent to show: Easy, and the player's own stats.
+    Edit<ChallengeData>("first_serve").Difficulty = nullptr;
+    EXPECT_EQ(Service()->GetDifficultyLevelInfo(Challenge("first_serve")), Combat::DifficultyLevel::Easy);
+    EXPECT_EQ(Service()->GetDisplayedOpponentStats(Challenge("first_serve")).size(), 0u);
+}
+
+TEST_F(ChallengesServiceTest, APathShortenedBelowWhatWasWonStartsNothingAndChargesNothing) {
+    const ChallengeData& challenge = Challenge("first_serve");
+    for (int match = 0; match < 2; ++match) {
+        ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
+        Process();
+    }
+    challenge.OverriddenChallengePath = {ChallengePathNode{challenge.challengePath[0].Reward}};
+    const float tickets = GetBalance("ticket");
+    int requested = 0;
+    Service()->MatchRequested.Subscribe(hub, [&](const ChallengeData&) { ++requested; });
+    Service()->OnPlayClicked(challenge);
+    pendingSpends->ProcessAllRequests();
+    EXPECT_EQ(requested, 0);
+    EXPECT_EQ(GetBalance("ticket"), tickets);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(ChallengesServiceTest, ANewChallengesGoldFliesFromTheCentreAndIsGrantedOnce) {

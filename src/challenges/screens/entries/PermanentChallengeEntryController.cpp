@@ -6,10 +6,14 @@
 #include "challenges/ChallengesUtility.h"
 #include "challenges/screens/ChallengesHubScreen.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/logging/VornLog.h"
 #include "rewards/fallback/FallbackRewardService.h"
 
 namespace Challenges::UI {
 namespace {
+
+namespace VornLog = VornGames::Framework::Common::VornLog;
+constexpr const char* LogTag = "Challenges";
 
 bool IsUnmeasured(float value) {
     return value >= std::numeric_limits<float>::max() * 0.5f;
@@ -43,8 +47,14 @@ int PermanentChallengeEntryController::GetPathLength() const {
 }
 
 RewardDataPtr PermanentChallengeEntryController::GetNodeReward(int index) const {
-    if (const std::optional<RewardNode> collected = _challengesSave->GetCollectedReward(ChallengeSaveId, index))
-        return _challengesUtility->GetRewardDataFromConfig(*collected);
+    if (const std::optional<RewardNode> collected = _challengesSave->GetCollectedReward(ChallengeSaveId, index)) {
+        // What was granted, unless the game no longer knows it (an item gone, a save edited): then the path's own
+        // reward stands in, rather than an entry that cannot be shown.
+        if (RewardDataPtr granted = _challengesUtility->GetRewardDataFromConfig(*collected))
+            return granted;
+        VornLog::LogWarning(LogTag, "The reward collected for node {} of '{}' is unknown: {} '{}'", index + 1,
+                            ChallengeSaveId, collected->type, collected->id);
+    }
     const ChallengePathNode& node = Challenge->ChallengePath()[static_cast<std::size_t>(index)];
     return _fallbackRewardService->GetReward(_challengesUtility->GetRewardFromChallengeNode(node));
 }
@@ -83,7 +93,8 @@ void PermanentChallengeEntryController::Setup(const ChallengeData& challenge, st
 
     UpdateRewardContentPosition(false).Forget();
     Refresh().Forget();
-    const bool allWon = GetPathLength() > 0 && GetCompletedMatchNumber() == GetPathLength();
+    // Also a path that the backend shortened below what was already won: nothing is left to play for.
+    const bool allWon = GetPathLength() > 0 && GetCompletedMatchNumber() >= GetPathLength();
     if (allWon && GetSavedState() == ChallengeCompletedState::NotCompleted)
         _challengesService->CompleteChallenge(&challenge).Forget();
 }
