@@ -40,11 +40,11 @@ std::string ToTimerText(TimeSpan duration, int precision) {
     return duration < 1s ? "0s" : Format(duration, std::span{Units}.subspan(1), precision, "");
 }
 
-std::string ToCountdownText(seconds remaining) {
+ShortText ToCountdownText(seconds remaining) {
     const auto total = std::max<std::int64_t>(remaining.count(), 0);
     if (remaining > hours{1})
-        return fmt::format("{}h {}m {}s", total / 3600, total / 60 % 60, total % 60);
-    return fmt::format("{}m {}s", total / 60, total % 60);
+        return ShortText::Format("{}h {}m {}s", total / 3600, total / 60 % 60, total % 60);
+    return ShortText::Format("{}m {}s", total / 60, total % 60);
 }
 
 } // namespace Kto::Toolbox::TimeSpanExtensions

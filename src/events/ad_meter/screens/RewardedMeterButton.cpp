@@ -18,6 +18,7 @@ void RewardedMeterButton::Awake() {
 
 void RewardedMeterButton::OnReady() {
     _justUnlocked = _savableDataFactory->Create(JUST_UNLOCKED_SAVE_KEY, true);
+    _isJustUnlocked = _justUnlocked->Get();
     // Ends with the button.
     _eventBus->Subscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
     Appear().Forget();
@@ -57,7 +58,8 @@ void RewardedMeterButton::OnClicked() {
     if (_uiFrame->IsOpened<RewardedMeterScreen>())
         return;
     _uiFrame->Open<RewardedMeterScreen>();
-    _justUnlocked->Set(false);
+    if (std::exchange(_isJustUnlocked, false))
+        _justUnlocked->Set(false);
     UpdateBadge();
 }
 
@@ -66,7 +68,7 @@ void RewardedMeterButton::OnRewardClaimed(const RewardedMeterRewardClaimedEvent&
 }
 
 void RewardedMeterButton::UpdateBadge() {
-    badge->SetActive(_justUnlocked->Get() || _service->HasAnyRewardToClaim());
+    badge->SetActive(_isJustUnlocked || _service->HasAnyRewardToClaim());
 }
 
 } // namespace Events::UI

@@ -43,6 +43,8 @@ private:
     Ref<Node> badge;
 
     std::optional<ISavableData<bool>> _justUnlocked;
+    /// What the preference holds, read once: the button is its only writer, and the badge asks every second.
+    bool _isJustUnlocked = true;
 
     DESCRIBE(RewardedMeterButton, (Component), button, timerText, badge)
 };
