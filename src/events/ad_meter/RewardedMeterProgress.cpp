@@ -32,9 +32,9 @@ float RewardedMeterProgress::GetItemPosition(float width, std::size_t count, std
     return width / static_cast<float>(count - 1) * static_cast<float>(index);
 }
 
-std::string GetRemainingTimeString(std::int64_t seconds) {
+Kto::Toolbox::ShortText GetRemainingTimeString(std::int64_t seconds) {
     seconds = std::max<std::int64_t>(seconds, 0);
-    return fmt::format("{:02}h {:02}m {:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return Kto::Toolbox::ShortText::Format("{:02}h {:02}m {:02}s", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace Events

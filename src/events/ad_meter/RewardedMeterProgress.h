@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/toolbox/values/ShortText.h"
 #include "events/ad_meter/RewardedMeterEvent.h"
 
 namespace Events {
@@ -23,6 +24,6 @@ struct RewardedMeterProgress {
 };
 
 /// "01h 02m 05s"; the hours take as many digits as they need.
-std::string GetRemainingTimeString(std::int64_t seconds);
+Kto::Toolbox::ShortText GetRemainingTimeString(std::int64_t seconds);
 
 } // namespace Events

@@ -16,7 +16,7 @@ std::string CurrencyRefillManager::GetRefillTime(const CurrencyData& currency) c
 }
 
 std::string CurrencyRefillManager::FormatTimeText(seconds time) {
-    return TimeSpanExtensions::ToCountdownText(time);
+    return TimeSpanExtensions::ToCountdownText(time).ToString();
 }
 
 seconds CurrencyRefillManager::GetRemainingTime(const CurrencyData& currency) {

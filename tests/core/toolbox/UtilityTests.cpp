@@ -11,6 +11,7 @@
 #include "core/toolbox/values/MathUtils.h"
 #include "core/toolbox/values/MinMax.h"
 #include "core/toolbox/values/RectExtensions.h"
+#include "core/toolbox/values/ShortText.h"
 #include "core/toolbox/values/Swizzle.h"
 #include "core/toolbox/values/TimeSpanExtensions.h"
 #include "core/toolbox/values/UidGenerator.h"
@@ -38,6 +39,16 @@ TEST_F(UtilityTest, DurationsAreWrittenFromTheirLargestUnit) {
         EXPECT_EQ(TimeSpanExtensions::ToText(duration, precision), text);
         EXPECT_EQ(TimeSpanExtensions::ToTimerText(duration, precision), timerText);
     }
+}
+
+TEST_F(UtilityTest, CountdownsAreWrittenInPlaceAndLongTextsAreCut) {
+    EXPECT_EQ(TimeSpanExtensions::ToCountdownText(3661s), "1h 1m 1s");
+    EXPECT_EQ(TimeSpanExtensions::ToCountdownText(3600s), "60m 0s");
+    EXPECT_EQ(TimeSpanExtensions::ToCountdownText(-4s), "0m 0s");
+    const std::string longText(100, 'x');
+    const auto cut = Kto::Toolbox::ShortText::Format("{}{}", longText, 42);
+    EXPECT_EQ(cut, std::string_view{longText}.substr(0, Kto::Toolbox::ShortText::Capacity));
+    EXPECT_EQ(Kto::Toolbox::ShortText{longText}.View().size(), Kto::Toolbox::ShortText::Capacity);
 }
 
 TEST_F(UtilityTest, WholeRangesIncludeTheirEndOnlyWhenAsked) {

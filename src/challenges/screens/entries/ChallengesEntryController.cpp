@@ -217,7 +217,7 @@ ChallengeUnlockCondition& ChallengesEntryController::GetOrCreateCondition(const 
     return *condition;
 }
 
-void ChallengesEntryController::SetTimerText(const std::string& text) {
+void ChallengesEntryController::SetTimerText(std::string_view text) {
     for (const Ref<Label>& label : timerText)
         label->SetText(text);
 }

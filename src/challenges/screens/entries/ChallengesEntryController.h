@@ -55,7 +55,7 @@ public:
     T& GetOrCreateCondition(const Prefab<T>& source) {
         return static_cast<T&>(GetOrCreateCondition(typeid(T), source ? &source.GetTemplate() : nullptr));
     }
-    void SetTimerText(const std::string& text);
+    void SetTimerText(std::string_view text);
     /// The hub turns Play off while a result is on its way, and on again once it is recorded.
     void OnPlayInteractChanged(bool interactable);
 

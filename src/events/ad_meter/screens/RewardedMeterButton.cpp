@@ -40,6 +40,7 @@ void RewardedMeterButton::OnDestroy() {
 void RewardedMeterButton::OnReady() {
     _justUnlocked = _savableDataFactory->Create(JUST_UNLOCKED_SAVE_KEY, true);
     _animationPlayed = _savableDataFactory->Create(ANIMATION_SAVE_KEY, false);
+    _isJustUnlocked = _justUnlocked->Get();
     // Ends with the button.
     _eventBus->Subscribe<RewardedMeterRewardClaimedEvent>(this, &RewardedMeterButton::OnRewardClaimed);
     Appear().Forget();
@@ -123,7 +124,8 @@ void RewardedMeterButton::OnClicked() {
     if (_uiFrame->IsOpened<RewardedMeterScreen>())
         return;
     _uiFrame->Open<RewardedMeterScreen>();
-    _justUnlocked->Set(false);
+    if (std::exchange(_isJustUnlocked, false))
+        _justUnlocked->Set(false);
     UpdateBadge();
 }
 
@@ -132,7 +134,7 @@ void RewardedMeterButton::OnRewardClaimed(const RewardedMeterRewardClaimedEvent&
 }
 
 void RewardedMeterButton::UpdateBadge() {
-    badge->SetActive(_justUnlocked->Get() || _service->HasAnyRewardToClaim());
+    badge->SetActive(_isJustUnlocked || _service->HasAnyRewardToClaim());
 }
 
 } // namespace Events::UI

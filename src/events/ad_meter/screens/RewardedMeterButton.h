@@ -53,6 +53,8 @@ private:
     Tween _tween;
     bool _isSetUp = false;
     bool _isFlightDone = true;
+    /// What the preference holds, read once: the button is its only writer, and the badge asks every second.
+    bool _isJustUnlocked = true;
 
     DESCRIBE(RewardedMeterButton, (Component), button, timerText, badge)
 };

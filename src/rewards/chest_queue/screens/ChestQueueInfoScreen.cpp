@@ -23,7 +23,7 @@ constexpr const char* AfterAdState = "anim_chest_queue_popup_after_ad";
 } // namespace
 
 std::string ChestQueueInfoScreen::FormatRemaining(milliseconds remaining) {
-    return TimeSpanExtensions::ToCountdownText(floor<seconds>(remaining));
+    return TimeSpanExtensions::ToCountdownText(floor<seconds>(remaining)).ToString();
 }
 
 void ChestQueueInfoScreen::OnCreated() {

@@ -65,12 +65,12 @@ void OfferPackContainer::Refresh() {
         GetNode().SetActive(CountCards() > 0);
 }
 
-std::string OfferPackContainer::FormatTimeLeft(std::int64_t secondsLeft) {
+Kto::Toolbox::ShortText OfferPackContainer::FormatTimeLeft(std::int64_t secondsLeft) {
     if (secondsLeft <= 0)
         return "00:00:00";
     // Kept on purpose: whole days are not shown.
-    return fmt::format("<sprite=11>New Offers In {:02}:{:02}:{:02}", secondsLeft / 3600 % 24, secondsLeft % 3600 / 60,
-                       secondsLeft % 60);
+    return Kto::Toolbox::ShortText::Format("<sprite=11>New Offers In {:02}:{:02}:{:02}", secondsLeft / 3600 % 24,
+                                           secondsLeft % 3600 / 60, secondsLeft % 60);
 }
 
 Task<> OfferPackContainer::StartTimer(std::int64_t endDateSec) {

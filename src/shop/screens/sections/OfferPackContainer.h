@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/toolbox/values/ShortText.h"
 #include "engine/ui/Ui.h"
 #include "shop/screens/IShopPackContainer.h"
 #include "shop/screens/cards/OfferPackUI.h"
@@ -17,7 +18,7 @@ public:
     void OnDestroy() override;
 
     /// "<sprite=11>New Offers In 02:05:00": hours within the day, minutes and seconds; "00:00:00" once over.
-    static std::string FormatTimeLeft(std::int64_t secondsLeft);
+    static Kto::Toolbox::ShortText FormatTimeLeft(std::int64_t secondsLeft);
 
 private:
     void ParseDailyOffers(const std::vector<DailyOffer>& offers);
