@@ -11,6 +11,10 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/customization/previews/BackgroundRotateController.h"
+#include "rewards/customization/screens/CustomizationScreen.h"
+#include "rewards/customization/screens/CustomizationTabCostumes.h"
+#include "rewards/customization/screens/CustomizationTabSmashFX.h"
+#include "rewards/customization/screens/CustomizationTabTrails.h"
 #include "rewards/fallback/FallbackRewardData.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
@@ -61,6 +65,12 @@ void RegisterPreviews(TypeRegistry& types) {
                         Main::BackgroundRotateController>();
 }
 
+void RegisterCustomizationScreens(TypeRegistry& types) {
+    using namespace CustomizationSystem::UI;
+    types.AddComponents<CustomizationScreen, CustomizationTabCostumes, CustomizationTabTrails, CustomizationTabSmashFX,
+                        CustomizationItemCostume, CustomizationItemTrail, CustomizationItemSmashFX>();
+}
+
 void RegisterReveals(TypeRegistry& types) {
     types.AddComponents<RewardArea, RewardContainer, RewardDisplayFrame, RewardSequenceEntry, RewardSequenceScreen,
                         RewardViewController>();
@@ -73,6 +83,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     RegisterChests(types);
     RegisterCosmetics(types);
     RegisterPreviews(types);
+    RegisterCustomizationScreens(types);
     RegisterReveals(types);
 }
 

@@ -44,8 +44,8 @@ TEST(WinStreakPathRoute, StretchesCountTheWinsFromTheParentAndProgressRunsAlongT
         int tier, node, wins;
         float progress;
     };
-    const Row rows[] = {{0, 0, 0, 0}, {0, 0, 1, 0.5f}, {0, 0, 2, 1}, {1, 1, 2, 0}, {1, 1, 4, 2 / 3.0f}, {1, 0, 4, 1},
-                        {9, 0, 3, 0}};
+    const Row rows[] = {{0, 0, 0, 0},        {0, 0, 1, 0.5f}, {0, 0, 2, 1}, {1, 1, 2, 0},
+                        {1, 1, 4, 2 / 3.0f}, {1, 0, 4, 1},    {9, 0, 3, 0}};
     for (const Row& row : rows)
         EXPECT_FLOAT_EQ(GetNodeProgress(round, row.tier, row.node, row.wins), row.progress)
             << "tier " << row.tier << " node " << row.node << " at " << row.wins << " wins";
@@ -68,6 +68,20 @@ TEST(WinStreakPathRoute, AForkIsWhereATierHasMoreNodesOrMoreDrawnNodesThanTheOne
     EXPECT_TRUE(IsPathEnd(round, 2, 0)) << "nothing of the last tier goes on from the left way";
     EXPECT_FALSE(IsPathEnd(round, 2, 1));
     EXPECT_TRUE(IsPathEnd(round, 3, 0));
+}
+
+TEST(WinStreakPathRoute, ARecordIsOnTheRoundOnlyWhileEveryNodeItTookIsThere) {
+    const RoundData round = ForkedRound();
+    struct Row {
+        int tierIndex;
+        std::vector<int> nodeIndexes;
+        bool isOn;
+    };
+    const Row rows[] = {{0, {0}, true},  {2, {0, 1, 1}, true}, {3, {0, 1, 1, 0}, true}, {1, {0}, false},
+                        {0, {}, false},  {1, {0, 2}, false},   {1, {-1, 0}, false},     {4, {0, 0, 0, 0, 0}, false},
+                        {-1, {0}, false}};
+    for (const Row& row : rows)
+        EXPECT_EQ(IsOnRound(round, row.tierIndex, row.nodeIndexes), row.isOn) << "at tier " << row.tierIndex;
 }
 
 TEST(WinStreakPathRoute, WhatLiesAheadListsEachBranchInTurnAndTheMostWinsFollowTheLongestWay) {

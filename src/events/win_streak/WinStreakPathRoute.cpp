@@ -5,7 +5,7 @@ namespace {
 
 const TierData* GetTier(const RoundData& round, int tierIndex) {
     return tierIndex >= 0 && static_cast<std::size_t>(tierIndex) < round.tiers.size() ? &round.tiers[tierIndex]
-                                                                                       : nullptr;
+                                                                                      : nullptr;
 }
 
 const NodeData* GetNode(const TierData* tier, int nodeIndex) {
@@ -64,7 +64,8 @@ float GetNodeProgress(const RoundData& round, int tierIndex, int nodeIndex, int 
 
 bool IsPathEnd(const RoundData& round, int tierIndex, int nodeIndex) {
     const TierData* next = GetTier(round, tierIndex + 1);
-    return !next || std::ranges::none_of(next->nodes, [&](const NodeData& node) { return node.parentIndex == nodeIndex; });
+    return !next ||
+           std::ranges::none_of(next->nodes, [&](const NodeData& node) { return node.parentIndex == nodeIndex; });
 }
 
 bool IsChoiceAfter(const RoundData& round, int tierIndex) {
@@ -83,7 +84,7 @@ int GetMaxWinCountFrom(const RoundData& round, int tierIndex, int nodeIndex) {
     if (!node)
         return 0;
     int most = node->winCount;
-    for (int tier = tierIndex + 1, at = nodeIndex; const TierData* next = GetTier(round, tier); ++tier) {
+    for (int tier = tierIndex + 1, at = nodeIndex; const TierData *next = GetTier(round, tier); ++tier) {
         int best = -1;
         for (std::size_t j = 0; j < next->nodes.size(); ++j)
             if (next->nodes[j].parentIndex == at && next->nodes[j].winCount > most &&
@@ -95,6 +96,15 @@ int GetMaxWinCountFrom(const RoundData& round, int tierIndex, int nodeIndex) {
         at = best;
     }
     return most;
+}
+
+bool IsOnRound(const RoundData& round, int tierIndex, const std::vector<int>& nodeIndexes) {
+    if (!GetTier(round, tierIndex) || nodeIndexes.size() <= static_cast<std::size_t>(tierIndex))
+        return false;
+    for (int tier = 0; tier <= tierIndex; ++tier)
+        if (!GetNode(GetTier(round, tier), nodeIndexes[tier]))
+            return false;
+    return true;
 }
 
 RoundNumber GetRoundNumber(const EventContentData& content, const RoundData& shown, bool playsOnboarding,

@@ -24,6 +24,9 @@ std::vector<const NodeData*> ListNodesFrom(const RoundData& round, int tierIndex
 /// The most wins that any way on from the node leads to.
 int GetMaxWinCountFrom(const RoundData& round, int tierIndex, int nodeIndex);
 
+/// The nodes taken so far, one for each tier up to the current one, are nodes of the round.
+bool IsOnRound(const RoundData& round, int tierIndex, const std::vector<int>& nodeIndexes);
+
 /// The round's number and the number of rounds, as the round's label shows them; the count of rounds is 0 for an
 /// event whose rounds go on without end.
 struct RoundNumber {

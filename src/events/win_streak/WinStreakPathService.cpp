@@ -24,7 +24,9 @@ constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
 /// Where the rewards of a completed or cashed-out round come from.
 const std::string RoundPlacement = "win_streak_path";
 
-Ref<IWinStreakPathScreens> Screens() { return InjectionContainer::GetInjector().Get<IWinStreakPathScreens>(); }
+Ref<IWinStreakPathScreens> Screens() {
+    return InjectionContainer::GetInjector().Get<IWinStreakPathScreens>();
+}
 
 /// The button counts the win up, and the queue lets it be seen before what comes next.
 Task<> HighlightButton(std::string eventId) {

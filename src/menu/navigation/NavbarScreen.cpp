@@ -13,6 +13,7 @@
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "rewards/customization/screens/CustomizationScreen.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/screens/ShopMenuScreen.h"
 
@@ -165,8 +166,22 @@ void NavbarScreen::ChallengesToggled(bool on) {
     Switch<Challenges::UI::ChallengesHubScreen>(*_uiFrame, on);
 }
 
-// The customization screen is yet to come: its tab locks and unlocks, and switches the others off.
+void NavbarScreen::CustomizationToggled(bool on) {
+    using CustomizationSystem::UI::CustomizationScreen;
+    if (!on) {
+        Switch<CustomizationScreen>(*_uiFrame, false);
+        return;
+    }
+    if (!_uiFrame->IsOpened<CustomizationScreen>() && !_uiFrame->IsOpening<CustomizationScreen>())
+        OpenCustomization().Forget();
+}
 
-void NavbarScreen::CustomizationToggled(bool) {}
+// The screen is made the first time it opens; a tab switched away meanwhile closes it again.
+Task<> NavbarScreen::OpenCustomization() {
+    using CustomizationSystem::UI::CustomizationScreen;
+    co_await _uiFrame->OpenAsync<CustomizationScreen>();
+    if (!customizationToggle->IsOn() || !IsOpened())
+        Switch<CustomizationScreen>(*_uiFrame, false);
+}
 
 } // namespace Main

@@ -45,6 +45,7 @@ private:
     void MainToggled(bool on);
     void GearToggled(bool on);
     void CustomizationToggled(bool on);
+    Task<> OpenCustomization();
     void StoreToggled(bool on);
     void ChallengesToggled(bool on);
 

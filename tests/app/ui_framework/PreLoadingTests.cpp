@@ -50,6 +50,18 @@ TEST_F(PreLoading, ALoadThatEndsBeforeItsScreenNeedsItNeverCovers) {
     EXPECT_FALSE(IsCovered());
 }
 
+TEST_F(PreLoading, ALoadThatHasEndedOpensNothingWhileAnotherLoadWaitsForItsScreen) {
+    const TaskSource<> waiting;
+    const bool notYetNeeded = false;
+    Add(waiting, notYetNeeded);
+    const TaskSource<> quick;
+    quick.Complete();
+    Add(quick);
+    Step(2);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_TRUE(service->HasPendingLoads());
+}
+
 TEST_F(PreLoading, ALoadThatNeverEndsIsUncoveredAfterSixSeconds) {
     const TaskSource<> stuck;
     Add(stuck);
@@ -74,6 +86,39 @@ TEST_F(PreLoading, AFailedLoadIsForgottenAndHoldsUpNoLaterOne) {
     later.Complete();
     Step();
     EXPECT_FALSE(IsCovered());
+}
+
+/// The menu's screens make their cards while the frame lists them, and a card's load may start before the overlay is
+/// on the list.
+class PreLoadingBeforeTheFrameIsReady : public Testing::GameTest {
+protected:
+    PreLoadingBeforeTheFrameIsReady() {
+        frame = Scope().InstantiateAndBind<UIFrame>();
+        service = Scope().InstantiateAndBind<PreLoadingService>();
+    }
+
+    void ListTheScreens() {
+        const Ref<UISettingsData> settings = Scope().Create<UISettingsData>();
+        settings->CanvasRoot = &Assets::Get<Template>("screens/CanvasRoot");
+        settings->Screens.push_back({.UIScreen = Prefab<UIScreen>{&Assets::Get<Template>("screens/menu/PreLoading")}});
+        frame->Initialize(*settings);
+    }
+
+    Ref<UIFrame> frame;
+    Ref<PreLoadingService> service;
+};
+
+TEST_F(PreLoadingBeforeTheFrameIsReady, WaitsForTheListAndThenCoversWhatStillLoads) {
+    const TaskSource<> load;
+    service->AddLoadTask([load] { return load.GetTask(); }, [] { return true; });
+    Step(3);
+    ListTheScreens();
+    EXPECT_FALSE(frame->IsOpened<PreLoadingScreen>());
+    Step();
+    EXPECT_TRUE(frame->IsOpened<PreLoadingScreen>());
+    load.Complete();
+    Step();
+    EXPECT_FALSE(frame->IsOpened<PreLoadingScreen>());
 }
 
 } // namespace

@@ -13,14 +13,21 @@ Task<> PreLoadingService::Load(std::function<Task<>()> taskFactory, std::functio
     const int load = _nextLoad++;
     _pendingLoads.push_back(load);
     Track(load, taskFactory()).Forget();
-    // A load that has ended by then needs no overlay, nor its condition asked again.
+    // A load that has ended by then needs no overlay, nor its condition asked again. The overlay is one of the frame's
+    // screens, so a load that starts while the frame is still listing them (a screen's card made in the listing) waits
+    // for the list to be whole.
     co_await Wait::Until([this, load, condition = std::move(condition)] {
-        return std::ranges::find(_pendingLoads, load) == _pendingLoads.end() || condition();
+        return !IsPending(load) || (_uiFrame->IsInitialized() && condition());
     });
-    if (HasPendingLoads() && !_uiFrame->IsOpened<PreLoadingScreen>()) {
-        _uiFrame->Open<PreLoadingScreen>();
-        AutoClose().Forget();
+    // Another load's overlay may already cover the screen; it stays up while this one pends.
+    if (!IsPending(load) || _uiFrame->IsOpened<PreLoadingScreen>())
+        co_return;
+    if (!_uiFrame->IsRegistered<PreLoadingScreen>()) {
+        Log::Warning("A load wants the loading overlay, but this scene's screens have none");
+        co_return;
     }
+    _uiFrame->Open<PreLoadingScreen>();
+    AutoClose().Forget();
 }
 
 Task<> PreLoadingService::Track(int load, Task<> task) {

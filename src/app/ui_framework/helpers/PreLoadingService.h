@@ -17,14 +17,16 @@ public:
 
     void OnReady() override {}
 
-    /// Starts the load now. Once `condition` holds, the overlay covers the screen for as long as loads are pending.
-    /// A load is forgotten when it ends, however it ends, and its condition is not asked after that.
+    /// Starts the load now. Once `condition` holds and the load is still pending, the overlay covers the screen for as
+    /// long as loads are pending. A load is forgotten when it ends, however it ends, and its condition is not asked
+    /// after that. The condition is asked only once the frame has listed its screens.
     void AddLoadTask(std::function<Task<>()> taskFactory, std::function<bool()> condition);
 
     bool HasPendingLoads() const { return !_pendingLoads.empty(); }
 
 private:
     Task<> Load(std::function<Task<>()> taskFactory, std::function<bool()> condition);
+    bool IsPending(int load) const { return std::ranges::find(_pendingLoads, load) != _pendingLoads.end(); }
     Task<> Track(int load, Task<> task);
     Task<> AutoClose();
     void CloseOverlay();

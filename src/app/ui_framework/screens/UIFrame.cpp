@@ -23,6 +23,7 @@ void UIFrame::Initialize(const UISettingsData& settings) {
         if (!config.CreateOnOpen)
             CreateScreen(config.UIScreen);
     }
+    _isInitialized = true;
 }
 
 void UIFrame::Close(std::type_index type) {

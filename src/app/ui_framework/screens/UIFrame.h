@@ -21,6 +21,14 @@ public:
 
     /// Once, before anything else.
     void Initialize(const UISettingsData& settings);
+    /// Once `Initialize` has listed and created the screens of the settings. Until then, screens that they list may
+    /// not be registered yet.
+    bool IsInitialized() const { return _isInitialized; }
+
+    template <class T>
+    bool IsRegistered() const {
+        return _registeredScreens.contains(typeid(T));
+    }
 
     /// Adds a screen that the settings do not list, beneath all that they do. Does nothing if `T` is registered.
     template <std::derived_from<UIScreen> T>
@@ -139,6 +147,7 @@ private:
     /// The classes of the screens that the settings list, from the bottom up.
     std::vector<std::type_index> _drawOrder;
     Ref<Node> _canvasRoot;
+    bool _isInitialized = false;
 };
 
 } // namespace Kto::UiFramework

@@ -81,7 +81,7 @@ bool FontFace::Has(char32_t letter) const {
     return FT_Get_Char_Index(_handles->face.get(), letter) != 0;
 }
 
-std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::string_view text) const {
+void FontFace::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const {
     hb_buffer_t* buffer = _handles->buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf8(buffer, text.data(), static_cast<int>(text.size()), 0, -1);
@@ -95,12 +95,11 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::string_view text) const 
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, nullptr);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float unit = 1 / static_cast<float>(_handles->face->units_per_EM);
-    std::vector<ShapedGlyph> glyphs(hb_buffer_get_length(buffer));
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        glyphs[i] = {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) * unit,
-                     Vec2(positions[i].x_offset, positions[i].y_offset) * unit};
+    glyphs.clear();
+    for (unsigned i = 0; i < hb_buffer_get_length(buffer); ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) * unit,
+                          Vec2(positions[i].x_offset, positions[i].y_offset) * unit});
     }
-    return glyphs;
 }
 
 const AtlasRegion& FontFace::Locate(Atlas& atlas, std::uint32_t glyph, float pixels, float outline) const {

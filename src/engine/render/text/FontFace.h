@@ -25,8 +25,8 @@ public:
 
     bool Has(char32_t letter) const;
     float GetCapHeight() const { return _capHeight; }
-    /// Left to right, with kerning.
-    std::vector<ShapedGlyph> Shape(std::string_view text) const;
+    /// Left to right, with kerning, into `glyphs`, which it empties first and whose room it keeps.
+    void Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) const;
 
     /// The glyph in the atlas, for a font size of that many pixels, grown on all sides by `outline`. The region's
     /// extent is measured from the glyph's origin.

@@ -36,9 +36,12 @@ std::optional<Tag> ReadTag(std::string_view text) {
 /// Splits a text into runs. It keeps the tags that are open, so that they may be closed in any order.
 class Parser {
 public:
-    Parser(std::string_view text, float fontSize) : _text(text), _fontSize(fontSize) {}
+    Parser(std::string_view text, float fontSize, std::vector<TextRun>& runs)
+        : _text(text), _fontSize(fontSize), _runs(runs) {
+        _runs.clear();
+    }
 
-    std::vector<TextRun> Parse() {
+    void Parse() {
         while (_position < _text.size()) {
             const std::optional<Tag> tag = ReadTag(_text.substr(_position));
             if (tag && tag->name == "noparse") {
@@ -50,7 +53,6 @@ public:
                 TakeLettersUpTo(_text.find('<', _position + 1));
             }
         }
-        return std::move(_runs);
     }
 
 private:
@@ -165,13 +167,19 @@ private:
     float _fontSize;
     std::size_t _position = 0;
     std::vector<Tag> _open;
-    std::vector<TextRun> _runs;
+    std::vector<TextRun>& _runs;
 };
 
 } // namespace
 
 std::vector<TextRun> Parse(std::string_view text, float fontSize) {
-    return Parser(text, std::max(fontSize, 1e-3f)).Parse();
+    std::vector<TextRun> runs;
+    Parse(text, fontSize, runs);
+    return runs;
+}
+
+void Parse(std::string_view text, float fontSize, std::vector<TextRun>& runs) {
+    Parser(text, std::max(fontSize, 1e-3f), runs).Parse();
 }
 
 std::string StripTags(std::string_view text) {

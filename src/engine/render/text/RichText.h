@@ -48,6 +48,9 @@ namespace RichText {
 
 /// `fontSize` is what sizes given in units are measured against.
 std::vector<TextRun> Parse(std::string_view text, float fontSize);
+/// The same into `runs`, which it empties first and whose room it keeps: a text laid out anew each frame, such as a
+/// counter's, then allocates nothing.
+void Parse(std::string_view text, float fontSize, std::vector<TextRun>& runs);
 /// The text as a reader sees it: no tags, no sprites, and a line feed for each `<br>`.
 std::string StripTags(std::string_view text);
 

@@ -28,10 +28,17 @@ bool IsBlank(const ShapedText::Item& item) {
 
 } // namespace
 
-ShapedText::ShapedText(std::string_view text, const TextFormat& format)
-    : _font(format.font ? *format.font : Assets::Get<Font>("body")),
-      _format(format),
-      _runs(format.richText ? RichText::Parse(text, format.size) : std::vector{TextRun{.text = text}}) {
+void ShapedText::Reset(std::string_view text, const TextFormat& format) {
+    _font = format.font ? format.font : &Assets::Get<Font>("body");
+    _format = format;
+    // The items point at the runs, so the runs are all in place before the first item.
+    if (format.richText) {
+        RichText::Parse(text, format.size, _runs);
+    } else {
+        _runs.clear();
+        _runs.push_back({.text = text});
+    }
+    _items.clear();
     _items.reserve(text.size());
     for (const TextRun& run : _runs) {
         if (run.sprite)
@@ -42,7 +49,7 @@ ShapedText::ShapedText(std::string_view text, const TextFormat& format)
 }
 
 float ShapedText::GetCapHeight() const {
-    return _font.GetMainFace().GetCapHeight();
+    return _font->GetMainFace().GetCapHeight();
 }
 
 void ShapedText::AddSprite(const TextRun& run) {
@@ -52,7 +59,7 @@ void ShapedText::AddSprite(const TextRun& run) {
 }
 
 void ShapedText::AddLetters(const TextRun& run) {
-    const Font& font = run.style.bold && _font.bold ? *_font.bold : _font;
+    const Font& font = run.style.bold && _font->bold ? *_font->bold : *_font;
     const FontFace* face = &font.GetMainFace();
     std::size_t stretchStart = 0;
     for (std::size_t position = 0; position < run.text.size();) {
@@ -70,7 +77,8 @@ void ShapedText::AddLetters(const TextRun& run) {
 void ShapedText::AddStretch(const TextRun& run, std::size_t from, std::size_t to, const FontFace& face) {
     constexpr float TabWidth = 1;
     const float scale = run.style.scale;
-    for (const FontFace::ShapedGlyph& glyph : face.Shape(run.text.substr(from, to - from))) {
+    face.Shape(run.text.substr(from, to - from), _glyphs);
+    for (const FontFace::ShapedGlyph& glyph : _glyphs) {
         const std::size_t at = from + glyph.byteOffset;
         Item item{.run = &run, .byteOffset = run.byteOffset + at};
         const char letter = run.text[at];
@@ -94,6 +102,14 @@ void ShapedText::AddStretch(const TextRun& run, std::size_t from, std::size_t to
 
 ShapedText::Paragraph ShapedText::Break(float maxWidth) const {
     Paragraph paragraph;
+    Break(maxWidth, paragraph);
+    return paragraph;
+}
+
+void ShapedText::Break(float maxWidth, Paragraph& paragraph) const {
+    paragraph.lines.clear();
+    paragraph.size = Vec2{0};
+    paragraph.splitsAWord = false;
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;
     float width = 0;
@@ -118,7 +134,6 @@ ShapedText::Paragraph ShapedText::Break(float maxWidth) const {
         }
     }
     endLineAt(_items.size());
-    return paragraph;
 }
 
 void ShapedText::AddLine(Paragraph& paragraph, std::size_t from, std::size_t to) const {
@@ -135,7 +150,7 @@ void ShapedText::AddLine(Paragraph& paragraph, std::size_t from, std::size_t to)
     if (scale == 0)
         scale = line.items.empty() ? 1 : line.items.back().run->style.scale;
 
-    line.height = _font.lineHeight * _format.lineSpacing * scale;
+    line.height = _font->lineHeight * _format.lineSpacing * scale;
     line.baseline = (line.height + GetCapHeight() * scale) / 2;
     paragraph.size = {std::max(paragraph.size.x, line.width), paragraph.size.y + line.height};
     paragraph.lines.push_back(line);

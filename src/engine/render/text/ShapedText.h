@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/text/FontFace.h"
 #include "engine/render/text/RichText.h"
 #include "engine/render/text/TextStyle.h"
 
@@ -8,10 +9,9 @@
 
 namespace Engine {
 
-class FontFace;
-
 /// A text as a row of measured items that can be broken into lines. All lengths are fractions of the font size, so one
-/// shaping serves every size that shrinking tries. It views the text it was made from.
+/// shaping serves every size that shrinking tries. It views the text it was made from. One that shapes text after text
+/// keeps its room, and so allocates only for a text longer or richer than any before.
 class ShapedText {
 public:
     struct Item {
@@ -46,12 +46,18 @@ public:
     static constexpr float SpriteHeight = 1.08f;
     static constexpr float SpriteMargin = 0.07f;
 
-    ShapedText(std::string_view text, const TextFormat& format);
+    ShapedText() = default;
+    ShapedText(std::string_view text, const TextFormat& format) { Reset(text, format); }
     ShapedText(const ShapedText&) = delete;
     ShapedText& operator=(const ShapedText&) = delete;
 
+    /// Shapes another text in place of the last.
+    void Reset(std::string_view text, const TextFormat& format);
+
     /// There is always at least one line.
     Paragraph Break(float maxWidth) const;
+    /// The same into `paragraph`, whose lines it replaces and whose room it keeps.
+    void Break(float maxWidth, Paragraph& paragraph) const;
     float GetCapHeight() const;
 
 private:
@@ -60,10 +66,12 @@ private:
     void AddStretch(const TextRun& run, std::size_t from, std::size_t to, const FontFace& face);
     void AddLine(Paragraph& paragraph, std::size_t from, std::size_t to) const;
 
-    const Font& _font;
+    const Font* _font = nullptr;
     TextFormat _format;
     std::vector<TextRun> _runs;
     std::vector<Item> _items;
+    /// What the font shaped last, kept for its room.
+    std::vector<FontFace::ShapedGlyph> _glyphs;
 };
 
 } // namespace Engine

@@ -21,19 +21,40 @@ float ToFraction(TextVerticalAlign align) {
     return align == TextVerticalAlign::Bottom ? 0 : align == TextVerticalAlign::Middle ? 0.5f : 1;
 }
 
+/// What shaping and line breaking work in, kept from one text to the next: a label that changes every frame, such as a
+/// counter counting up, then measures and lays out again without allocating. Texts are laid out one at a time.
+struct Workspace {
+    ShapedText text;
+    /// Each size that shrinking tries is broken here.
+    Paragraph trial;
+    Paragraph chosen;
+};
+
+Workspace& GetWorkspace() {
+    thread_local Workspace workspace;
+    return workspace;
+}
+
 } // namespace
 
 /// Fits a shaped text to its box and writes the result into a layout.
 class TextPlacer {
 public:
     TextPlacer(TextLayout& layout, std::string_view text, const TextFormat& format, const Rect& box)
-        : _layout(layout), _text(text, format), _textLength(text.size()), _format(format), _box(box) {
+        : _layout(layout),
+          _workspace(GetWorkspace()),
+          _text(_workspace.text),
+          _textLength(text.size()),
+          _format(format),
+          _box(box) {
+        _text.Reset(text, format);
         _room = glm::mix(Vec2(TextLayout::Unbounded), box.GetSize(), glm::greaterThan(box.GetSize(), Vec2(0)));
     }
 
     void Place() {
         _size = ChooseSize();
-        Paragraph paragraph = BreakAt(_size);
+        Paragraph& paragraph = _workspace.chosen;
+        BreakAt(_size, paragraph);
         if (_format.ellipsis)
             Truncate(paragraph);
 
@@ -60,10 +81,13 @@ public:
     }
 
 private:
-    Paragraph BreakAt(float size) const { return _text.Break(_format.wrap ? _room.x / size : TextLayout::Unbounded); }
+    void BreakAt(float size, Paragraph& paragraph) const {
+        _text.Break(_format.wrap ? _room.x / size : TextLayout::Unbounded, paragraph);
+    }
 
     bool FitsAt(float size) const {
-        const Paragraph paragraph = BreakAt(size);
+        Paragraph& paragraph = _workspace.trial;
+        BreakAt(size, paragraph);
         return !paragraph.splitsAWord && glm::all(glm::lessThanEqual(paragraph.size * size, _room + Tolerance));
     }
 
@@ -161,7 +185,8 @@ private:
     }
 
     TextLayout& _layout;
-    ShapedText _text;
+    Workspace& _workspace;
+    ShapedText& _text;
     std::size_t _textLength;
     const TextFormat& _format;
     Rect _box;
@@ -173,7 +198,10 @@ private:
 
 Vec2 TextLayout::Measure(std::string_view text, const TextFormat& format, float maxWidth) {
     const bool wraps = format.wrap && maxWidth > 0;
-    return ShapedText(text, format).Break(wraps ? maxWidth / format.size : Unbounded).size * format.size;
+    Workspace& workspace = GetWorkspace();
+    workspace.text.Reset(text, format);
+    workspace.text.Break(wraps ? maxWidth / format.size : Unbounded, workspace.trial);
+    return workspace.trial.size * format.size;
 }
 
 void TextLayout::Build(std::string_view text, const TextFormat& format, const Rect& box) {

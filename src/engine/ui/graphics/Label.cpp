@@ -1,6 +1,8 @@
 #include "engine/ui/graphics/Label.h"
 
 #include "engine/render/draw2d/DrawList2D.h"
+#include "engine/render/draw2d/Renderer2D.h"
+#include "engine/render/text/FontFace.h"
 #include "engine/render/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 
@@ -86,6 +88,19 @@ const TextLayout& Label::LayOutIn(const Rect& rect) {
 
 void Label::DrawShape(DrawList2D& list, const Rect& rect) {
     list.AddText(LayOutIn(rect), {color, outline, outlineColor, shadowOffset, shadowColor});
+}
+
+void Label::Prepare() {
+    const TextLayout& layout = GetTextLayout();
+    Atlas& atlas = System<Renderer2D>().GetAtlas();
+    const float pixelsPerUnit = GetRectTransform().GetScreenTransform().GetScale();
+    // The outline and the shadow are drawn from letters grown by the outline, the face from bare ones.
+    const bool hasCoat = outline > 0 || shadowColor.a > 0;
+    for (const PlacedGlyph& glyph : layout.GetGlyphs()) {
+        glyph.face->Locate(atlas, glyph.index, glyph.size * pixelsPerUnit, 0);
+        if (hasCoat)
+            glyph.face->Locate(atlas, glyph.index, glyph.size * pixelsPerUnit, outline);
+    }
 }
 
 } // namespace Engine

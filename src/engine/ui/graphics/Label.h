@@ -33,6 +33,9 @@ public:
 
     /// Where the letters and links are, in the node's own space.
     const TextLayout& GetTextLayout() { return LayOutIn(GetRect()); }
+    /// Lays the text out and puts its letters, with their outline, into the atlas at the size they are seen at, without
+    /// drawing them: a label that is clear or switched off now shows later without rasterising in that frame.
+    void Prepare();
 
     float MeasureWidth() override;
     float MeasureHeight(float width) override;

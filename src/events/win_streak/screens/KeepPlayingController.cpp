@@ -5,8 +5,8 @@
 #include "core/currency/CurrencySave.h"
 #include "events/win_streak/WinStreakPathRules.h"
 #include "events/win_streak/WinStreakPathSave.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 #include "events/win_streak/screens/RewardLists.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/reveal/screens/RewardContainer.h"
 
 namespace Events::WinStreakPath::UI {

@@ -62,8 +62,8 @@ private:
     std::string _currencyFormat;
     bool _isWatching = false;
 
-    DESCRIBE(KeepPlayingController, (Component), currencyButton, currencyText, adButton, cancelButton,
-             rewardContainer, streakText)
+    DESCRIBE(KeepPlayingController, (Component), currencyButton, currencyText, adButton, cancelButton, rewardContainer,
+             streakText)
 };
 
 } // namespace Events::WinStreakPath::UI

@@ -61,6 +61,7 @@ void PathSelectorController::SetButtonCount(int count) {
 }
 
 void RoundIntroController::Play(bool transitionEnabled) {
+    GetNode().SetActive(true);
     banner->SetActive(true);
     StartRoutine(PlayClip(transitionEnabled));
 }
@@ -72,8 +73,9 @@ Routine RoundIntroController::PlayClip(bool transitionEnabled) {
         co_await Wait::NextFrame();
         co_await Wait::While([this] { return animator->IsClipPlaying(); });
     }
-    banner->SetActive(false);
+    // Told first: switching the banner off ends this routine.
     NotifyTransitionComplete();
+    GetNode().SetActive(false);
 }
 
 void RoundIntroController::SetRoundIntroText(std::string_view text) {

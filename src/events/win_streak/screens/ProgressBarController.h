@@ -43,9 +43,9 @@ private:
 
     std::vector<Ref<Node>> _separators;
 
-    DESCRIBE(ProgressBarController, (Component), winCountTexts, separatorTemplate, separatorParent, sizeReference, rewardContainer,
-             origin, completeGroup, incompleteGroup, gateEffect, canvasGroup, nodeContainer, progressFill,
-             alphaWhenDisabled)
+    DESCRIBE(ProgressBarController, (Component), winCountTexts, separatorTemplate, separatorParent, sizeReference,
+             rewardContainer, origin, completeGroup, incompleteGroup, gateEffect, canvasGroup, nodeContainer,
+             progressFill, alphaWhenDisabled)
 };
 
 } // namespace Events::WinStreakPath::UI

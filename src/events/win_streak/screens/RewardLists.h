@@ -5,8 +5,8 @@
 namespace Events::WinStreakPath::UI {
 
 /// The reward lists of the screens hold their rewards shared.
-inline std::vector<std::shared_ptr<Rewards::RawRewardData>> ShareRewards(
-    const std::vector<Rewards::RawRewardData>& rewards) {
+inline std::vector<std::shared_ptr<Rewards::RawRewardData>>
+ShareRewards(const std::vector<Rewards::RawRewardData>& rewards) {
     std::vector<std::shared_ptr<Rewards::RawRewardData>> shared;
     shared.reserve(rewards.size());
     for (const Rewards::RawRewardData& reward : rewards)

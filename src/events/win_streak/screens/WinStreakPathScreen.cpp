@@ -16,6 +16,12 @@
 #include "rewards/reveal/screens/RewardSequenceManager.h"
 
 namespace Events::WinStreakPath::UI {
+namespace {
+
+/// Where the runner is kept in the view, from its top (0) to its bottom (1): low, with the way ahead above it.
+constexpr float RunnerPlace = 0.7f;
+
+} // namespace
 
 void WinStreakPathScreen::OnCreated() {
     keepPlaying->Continue.Subscribe(this, &WinStreakPathScreen::OnKeepPlaying);
@@ -47,12 +53,14 @@ Routine WinStreakPathScreen::OpenWhenInjected() {
         Refresh();
         co_await Wait::NextFrame();
         AutoScroll();
+    } else {
+        // Nothing to play: the player can only leave.
+        closeButton->GetNode().SetActive(true);
     }
     if (_info) {
         _info->TimeChanged.Unsubscribe(this);
-        _info->TimeChanged.Subscribe(this, [this] {
-            timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2));
-        });
+        _info->TimeChanged.Subscribe(
+            this, [this] { timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2)); });
         timerText->SetText(Kto::Toolbox::TimeSpanExtensions::ToText(_info->TimeLeft(), 2));
     }
 }
@@ -72,6 +80,12 @@ bool WinStreakPathScreen::TryInitialize() {
     const RoundData* round = _info && record ? _service->GetRoundAt(*_info) : nullptr;
     if (!round)
         return false;
+    // A save from outside may name a tier or node that the round does not have.
+    if (!IsOnRound(*round, record->TierIndex, record->NodeIndexes)) {
+        Log::Warning("The win streak event '{}' cannot show its path: its record stands at tier {} off the round",
+                     GetEventId(), record->TierIndex);
+        return false;
+    }
     if (round == _round)
         return true;
     _round = round;
@@ -102,7 +116,8 @@ void WinStreakPathScreen::BuildTiers() {
 
 void WinStreakPathScreen::UpdateRoundTexts() {
     const EventSave& record = *GetRecord();
-    const bool playsOnboarding = !_service->GetSave()->IsOnboarded() && !_info->EventContent.onboardingRound.tiers.empty();
+    const bool playsOnboarding =
+        !_service->GetSave()->IsOnboarded() && !_info->EventContent.onboardingRound.tiers.empty();
     const RoundNumber number = GetRoundNumber(_info->EventContent, *_round, playsOnboarding, record.CompleteCount);
     if (_info->EventContent.roundMode == RoundMode::End) {
         roundText->SetText(fmt::format(fmt::runtime(_roundTextFormat), number.position, number.total));
@@ -177,9 +192,8 @@ Routine WinStreakPathScreen::PlayProgressBar(int winCount) {
     runner->OnMoveStart();
     runner->SetCursorVisible(true);
     scrollView->ScrollTo(FindScrollFor(goal), progressTime).Forget();
-    Tweens::Between(tier, from, target, progressTime, [tier, nodeIndex](float progress) {
-        tier->SetProgressAt(nodeIndex, progress);
-    });
+    Tweens::Between(tier, from, target, progressTime,
+                    [tier, nodeIndex](float progress) { tier->SetProgressAt(nodeIndex, progress); });
     co_await Tweens::MoveAnchored(runnerRect, goal, progressTime).SetEase(Ease::InOutQuad);
     runner->SetCursorVisible(target < 1);
     runner->OnMoveOver(target);
@@ -192,8 +206,7 @@ Routine WinStreakPathScreen::PlayProgressBar(int winCount) {
     co_await Wait::Seconds(delayBeforeNodeAcquired);
     ShowPrize(winCount - 1);
     co_await Wait::Seconds(1);
-    prizeRewards->AddRewards(ShareRewards(_service->GetRewardAtNode(GetEventId(), tierIndex, nodeIndex)), true,
-                             false);
+    prizeRewards->AddRewards(ShareRewards(_service->GetRewardAtNode(GetEventId(), tierIndex, nodeIndex)), true, false);
     co_await Wait::Seconds(delayBeforeRewardAcquired);
 }
 
@@ -212,12 +225,13 @@ Routine WinStreakPathScreen::TryPromptCashOut() {
     if (record.WinCount + 1 < _round->tiers.at(tierIndex).nodes.at(nodeIndex).winCount)
         co_return;
     prizePanel->SetActive(false);
+    // Shown first: its reward lists make their cards only while they are on.
+    cashOut->GetNode().SetActive(true);
     cashOut->Initialize(_service->GetRewardsUpUntilWinCount(GetEventId(), record.WinCount + 1),
                         GetRemainingRewardsFrom(tierIndex, nodeIndex, false));
     _cashOutChoice.reset();
     cashOut->CashOutSelected.Subscribe(this, [this] { _cashOutChoice = true; });
     cashOut->ContinueSelected.Subscribe(this, [this] { _cashOutChoice = false; });
-    cashOut->GetNode().SetActive(true);
     co_await Wait::Until([this] { return _cashOutChoice.has_value(); });
     cashOut->CashOutSelected.Unsubscribe(this);
     cashOut->ContinueSelected.Unsubscribe(this);
@@ -243,17 +257,17 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
     int nextNode = record.NodeIndexes.back();
     if (IsChoiceAfter(*_round, tierIndex)) {
         const std::vector<NodeData>& nodes = _round->tiers.at(nextTier).nodes;
+        prizePanel->SetActive(false);
+        pathSelector->GetNode().SetActive(true);
         pathSelector->SetButtonCount(static_cast<int>(nodes.size()));
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const int index = static_cast<int>(j);
             pathSelector->SetRemainingRewards(index, GetRemainingRewardsFrom(nextTier, index, true));
-            pathSelector->SetRemainingWinCountAt(
-                GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1, index);
+            pathSelector->SetRemainingWinCountAt(GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1,
+                                                 index);
         }
         _pathChoice.reset();
         pathSelector->PathSelected.Subscribe(this, [this](int index) { _pathChoice = index; });
-        prizePanel->SetActive(false);
-        pathSelector->GetNode().SetActive(true);
         co_await Wait::Until([this] { return _pathChoice.has_value(); });
         pathSelector->PathSelected.Unsubscribe(this);
         pathSelector->GetNode().SetActive(false);
@@ -269,8 +283,8 @@ void WinStreakPathScreen::CompletePath(PathCompleteController::State state) {
     _isRoundEnding = true;
     prizePanel->SetActive(false);
     _rewardBuffer = _service->GetRewardsUpUntilWinCount(GetEventId(), GetRecord()->WinCount + 1);
-    pathComplete->Initialize(_rewardBuffer, state);
     pathComplete->GetNode().SetActive(true);
+    pathComplete->Initialize(_rewardBuffer, state);
     pathComplete->Continue.Unsubscribe(this);
     pathComplete->Continue.Subscribe(this, &WinStreakPathScreen::OnPathCompleteContinue);
     if (state == PathCompleteController::State::Complete)
@@ -415,15 +429,16 @@ Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int no
     const Ref<RectTransform> tierRect = tier->GetNode().GetComponent<RectTransform>();
     if (!origin)
         return runnerRect->GetAnchoredPosition();
-    const Vec2 offset =
-        tierContainer->ScreenToLocal(origin->GetScreenPosition()) - tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
-    return runnerRect->GetAnchoredPosition() + offset + Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
+    const Vec2 offset = tierContainer->ScreenToLocal(origin->GetScreenPosition()) -
+                        tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
+    return runnerRect->GetAnchoredPosition() + offset +
+           Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
 }
 
 // Positions count down from the top of the content, while the runner's y counts up.
 float WinStreakPathScreen::FindScrollFor(Vec2 runnerPosition) const {
     const Ref<RectTransform> runnerRect = runner->GetNode().GetComponent<RectTransform>();
-    const float now = scrollView->FindPositionOf(*runnerRect, 0.5f);
+    const float now = scrollView->FindPositionOf(*runnerRect, RunnerPlace);
     const float goal = now - (runnerPosition.y - runnerRect->GetAnchoredPosition().y);
     return std::clamp(goal, 0.0f, scrollView->GetRange());
 }

@@ -132,9 +132,9 @@ private:
 
     DESCRIBE(WinStreakPathScreen, (InjectedUIScreen), tierTemplate, tierContainer, pathSelector, cashOut, keepPlaying,
              pathComplete, roundIntro, runner, startMarker, helpPanel, helpButton, helpCloseButton, closeButton,
-             scrollView, timerText, roundText, roundIntroText, winCountText, prizePanel, prizeRewards,
-             reminderMessage, reminderSound, streakIncreaseMessage, roundLabelVariant, roundIntroLabelVariant,
-             progressDelay, progressTime, delayBeforeNodeReached, delayBeforeNodeAcquired, delayBeforeRewardAcquired,
+             scrollView, timerText, roundText, roundIntroText, winCountText, prizePanel, prizeRewards, reminderMessage,
+             reminderSound, streakIncreaseMessage, roundLabelVariant, roundIntroLabelVariant, progressDelay,
+             progressTime, delayBeforeNodeReached, delayBeforeNodeAcquired, delayBeforeRewardAcquired,
              delayBeforeCloseButton, delayBeforeNextRoundScroll, nextRoundScrollDuration)
 };
 

@@ -92,7 +92,7 @@ void LuckySpinItem::PrepareAmounts(std::span<const std::string> texts) {
 
 void LuckySpinItem::ShapeAmounts() {
     for (const auto& [text, label] : _amountLabels)
-        label->GetTextLayout();
+        label->Prepare();
 }
 
 // The others stay laid out and shaped, only unseen.

@@ -29,7 +29,8 @@ public:
     /// Makes a label for each amount that the slot may come to show, so that a slot redrawn while the wheel turns
     /// only shows one of them: changing a label's text would shape it again, and shaping allocates.
     void PrepareAmounts(std::span<const std::string> texts);
-    /// Once the slot has been laid out: shapes every prepared amount for the place that it shows in.
+    /// Once the slot has been laid out: shapes every prepared amount for the place that it shows in, and makes its
+    /// letters, so that an amount that first shows mid-spin costs that frame nothing.
     void ShapeAmounts();
     /// Draws once, unseen, every picture that a slot of this size may switch to while the wheel turns: its own, the
     /// currencies', and these.

@@ -195,6 +195,13 @@ void LuckySpinScreen::ShapeItems() {
     for (const Ref<LuckySpinItem>& item : _items)
         item->ShapeAmounts();
     PrepareIcons();
+    PrepareTexts();
+}
+
+// The line that takes the place of SKIP as the wheel slows is clear until then, and so has its letters made now rather
+// than in a frame of the spin.
+void LuckySpinScreen::PrepareTexts() {
+    luckText->Prepare();
 }
 
 // The new slots have been laid out at the size that they turn at, and wait for a tap: every picture that a slot may

@@ -70,6 +70,7 @@ private:
     void PlanSpeeds();
     void ShapeItems();
     void PrepareIcons();
+    void PrepareTexts();
 
     void SpinWheel(float seconds);
     void CheckForReposition();

@@ -1,5 +1,6 @@
 #include "shop/screens/cards/LuckySpinShopPackUI.h"
 
+#include "app/ui_framework/helpers/PreLoadingService.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "rewards/customization/EnumExtensions.h"
@@ -19,8 +20,7 @@ constexpr double VisualTimeout = 30;
 
 } // namespace
 
-void LuckySpinShopPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*/,
-                               Ref<ShopMenuScreen> /*shopMenuScreen*/) {
+void LuckySpinShopPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*/, Ref<ShopMenuScreen> shopMenuScreen) {
     PackData = pack;
     const auto* luckySpinPack = std::get_if<LuckySpinPack>(&pack);
     if (!luckySpinPack) {
@@ -33,8 +33,14 @@ void LuckySpinShopPackUI::Init(const IShopPack& pack, Ref<Node> /*loadingScreen*
     // The first step of the countdown runs now and knows the cycle before the free spin is keyed by it.
     StartTimer(token).Forget();
     headerText->SetText(_luckySpinPack.label);
-    // The card shows its template's own look while the pack's loads.
-    SetVisuals(token).Forget();
+    // The card shows its template's own look while the pack's loads, and the shop's loading overlay covers it
+    // meanwhile if the shop is open.
+    std::function<Task<>()> load = [this, token] { return SetVisuals(token); };
+    if (_preLoadingService)
+        _preLoadingService->AddLoadTask(std::move(load),
+                                        [screen = std::move(shopMenuScreen)] { return screen && screen->IsOpened(); });
+    else
+        load().Forget();
     if (_luckySpinPack.isFree)
         CreateFreeSpinSaveData();
     SetPriceText();

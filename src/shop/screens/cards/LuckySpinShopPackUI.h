@@ -6,6 +6,7 @@
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
+namespace Kto::UI { class PreLoadingService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace LuckySpinSystem { struct LuckySpinVisual; }
 // clang-format on
@@ -37,6 +38,7 @@ private:
     Inject<const VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
     Inject<ShopService> _shopService{this};
     Inject<Kto::UiFramework::UIFrame> _uiFrame{this};
+    Inject<Kto::UI::PreLoadingService> _preLoadingService{this};
 
     Ref<Image> header;
     Ref<Image> background;
