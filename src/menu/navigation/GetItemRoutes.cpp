@@ -5,6 +5,7 @@
 #include "challenges/ChallengesUtility.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "rewards/customization/EnumExtensions.h"
+#include "rewards/customization/screens/CustomizationScreen.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/packs/CosmeticSales.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -19,6 +20,7 @@ using Shop::UI::ShopMenuScreen;
 bool GetItemRoutes::TryLeadToItem(const std::string& id, CustomizationSystem::CosmeticRarity rarity,
                                   std::span<const Shop::RewardType> rewardTypes) {
     if (_challengesUtility->IsRewardInChallenges(id)) {
+        CloseCustomization();
         LeadToChallenges();
         return true;
     }
@@ -48,7 +50,14 @@ void GetItemRoutes::LeadToChallenges() {
 Ref<ShopMenuScreen> GetItemRoutes::OpenStore() {
     if (const Ref<NavbarScreen> navbar = _uiFrame->Get<NavbarScreen>())
         navbar->ToggleStore(true);
+    CloseCustomization();
     return _uiFrame->IsOpened<ShopMenuScreen>() ? _uiFrame->Get<ShopMenuScreen>() : _uiFrame->Open<ShopMenuScreen>();
+}
+
+void GetItemRoutes::CloseCustomization() {
+    using CustomizationSystem::UI::CustomizationScreen;
+    if (_uiFrame->IsOpened<CustomizationScreen>())
+        _uiFrame->Close<CustomizationScreen>();
 }
 
 Task<> GetItemRoutes::OpenLuckySpinPack(Ref<ShopMenuScreen> shop, LuckySpinPack pack) {

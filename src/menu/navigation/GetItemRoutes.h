@@ -24,6 +24,7 @@ private:
     void LeadToChallenges();
     /// The store tab goes on, which opens the shop, so that the tab and the screen agree.
     Ref<Shop::UI::ShopMenuScreen> OpenStore();
+    void CloseCustomization();
     Task<> OpenLuckySpinPack(Ref<Shop::UI::ShopMenuScreen> shop, LuckySpinPack pack);
     Task<> BuyOffer(Ref<Shop::UI::ShopMenuScreen> shop, Shop::DailyOffer offer);
 
