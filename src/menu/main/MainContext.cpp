@@ -6,11 +6,13 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "menu/debug/DebugChestOptions.h"
 #include "menu/debug/DebugCurrencyOptions.h"
+#include "menu/debug/DebugCustomizationOptions.h"
 #include "menu/debug/DebugGameResultOptions.h"
 #include "menu/debug/DebugPremiumOptions.h"
 #include "menu/debug/DebugSpecialOfferOptions.h"
 #include "menu/landing/LandingFocus.h"
 #include "menu/navigation/ChallengesHubOpener.h"
+#include "menu/navigation/GetItemRoutes.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/road/screens/unlocks/GearReveal.h"
@@ -35,6 +37,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<ShopSections, App::IShopSections>();
     InstantiateAndBind<LandingFocus, App::ILandingFocus>();
     InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
+    InstantiateAndBind<GetItemRoutes, CustomizationSystem::IGetItemRoutes>();
     InstantiateAndBind<Progression::GearReveal, App::IGearReveal>();
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
@@ -48,6 +51,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<DebugCurrencyOptions>();
     InstantiateAndBind<DebugGameResultOptions>();
     InstantiateAndBind<DebugPremiumOptions>();
+    InstantiateAndBind<CustomizationSystem::Debugging::DebugCustomizationOptions>();
 }
 
 void MainContext::OnContextDestroy() {

@@ -37,6 +37,9 @@ public:
     void Init(const IShopPack& pack, Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) override;
     /// Also what the confirmation popups report to.
     void OnPurchased(const std::string& purchaseType);
+    /// The card's tap: claims, watches an ad for, or buys the offer, or says why not. Whoever leads the player to the
+    /// offer runs it too, so that the offer is paid and granted in one place.
+    void TryPurchase();
 
     void OnEnable() override;
     void OnDestroy() override;
@@ -54,7 +57,6 @@ private:
     Ref<Image> GetRewardImage() const;
     Task<> LoadRewardIcon(Ref<Image> image, std::string key, bool fromContent);
 
-    void TryPurchase();
     void ClaimFree();
     Task<> ClaimRewarded();
     void Purchase();
