@@ -76,9 +76,9 @@ void EventButtonController::UpdateTimer() {
     const WinStreakPathService::EventInfo* info = _service->GetEventInfo(_eventId);
     if (!info)
         return;
-    const std::string left = Kto::Toolbox::TimeSpanExtensions::ToText(info->TimeLeft(), 2);
+    const Kto::Toolbox::ShortText left = Kto::Toolbox::TimeSpanExtensions::ToText(info->TimeLeft(), 2);
     // Nothing left to show once it has run out; the event ends with the next start.
-    timerText->SetText(left.empty() ? "ENDED" : left);
+    timerText->SetText(left.View().empty() ? std::string_view{"ENDED"} : left.View());
 }
 
 void EventButtonController::UpdateCount(const std::string& eventId) {
