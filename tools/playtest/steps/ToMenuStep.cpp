@@ -31,11 +31,10 @@ constexpr std::size_t TextsToName = 6;
 /// would choose: close, decline, collect, and only then carry on.
 const std::vector<Target>& GetWaysOn() {
     static const std::vector<Target> waysOn{
-        Target::Text("CLOSE AD"),   Target::Id("postponeButton"), Target::Id("skipButton"),
-        Target::Text("NO, THANKS"), Target::Text("COLLECT"),      Target::Text("CLAIM"),
-        Target::Text("LATER"),      Target::Text("GREAT!"),       Target::Text("OK"),
-        Target::Text("GOT IT"),     Target::Id("continueButton"), Target::Text("CONTINUE"),
-        Target::Text("Accept"),
+        Target::Text("CLOSE AD"), Target::Id("postponeButton"), Target::Id("skipButton"), Target::Text("NO, THANKS"),
+        Target::Text("GIVE UP"),  Target::Text("COLLECT"),      Target::Text("CLAIM"),    Target::Text("LATER"),
+        Target::Text("GREAT!"),   Target::Text("OK"),           Target::Text("GOT IT"),   Target::Id("continueButton"),
+        Target::Text("CONTINUE"), Target::Text("PLAY ON"),      Target::Text("Accept"),
     };
     return waysOn;
 }
