@@ -67,6 +67,14 @@ TEST_F(SequencingTest, TasksWaitForTheGateAndASecondRunDrainsNothingTwice) {
     isOpen = true;
     Step(30);
     EXPECT_THAT(TakeInfos(), ElementsAre("first in", "first out", "second in", "second out"));
+
+    // Once run, a job queued later starts in its turn; after a clear it waits for the next run.
+    queue->Queue(queue, [] { return Show<Task<>>("later"); });
+    Step(10);
+    queue->Clear();
+    queue->Queue(queue, [] { return Show<Task<>>("held"); });
+    Step(10);
+    EXPECT_THAT(TakeInfos(), ElementsAre("later in", "later out"));
 }
 
 TEST_F(SequencingTest, TheRoutineQueueOutlastsAFailureAndIdleFrames) {

@@ -4,8 +4,15 @@
 
 namespace App {
 
+void TaskQueue::Queue(Owner owner, std::function<Task<>()> start) {
+    _queue.push_back({std::move(owner), std::move(start)});
+    if (_isRunning && !_isDraining)
+        Drain().Forget();
+}
+
 void TaskQueue::Run(std::function<bool()> mayStart) {
     _mayStart = std::move(mayStart);
+    _isRunning = true;
     if (!_isDraining)
         Drain().Forget();
 }
