@@ -85,5 +85,25 @@ TEST_F(DebugCustomizationTest, UnlockCostumeWithIdGrantsItOrTheFallbacksCostumeB
     }
 }
 
+TEST_F(DebugCustomizationTest, TheChosenCosmeticIsGrantedAsARewardCurrenciesOnlyShownAndTheInventoriesLogged) {
+    Run("Log Inventories");
+    EXPECT_THAT(TakeInfos(), ::testing::IsSupersetOf({"customize_costumes_inventory:\nrookie,1",
+                                                      "customize_costume_fragments_inventory:\n"}));
+
+    Run("Trail", "flames");
+    Run("Get Trail Reward");
+    EXPECT_TRUE(Cosmetics()->HasTrail("flames"));
+    Run("SmashFX", "splat");
+    Run("Get SmashFX Reward");
+    EXPECT_TRUE(Cosmetics()->HasSmashFX("splat"));
+    Run("Costume", "dino");
+    Run("Get Costume Fragment Reward");
+    EXPECT_EQ(Cosmetics()->GetCostumeFragmentAmount("dino"), 999);
+
+    const float gold = GetBalance("gold");
+    Run("Get Coin Reward");
+    EXPECT_EQ(GetBalance("gold"), gold);
+}
+
 } // namespace
 } // namespace CustomizationSystem::Debugging

@@ -6,6 +6,7 @@ namespace CustomizationSystem {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr auto CostumeSlots = "inventory_customize_costumes_inventory_slots";
 constexpr auto FragmentSlots = "inventory_customize_costume_fragments_inventory_slots";
@@ -54,10 +55,43 @@ TEST_F(CustomizationTest, DamagedEntriesAreSkippedAndUnknownCosmeticsKept) {
              "gone,InventorySystem.Item,7|ninja,InventorySystem.Item,1");
     Stored("CustomizationService_activeCostume").Set("gone");
     Restart();
-    EXPECT_EQ(TakeWarnings().size(), 4u);
+    // Four damaged entries, and the worn costume that is gone.
+    EXPECT_EQ(TakeWarnings().size(), 5u);
     EXPECT_EQ(Cosmetics()->GetActiveCostume()->Id, "rookie");
     Cosmetics()->RemoveCostume("ninja");
     EXPECT_EQ(Stored(CostumeSlots).Get(), "gone,InventorySystem.Item,1");
+}
+
+TEST_F(CustomizationTest, AWornIdThatTheGameDoesNotKnowGivesWayToTheDefaultWithOneLine) {
+    // Other than the defaults, so that a stand-in shows.
+    Cosmetics()->SetActiveCostume(Assets::Get<CostumeData>("chef"));
+    Cosmetics()->SetActiveTrail(Assets::Get<TrailData>("flames"));
+    Cosmetics()->SetActiveSmashFX(Assets::Get<SmashFXData>("splat"));
+    const auto worn = [] {
+        const auto service = Cosmetics();
+        return std::vector<std::string>{service->GetActiveCostume()->Id, service->GetActiveTrailData()->Id,
+                                        service->GetActiveSmashFX()->Id};
+    };
+    struct Case {
+        const char* key;
+        std::vector<std::string> worn;
+    };
+    const Case cases[] = {
+        {"CustomizationService_activeCostume", {"rookie", "flames", "splat"}},
+        {"CustomizationService_activeTrail", {"chef", "dust", "splat"}},
+        {"CustomizationService_activeSmashFX", {"chef", "flames", "pow"}},
+    };
+    for (const Case& each : cases) {
+        const std::string before = Stored(each.key).Get();
+        Stored(each.key).Set("retired");
+        Restart();
+        EXPECT_EQ(worn(), each.worn) << each.key;
+        const std::vector<std::string> warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u) << each.key;
+        EXPECT_THAT(warnings.front(), HasSubstr("'retired'"));
+        EXPECT_EQ(Stored(each.key).Get(), "retired") << "the save is left as it is";
+        Stored(each.key).Set(before);
+    }
 }
 
 TEST_F(CustomizationTest, AnInventoryKeepsItsItemsWhileItIsRemoved) {

@@ -49,8 +49,17 @@ void Input::BeginFrame() {
         finger.lastPosition = finger.position;
         finger.isPressed = false;
     }
-    while (!_signals.empty() && std::visit([this](const auto& signal) { return Apply(signal); }, _signals.front()))
-        _signals.pop_front();
+    // Each is taken out before it is applied, since a handler of one may feed more.
+    std::size_t applied = 0;
+    while (applied < _signals.size()) {
+        Signal signal = std::move(_signals[applied]);
+        if (!std::visit([this](const auto& each) { return Apply(each); }, signal)) {
+            _signals[applied] = std::move(signal);
+            break;
+        }
+        ++applied;
+    }
+    _signals.erase(_signals.begin(), _signals.begin() + static_cast<std::ptrdiff_t>(applied));
     RaiseFingerEvents();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/base/Event.h"
 #include "engine/input/Finger.h"
 
-#include <deque>
 #include <span>
 #include <string>
 #include <variant>
@@ -74,7 +73,8 @@ private:
     bool Apply(const std::string& text);
     bool Apply(Key key);
 
-    std::deque<Signal> _signals;
+    /// Waiting for the next frame. It keeps its memory as it empties, so that a moving finger allocates nothing.
+    std::vector<Signal> _signals;
     std::vector<Finger> _fingers;
 };
 

@@ -15,7 +15,8 @@ void ChallengesHubOpener::Open() {
     if (_uiFrame->IsOpened<MainMenuScreen>())
         _uiFrame->Close<MainMenuScreen>();
     // The tab opens the hub, so that the tab and the screen agree; one that was on already opens nothing.
-    _uiFrame->Get<NavbarScreen>()->ToggleChallenges(true);
+    if (const Ref<NavbarScreen> navbar = _uiFrame->Get<NavbarScreen>())
+        navbar->ToggleChallenges(true);
     if (!_uiFrame->IsOpened<ChallengesHubScreen>())
         _uiFrame->Open<ChallengesHubScreen>();
 }

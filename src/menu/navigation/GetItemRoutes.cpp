@@ -76,8 +76,8 @@ Task<> GetItemRoutes::BuyOffer(Ref<ShopMenuScreen> shop, Shop::DailyOffer offer)
     // The card pays and grants as its own tap does, and knows what the offer has left to give. One that has gone
     // since (the event ended, the offer could not be shown) leaves the player at the offers.
     for (const Ref<OfferPackUI>& card : shop->GetNode().GetComponentsInChildren<OfferPackUI>()) {
-        const auto* shown = std::get_if<Shop::DailyOffer>(&card->PackData);
-        if (card && shown && shown->OfferId == offer.OfferId) {
+        const auto* shown = card ? std::get_if<Shop::DailyOffer>(&card->PackData) : nullptr;
+        if (shown && shown->OfferId == offer.OfferId) {
             card->TryPurchase();
             co_return;
         }

@@ -14,8 +14,14 @@ void CosmeticCollection::Load(InventorySystem::InventoryService& inventories,
         _inventory->AddItem({defaultItem.Id}, 1);
         SetActive(defaultItem);
     } else {
-        const CosmeticData* stored = find(_activeSave.Get());
-        _active = stored ? stored : &defaultItem;
+        const std::string storedId = _activeSave.Get();
+        _active = find(storedId);
+        // The save is kept as it is: the default stands in only for this run, and says so once.
+        if (!_active) {
+            Log::Warning("{} '{}' was worn but is not in the game; '{}' is worn instead", _names.kind, storedId,
+                         defaultItem.Id);
+            _active = &defaultItem;
+        }
     }
 }
 

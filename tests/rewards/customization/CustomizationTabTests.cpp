@@ -1,3 +1,4 @@
+#include "app/feedback/ToastScreen.h"
 #include "content/models/CharacterModelController.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "game_support/PackagedContent.h"
@@ -124,6 +125,69 @@ TEST_F(CostumeTabTest, OpeningAgainShowsTheCostumesWhicheverTabWasLeftOn) {
     frame->Open<CustomizationScreen>();
     EXPECT_TRUE(tab->IsActive());
     EXPECT_FALSE(trails->IsActive());
+}
+
+/// Where GET leads, as the menu would answer, with what it was asked.
+class RecordingRoutes final : public Object, public IGetItemRoutes {
+public:
+    bool TryLeadToItem(const std::string& id, CosmeticRarity, std::span<const Shop::RewardType> rewardTypes) override {
+        std::vector<std::string> types;
+        for (const Shop::RewardType type : rewardTypes)
+            types.emplace_back(EnumName(type));
+        asked.push_back(fmt::format("{} {}", id, fmt::join(types, "+")));
+        return answer;
+    }
+
+    std::vector<std::string> asked;
+    bool answer = false;
+};
+
+TEST_F(CostumeTabTest, GetAsksWhereOnceTheShopIsOpenAndSaysSoWhenNowhereHasIt) {
+    const Ref<RecordingRoutes> routes = Scope().InstantiateAndBind<RecordingRoutes, IGetItemRoutes>();
+    const Ref<Node> toast = frame->GetOrCreateScreen<App::ToastScreen>()->GetNode().Find("toast");
+    const auto get = [&](const char* toggle, const char* tab, const char* item) {
+        toast->GetComponentInChildren<Label>()->SetText("");
+        root->Find(toggle)->GetComponent<Toggle>()->SetOn(true);
+        Step();
+        const Ref<Node> tabNode = root->Find(tab);
+        tabNode->Find("lockedGroup")->Find(item)->GetComponent<Button>()->Click();
+        Step();
+        tabNode->Find("getButton")->GetComponent<Button>()->Click();
+        Step();
+    };
+    struct Case {
+        const char* toggle;
+        const char* tab;
+        const char* item;
+        const char* message;
+        const char* asked;
+    };
+    const Case cases[] = {
+        {"costumesTab", "costumes", "ninja", "Costume is not available", "ninja CostumeFragment+Costume"},
+        {"trailsTab", "trails", "stardust", "Trails is not available", "stardust Trail"},
+        {"smashFXTab", "smashFXs", "black_hole", "SmashFX is not available", "black_hole SmashFX"},
+    };
+    // A new player has no shop yet: nothing is asked.
+    for (const Case& each : cases) {
+        get(each.toggle, each.tab, each.item);
+        EXPECT_EQ(toast->GetComponentInChildren<Label>()->GetText(), each.message);
+        EXPECT_TRUE(frame->IsOpened<CustomizationScreen>()) << each.tab;
+    }
+    EXPECT_TRUE(routes->asked.empty());
+
+    const auto unlocks = Get<Progression::RewardPathUnlockInfo>();
+    SetTrophies(unlocks->GetFeatureUnlockInfo(Assets::Get<App::FeatureDatabase>().Shop)->TrophyRequirement);
+    for (const Case& each : cases) {
+        routes->asked.clear();
+        get(each.toggle, each.tab, each.item);
+        EXPECT_THAT(routes->asked, ::testing::ElementsAre(each.asked));
+        EXPECT_EQ(toast->GetComponentInChildren<Label>()->GetText(), each.message);
+        EXPECT_TRUE(frame->IsOpened<CustomizationScreen>()) << each.tab;
+    }
+    routes->answer = true;
+    root->Find("smashFXs")->Find("getButton")->GetComponent<Button>()->Click();
+    Step();
+    EXPECT_FALSE(frame->IsOpened<CustomizationScreen>()) << "the wardrobe gives way to where the item is had";
 }
 
 } // namespace
