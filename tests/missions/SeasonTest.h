@@ -14,14 +14,15 @@ namespace Testing {
 /// Stands in for the pass's screens: records what the rules asked them to show.
 struct FakeSeasonPassScreens : Object, Events::SeasonPass::ISeasonPassScreens {
     std::vector<std::string> shown;
-    /// Whether the pass screen opens when asked to.
+    /// Whether the pass screen opens when asked to, and then stays open until the test closes it.
     bool opens = true;
+    bool keepsPassOpen = false;
     bool isPassOpen = false;
     int buttons = 0;
 
     Task<bool> OpenSeasonBegan(std::string eventId) override {
         shown.push_back("began " + eventId);
-        isPassOpen = opens;
+        isPassOpen = opens && keepsPassOpen;
         return Task<bool>::Completed(opens);
     }
     Task<> WaitUntilPassClosed() override {

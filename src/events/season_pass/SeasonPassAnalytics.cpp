@@ -38,7 +38,8 @@ void SeasonPassAnalytics::TrackMissionProgression(const std::vector<const Missio
         return;
     Json progression = Json::object();
     for (const Missions::MissionBase* mission : missions)
-        progression[mission->GetKey()] = mission->Progress();
+        // In the float's own short form, 0.2 and not 0.20000000298.
+        progression[mission->GetKey()] = std::stod(fmt::format("{}", mission->Progress()));
     OrderedMap<std::string, Json> parameters;
     parameters.Set("bp_progression", progression.dump());
     AddSeason(parameters);
