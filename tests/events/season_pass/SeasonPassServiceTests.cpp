@@ -258,5 +258,20 @@ TEST_F(SeasonPassServiceTest, AnEndedSeasonThatBeganShowsItsScreenOnceAndIsForgo
     ASSERT_TRUE(Service()->GetConfig("season_9")) << "one that never began stays, and keeps its snapshot";
 }
 
+TEST_F(SeasonPassServiceTest, ASeasonsPointsSetsAndProgressOutliveARelaunch) {
+    OpenSeason();
+    HandOut(MissionType::Weekly, {"win_matches", "collect_cards"}, Difficulty::Hard);
+    Missions(MissionType::Weekly).at(1)->AddProgress(7);
+    Service()->GiveCurrency(120);
+    Get<SaveManager>()->Flush();
+    Restart();
+    SetServerTime(Now);
+    Register("season_1");
+    Await(Service()->PopulateMissions(MissionType::Weekly, false));
+    EXPECT_EQ(Ids(MissionType::Weekly), (std::vector<std::string>{"win_matches", "collect_cards"}));
+    EXPECT_EQ(Missions(MissionType::Weekly).at(1)->CurrentValue(), 7);
+    EXPECT_EQ(Points(), 120);
+}
+
 } // namespace
 } // namespace Events::SeasonPass
