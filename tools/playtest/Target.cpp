@@ -97,7 +97,8 @@ bool Target::TapWhen(Driver& driver, bool givesUpOnceGone) const {
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
         const std::optional<Vec2> pointBefore = std::exchange(point, std::nullopt);
         const Ref<Node> node = Find();
-        if (!node && givesUpOnceGone) {
+        // Something that comes over it, as a help panel that opens by itself, is what a player deals with first.
+        if (givesUpOnceGone && (!node || UiQuery::FindCover(*node))) {
             isGone = true;
             return std::nullopt;
         }

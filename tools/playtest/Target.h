@@ -28,12 +28,13 @@ public:
     void ExpectInView(Driver& driver) const;
     /// Scrolls it into view, and taps once it is enabled, uncovered and at rest.
     void Tap(Driver& driver) const;
-    /// As `Tap`, but gives up and returns false as soon as it is no longer shown, as a popup that closes by itself.
+    /// As `Tap`, but gives up and returns false as soon as it is no longer shown, as a popup that closes by itself, or
+    /// something comes over it.
     bool TapUnlessGone(Driver& driver) const;
 
 private:
     std::string Describe() const;
-    /// Taps it; if it gives up once gone, returns false without tapping when it goes while it waits.
+    /// Taps it; if it gives up once gone, returns false without tapping when it goes or is covered while it waits.
     bool TapWhen(Driver& driver, bool givesUpOnceGone) const;
 
     Argument _name;

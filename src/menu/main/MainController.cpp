@@ -22,6 +22,8 @@
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "shop/currency/PendingPlayRequest.h"
+#include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/special_offers/SpecialOfferScreen.h"
 #include "world/modes/ModeData.h"
 
 namespace Main {
@@ -72,12 +74,22 @@ void MainController::InstallHandlers() {
     const Ref<MainMenuScreen> mainMenu = _uiFrame->Get<MainMenuScreen>();
     mainMenu->OnPlay.Subscribe(this, &MainController::Play);
     // Popups that wait for the round's end come only while the landing screen shows.
-    mainMenu->OnOpenEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Run(); });
+    mainMenu->OnOpenEvent.Subscribe(this,
+                                    [this](UIScreen&) { _postRoundEnd->Run([this] { return AreOffersSettled(); }); });
     mainMenu->OnCloseEvent.Subscribe(this, [this](UIScreen&) { _postRoundEnd->Clear(); });
     _uiFrame->Get<TourSelectorScreen>()->OnPlayTour.Subscribe(this, [this](const TourData* tour) {
         if (tour)
             TryPlayTour(*tour);
     });
+}
+
+bool MainController::AreOffersSettled() const {
+    // The shop starts with the menu, while its tab is closed, and pops its special offers up on their own.
+    const Ref<Shop::UI::ShopMenuScreen> shop = _uiFrame->FindCreated<Shop::UI::ShopMenuScreen>();
+    if (shop && !shop->HasCheckedSpecialOffers())
+        return false;
+    using Shop::UI::SpecialOfferScreen;
+    return !_uiFrame->IsOpened<SpecialOfferScreen>() && !_uiFrame->IsOpening<SpecialOfferScreen>();
 }
 
 void MainController::ApplyResult() {

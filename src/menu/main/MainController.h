@@ -46,6 +46,8 @@ public:
 private:
     bool SendNewPlayerToTraining();
     void InstallHandlers();
+    /// Popups that wait for the round's end come after the special offers that the shop pops up as the menu starts.
+    bool AreOffersSettled() const;
     void ApplyResult();
     void PlaySequence();
     Routine WaitForCalendarThenPlay();

@@ -54,6 +54,29 @@ TEST_F(SequencingTest, TasksRunOneAtATimeUntilOneFails) {
     EXPECT_THAT(TakeInfos(), ElementsAre("kept in", "kept out"));
 }
 
+TEST_F(SequencingTest, TasksWaitForTheGateAndASecondRunDrainsNothingTwice) {
+    const auto queue = Make<TaskQueue>();
+    bool isOpen = false;
+    queue->Queue(queue, [] { return Show<Task<>>("first"); });
+    queue->Queue(queue, [] { return Show<Task<>>("second"); });
+    queue->Run([&isOpen] { return isOpen; });
+    queue->Run([&isOpen] { return isOpen; });
+    Step(10);
+    EXPECT_THAT(TakeInfos(), ElementsAre());
+
+    isOpen = true;
+    Step(30);
+    EXPECT_THAT(TakeInfos(), ElementsAre("first in", "first out", "second in", "second out"));
+
+    // Once run, a job queued later starts in its turn; after a clear it waits for the next run.
+    queue->Queue(queue, [] { return Show<Task<>>("later"); });
+    Step(10);
+    queue->Clear();
+    queue->Queue(queue, [] { return Show<Task<>>("held"); });
+    Step(10);
+    EXPECT_THAT(TakeInfos(), ElementsAre("later in", "later out"));
+}
+
 TEST_F(SequencingTest, TheRoutineQueueOutlastsAFailureAndIdleFrames) {
     Get<RoutineQueue>()->Queue(Show<Routine>("broken"));
     Step(10);

@@ -1,9 +1,12 @@
+#include "app/shell/sequencing/TaskQueue.h"
+#include "core/injection/Injector.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/graphics/CutOutMask.h"
 #include "match/modes/BaseGameController.h"
 #include "menu/landing/MainMenuScreen.h"
+#include "menu/main/MainContext.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/Target.h"
@@ -31,11 +34,10 @@ constexpr std::size_t TextsToName = 6;
 /// would choose: close, decline, collect, and only then carry on.
 const std::vector<Target>& GetWaysOn() {
     static const std::vector<Target> waysOn{
-        Target::Text("CLOSE AD"),   Target::Id("postponeButton"), Target::Id("skipButton"),
-        Target::Text("NO, THANKS"), Target::Text("COLLECT"),      Target::Text("CLAIM"),
-        Target::Text("LATER"),      Target::Text("GREAT!"),       Target::Text("OK"),
-        Target::Text("GOT IT"),     Target::Id("continueButton"), Target::Text("CONTINUE"),
-        Target::Text("Accept"),
+        Target::Text("CLOSE AD"), Target::Id("postponeButton"), Target::Id("skipButton"), Target::Text("NO, THANKS"),
+        Target::Text("GIVE UP"),  Target::Text("COLLECT"),      Target::Text("CLAIM"),    Target::Text("LATER"),
+        Target::Text("GREAT!"),   Target::Text("OK"),           Target::Text("GOT IT"),   Target::Id("continueButton"),
+        Target::Text("CONTINUE"), Target::Text("PLAY ON"),      Target::Text("Accept"),
     };
     return waysOn;
 }
@@ -67,6 +69,13 @@ bool AreOffersSettled() {
         return false;
     const Ref<Shop::UI::SpecialOfferScreen> offers = Scenes::FindFirst<Shop::UI::SpecialOfferScreen>();
     return !offers || !offers->IsOpened();
+}
+
+/// The popups that wait for the round's end, as a live event's first opening, come once the offers are done.
+bool ArePopupsSettled() {
+    const Ref<App::TaskQueue> queue =
+        InjectionContainer::GetInjector().Get<App::TaskQueue>(Main::MainContext::PostRoundEndId);
+    return !queue || queue->IsIdle();
 }
 
 bool IsMatchOn() {
@@ -125,7 +134,8 @@ std::string NameWhatIsShown() {
 
 void ReachLanding(Driver& driver, bool followsTutorials) {
     const auto isThere = [followsTutorials] {
-        return (IsPlayReady() && AreOffersSettled()) || (!followsTutorials && IsLandingOpen() && FindPointedAt());
+        return (IsPlayReady() && AreOffersSettled() && ArePopupsSettled()) ||
+               (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
     const double frame = 1.0 / driver.GetFramesPerSecond();
     // Both count game time outside the matches that are played on the way, since taps too take frames. The game

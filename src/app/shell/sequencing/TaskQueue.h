@@ -7,13 +7,20 @@ namespace App {
 /// Runs jobs, such as popups, strictly one after another.
 class TaskQueue : public Object {
 public:
-    /// Nothing starts until `Run`. A job whose owner has gone by its turn is skipped.
-    void Queue(Owner owner, std::function<Task<>()> start) { _queue.push_back({std::move(owner), std::move(start)}); }
+    /// Nothing starts until `Run`, and from then on until `Clear` a job starts as it is queued, in its turn. A job
+    /// whose owner has gone by its turn is skipped.
+    void Queue(Owner owner, std::function<Task<>()> start);
     /// Works through the queue, with what is added meanwhile. A job that fails or is cancelled ends that, and leaves
-    /// the rest queued.
-    void Run() { Drain().Forget(); }
-    /// A job that is running goes on.
-    void Clear() { _queue.clear(); }
+    /// the rest queued. Each job waits its turn until `mayStart` holds, so that popups of other origins, which
+    /// appear on their own, are never covered by one of these. A second `Run` while one drains only changes the gate.
+    void Run(std::function<bool()> mayStart = {});
+    /// Empties the queue and holds what comes next until the next `Run`. A job that is running goes on.
+    void Clear() {
+        _queue.clear();
+        _isRunning = false;
+    }
+    /// Nothing runs and nothing waits.
+    bool IsIdle() const { return !_isDraining && _queue.empty(); }
 
 private:
     struct Job {
@@ -24,6 +31,9 @@ private:
     Task<> Drain();
 
     std::deque<Job> _queue;
+    std::function<bool()> _mayStart;
+    bool _isRunning = false;
+    bool _isDraining = false;
 };
 
 } // namespace App

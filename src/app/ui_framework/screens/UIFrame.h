@@ -107,6 +107,12 @@ public:
         return _openingScreens.contains(type);
     }
 
+    /// Open or closed; nothing if it has not been created.
+    template <class T>
+    Ref<T> FindCreated() const {
+        return Find(typeid(T)).template As<T>();
+    }
+
     /// Open or closed. Throws if it has not been created.
     template <class T>
     Ref<T> Get() const {
