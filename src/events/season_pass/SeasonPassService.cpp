@@ -407,7 +407,7 @@ void SeasonPassService::FetchNewMissions(MissionType type, const ISavableData<Sa
                          EnumName(type));
             break;
         }
-        const Difficulty difficulty = Random::Shared().Pick(difficulties);
+        const Difficulty difficulty = _random.Pick(difficulties);
         save->ResetMission(mission->Id(), difficulty, type);
         drawn.Ids.push_back(mission->Id());
         drawn.Difficulties.push_back(difficulty);
@@ -433,7 +433,7 @@ const MissionData* SeasonPassService::GetRandomMission(const std::vector<std::st
     }
     if (pools.empty())
         return nullptr;
-    Random pick{Random::Shared().NextBits()};
+    Random pick{_random.NextBits()};
     int roll = pick.Next(totalWeight);
     const MissionListWithWeight* chosen = pools.back();
     for (const MissionListWithWeight* pool : pools) {
@@ -444,7 +444,7 @@ const MissionData* SeasonPassService::GetRandomMission(const std::vector<std::st
         roll -= pool->weight;
     }
     std::vector<const MissionData*> order = chosen->missions;
-    SeasonPassExtensions::Shuffle(order);
+    SeasonPassExtensions::Shuffle(order, _random);
     std::ranges::stable_partition(order, isAvailable);
     return order.front();
 }

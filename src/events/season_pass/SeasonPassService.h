@@ -161,6 +161,9 @@ private:
     std::string _populatedEventId;
     /// The lists that are being filled: a second filling waits for the first.
     std::set<MissionType> _populating;
+    /// Draws the missions. Their own, from the clock, so that what the pass draws in the menu never changes how the
+    /// next match goes; a replay at the same time draws the same.
+    Random _random{static_cast<std::uint64_t>(Clock::GetUtcNow().time_since_epoch().count())};
 };
 
 } // namespace Events::SeasonPass

@@ -7,6 +7,17 @@
 #include "progression/simulator/ProgressionSimulator.h"
 
 namespace Missions {
+namespace {
+
+/// The same on every machine, as `std::hash` is not, so that a replay sizes the same targets.
+std::uint64_t HashText(std::string_view text) {
+    std::uint64_t hash = 14'695'981'039'346'656'037ULL;
+    for (const char each : text)
+        hash = (hash ^ static_cast<unsigned char>(each)) * 1'099'511'628'211ULL;
+    return hash;
+}
+
+} // namespace
 
 float FixDamageTarget(const MissionBase& mission, float healthBars, const Ref<MissionSave>& save,
                       const DamageTargetSources& sources) {
@@ -18,7 +29,9 @@ float FixDamageTarget(const MissionBase& mission, float healthBars, const Ref<Mi
         return target;
     const float balance = sources.currencies.GetCurrencies().GetOr(sources.currencyDatabase.Trophy()->Uid, 0.0F);
     const auto trophies = static_cast<int>(balance);
-    const float health = sources.simulator.GetStatValue(sources.stats.Hp, trophies).value;
+    // A generator of the mission's own: sizing it in the menu must not change how the next match goes.
+    Random spread{HashText(save->GetEventId() + mission.GetKey())};
+    const float health = sources.simulator.GetStatValue(sources.stats.Hp, trophies, spread).value;
     const float target = std::max(0.0F, health * healthBars);
     fixed.Set(target);
     return target;
