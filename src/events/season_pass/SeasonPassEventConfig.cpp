@@ -22,6 +22,9 @@ Json ReadObject(const Json& content) {
     return parsed;
 }
 
+/// Far more than a season could be played through: a longer one is no season the game was sent on purpose.
+constexpr std::size_t MaxLevels = 1000;
+
 bool IsCurrency(RewardType type) {
     return type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Ticket;
 }
@@ -112,6 +115,8 @@ SeasonPassEventConfig::Config SeasonPassEventConfig::ParseConfig(const Json& con
         throw DataError{"its seasonPassData is not a list"};
     if (levels->empty())
         throw DataError{"it has no levels"};
+    if (levels->size() > MaxLevels)
+        throw DataError{fmt::format("it has {} levels, more than {}", levels->size(), MaxLevels)};
     Config config;
     for (std::size_t index = 0; index < levels->size(); ++index) {
         const Json& row = (*levels)[index];

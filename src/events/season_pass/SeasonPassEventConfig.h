@@ -50,8 +50,8 @@ public:
 
     /// Reads a season's content, an object or the text of one. A reward that cannot be granted as written (a type
     /// that does not exist, an item that nothing is called, no amount) is left out of its level with a log line.
-    /// Throws `DataError` for content that cannot be played at all: not that shape, no levels, or a level whose
-    /// requirement is negative.
+    /// Throws `DataError` for content that cannot be played at all: not that shape, no levels or thousands, or a
+    /// level whose requirement is negative.
     static Config ParseConfig(const Json& content, const SeasonPassRewardCatalogue& catalogue,
                               std::string_view eventId);
 

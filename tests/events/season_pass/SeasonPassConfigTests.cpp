@@ -50,8 +50,9 @@ TEST_F(SeasonPassConfigTest, ASeasonThatCannotBePlayedStaysOffAndHarmsNoOther) {
     OpenSeason("season_1");
     Json negative = Levels({100, -5});
     Json huge = Levels({100, 2'000'000'000});
+    Json endless = Levels(std::vector<int>(5000, 10));
     for (const Json& each : {Json{{"seasonPassData", Json::array()}}, Json::object(), Json{{"seasonPassData", 3}},
-                             negative, huge, Json("{ not json"), Json(5)}) {
+                             negative, huge, endless, Json("{ not json"), Json(5)}) {
         SCOPED_TRACE(each.dump());
         Register("season_2", each);
         EXPECT_FALSE(Service()->GetConfig("season_2"));
