@@ -29,9 +29,13 @@ float FixDamageTarget(const MissionBase& mission, float healthBars, const Ref<Mi
         return target;
     const float balance = sources.currencies.GetCurrencies().GetOr(sources.currencyDatabase.Trophy()->Uid, 0.0F);
     const auto trophies = static_cast<int>(balance);
-    // A generator of the mission's own: sizing it in the menu must not change how the next match goes.
+    // Sized in the menu, this must not change how the next match goes: the spread comes from a generator of the
+    // mission's own, and the simulation of a typical player, which may run for the first time here, leaves the rules'
+    // generator where it stood.
     Random spread{HashText(save->GetEventId() + mission.GetKey())};
+    const Random rules = Random::Shared();
     const float health = sources.simulator.GetStatValue(sources.stats.Hp, trophies, spread).value;
+    Random::Shared() = rules;
     const float target = std::max(0.0F, health * healthBars);
     fixed.Set(target);
     return target;
