@@ -4,7 +4,9 @@
 #include "challenges/ChallengesChecks.h"
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
+#include "events/season_pass/SeasonPassChecks.h"
 #include "menu/tours/TourChecks.h"
+#include "missions/MissionChecks.h"
 #include "progression/leagues/LeagueChecks.h"
 #include "progression/road/RoadChecks.h"
 #include "rewards/chests/ChestChecks.h"
@@ -30,6 +32,8 @@ std::vector<std::string> CheckTables() {
     CustomizationSystem::CheckCosmeticTables(problems);
     Shop::CheckShopTables(problems);
     Challenges::CheckChallengesTables(problems);
+    Missions::CheckMissionTables(problems);
+    Events::SeasonPass::CheckSeasonPassTables(problems);
     return problems;
 }
 

@@ -46,6 +46,7 @@
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "menu/campaign/Campaign.h"
+#include "missions/DebugMissionOptions.h"
 #include "progression/analytics/AnalyticsPlayerState.h"
 #include "progression/leagues/DebugLeagueOptions.h"
 #include "progression/leagues/LeagueSave.h"
@@ -248,6 +249,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Challenges::DebugChallengesOptions>();
     Instantiate<Events::WinStreakPath::DebugWinStreakPathOptions>();
+    Instantiate<Missions::DebugMissionOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();
     Instantiate<Main::DebugLeagueOptions>();
     Instantiate<Progression::DebugRewardPathOptions>();

@@ -11,11 +11,13 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "events/ad_meter/AdMeterTypes.h"
+#include "events/season_pass/SeasonPassTypes.h"
 #include "events/win_streak/WinStreakTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "match/MatchTypes.h"
 #include "match_modes/MatchScreenTypes.h"
 #include "menu/MenuTypes.h"
+#include "missions/MissionTypes.h"
 #include "progression/ProgressionTypes.h"
 #include "rewards/RewardTypes.h"
 #include "shop/ShopTypes.h"
@@ -44,7 +46,9 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Rewards::RegisterRewardTypes(types);
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
+    Missions::RegisterMissionTypes(types);
     Events::RegisterAdMeterTypes(types);
+    Events::SeasonPass::RegisterSeasonPassTypes(types);
     Challenges::UI::RegisterChallengesScreenTypes(types);
     Events::WinStreakPath::RegisterWinStreakTypes(types);
     Standins::RegisterStandinTypes(types);

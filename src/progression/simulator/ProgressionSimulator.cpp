@@ -10,16 +10,16 @@
 
 namespace Combat {
 
-SimulatedStat ProgressionSimulator::GetStatValue(const StatData* stat, std::optional<int> trophyCount) {
+SimulatedStat ProgressionSimulator::GetStatValue(const StatData* stat, std::optional<int> trophyCount, Random& random) {
     if (_statSnapshots.empty())
         Simulate();
     if (trophyCount && IsEnabled()) {
-        if (const auto value = DrawOverride(*stat, *trophyCount))
+        if (const auto value = DrawOverride(*stat, *trophyCount, random))
             return {*value, StatMode::Override};
-        if (const auto value = DrawFromSnapshots(*stat, *trophyCount))
+        if (const auto value = DrawFromSnapshots(*stat, *trophyCount, random))
             return {*value, StatMode::Normal};
     }
-    return {DrawRelative(stat), StatMode::Relative};
+    return {DrawRelative(stat, random), StatMode::Relative};
 }
 
 OrderedMap<const GearData*, int> ProgressionSimulator::GetTypicalGear(int trophyCount) {
@@ -32,27 +32,28 @@ bool ProgressionSimulator::IsEnabled() const {
     return _gameConfigs->GetSettings().isProgressionEnabled;
 }
 
-std::optional<float> ProgressionSimulator::DrawOverride(const StatData& stat, int trophyCount) const {
+std::optional<float> ProgressionSimulator::DrawOverride(const StatData& stat, int trophyCount, Random& random) const {
     // Only the first band that holds the count is asked, even if it has nothing for this stat.
     for (const TrophyStatRange& band : _gameConfigs->GetSettings().simulationConfig.trophyStatRanges) {
         if (trophyCount < band.trophyRange.min || trophyCount > band.trophyRange.max)
             continue;
         const auto range = std::ranges::find(band.statRanges, stat.Id, &StatRange::id);
-        return range == band.statRanges.end() ? std::nullopt : std::optional{Random::Shared().Range(range->statRange)};
+        return range == band.statRanges.end() ? std::nullopt : std::optional{random.Range(range->statRange)};
     }
     return std::nullopt;
 }
 
-std::optional<float> ProgressionSimulator::DrawFromSnapshots(const StatData& stat, int trophyCount) const {
+std::optional<float> ProgressionSimulator::DrawFromSnapshots(const StatData& stat, int trophyCount,
+                                                             Random& random) const {
     constexpr FloatRange Noise{0.95f, 1.05f};
     const auto snapshot = std::ranges::lower_bound(_statSnapshots, trophyCount, {}, &StatSnapshot::trophyCount);
     if (snapshot == _statSnapshots.end())
         return std::nullopt;
-    return static_cast<float>(snapshot->stats.At(stat.Id)) * Random::Shared().Range(Noise);
+    return static_cast<float>(snapshot->stats.At(stat.Id)) * random.Range(Noise);
 }
 
-float ProgressionSimulator::DrawRelative(const StatData* stat) const {
-    const float scaled = _gearUtility->GetTotalStat(stat) * Random::Shared().Range(_statSettings->GetStatRange(stat));
+float ProgressionSimulator::DrawRelative(const StatData* stat, Random& random) const {
+    const float scaled = _gearUtility->GetTotalStat(stat) * random.Range(_statSettings->GetStatRange(stat));
     return std::max(scaled, _statSettings->GetMinValue(stat));
 }
 

@@ -47,7 +47,8 @@ struct StatSnapshot {
 /// whole trophy road, once a run, at the first question.
 class ProgressionSimulator : public Object {
 public:
-    SimulatedStat GetStatValue(const StatData* stat, std::optional<int> trophyCount);
+    /// Drawn from the rules' generator, unless a caller that must not move it brings its own.
+    SimulatedStat GetStatValue(const StatData* stat, std::optional<int> trophyCount, Random& random = Random::Shared());
 
     /// What the model player wears by then, with each item's level.
     OrderedMap<const GearData*, int> GetTypicalGear(int trophyCount);
@@ -56,9 +57,9 @@ public:
     bool IsEnabled() const;
 
 private:
-    std::optional<float> DrawOverride(const StatData& stat, int trophyCount) const;
-    std::optional<float> DrawFromSnapshots(const StatData& stat, int trophyCount) const;
-    float DrawRelative(const StatData* stat) const;
+    std::optional<float> DrawOverride(const StatData& stat, int trophyCount, Random& random) const;
+    std::optional<float> DrawFromSnapshots(const StatData& stat, int trophyCount, Random& random) const;
+    float DrawRelative(const StatData* stat, Random& random) const;
 
     void Simulate();
     void TakeSnapshot(const ModelPlayer& player);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Prelude.h"
+
+namespace Missions {
+
+void RegisterMissionTypes(TypeRegistry& types);
+
+} // namespace Missions
