@@ -86,7 +86,7 @@ TEST_F(WinStreakPathTest, BadConfigsKeepTheEventOffWithOneLineAndHarmNoMatchEnd)
     Register("text_1", "{not json");
     const std::vector<std::string> warnings = TakeWarnings();
     ASSERT_EQ(warnings.size(), 4u);
-    EXPECT_THAT(warnings[0], HasSubstr("could not find win streak settings with id 'no_such_path'"));
+    EXPECT_THAT(warnings[0], HasSubstr("Could not find win streak settings with id no_such_path"));
     EXPECT_EQ(Service()->Events().size(), 1u);
     EXPECT_FALSE(Save()->GetEventSave("unknown_1"));
 

@@ -94,8 +94,8 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     const std::string& recordSettingsId = record ? record->SettingsId : settingsId;
     const WinStreakPathSettingsData* settings = _database->GetSettingsById(recordSettingsId);
     if (!settings) {
-        Log::Warning("The win streak event '{}' stays off: could not find win streak settings with id '{}'",
-                     calendarEvent.id, recordSettingsId);
+        Log::Warning("Could not find win streak settings with id {}: the win streak event '{}' stays off",
+                     recordSettingsId, calendarEvent.id);
         return LeaveOut(calendarEvent, activation);
     }
     EventContentData content = settings->EventContentData;
