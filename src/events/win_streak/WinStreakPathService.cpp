@@ -271,7 +271,9 @@ Task<> WinStreakPathService::RefreshExpiredAndNew() {
     for (const Owned<EventInfo>& info : _events)
         remaining.push_back(info.GetRef());
     for (const Ref<EventInfo>& info : remaining) {
-        if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies())
+        // An event played through has taken its button away for good.
+        if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies() ||
+            IsEventComplete(*info))
             continue;
         const Ref<IWinStreakPathScreens> screens = Screens();
         if (screens)

@@ -143,6 +143,9 @@ void WinStreakPathScreen::Refresh() {
         Track("win_streak_path_streak_lost");
         keepPlaying->GetNode().SetActive(true);
         keepPlaying->SetRewards(_rewardBuffer);
+    } else {
+        // A result that the path has no rule for, as a save from outside may hold: the player can only leave.
+        closeButton->GetNode().SetActive(true);
     }
     _service->GetSave()->SetDirty(false, GetEventId());
 }
