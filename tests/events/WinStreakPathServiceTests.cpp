@@ -75,6 +75,12 @@ TEST_F(WinStreakPathTest, AnEventPlaysTheSettingsItsRecordNamedFirst) {
     Register("streak_1", {{"settingsId", "no_such_path"}, {"rounds", Json::array()}, {"minimumTrophyCount", 0}});
     ASSERT_TRUE(Service()->GetEventInfo("streak_1"));
     EXPECT_EQ(Service()->GetEventInfo("streak_1")->EventContent.minimumTrophyCount, 150);
+
+    // The default settings play even when the list of settings leaves them out.
+    Edit<WinStreakPathDatabase>().settings.clear();
+    Register("streak_2", Json::object());
+    ASSERT_TRUE(Service()->GetEventInfo("streak_2"));
+    EXPECT_EQ(Record("streak_2").SettingsId, "win_streak_classic");
     EXPECT_TRUE(TakeWarnings().empty());
 }
 
