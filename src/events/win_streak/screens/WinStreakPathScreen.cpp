@@ -5,6 +5,7 @@
 #include "core/toolbox/values/TimeSpanExtensions.h"
 #include "engine/tween/Tweens.h"
 #include "events/win_streak/WinStreakPathRoute.h"
+#include "events/win_streak/WinStreakPathRules.h"
 #include "events/win_streak/WinStreakPathSave.h"
 #include "events/win_streak/screens/KeepPlayingController.h"
 #include "events/win_streak/screens/ProgressController.h"
@@ -232,8 +233,9 @@ Routine WinStreakPathScreen::TryPromptCashOut() {
     prizePanel->SetActive(false);
     // Shown first: its reward lists make their cards only while they are on.
     cashOut->GetNode().SetActive(true);
+    // What lies ahead, on every way on, summed as the node cards sum theirs.
     cashOut->Initialize(_service->GetRewardsUpUntilWinCount(GetEventId(), record.WinCount + 1),
-                        GetRemainingRewardsFrom(tierIndex, nodeIndex, false));
+                        CombineNodeRewards(GetRemainingRewardsFrom(tierIndex, nodeIndex, false)));
     _cashOutChoice.reset();
     cashOut->CashOutSelected.Subscribe(this, [this] { _cashOutChoice = true; });
     cashOut->ContinueSelected.Subscribe(this, [this] { _cashOutChoice = false; });
@@ -267,7 +269,8 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
         pathSelector->SetButtonCount(static_cast<int>(nodes.size()));
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const int index = static_cast<int>(j);
-            pathSelector->SetRemainingRewards(index, GetRemainingRewardsFrom(nextTier, index, true));
+            pathSelector->SetRemainingRewards(index,
+                                              CombineNodeRewards(GetRemainingRewardsFrom(nextTier, index, true)));
             pathSelector->SetRemainingWinCountAt(GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1,
                                                  index);
         }
@@ -356,6 +359,9 @@ void WinStreakPathScreen::OnKeepPlaying(const std::string& keepType) {
     _service->GetSave()->ClearPendingResult(GetEventId());
     Track("win_streak_path_streak_kept", keepType);
     closeButton->GetNode().SetActive(true);
+    // The pot that was at stake, safe again.
+    if (!_rewardBuffer.empty())
+        ShowPrize(GetRecord()->WinCount);
     RestartReminder(false);
 }
 
