@@ -310,7 +310,9 @@ void WinStreakPathScreen::OnPathCompleteContinue() {
 Routine WinStreakPathScreen::GrantAndStartRound() {
     const WinStreakPathService::GrantedPot pot = _service->CompleteRound(GetEventId());
     for (const auto& [raw, granted] : pot.chests) {
-        const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(_rewardUtility->GetRewardFromRaw(raw).get());
+        // Held for the reveal: the reward data owns the chest's description.
+        const Core::RewardDataPtr reward = _rewardUtility->GetRewardFromRaw(raw);
+        const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward.get());
         if (!chest || !chest->ChestData)
             continue;
         auto isDone = std::make_shared<bool>(false);
