@@ -435,7 +435,9 @@ void WinStreakPathScreen::PlaceRunner(Ref<TierController> tier, int nodeIndex, f
     runner->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition(FindRunnerGoal(tier, nodeIndex, progress));
 }
 
-// The runner stands at the node's origin, raised by the share of the stretch that the streak has covered.
+// The runner stands at the node's origin, raised by the share of the stretch that the streak has covered. Past the
+// first tier the origin is the node reached before, where the runner stands clear above its card and badge, and it
+// climbs from there to the next node's gate.
 Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int nodeIndex, float progress) const {
     const Ref<RectTransform> runnerRect = runner->GetNode().GetComponent<RectTransform>();
     const Ref<RectTransform> origin = tier->GetNodeOriginAt(nodeIndex);
@@ -444,8 +446,10 @@ Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int no
         return runnerRect->GetAnchoredPosition();
     const Vec2 offset = tierContainer->ScreenToLocal(origin->GetScreenPosition()) -
                         tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
+    const float height = tierRect->GetSize().y;
+    const float lift = tier == GetTierView(0) ? 0.0f : std::min(runnerLiftAtNode, height);
     return runnerRect->GetAnchoredPosition() + offset +
-           Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
+           Vec2{0, lift + std::clamp(progress, 0.0f, 1.0f) * (height - lift)};
 }
 
 // Positions count down from the top of the content, while the runner's y counts up.
