@@ -157,6 +157,8 @@ TEST_F(RewardedMeterTest, TheCountBelongsToItsEventAndSurvivesARelaunch) {
     Meter()->OnRewardedAmountChanged.Subscribe(ads, [&](int count) { reported.push_back(count); });
     for (int i = 0; i < 3; ++i)
         Watch(true);
+    // An ad watched anywhere else, as for a kept streak, is none of the meter's.
+    ads->OnRewardedShown.Raise(true);
     EXPECT_EQ(Meter()->GetRewardedAmount(), 4);
     EXPECT_THAT(ads->shownPlacements, ::testing::Each(std::string{"rewarded_meter"}));
 

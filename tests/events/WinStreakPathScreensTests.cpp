@@ -6,6 +6,7 @@
 #include "events/win_streak/WinStreakPathService.h"
 #include "events/win_streak/screens/EventButtonController.h"
 #include "events/win_streak/screens/WinStreakPathExpiredScreen.h"
+#include "events/win_streak/screens/WinStreakPathScreen.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "progression/road/RewardPathSave.h"
 #include "rewards/RewardsTest.h"
@@ -38,7 +39,7 @@ protected:
         ads = Scope().Instantiate<Testing::FakeAds>();
         Get<VornGames::Framework::IVornFrameworkGateway>()->Services.Ad = ads;
         Scope().InstantiateAndBind<Rewards::RewardSequenceManager>();
-        frame = MakeFrame({"screens/events/WinStreakPathExpired", "screens/rewards/RewardSequence", "screens/Toast"});
+        frame = MakeFrame(screens);
     }
 
     static void Register(ActivationType activation) {
@@ -77,6 +78,8 @@ protected:
     void Tap(std::string_view id) const { Find(id)->GetComponent<Button>()->Click(); }
     bool IsShown(std::string_view id) const { return Find(id)->IsActiveInHierarchy(); }
 
+    std::vector<std::string> screens{"screens/events/WinStreakPathExpired", "screens/rewards/RewardSequence",
+                                     "screens/Toast"};
     Ref<Testing::FakeAds> ads;
     Ref<UIFrame> frame;
     /// The landing's holder, in the tests that make one.
@@ -154,6 +157,28 @@ TEST_F(WinStreakPathScreensTest, TheScreenClosesOnceTheLastChestIsRevealed) {
     EXPECT_TRUE(RunUntil([&] { return !screen->IsOpened(); }, 2));
 }
 
+/// With the path's own screen under the others.
+class WinStreakPathScreenTest : public WinStreakPathScreensTest {
+protected:
+    void SetUp() override {
+        screens.insert(screens.begin(), "screens/events/WinStreakPath");
+        WinStreakPathScreensTest::SetUp();
+    }
+};
+
+TEST_F(WinStreakPathScreenTest, AResultThatThePathHasNoRuleForLeavesAWayOut) {
+    // Matches never end so, but a save from outside may say it.
+    Service()->GetSave()->SetPendingResult(App::GameResult::GiveUp, "streak_1");
+    const Ref<UI::WinStreakPathScreen> screen =
+        frame->Open<UI::WinStreakPathScreen>(UI::ScreenParameters{.EventId = "streak_1"});
+    RunFor(1);
+    const Ref<Node> close = screen->GetNode().Find("closeButton");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(close->IsActiveInHierarchy());
+    close->GetComponent<Button>()->Click();
+    EXPECT_TRUE(RunUntil([&] { return !screen->IsOpened(); }, 2));
+}
+
 /// The landing's holder alone, with the path's button template.
 class EventMenuTest : public WinStreakPathScreensTest {
 protected:
@@ -196,6 +221,28 @@ TEST_F(EventMenuTest, TheHolderAnswersThePathWhileItIsThereAndKeepsOneButtonAVis
     Screens()->ShowEventButton("streak_1");
     Step();
     EXPECT_EQ(ButtonCount(), 1u);
+}
+
+TEST_F(EventMenuTest, AnEventPlayedThroughTakesItsButtonAwayForGood) {
+    MakeHolder();
+    Await(Service()->RefreshExpiredAndNew());
+    Step();
+    ASSERT_EQ(ButtonCount(), 1u);
+
+    // An event that ends after its rounds, every one of them played.
+    Service()->Events().front()->EventContent.roundMode = RoundMode::End;
+    const WinStreakPathService::EventInfo& info = *Service()->GetEventInfo("streak_1");
+    while (!Service()->IsEventComplete(info))
+        Service()->GetSave()->Complete("streak_1");
+    Step();
+    EXPECT_EQ(ButtonCount(), 0u);
+    // Nor does it come back with the next visit of the menu.
+    holder->Destroy();
+    Step();
+    MakeHolder();
+    Await(Service()->RefreshExpiredAndNew());
+    Step();
+    EXPECT_EQ(ButtonCount(), 0u);
 }
 
 TEST_F(EventMenuTest, TheButtonShowsTheStreakAndADotForAWinNotSeenYet) {

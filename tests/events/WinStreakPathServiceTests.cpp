@@ -75,6 +75,12 @@ TEST_F(WinStreakPathTest, AnEventPlaysTheSettingsItsRecordNamedFirst) {
     Register("streak_1", {{"settingsId", "no_such_path"}, {"rounds", Json::array()}, {"minimumTrophyCount", 0}});
     ASSERT_TRUE(Service()->GetEventInfo("streak_1"));
     EXPECT_EQ(Service()->GetEventInfo("streak_1")->EventContent.minimumTrophyCount, 150);
+
+    // The default settings play even when the list of settings leaves them out.
+    Edit<WinStreakPathDatabase>().settings.clear();
+    Register("streak_2", Json::object());
+    ASSERT_TRUE(Service()->GetEventInfo("streak_2"));
+    EXPECT_EQ(Record("streak_2").SettingsId, "win_streak_classic");
     EXPECT_TRUE(TakeWarnings().empty());
 }
 
@@ -86,7 +92,7 @@ TEST_F(WinStreakPathTest, BadConfigsKeepTheEventOffWithOneLineAndHarmNoMatchEnd)
     Register("text_1", "{not json");
     const std::vector<std::string> warnings = TakeWarnings();
     ASSERT_EQ(warnings.size(), 4u);
-    EXPECT_THAT(warnings[0], HasSubstr("could not find win streak settings with id 'no_such_path'"));
+    EXPECT_THAT(warnings[0], HasSubstr("Could not find win streak settings with id no_such_path"));
     EXPECT_EQ(Service()->Events().size(), 1u);
     EXPECT_FALSE(Save()->GetEventSave("unknown_1"));
 

@@ -84,21 +84,25 @@ void Target::ExpectInView(Driver& driver) const {
 }
 
 void Target::Tap(Driver& driver) const {
-    TapWhen(driver, false);
+    TapWhen(driver, GiveUp::Never);
 }
 
 bool Target::TapUnlessGone(Driver& driver) const {
-    return TapWhen(driver, true);
+    return TapWhen(driver, GiveUp::OnceGone);
 }
 
-bool Target::TapWhen(Driver& driver, bool givesUpOnceGone) const {
+bool Target::TapUnlessBlocked(Driver& driver) const {
+    return TapWhen(driver, GiveUp::OnceBlocked);
+}
+
+bool Target::TapWhen(Driver& driver, GiveUp giveUp) const {
     std::optional<Vec2> point;
     bool isGone = false;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
         const std::optional<Vec2> pointBefore = std::exchange(point, std::nullopt);
         const Ref<Node> node = Find();
-        // Something that comes over it, as a help panel that opens by itself, is what a player deals with first.
-        if (givesUpOnceGone && (!node || UiQuery::FindCover(*node))) {
+        const bool isCovered = node && giveUp == GiveUp::OnceBlocked && UiQuery::FindCover(*node);
+        if ((!node && giveUp != GiveUp::Never) || isCovered) {
             isGone = true;
             return std::nullopt;
         }

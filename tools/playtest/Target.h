@@ -28,14 +28,19 @@ public:
     void ExpectInView(Driver& driver) const;
     /// Scrolls it into view, and taps once it is enabled, uncovered and at rest.
     void Tap(Driver& driver) const;
-    /// As `Tap`, but gives up and returns false as soon as it is no longer shown, as a popup that closes by itself, or
-    /// something comes over it.
+    /// As `Tap`, but gives up and returns false as soon as it is no longer shown, as a popup that closes by itself.
     bool TapUnlessGone(Driver& driver) const;
+    /// As `TapUnlessGone`, but gives up as well once something covers it, as a popup that opens over it: for a caller
+    /// that then looks again at what there is to tap.
+    bool TapUnlessBlocked(Driver& driver) const;
+
+    /// As a script names it.
+    std::string Describe() const;
 
 private:
-    std::string Describe() const;
-    /// Taps it; if it gives up once gone, returns false without tapping when it goes or is covered while it waits.
-    bool TapWhen(Driver& driver, bool givesUpOnceGone) const;
+    enum class GiveUp { Never, OnceGone, OnceBlocked };
+    /// Taps it, or returns false without tapping when it is gone or covered while it waits, as `giveUp` asks.
+    bool TapWhen(Driver& driver, GiveUp giveUp) const;
 
     Argument _name;
 };

@@ -164,7 +164,7 @@ struct Codec<std::string> {
     static Json Write(const std::string& value) { return value; }
 };
 
-/// Written as its number; read from its number or its name.
+/// Written as its number; read from its number or its name, either of them one that the enum lists.
 template <class Enum>
     requires std::is_enum_v<Enum>
 struct Codec<Enum> {
@@ -180,7 +180,12 @@ struct Codec<Enum> {
                 return;
             }
         }
-        value = static_cast<Enum>(Engine::Read<Number>(reader));
+        const auto read = static_cast<Enum>(Engine::Read<Number>(reader));
+        if constexpr (DescribedEnum<Enum>) {
+            if (!IsEnumerator(read))
+                reader.Fail(fmt::format("unknown value {}", static_cast<Number>(read)));
+        }
+        value = read;
     }
     static Json Write(Enum value) { return static_cast<Number>(value); }
 };

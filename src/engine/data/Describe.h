@@ -66,4 +66,13 @@ std::optional<Enum> EnumFromName(std::string_view name) {
     return found;
 }
 
+/// Whether the value is one of those that the enum lists: a number read from outside may be any.
+template <DescribedEnum Enum>
+bool IsEnumerator(Enum value) {
+    bool found = false;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>(
+        [&](auto each) { found = found || each.value == value; });
+    return found;
+}
+
 } // namespace Engine

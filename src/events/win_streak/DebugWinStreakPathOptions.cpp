@@ -1,10 +1,8 @@
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 
-#include "app/ui_framework/screens/UIFrame.h"
 #include "engine/debug/DebugConsole.h"
 #include "events/win_streak/WinStreakPathSave.h"
 #include "events/win_streak/WinStreakPathService.h"
-#include "events/win_streak/screens/WinStreakPathScreen.h"
 
 namespace Events::WinStreakPath {
 
@@ -17,12 +15,6 @@ void DebugWinStreakPathOptions::OnReady() {
         }).Forget();
     });
     page.AddAction("Reach Final Reward", [this] { WithActiveEvent(&ReachFinalReward).Forget(); });
-    page.AddAction("Open Path", [this] {
-        WithActiveEvent([](WinStreakPathService&, const std::string& eventId) {
-            if (const auto frame = InjectionContainer::GetInjector().Get<UIFrame>())
-                frame->Open<UI::WinStreakPathScreen>(UI::ScreenParameters{.EventId = eventId});
-        }).Forget();
-    });
     System<DebugConsole>().Add(this, std::move(page));
 }
 

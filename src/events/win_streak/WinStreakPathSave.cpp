@@ -1,5 +1,7 @@
 #include "events/win_streak/WinStreakPathSave.h"
 
+#include "engine/base/Clock.h"
+
 namespace Events::WinStreakPath {
 
 const EventSave* WinStreakPathSave::GetEventSave(std::string_view eventId) const {
@@ -97,9 +99,13 @@ void WinStreakPathSave::RegenerateSeed(std::string_view eventId) {
     EventSave* record = Find(eventId);
     if (!record)
         return;
-    // Ticks of 100 ns of the local time: any new value will do, as long as a round keeps it.
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds{100};
-    Change(record->Seed, static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks)));
+    // The low half of the local time in ticks of 100 ns since the year 1: any new value will do, as long as a round
+    // keeps it. From the engine's clock, so that a replayed run draws the same rewards.
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    constexpr Ticks TicksBeforeUnixEpoch{621'355'968'000'000'000};
+    const UtcTime now = Clock::GetUtcNow();
+    const Ticks local = now.time_since_epoch() + Clock::GetLocalOffset(now) + TicksBeforeUnixEpoch;
+    Change(record->Seed, static_cast<std::int32_t>(static_cast<std::uint32_t>(local.count())));
 }
 
 void WinStreakPathSave::SetTourIndex(int tourIndex, std::string_view eventId) {

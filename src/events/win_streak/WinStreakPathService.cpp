@@ -94,8 +94,8 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     const std::string& recordSettingsId = record ? record->SettingsId : settingsId;
     const WinStreakPathSettingsData* settings = _database->GetSettingsById(recordSettingsId);
     if (!settings) {
-        Log::Warning("The win streak event '{}' stays off: could not find win streak settings with id '{}'",
-                     calendarEvent.id, recordSettingsId);
+        Log::Warning("Could not find win streak settings with id {}: the win streak event '{}' stays off",
+                     recordSettingsId, calendarEvent.id);
         return LeaveOut(calendarEvent, activation);
     }
     EventContentData content = settings->EventContentData;
@@ -271,7 +271,9 @@ Task<> WinStreakPathService::RefreshExpiredAndNew() {
     for (const Owned<EventInfo>& info : _events)
         remaining.push_back(info.GetRef());
     for (const Ref<EventInfo>& info : remaining) {
-        if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies())
+        // An event played through has taken its button away for good.
+        if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies() ||
+            IsEventComplete(*info))
             continue;
         const Ref<IWinStreakPathScreens> screens = Screens();
         if (screens)

@@ -52,10 +52,11 @@ TEST_F(DataTest, StoredDataMayLackOrAddFieldsButNotChangeTheirTypes) {
     EXPECT_EQ(record.Amount, 100);
     EXPECT_EQ(Serialize(record.Levels), R"({"Boot":[7]})");
 
-    for (const std::string& text : std::vector<std::string>{
-             "", "null", "[]", R"({"Amount": 1)", R"({"Amount": "1"})", R"({"Amount": 1e99})", R"({"Amount": 1e999})",
-             R"({"Big": -1})", R"({"Levels": {"Boot": [1.5]}})", R"({"Claimed": {"x": true}})",
-             R"({"Unknown": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"})
+    for (const std::string& text :
+         std::vector<std::string>{"", "null", "[]", R"({"Amount": 1)", R"({"Amount": "1"})", R"({"Amount": 1e99})",
+                                  R"({"Amount": 1e999})", R"({"Big": -1})", R"({"Worn": 7})", R"({"Worn": "Hat"})",
+                                  R"({"Levels": {"Boot": [1.5]}})", R"({"Claimed": {"x": true}})",
+                                  R"({"Unknown": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"})
         EXPECT_THROW(Deserialize<Record>(text), DataError) << text.substr(0, 40);
 }
 

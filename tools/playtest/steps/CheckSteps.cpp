@@ -67,7 +67,7 @@ void AddCheckSteps(StepRegistry& steps) {
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.ExpectGone(driver); });
     steps.Add("expect-in-view TARGET", "wait for its middle to be in sight and at rest",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.ExpectInView(driver); });
-    steps.Add("expect-event NAME [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE]",
+    steps.Add("expect-event NAME [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE]",
               "wait for the analytics to report that event, after the one found last, with those values (!= for not)",
               ExpectEvent);
     steps.AddSetup("allow-error \"text\"", "errors that contain this text do not fail the run",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/Target.h"
 #include "playtest/steps/StepRegistry.h"
 
 namespace Playtest {
@@ -17,8 +18,9 @@ void AddToMenuStep(StepRegistry& steps);
 void AddSaveSteps(StepRegistry& steps);
 
 /// What `to-menu` does, for steps that end at the menu too. Without `followsTutorials` it stops at the landing screen
-/// as soon as a menu tutorial points at something there, and leaves that to the script.
-void ReachLanding(Driver& driver, bool followsTutorials = true);
+/// as soon as a menu tutorial points at something there, and leaves that to the script. With `stop` it ends once that
+/// is shown, wherever on the way.
+void ReachLanding(Driver& driver, bool followsTutorials = true, const std::optional<Target>& stop = std::nullopt);
 
 inline StepRegistry MakeAllSteps() {
     StepRegistry steps;

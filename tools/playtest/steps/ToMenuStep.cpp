@@ -31,13 +31,15 @@ constexpr double StandStill = 30;
 constexpr std::size_t TextsToName = 6;
 
 /// What moves a player on from whatever stands between a match and the landing screen, in the order that a player
-/// would choose: close, decline, collect, and only then carry on.
+/// would choose: close, decline, collect, and only then carry on. A lost streak is given up, as is the pot of a
+/// streak whose event has ended, and a streak that reaches a node of its path is cashed out.
 const std::vector<Target>& GetWaysOn() {
     static const std::vector<Target> waysOn{
-        Target::Text("CLOSE AD"), Target::Id("postponeButton"), Target::Id("skipButton"), Target::Text("NO, THANKS"),
-        Target::Text("GIVE UP"),  Target::Text("COLLECT"),      Target::Text("CLAIM"),    Target::Text("LATER"),
-        Target::Text("GREAT!"),   Target::Text("OK"),           Target::Text("GOT IT"),   Target::Id("continueButton"),
-        Target::Text("CONTINUE"), Target::Text("PLAY ON"),      Target::Text("Accept"),
+        Target::Text("CLOSE AD"),     Target::Id("postponeButton"), Target::Id("skipButton"),
+        Target::Text("NO, THANKS"),   Target::Text("GIVE UP"),      Target::Text("COLLECT"),
+        Target::Text("CLAIM"),        Target::Text("CASH OUT"),     Target::Text("LATER"),
+        Target::Text("GREAT!"),       Target::Text("OK"),           Target::Text("GOT IT"),
+        Target::Id("continueButton"), Target::Text("CONTINUE"),     Target::Text("Accept"),
     };
     return waysOn;
 }
@@ -132,8 +134,10 @@ std::string NameWhatIsShown() {
 
 } // namespace
 
-void ReachLanding(Driver& driver, bool followsTutorials) {
-    const auto isThere = [followsTutorials] {
+void ReachLanding(Driver& driver, bool followsTutorials, const std::optional<Target>& stop) {
+    const auto isThere = [followsTutorials, &stop] {
+        if (stop)
+            return stop->Find() != nullptr;
         return (IsPlayReady() && AreOffersSettled() && ArePopupsSettled()) ||
                (!followsTutorials && IsLandingOpen() && FindPointedAt());
     };
@@ -143,6 +147,8 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
     double waited = 0;
     double stoodStill = 0;
     while (!isThere()) {
+        if (waited > Patience && stop)
+            throw Failure{fmt::format("nothing on the way to the landing screen has shown {}", stop->Describe())};
         if (waited > Patience)
             throw Failure{fmt::format("the landing screen's Play cannot be pressed after {} s", Patience)};
         if (stoodStill > StandStill)
@@ -152,14 +158,15 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
         if (const Ref<Node> pointedAt = FindPointedAt()) {
             driver.Tap(UiQuery::GetTapPoint(*pointedAt));
         } else if (const Target* wayOn = FindTappable(GetWaysOn())) {
-            wayOn->TapUnlessGone(driver);
+            // A popup may open over it meanwhile: then what there is to tap is looked at again.
+            wayOn->TapUnlessBlocked(driver);
         } else if (IsMatchOn()) {
             Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch);
             driver.RunFrame();
             stoodStill = 0;
             continue;
         } else if (const Target* wayBack = FindWayBack()) {
-            wayBack->TapUnlessGone(driver);
+            wayBack->TapUnlessBlocked(driver);
         } else {
             driver.RunFrame();
         }
@@ -170,10 +177,13 @@ void ReachLanding(Driver& driver, bool followsTutorials) {
 }
 
 void AddToMenuStep(StepRegistry& steps) {
-    steps.Add("to-menu",
+    steps.Add("to-menu [TARGET]",
               "from wherever the game is, plays and taps through whatever comes until the landing screen's Play can be "
-              "pressed",
-              [](Driver& driver, const Step&) { ReachLanding(driver); });
+              "pressed, or only until TARGET is there",
+              [](Driver& driver, const Step& step) {
+                  ReachLanding(driver, true,
+                               step.arguments.empty() ? std::nullopt : std::optional{Target{step.arguments[0]}});
+              });
 }
 
 } // namespace Playtest

@@ -31,6 +31,8 @@ void ProgressBarController::Initialize(int totalWins, int stepCount,
 
 void ProgressBarController::SetProgressEnabled(bool enabled) {
     canvasGroup->alpha = enabled ? 1.0f : alphaWhenDisabled;
+    if (trackGroup)
+        trackGroup->alpha = canvasGroup->alpha;
     rewardContainer->GetNode().SetActive(enabled && rewardContainer->GetNode().GetChildCount() > 0);
     SetRewardAcquired(!enabled);
 }

@@ -37,6 +37,8 @@ private:
     Ref<Node> incompleteGroup;
     Ref<Node> gateEffect;
     Ref<CanvasGroup> canvasGroup;
+    /// The stretch of bar, dimmed with the node when apart from it.
+    Ref<CanvasGroup> trackGroup;
     Ref<Node> nodeContainer;
     Ref<Box> progressFill;
     float alphaWhenDisabled = 0.5f;
@@ -44,8 +46,8 @@ private:
     std::vector<Ref<Node>> _separators;
 
     DESCRIBE(ProgressBarController, (Component), winCountTexts, separatorTemplate, separatorParent, sizeReference,
-             rewardContainer, origin, completeGroup, incompleteGroup, gateEffect, canvasGroup, nodeContainer,
-             progressFill, alphaWhenDisabled)
+             rewardContainer, origin, completeGroup, incompleteGroup, gateEffect, canvasGroup, trackGroup,
+             nodeContainer, progressFill, alphaWhenDisabled)
 };
 
 } // namespace Events::WinStreakPath::UI

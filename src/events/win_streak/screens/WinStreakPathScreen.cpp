@@ -5,6 +5,7 @@
 #include "core/toolbox/values/TimeSpanExtensions.h"
 #include "engine/tween/Tweens.h"
 #include "events/win_streak/WinStreakPathRoute.h"
+#include "events/win_streak/WinStreakPathRules.h"
 #include "events/win_streak/WinStreakPathSave.h"
 #include "events/win_streak/screens/KeepPlayingController.h"
 #include "events/win_streak/screens/ProgressController.h"
@@ -35,6 +36,8 @@ void WinStreakPathScreen::OnCreated() {
 
 void WinStreakPathScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
+    // Nothing of the last visit, not even its close button, shows while the path is being laid out.
+    HideAll();
     StartRoutine(OpenWhenInjected());
 }
 
@@ -141,6 +144,9 @@ void WinStreakPathScreen::Refresh() {
         Track("win_streak_path_streak_lost");
         keepPlaying->GetNode().SetActive(true);
         keepPlaying->SetRewards(_rewardBuffer);
+    } else {
+        // A result that the path has no rule for, as a save from outside may hold: the player can only leave.
+        closeButton->GetNode().SetActive(true);
     }
     _service->GetSave()->SetDirty(false, GetEventId());
 }
@@ -227,8 +233,9 @@ Routine WinStreakPathScreen::TryPromptCashOut() {
     prizePanel->SetActive(false);
     // Shown first: its reward lists make their cards only while they are on.
     cashOut->GetNode().SetActive(true);
+    // What lies ahead, on every way on, summed as the node cards sum theirs.
     cashOut->Initialize(_service->GetRewardsUpUntilWinCount(GetEventId(), record.WinCount + 1),
-                        GetRemainingRewardsFrom(tierIndex, nodeIndex, false));
+                        CombineNodeRewards(GetRemainingRewardsFrom(tierIndex, nodeIndex, false)));
     _cashOutChoice.reset();
     cashOut->CashOutSelected.Subscribe(this, [this] { _cashOutChoice = true; });
     cashOut->ContinueSelected.Subscribe(this, [this] { _cashOutChoice = false; });
@@ -262,7 +269,8 @@ Routine WinStreakPathScreen::TryPromptBranchingPath() {
         pathSelector->SetButtonCount(static_cast<int>(nodes.size()));
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const int index = static_cast<int>(j);
-            pathSelector->SetRemainingRewards(index, GetRemainingRewardsFrom(nextTier, index, true));
+            pathSelector->SetRemainingRewards(index,
+                                              CombineNodeRewards(GetRemainingRewardsFrom(nextTier, index, true)));
             pathSelector->SetRemainingWinCountAt(GetMaxWinCountFrom(*_round, nextTier, index) - record.WinCount - 1,
                                                  index);
         }
@@ -302,7 +310,9 @@ void WinStreakPathScreen::OnPathCompleteContinue() {
 Routine WinStreakPathScreen::GrantAndStartRound() {
     const WinStreakPathService::GrantedPot pot = _service->CompleteRound(GetEventId());
     for (const auto& [raw, granted] : pot.chests) {
-        const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(_rewardUtility->GetRewardFromRaw(raw).get());
+        // Held for the reveal: the reward data owns the chest's description.
+        const Core::RewardDataPtr reward = _rewardUtility->GetRewardFromRaw(raw);
+        const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward.get());
         if (!chest || !chest->ChestData)
             continue;
         auto isDone = std::make_shared<bool>(false);
@@ -351,6 +361,9 @@ void WinStreakPathScreen::OnKeepPlaying(const std::string& keepType) {
     _service->GetSave()->ClearPendingResult(GetEventId());
     Track("win_streak_path_streak_kept", keepType);
     closeButton->GetNode().SetActive(true);
+    // The pot that was at stake, safe again.
+    if (!_rewardBuffer.empty())
+        ShowPrize(GetRecord()->WinCount);
     RestartReminder(false);
 }
 
@@ -422,7 +435,9 @@ void WinStreakPathScreen::PlaceRunner(Ref<TierController> tier, int nodeIndex, f
     runner->GetNode().GetComponent<RectTransform>()->SetAnchoredPosition(FindRunnerGoal(tier, nodeIndex, progress));
 }
 
-// The runner stands at the node's origin, raised by the share of the stretch that the streak has covered.
+// The runner stands at the node's origin, raised by the share of the stretch that the streak has covered. Past the
+// first tier the origin is the node reached before, where the runner stands clear above its card and badge, and it
+// climbs from there to the next node's gate.
 Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int nodeIndex, float progress) const {
     const Ref<RectTransform> runnerRect = runner->GetNode().GetComponent<RectTransform>();
     const Ref<RectTransform> origin = tier->GetNodeOriginAt(nodeIndex);
@@ -431,8 +446,10 @@ Vec2 WinStreakPathScreen::FindRunnerGoal(const Ref<TierController>& tier, int no
         return runnerRect->GetAnchoredPosition();
     const Vec2 offset = tierContainer->ScreenToLocal(origin->GetScreenPosition()) -
                         tierContainer->ScreenToLocal(runnerRect->GetScreenPosition());
+    const float height = tierRect->GetSize().y;
+    const float lift = tier == GetTierView(0) ? 0.0f : std::min(runnerLiftAtNode, height);
     return runnerRect->GetAnchoredPosition() + offset +
-           Vec2{0, std::clamp(progress, 0.0f, 1.0f) * tierRect->GetSize().y};
+           Vec2{0, lift + std::clamp(progress, 0.0f, 1.0f) * (height - lift)};
 }
 
 // Positions count down from the top of the content, while the runner's y counts up.

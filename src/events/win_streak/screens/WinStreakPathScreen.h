@@ -117,6 +117,8 @@ private:
     float delayBeforeCloseButton = 1.5f;
     float delayBeforeNextRoundScroll = 2;
     float nextRoundScrollDuration = 2;
+    /// How far above a reached node, in units, the runner stands before it climbs on.
+    float runnerLiftAtNode = 0;
 
     Ref<WinStreakPathService::EventInfo> _info;
     const RoundData* _round = nullptr;
@@ -135,7 +137,7 @@ private:
              scrollView, timerText, roundText, roundIntroText, winCountText, prizePanel, prizeRewards, reminderMessage,
              reminderSound, streakIncreaseMessage, roundLabelVariant, roundIntroLabelVariant, progressDelay,
              progressTime, delayBeforeNodeReached, delayBeforeNodeAcquired, delayBeforeRewardAcquired,
-             delayBeforeCloseButton, delayBeforeNextRoundScroll, nextRoundScrollDuration)
+             delayBeforeCloseButton, delayBeforeNextRoundScroll, nextRoundScrollDuration, runnerLiftAtNode)
 };
 
 } // namespace Events::WinStreakPath::UI
