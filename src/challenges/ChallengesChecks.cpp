@@ -1,14 +1,10 @@
 #include "challenges/ChallengesChecks.h"
 
 #include "app/configs/ChallengesConfigs.h"
-#include "app/economy/CurrencyDatabase.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyData.h"
-#include "combat/gear/GearData.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigRules.h"
-#include "rewards/chests/ChestData.h"
-#include "rewards/customization/CosmeticData.h"
 #include "world/modes/ModeData.h"
 
 namespace Challenges {
@@ -56,42 +52,13 @@ void CheckDatabase(const TableCheck& check, const ChallengesDatabase& database, 
     }
 }
 
-/// Whether the thing that a reward of the backend names exists, and the amount is one that can be granted.
-bool CanGrant(const App::RewardNode& node) {
-    using App::RewardNode;
-    using enum LuckySpinRewardType;
-    constexpr int MaxAmount = 1'000'000;
-    const bool isAmount = node.amount > 0 && node.amount <= MaxAmount;
-    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
-    if (node.type == RewardNode::CurrencyRewardType)
-        return isAmount && Assets::Find<CurrencyData>(node.id);
-    if (node.type == RewardNode::GearRewardType)
-        return isAmount && Assets::Get<Combat::GearDatabase>().FindGear(node.id);
-    if (node.type == RewardNode::CostumeFragRewardType)
-        return isAmount && cosmetics.GetCosmetic(Costume, node.id);
-    if (node.type == RewardNode::ChestRewardType)
-        return Assets::Get<Rewards::ChestDatabase>().TryGetChestData(node.id);
-    if (node.type == RewardNode::CostumeRewardType)
-        return cosmetics.GetCosmetic(Costume, node.id);
-    if (node.type == RewardNode::SmashFxRewardType)
-        return cosmetics.GetCosmetic(SmashFX, node.id);
-    if (node.type == RewardNode::TrailRewardType)
-        return cosmetics.GetCosmetic(Trail, node.id);
-    return false;
-}
-
+// A remote path is taken challenge by challenge: the service leaves out a challenge that does not exist or a node
+// that cannot be granted, with a line each, and the hub opens with the rest. Only what no single item can answer for
+// refuses the whole entry.
 void CheckChallengesConfig(const TableCheck& check, const App::ChallengesConfigData& config) {
-    const auto& permanent = Assets::Get<PermanentChallengesDatabase>().ChallengesList;
-    for (const App::ChallengeInfo& info : config.permanentChallengeSettings.challenges) {
-        const bool exists = std::ranges::any_of(
-            permanent, [&](const ChallengeData* challenge) { return challenge->ChallengeId == info.challengeId; });
-        check.Require(exists, "there is no permanent challenge '{}'", info.challengeId);
+    for (const App::ChallengeInfo& info : config.permanentChallengeSettings.challenges)
         check.Require(info.trophyRequired >= -1 && info.trophyRequired <= 1'000'000,
                       "the trophies that '{}' needs have to be -1 to 1000000", info.challengeId);
-        for (const App::RewardNode& node : info.challengePath)
-            check.Require(CanGrant(node), "'{}' gives {} {} of '{}', which cannot be granted", info.challengeId,
-                          node.amount, node.type, node.id);
-    }
 }
 
 } // namespace

@@ -105,17 +105,9 @@ TEST_F(RemoteConfigRulesTest, AnAbsurdEntryIsRefusedWholeWithOneLineAndTheAuthor
         {"ChestQueueConfigData", "/tourChestQueueSettings/chestQueue",
          R"([{"queueId": "odd", "chestQueue": ["chest_wood", "chest_void"]}])", "chest 'chest_void' does not"},
 
+        // Unknown challenges and nodes that cannot be granted are left out one by one by the challenges' service.
         {"ChallengesConfigData", "/permanentChallengeSettings/challenges",
-         R"([{"challengeId": "no_such_cup"}])", "no permanent challenge 'no_such_cup'"},
-        {"ChallengesConfigData", "/permanentChallengeSettings/challenges",
-         R"([{"challengeId": "first_serve", "challengePath": [{"type": "currency", "id": "gold", "amount": -5}]}])",
-         "gives -5 currency of 'gold'"},
-        {"ChallengesConfigData", "/permanentChallengeSettings/challenges",
-         R"([{"challengeId": "first_serve", "challengePath": [{"type": "gear", "id": "laser", "amount": 1}]}])",
-         "gives 1 gear of 'laser'"},
-        {"ChallengesConfigData", "/permanentChallengeSettings/challenges",
-         R"([{"challengeId": "first_serve", "challengePath": [{"type": "house", "id": "x", "amount": 1}]}])",
-         "gives 1 house"},
+         R"([{"challengeId": "first_serve", "trophyRequired": -40}])", "the trophies that 'first_serve' needs"},
         {"ChallengesConfigData", "/permanentChallengeSettings/challenges", "5", "Cannot read"},
 
         {"CustomAdsConfigData", "/levelBeforeInterstitialCustom", "-8", "matches before the first interstitial"},
