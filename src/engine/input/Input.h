@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// The keys that edit text.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+/// The keys that edit text, and the system's back button, which a phone has beside the screen.
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back };
 
 /// Touches, the wheel and typing; `System<Input>()`. The mouse is a finger.
 ///
