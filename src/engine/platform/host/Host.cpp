@@ -8,6 +8,7 @@
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/device/UrlOpener.h"
 #include "engine/platform/host/FramePacer.h"
+#include "engine/platform/host/PlacementMemory.h"
 #include "engine/platform/host/QuitSignals.h"
 #include "engine/platform/host/WindowEvents.h"
 #include "engine/platform/window/Display.h"
@@ -34,9 +35,30 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// A size on the command line wins over the one that the last launch kept.
+WindowOptions RecallPlacement(WindowOptions options) {
+    const std::optional<WindowPlacement> kept = options.remembersPlacement ? PlacementMemory::Recall() : std::nullopt;
+    if (!kept)
+        return options;
+    if (options.size == Vec2i{0}) {
+        options.size = kept->size;
+        options.position = kept->position;
+    }
+    options.isFullScreen = kept->isFullScreen;
+    return options;
+}
+
 } // namespace
 
-Host::Host(const WindowOptions& options) : _window(options) {
+Host::Host(const WindowOptions& options)
+    : _remembersPlacement(options.remembersPlacement),
+      _window(RecallPlacement(options)),
+      _keptPlacement(_window.GetPlacement()) {
+    if (_keptPlacement.isFullScreen) {
+        const WindowOptions recalled = RecallPlacement(options);
+        _keptPlacement.size = recalled.size;
+        _keptPlacement.position = recalled.position;
+    }
     ReturnLargeBlocksWhenFreed();
     FitDisplayToWindow();
 }
@@ -79,6 +101,8 @@ void Host::PumpEvents() {
     }
     if (QuitSignals::HasArrived())
         Application::Get().RequestQuit();
+    if (_remembersPlacement)
+        KeepPlacement();
     if (!Application::Get().IsPaused())
         FitDisplayToWindow();
 }
@@ -93,6 +117,18 @@ void Host::DrawFrame() {
 
 Screenshot Host::Capture() {
     return System<Renderer>().Capture(System<Display>().GetSize());
+}
+
+void Host::KeepPlacement() {
+    WindowPlacement now = _window.GetPlacement();
+    if (now.isFullScreen || _window.IsMaximized()) {
+        now.size = _keptPlacement.size;
+        now.position = _keptPlacement.position;
+    }
+    if (now != _keptPlacement) {
+        _keptPlacement = now;
+        PlacementMemory::Keep(now);
+    }
 }
 
 void Host::FitDisplayToWindow() {
