@@ -129,6 +129,11 @@ WindowPlacement Window::GetPlacement() const {
     SDL_GetWindowSize(_window.get(), &placement.size.x, &placement.size.y);
     Vec2i position;
     SDL_GetWindowPosition(_window.get(), &position.x, &position.y);
+    // That is where the picture starts, but a new window is placed by its frame: without this it would creep down by
+    // a title bar at every launch.
+    Vec2i frameTopLeft;
+    if (SDL_GetWindowBordersSize(_window.get(), &frameTopLeft.y, &frameTopLeft.x, nullptr, nullptr) == 0)
+        position -= frameTopLeft;
     placement.position = position;
     placement.isFullScreen = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     return placement;

@@ -45,7 +45,8 @@ public:
     /// From a fraction of the window, counted from its top left, to pixels of the picture.
     Vec2 ToPicture(Vec2 fraction) const;
 
-    /// As the desktop has it now. While full screen or maximised, the size and place are those it fills.
+    /// As the desktop has it now, placed by the top left of its frame. While full screen or maximised, the size and
+    /// place are those it fills.
     WindowPlacement GetPlacement() const;
     bool IsMaximized() const;
     /// Fills the screen, or goes back to the window it was.
