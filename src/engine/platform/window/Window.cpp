@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace Engine {
 namespace {
 
@@ -86,9 +88,10 @@ bool FellBackToInvisibleDriver() {
 Window::Video::Video(const WindowOptions& options) {
     if (options.isOffscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL reads these from the environment, not as hints, when it starts; one that the player set stays.
     if (!options.desktopId.empty()) {
-        SDL_SetHint("SDL_VIDEO_X11_WMCLASS", options.desktopId.c_str());
-        SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", options.desktopId.c_str());
+        setenv("SDL_VIDEO_X11_WMCLASS", options.desktopId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.desktopId.c_str(), 0);
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
