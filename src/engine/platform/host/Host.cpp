@@ -95,13 +95,16 @@ void Host::Run() {
 }
 
 void Host::PumpEvents() {
+    // Asking the desktop where the window is takes a round trip to it, so only once it says that something changed.
+    bool hasWindowChanged = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        hasWindowChanged |= event.type == SDL_WINDOWEVENT;
         if (!_debugWindow || !_debugWindow->Handle(event))
             DispatchWindowEvent(event, _window);
     }
     if (QuitSignals::HasArrived())
         Application::Get().RequestQuit();
-    if (_remembersPlacement)
+    if (_remembersPlacement && hasWindowChanged)
         KeepPlacement();
     if (!Application::Get().IsPaused())
         FitDisplayToWindow();
