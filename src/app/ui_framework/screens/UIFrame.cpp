@@ -128,7 +128,8 @@ void UIFrame::RestoreDrawOrder() const {
 }
 
 void UIFrame::HandleKey(Key key) {
-    // A text field that has the focus takes Esc itself, to let go of it.
+    // A text field that has the focus takes Esc itself, to let go of it. The frame hears the key first, since the field
+    // subscribes only when it takes the focus.
     if ((key == Key::Escape || key == Key::Back) && !TextInput::GetFocused())
         GoBack();
 }
