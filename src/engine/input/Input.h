@@ -32,7 +32,8 @@ public:
     void Scroll(Vec2 position, float notches);
     /// UTF-8.
     void Type(std::string text);
-    void PressKey(Key key);
+    /// A key held down repeats; a repeat of Escape or Back is dropped, so that holding one goes back only once.
+    void PressKey(Key key, bool isRepeat = false);
 
     /// While off, a finger that lands beside another is ignored until it lifts.
     bool isMultiTouchEnabled = true;

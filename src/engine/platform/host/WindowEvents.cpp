@@ -73,7 +73,7 @@ void DispatchKey(const SDL_KeyboardEvent& event, Window& window) {
     } else if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0)
         System<Input>().Type(System<Clipboard>().GetText());
     else if (const std::optional<Key> key = FindKey(pressed.sym))
-        System<Input>().PressKey(*key);
+        System<Input>().PressKey(*key, event.repeat != 0);
 }
 
 void DispatchWindowChange(const SDL_WindowEvent& change) {
