@@ -1,3 +1,5 @@
+#include "engine/platform/host/PlacementMemory.h"
+#include "engine/platform/storage/Preferences.h"
 #include "engine/platform/window/Display.h"
 #include "engine/platform/window/WindowPlacement.h"
 #include "support/EngineTest.h"
@@ -50,6 +52,7 @@ TEST_F(WindowPlacementTest, AKeptPlacementIsMadeToFitTheScreen) {
         {{{540, 960}, Vec2i{1800, -200}}, {{540, 960}, Vec2i{1380, 30}}, "would stand off the screen"},
         {{{-540, 960}, Vec2i{100, 60}}, {{0, 0}}, "size of -540x960 cannot be"},
         {{{540, 0}}, {{0, 0}}, "cannot be"},
+        {{{0, 0}, Vec2i{99999, 99999}}, {{0, 0}}, "came without a size"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(FitToScreen(each.kept, screen), each.fitted) << each.kept.size.x << "x" << each.kept.size.y;
@@ -59,6 +62,24 @@ TEST_F(WindowPlacementTest, AKeptPlacementIsMadeToFitTheScreen) {
         else
             EXPECT_THAT(warnings, IsEmpty());
     }
+}
+
+TEST_F(WindowPlacementTest, AKeptValueThatIsNotAWholeNumberIsLeftOut) {
+    using ::testing::HasSubstr;
+    Preferences& preferences = System<Preferences>();
+    preferences.SetString("window.width", "wide");
+    preferences.SetInt("window.height", 960);
+    preferences.SetInt("window.x", 99999);
+    preferences.SetInt("window.y", 99999);
+    preferences.SetFloat("window.fullscreen", 0.5f);
+
+    const std::optional<WindowPlacement> kept = PlacementMemory::Recall();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, (WindowPlacement{{0, 0}, Vec2i{99999, 99999}, false}));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("window.width is not a whole number"),
+                                            HasSubstr("window.fullscreen is not a whole number")));
+    EXPECT_EQ(FitToScreen(*kept, {{0, 0}, {1920, 1080}}), WindowPlacement{});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("without a size")));
 }
 
 } // namespace

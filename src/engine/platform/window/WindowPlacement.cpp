@@ -11,6 +11,13 @@ WindowPlacement FitToScreen(WindowPlacement wanted, const DesktopArea& screen) {
         wanted.size = Vec2i{0};
         wanted.position.reset();
     }
+    if (wanted.size == Vec2i{0} && wanted.position) {
+        // The size that the window will choose is not known here, so neither is whether the place would keep it on
+        // the screen.
+        Log::Warning("The window's place of {}, {} came without a size; it opens in the middle of the screen",
+                     wanted.position->x, wanted.position->y);
+        wanted.position.reset();
+    }
     if (screen.size.x <= 0 || screen.size.y <= 0)
         return wanted;
 
@@ -25,7 +32,7 @@ WindowPlacement FitToScreen(WindowPlacement wanted, const DesktopArea& screen) {
                      wanted.size.y, screen.size.x, screen.size.y, fitted.x, fitted.y);
         wanted.size = fitted;
     }
-    if (wanted.position && wanted.size != Vec2i{0}) {
+    if (wanted.position) {
         const Vec2i highest = screen.origin + screen.size - wanted.size;
         if (const Vec2i onScreen = glm::clamp(*wanted.position, screen.origin, highest); onScreen != *wanted.position) {
             Log::Warning("The window at {}, {} would stand off the screen; it moves to {}, {}", wanted.position->x,

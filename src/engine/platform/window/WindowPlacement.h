@@ -23,9 +23,9 @@ struct DesktopArea {
 };
 
 /// What is left of `wanted` once it fits on `screen`, the usable part of the screen it is meant for: a size that is
-/// not positive is left to the window to choose, a larger one shrinks in its shape to fit, and a window that would
-/// stand partly off the screen moves onto it. Each change is logged, since it means that the placement came from
-/// elsewhere.
+/// not positive is left to the window to choose, and so is its place, a larger one shrinks in its shape to fit, and a
+/// window that would stand partly off the screen moves onto it. Each change is logged, since it means that the
+/// placement came from elsewhere.
 WindowPlacement FitToScreen(WindowPlacement wanted, const DesktopArea& screen);
 
 } // namespace Engine
