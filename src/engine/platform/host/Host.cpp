@@ -55,9 +55,12 @@ Host::Host(const WindowOptions& options)
       _window(RecallPlacement(options)),
       _keptPlacement(_window.GetPlacement()) {
     if (_keptPlacement.isFullScreen) {
-        const WindowOptions recalled = RecallPlacement(options);
-        _keptPlacement.size = recalled.size;
-        _keptPlacement.position = recalled.position;
+        // The window's own choice, which fits the screen: a kept size too large for it would otherwise be kept again,
+        // and shrunk again at every launch.
+        _keptPlacement.size = _window.GetOpeningPlacement().size;
+        _keptPlacement.position = _window.GetOpeningPlacement().position;
+        if (_remembersPlacement)
+            PlacementMemory::Keep(_keptPlacement);
     }
     ReturnLargeBlocksWhenFreed();
     FitDisplayToWindow();

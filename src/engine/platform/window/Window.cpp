@@ -59,14 +59,13 @@ void SetIcon(SDL_Window* window, const std::string& document) {
         Log::Warning("The window's icon cannot be drawn ({})", SDL_GetError());
 }
 
-SDL_Window* OpenWindow(const WindowOptions& options) {
+SDL_Window* OpenWindow(const WindowOptions& options, const WindowPlacement& placement) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    const WindowPlacement placement = ChoosePlacement(options);
     const Vec2i position = placement.position.value_or(Vec2i{SDL_WINDOWPOS_CENTERED});
     const Uint32 fullScreen = placement.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     SDL_Window* window =
@@ -112,7 +111,8 @@ Window::Video::~Video() {
 Window::Window(const WindowOptions& options)
     : _video(options),
       _isOffscreen(options.isOffscreen),
-      _window(OpenWindow(options), SDL_DestroyWindow),
+      _opening(ChoosePlacement(options)),
+      _window(OpenWindow(options, _opening), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     // Also when the driver has just turned the context down, which leaves a little behind too.
     ExcuseDriverLeaks();

@@ -48,6 +48,9 @@ public:
     /// As the desktop has it now, placed by the top left of its frame. While full screen or maximised, the size and
     /// place are those it fills.
     WindowPlacement GetPlacement() const;
+    /// The size and place it opened with, fitted to the screen: for a window that opened full screen, those of the
+    /// window it leaves full screen for.
+    const WindowPlacement& GetOpeningPlacement() const { return _opening; }
     bool IsMaximized() const;
     /// Fills the screen, or goes back to the window it was.
     void ToggleFullScreen();
@@ -69,6 +72,7 @@ private:
 
     Video _video;
     bool _isOffscreen;
+    WindowPlacement _opening;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };
