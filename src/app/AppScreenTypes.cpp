@@ -22,6 +22,7 @@
 #include "app/ui_framework/helpers/WorldTargetPin.h"
 #include "app/ui_framework/relays/UIDragHandler.h"
 #include "app/ui_framework/relays/UIPointerHandler.h"
+#include "app/ui_framework/screens/GoesBack.h"
 #include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "app/ui_framework/tutorial/TutorialHandController.h"
 #include "engine/assets/TypeRegistry.h"
@@ -36,7 +37,7 @@ void RegisterAppScreenTypes(TypeRegistry& types) {
     types.AddComponents<CurrencyBar, CurrencyUnlockedScreen, FeatureUnlockedScreen, ToastScreen, UIFlowHandler>();
     types.AddComponents<AudioSettingController, ChatLinkButton, HapticsSettingController, SettingsButtonController,
                         SettingsMenuScreen, SupportController, ToggleButton>();
-    types.AddComponents<Kto::UI::PreLoadingScreen>();
+    types.AddComponents<GoesBack, Kto::UI::PreLoadingScreen>();
     types.AddComponents<DooberElement, DooberPanel, DooberScreen, Kto::SimpleAnimation::SimpleAnimation>();
     types.AddComponents<Zemi::UI::NestedContentSizeFitter, PreloaderView, RotateOverTime, UIRotate, WorldTargetPin>();
     types.AddComponents<Main::MaskTutorialController, Shop::UI::UIDragHandler, Shop::UI::UIPointerHandler,

@@ -1,6 +1,7 @@
 #include "composition/DataCheck.h"
 #include "composition/GameInstance.h"
 #include "composition/Types.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/platform/CommandLine.h"
@@ -19,7 +20,7 @@ constexpr int ExitBadUsage = 2;
 
 struct Flags {
     GameOptions game;
-    WindowOptions window{.title = "Ringshot"};
+    WindowOptions window{.title = "Ringshot", .desktopId = "invalid.ringshot.Ringshot"};
     bool debugConsole = false;
     bool verbose = false;
     bool checkData = false;
@@ -64,6 +65,8 @@ void Play(Flags flags) {
     GameInstance game{flags.game};
     if (flags.verbose)
         VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Info);
+    flags.window.remembersPlacement = true;
+    flags.window.icon = AssetFiles::Read("sprites/title/icon.svg");
     Host host{flags.window};
     host.ConnectToDesktop();
     if (flags.debugConsole)

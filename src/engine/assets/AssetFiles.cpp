@@ -55,7 +55,12 @@ void Add(Mount mount) {
 } // namespace
 
 fs::path GetInstallFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    // A build keeps them beside bin/; an installed game under share/ringshot/ beside it, as a desktop expects.
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path shared = beside / "share/ringshot";
+    std::error_code missing;
+    return fs::is_directory(beside / "assets", missing) || !fs::is_directory(shared / "assets", missing) ? beside
+                                                                                                         : shared;
 }
 
 void MountFolder(fs::path folder) {

@@ -11,7 +11,8 @@
 /// that would leave its folder does not exist.
 namespace Engine::AssetFiles {
 
-/// The folder that holds bin/, assets/ and generated/.
+/// The folder that holds assets/ and generated/: the one above bin/ in a build, or share/ringshot/ there once
+/// installed.
 std::filesystem::path GetInstallFolder();
 
 void MountFolder(std::filesystem::path folder);

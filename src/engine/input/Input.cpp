@@ -35,7 +35,10 @@ void Input::Type(std::string text) {
     _signals.emplace_back(std::move(text));
 }
 
-void Input::PressKey(Key key) {
+void Input::PressKey(Key key, bool isRepeat) {
+    // Held down, Backspace goes on deleting; a held Esc would pause and resume, or close one screen after another.
+    if (isRepeat && (key == Key::Escape || key == Key::Back))
+        return;
     _signals.emplace_back(key);
 }
 

@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// The keys that edit text.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+/// The keys that edit text, and the system's back button, which a phone has beside the screen.
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, Back };
 
 /// Touches, the wheel and typing; `System<Input>()`. The mouse is a finger.
 ///
@@ -32,7 +32,8 @@ public:
     void Scroll(Vec2 position, float notches);
     /// UTF-8.
     void Type(std::string text);
-    void PressKey(Key key);
+    /// A key held down repeats; a repeat of Escape or Back is dropped, so that holding one goes back only once.
+    void PressKey(Key key, bool isRepeat = false);
 
     /// While off, a finger that lands beside another is ignored until it lifts.
     bool isMultiTouchEnabled = true;

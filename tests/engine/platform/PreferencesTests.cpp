@@ -57,7 +57,7 @@ TEST_F(PreferencesTest, AFailedFlushIsReportedAndMadeUpFor) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})"}) {
+    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]"}) {
         Relaunch();
         Files::WriteAtomically(path, damaged);
 
@@ -65,6 +65,19 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
         EXPECT_THAT(TakeWarnings(), SizeIs(1));
         EXPECT_EQ(Files::Read(path.string() + ".damaged"), damaged);
     }
+}
+
+TEST_F(PreferencesTest, AValueOfNoKnownTypeIsLeftOutAlone) {
+    Relaunch();
+    Files::WriteAtomically(path, R"({"a": 1, "b": true, "c": null, "d": [1], "e": {}, "f": "kept", "g": 0.5})");
+
+    EXPECT_EQ(Get().GetInt("a"), 1);
+    EXPECT_EQ(Get().GetString("f"), "kept");
+    EXPECT_EQ(Get().GetFloat("g"), 0.5f);
+    for (const char* odd : {"b", "c", "d", "e"})
+        EXPECT_FALSE(Get().Has(odd)) << odd;
+    EXPECT_THAT(TakeWarnings(), SizeIs(4));
+    EXPECT_EQ(Files::Read(path.string() + ".damaged"), std::nullopt);
 }
 
 } // namespace

@@ -163,6 +163,19 @@ TEST_F(TouchTest, TypingEditsWholeCharactersUpToTheLimit) {
     EXPECT_EQ(edits, 1);
 }
 
+TEST_F(TouchTest, AHeldKeyRepeatsOnlyWhenItEdits) {
+    Show("");
+    std::vector<Key> heard;
+    input.OnKey.Subscribe(canvas, [&heard](Key key) { heard.push_back(key); });
+    for (const Key key : {Key::Backspace, Key::Escape, Key::Back}) {
+        input.PressKey(key);
+        input.PressKey(key, true);
+        input.PressKey(key, true);
+    }
+    Step();
+    EXPECT_THAT(heard, testing::ElementsAre(Key::Backspace, Key::Backspace, Key::Backspace, Key::Escape, Key::Back));
+}
+
 TEST_F(TouchTest, TheJoystickCentresOnTheFingerAndTrailsAfterIt) {
     Show(R"(<Joystick id="stick" travel="100"/>)");
     Joystick& stick = Get<Joystick>("stick");

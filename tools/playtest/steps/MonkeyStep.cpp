@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/window/Display.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/UiQuery.h"
@@ -13,6 +14,8 @@ namespace {
 using namespace Engine;
 
 constexpr float DragShare = 0.25f;
+/// Now and then the back key, as a restless player presses Esc.
+constexpr float BackShare = 0.03f;
 /// Blind taps mostly miss, so this share of them aims at a control.
 constexpr float AimedShare = 0.6f;
 constexpr float LongestDrag = 0.6f;
@@ -35,7 +38,11 @@ Vec2 PickControl(Random& random) {
 }
 
 void TouchAtRandom(Driver& driver, Random& random) {
-    if (random.Value() < DragShare) {
+    const float choice = random.Value();
+    if (choice < BackShare) {
+        System<Input>().PressKey(Key::Escape);
+        driver.RunFrame();
+    } else if (choice < BackShare + DragShare) {
         const Vec2 from = PickAnywhere(random);
         const Vec2 to = PickAnywhere(random);
         driver.Drag(from, to, random.Range(0.0f, LongestDrag));

@@ -32,6 +32,14 @@ void Type(Driver& driver, const Step& step) {
     driver.RunFrame();
 }
 
+void Press(Driver& driver, const Step& step) {
+    const std::string& name = step.GetText(0);
+    if (name != "escape" && name != "back")
+        throw Failure{fmt::format("there is no key '{}' to press: escape or back", name)};
+    System<Input>().PressKey(name == "escape" ? Key::Escape : Key::Back);
+    driver.RunFrame();
+}
+
 } // namespace
 
 void AddTouchSteps(StepRegistry& steps) {
@@ -39,6 +47,7 @@ void AddTouchSteps(StepRegistry& steps) {
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.Tap(driver); });
     steps.Add("drag X Y X Y SECONDS", "move a finger from one place to another", Drag);
     steps.Add("type \"text\"", "type into the focused field; a \\n at the end presses Enter", Type);
+    steps.Add("press escape|back", "the desktop's Esc, or the phone's back button", Press);
 }
 
 } // namespace Playtest

@@ -1,10 +1,37 @@
 #include "app/ui_framework/screens/UIFrame.h"
 
+#include "app/ui_framework/screens/GoesBack.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Popup.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/pointer/HitTest.h"
+
 namespace Kto::UiFramework {
 namespace {
 
 [[noreturn]] void Fail(std::type_index screen, std::string_view problem) {
     throw std::logic_error{fmt::format("UIScreen {} {}", FullTypeName(screen), problem)};
+}
+
+/// The buttons of a screen that go back: those marked so, and the close buttons of its popups.
+std::vector<Ref<Button>> FindBackButtons(const UIScreen& screen) {
+    std::vector<Ref<Button>> buttons;
+    for (const Ref<GoesBack>& marked : screen.GetNode().GetComponentsInChildren<GoesBack>())
+        buttons.push_back(marked->GetNode().GetComponent<Button>());
+    for (const Ref<Popup>& popup : screen.GetNode().GetComponentsInChildren<Popup>()) {
+        if (Button& close = popup->GetCloseButton(); close.GetNode().IsActiveInHierarchy())
+            buttons.emplace_back(&close);
+    }
+    std::erase(buttons, nullptr);
+    return buttons;
+}
+
+/// Whether a tap on its middle would reach it: nothing covers it, and nothing keeps it from reacting.
+bool CanBeTapped(const Button& button) {
+    if (!button.IsInteractable())
+        return false;
+    const Ref<Node> hit = HitTest(button.GetNode().GetComponent<RectTransform>()->GetScreenRect().GetCenter());
+    return hit && (hit == &button.GetNode() || hit->IsBelow(button.GetNode()));
 }
 
 } // namespace
@@ -24,6 +51,29 @@ void UIFrame::Initialize(const UISettingsData& settings) {
             CreateScreen(config.UIScreen);
     }
     _isInitialized = true;
+    System<Input>().OnKey.Subscribe(this, &UIFrame::HandleKey);
+}
+
+bool UIFrame::GoBack() {
+    // A screen on its way in is not drawn yet, but what it brings (a reveal, say) comes before what lies beneath.
+    const bool isAnyOpening = !_openingScreens.empty() || std::ranges::any_of(_createdScreens, [](const auto& created) {
+        return created.second && created.second->IsOpening();
+    });
+    if (isAnyOpening)
+        return false;
+    for (const Ref<UIScreen>& screen : ListOpenFromTheTop()) {
+        const std::vector<Ref<Button>> buttons = FindBackButtons(*screen);
+        if (buttons.empty())
+            continue;
+        // The topmost screen that has a way back decides; if it cannot be tapped now, what covers it comes first.
+        const auto tappable =
+            std::ranges::find_if(buttons, [](const Ref<Button>& button) { return CanBeTapped(*button); });
+        if (tappable == buttons.end())
+            return false;
+        (*tappable)->Click();
+        return true;
+    }
+    return false;
 }
 
 void UIFrame::Close(std::type_index type) {
@@ -75,6 +125,24 @@ void UIFrame::RestoreDrawOrder() const {
         if (const Ref<UIScreen> screen = Find(type))
             screen->GetNode().SetAsLastSibling();
     }
+}
+
+void UIFrame::HandleKey(Key key) {
+    // A text field that has the focus takes Esc itself, to let go of it. The frame hears the key first, since the field
+    // subscribes only when it takes the focus.
+    if ((key == Key::Escape || key == Key::Back) && !TextInput::GetFocused())
+        GoBack();
+}
+
+std::vector<Ref<UIScreen>> UIFrame::ListOpenFromTheTop() const {
+    std::vector<Ref<UIScreen>> open;
+    const std::span<const Owned<Node>> children = GetCanvasRoot().GetChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const Ref<UIScreen> screen = (*child)->GetComponent<UIScreen>();
+        if (screen && screen->IsOpened() && (*child)->IsActiveInHierarchy())
+            open.push_back(screen);
+    }
+    return open;
 }
 
 void UIFrame::HandleClosed(UIScreen& screen) {

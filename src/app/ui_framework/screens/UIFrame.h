@@ -2,6 +2,7 @@
 
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/input/Input.h"
 
 #include <unordered_set>
 
@@ -129,6 +130,11 @@ public:
 
     Node& GetCanvasRoot() const { return *_canvasRoot; }
 
+    /// What the back key does (Esc on a desktop): taps the back button of the topmost open screen, if that button is
+    /// there to be tapped, or else does nothing. A reward or a question that covers it is answered first. Returns
+    /// whether it pressed one.
+    bool GoBack();
+
 private:
     Ref<UIScreen> Find(std::type_index type) const;
     Ref<UIScreen> GetCreated(std::type_index type) const;
@@ -146,6 +152,8 @@ private:
     bool BeginOpening(std::type_index type);
     void RestoreDrawOrder() const;
     void HandleClosed(UIScreen& screen);
+    void HandleKey(Key key);
+    std::vector<Ref<UIScreen>> ListOpenFromTheTop() const;
 
     std::unordered_map<std::type_index, UIScreenConfigData> _registeredScreens;
     std::unordered_map<std::type_index, Ref<UIScreen>> _createdScreens;

@@ -8,6 +8,7 @@
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/device/UrlOpener.h"
 #include "engine/platform/host/FramePacer.h"
+#include "engine/platform/host/PlacementMemory.h"
 #include "engine/platform/host/QuitSignals.h"
 #include "engine/platform/host/WindowEvents.h"
 #include "engine/platform/window/Display.h"
@@ -34,9 +35,33 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+/// A size on the command line wins over the one that the last launch kept.
+WindowOptions RecallPlacement(WindowOptions options) {
+    const std::optional<WindowPlacement> kept = options.remembersPlacement ? PlacementMemory::Recall() : std::nullopt;
+    if (!kept)
+        return options;
+    if (options.size == Vec2i{0}) {
+        options.size = kept->size;
+        options.position = kept->position;
+    }
+    options.isFullScreen = kept->isFullScreen;
+    return options;
+}
+
 } // namespace
 
-Host::Host(const WindowOptions& options) : _window(options) {
+Host::Host(const WindowOptions& options)
+    : _remembersPlacement(options.remembersPlacement),
+      _window(RecallPlacement(options)),
+      _keptPlacement(_window.GetPlacement()) {
+    if (_keptPlacement.isFullScreen) {
+        // The window's own choice, which fits the screen: a kept size too large for it would otherwise be kept again,
+        // and shrunk again at every launch.
+        _keptPlacement.size = _window.GetOpeningPlacement().size;
+        _keptPlacement.position = _window.GetOpeningPlacement().position;
+        if (_remembersPlacement)
+            PlacementMemory::Keep(_keptPlacement);
+    }
     ReturnLargeBlocksWhenFreed();
     FitDisplayToWindow();
 }
@@ -73,12 +98,17 @@ void Host::Run() {
 }
 
 void Host::PumpEvents() {
+    // Asking the desktop where the window is takes a round trip to it, so only once it says that something changed.
+    bool hasWindowChanged = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        hasWindowChanged |= event.type == SDL_WINDOWEVENT;
         if (!_debugWindow || !_debugWindow->Handle(event))
             DispatchWindowEvent(event, _window);
     }
     if (QuitSignals::HasArrived())
         Application::Get().RequestQuit();
+    if (_remembersPlacement && hasWindowChanged)
+        KeepPlacement();
     if (!Application::Get().IsPaused())
         FitDisplayToWindow();
 }
@@ -93,6 +123,18 @@ void Host::DrawFrame() {
 
 Screenshot Host::Capture() {
     return System<Renderer>().Capture(System<Display>().GetSize());
+}
+
+void Host::KeepPlacement() {
+    WindowPlacement now = _window.GetPlacement();
+    if (now.isFullScreen || _window.IsMaximized()) {
+        now.size = _keptPlacement.size;
+        now.position = _keptPlacement.position;
+    }
+    if (now != _keptPlacement) {
+        _keptPlacement = now;
+        PlacementMemory::Keep(now);
+    }
 }
 
 void Host::FitDisplayToWindow() {

@@ -32,8 +32,13 @@ public:
 
 private:
     void FitDisplayToWindow();
+    /// Keeps the window's placement, when it has changed, for the next launch to open as this one leaves it.
+    void KeepPlacement();
 
+    bool _remembersPlacement;
     Window _window;
+    /// While full screen or maximised this keeps the size and place of the window it was before.
+    WindowPlacement _keptPlacement;
     std::unique_ptr<DebugWindow> _debugWindow;
 };
 

@@ -55,15 +55,25 @@ std::optional<Key> FindKey(SDL_Keycode code) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Back;
     default: return std::nullopt;
     }
 }
 
-void DispatchKey(const SDL_Keysym& pressed) {
-    if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0)
+bool TogglesFullScreen(const SDL_Keysym& pressed) {
+    const bool isEnter = pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER;
+    return pressed.sym == SDLK_F11 || (isEnter && (pressed.mod & KMOD_ALT) != 0);
+}
+
+void DispatchKey(const SDL_KeyboardEvent& event, Window& window) {
+    const SDL_Keysym& pressed = event.keysym;
+    if (TogglesFullScreen(pressed)) {
+        if (event.repeat == 0)
+            window.ToggleFullScreen();
+    } else if (pressed.sym == SDLK_v && (pressed.mod & KMOD_CTRL) != 0)
         System<Input>().Type(System<Clipboard>().GetText());
     else if (const std::optional<Key> key = FindKey(pressed.sym))
-        System<Input>().PressKey(*key);
+        System<Input>().PressKey(*key, event.repeat != 0);
 }
 
 void DispatchWindowChange(const SDL_WindowEvent& change) {
@@ -85,7 +95,7 @@ void DispatchWindowChange(const SDL_WindowEvent& change) {
 
 } // namespace
 
-void DispatchWindowEvent(const SDL_Event& event, const Window& window) {
+void DispatchWindowEvent(const SDL_Event& event, Window& window) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -94,7 +104,7 @@ void DispatchWindowEvent(const SDL_Event& event, const Window& window) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: DispatchTouch(event.tfinger, window); break;
-    case SDL_KEYDOWN: DispatchKey(event.key.keysym); break;
+    case SDL_KEYDOWN: DispatchKey(event.key, window); break;
     case SDL_TEXTINPUT: System<Input>().Type(event.text.text); break;
     case SDL_WINDOWEVENT: DispatchWindowChange(event.window); break;
     case SDL_QUIT: Application::Get().RequestQuit(); break;

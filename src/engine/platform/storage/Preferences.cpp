@@ -20,6 +20,12 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return Get(key, fallback);
 }
 
+std::optional<int> Preferences::FindInt(std::string_view key) const {
+    const auto entry = _values.find(key);
+    const int* value = entry == _values.end() ? nullptr : std::get_if<int>(&entry->second);
+    return value ? std::optional{*value} : std::nullopt;
+}
+
 float Preferences::GetFloat(std::string_view key, float fallback) const {
     return Get(key, fallback);
 }
@@ -126,8 +132,11 @@ void Preferences::Parse(std::string_view text) {
             _values[key] = value.get<int>();
         else if (value.is_number_float())
             _values[key] = value.get<float>();
-        else
+        else if (value.is_string())
             _values[key] = value.get<std::string>();
+        else // One odd value should not cost the player every other preference.
+            Log::Warning("The preference {} holds a {}, which no preference can be; it is left out", key,
+                         value.type_name());
     }
 }
 

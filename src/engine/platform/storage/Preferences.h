@@ -20,6 +20,8 @@ public:
     bool Has(std::string_view key) const { return _values.contains(key); }
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Absent when the key holds no value, or one of another type.
+    std::optional<int> FindInt(std::string_view key) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string fallback = {}) const;
 

@@ -1,6 +1,9 @@
 #include "engine/render/sprites/Bitmap.h"
 
+#include "engine/platform/storage/Files.h"
+
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -68,6 +71,21 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
         }
     }
     return result;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& path) const {
+    std::vector<Pixel> straight(_pixels.size());
+    std::ranges::transform(_pixels, straight.begin(), [](Pixel pixel) {
+        const auto divided = [&](int channel) {
+            return pixel.a == 0 ? 0 : (pixel[channel] * 255 + pixel.a / 2) / pixel.a;
+        };
+        return Pixel(divided(0), divided(1), divided(2), pixel.a);
+    });
+    const Surface surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), _size.x, _size.y, 32, _size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface};
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw FileError(fmt::format("cannot write {}: {}", path.string(), SDL_GetError()));
 }
 
 } // namespace Engine

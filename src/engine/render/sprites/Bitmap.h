@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     /// A smaller copy, each pixel the mean of those it covers.
     Bitmap Shrunk(Vec2i size) const;
+    /// With the alpha divided out again, as picture files keep it. Throws `FileError`.
+    void SavePng(const std::filesystem::path& path) const;
 
 private:
     Vec2i _size{0};

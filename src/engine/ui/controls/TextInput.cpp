@@ -108,7 +108,8 @@ void TextInput::HandleKey(Key key) {
     case Key::Home: return MoveCaret(0);
     case Key::End: return MoveCaret(_text.size());
     case Key::Enter: OnSubmit.Raise(_text); return Unfocus();
-    case Key::Escape: return Unfocus();
+    case Key::Escape:
+    case Key::Back: return Unfocus();
     }
 }
 
