@@ -48,7 +48,12 @@ void MissionContainer::OnReady() {
 }
 
 void MissionContainer::SetScreen(Ref<IMissionScreen> screen) {
+    if (screen == _missionScreen)
+        return;
     _missionScreen = std::move(screen);
+    // Rows made before the screen came see it too.
+    if (_init)
+        PopulateMissions();
 }
 
 std::string MissionContainer::Placement() const {
@@ -56,7 +61,8 @@ std::string MissionContainer::Placement() const {
 }
 
 Task<> MissionContainer::SetUp() {
-    co_await Wait::Until([this] { return _seasonPassService->IsReady() && _missionScreen; });
+    // Without a screen the rows work all the same; only the claimed points have nowhere to fly.
+    co_await Wait::Until([this] { return _seasonPassService->IsReady(); });
     PopulateMissions();
     ShowEndDate();
     RefreshUI();

@@ -29,7 +29,7 @@ class MissionElementUI;
 /// it: its buttons are wired once, and one rotation loop runs while it exists (hidden or not).
 ///
 /// The screen that hosts it hands itself over with `SetScreen`, at any time (again at each opening does no harm); the
-/// list builds its rows once both the screen and the season's missions are there:
+/// list builds its rows once the season's missions are there, and again when the screen comes after them:
 ///
 ///     dailyList->SetScreen(this);   // a screen that answers IMissionScreen
 class MissionContainer : public Component, public IInjectionReady {
