@@ -35,6 +35,7 @@ class MissionElementUI;
 class MissionContainer : public Component, public IInjectionReady {
 public:
     void Awake() override;
+    void OnEnable() override;
     void OnReady() override;
 
     /// The screen whose point counter the rows' claims fly to; the rows see it too.
@@ -47,8 +48,9 @@ public:
 
     /// Redraws the list's own parts: the claim-all buttons, the round, the next-round button.
     void RefreshUI();
-    /// Puts a newly drawn mission in the row's place. The row calls it once its ad has been watched.
-    Task<> SkipMission(Ref<MissionElementUI> row);
+    /// Shows the mission that the season drew in the row's place once the row's ad was watched; null when it could
+    /// draw none, which leaves the row as it is.
+    void SkipMission(Ref<MissionElementUI> row, Ref<MissionBase> replacement);
 
     void ClaimAllRewards(float multiplier);
     void ClaimAllRewardsWithAds();
@@ -60,7 +62,10 @@ public:
 private:
     Task<> SetUp();
     void ShowEndDate();
+    /// Every second while the list exists: rotates a rotating list, and follows a list that the season reloaded.
     Task<> AdjustDurationAsync();
+    /// Rebuilds the rows when they no longer show the season's list; says whether it did.
+    bool RebuildIfStale();
     /// Pays what was completed, draws a new set at round 1 and counts a full period from `now`.
     Task<> Rotate(std::int64_t now);
     Task<> StartNextRound();
