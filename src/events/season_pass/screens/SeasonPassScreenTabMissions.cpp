@@ -4,6 +4,7 @@
 #include "events/season_pass/SeasonPassService.h"
 #include "events/season_pass/screens/SeasonPassDailyChestUI.h"
 #include "events/season_pass/screens/SeasonPassScreen.h"
+#include "missions/screens/MissionContainer.h"
 
 namespace Events::SeasonPass::UI {
 
@@ -24,7 +25,9 @@ Task<> SeasonPassScreenTabMissions::Refresh(Ref<SeasonPassScreen> screen) {
         dailyChests[i]->Init(_seasonPassService->GetDailyChest(day), day, screen);
     }
     UpdateClaimButton();
-    // MISSION-LISTS: hand the screen to the lists once they are built.
+    for (const Ref<Missions::UI::MissionContainer>& list :
+         missionLists->GetComponentsInChildren<Missions::UI::MissionContainer>(Inactive::Include))
+        list->SetScreen(screen);
     _isReady = true;
 }
 
