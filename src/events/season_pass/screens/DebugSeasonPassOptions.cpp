@@ -43,6 +43,9 @@ void DebugSeasonPassOptions::OnReady() {
                 save->GetMissionCurrency().Set(0);
                 service->GiveCurrency(points);
                 service->OnChange.Raise();
+                const Ref<Kto::UiFramework::UIFrame> frame = GetFrame();
+                if (frame && frame->IsOpened<UI::SeasonPassScreen>())
+                    frame->Get<UI::SeasonPassScreen>()->UpdateMissionCurrencyVisual();
             }
         });
     System<DebugConsole>().Add(this, std::move(page));

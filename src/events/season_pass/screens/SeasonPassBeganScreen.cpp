@@ -17,14 +17,15 @@ void SeasonPassBeganScreen::OnOpened() {
     InjectedUIScreen::OnOpened();
     _countdown.CancelAndRenew();
     // The season ending under the player's eyes takes them back to a menu without it.
-    SeasonPassUtils::StartTimer(txtDuration, _seasonPassService->GetSeasonEndSec(),
-                                [self = Ref{this}] {
-                                    if (!self)
-                                        return;
-                                    self->Close();
-                                    self->_sceneLoader->ChangeScene("MainScene");
-                                },
-                                _countdown.GetToken());
+    SeasonPassUtils::StartTimer(
+        txtDuration, _seasonPassService->GetSeasonEndSec(),
+        [self = Ref{this}] {
+            if (!self)
+                return;
+            self->Close();
+            self->_sceneLoader->ChangeScene("MainScene");
+        },
+        _countdown.GetToken());
     namespace Data = VornGames::Framework::VornFrameworkData;
     adSection->SetActive(_frameworkConfigs->GetData().isAdsEnabled && !Data::IsPremium());
 }

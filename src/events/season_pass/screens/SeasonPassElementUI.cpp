@@ -61,23 +61,20 @@ void SeasonPassElementUI::UpdateState(SeasonPassElementState state) {
     switch (state) {
     case SeasonPassElementState::Locked:
         imgLevelHolder->color = levelHolderLocked;
-        for (const Ref<Node>& group : {rewardClaimableGroup, premiumRewardClaimableGroup, claimedGroup,
-                                       premiumClaimedGroup})
+        for (const Ref<Node>& group :
+             {rewardClaimableGroup, premiumRewardClaimableGroup, claimedGroup, premiumClaimedGroup})
             group->SetActive(false);
         premiumShine->SetActive(true);
         rewardCanvasGroup->alpha = 1;
         premiumRewardCanvasGroup->alpha = 1;
         return;
-    case SeasonPassElementState::Passed:
-        btnPremiumRewardClaim->GetNode().SetActive(true);
-        break;
+    case SeasonPassElementState::Passed: btnPremiumRewardClaim->GetNode().SetActive(true); break;
     case SeasonPassElementState::Current:
         imgLevelHolder->GetNode().SetLocalScale(Vec3{CurrentLevelScale});
         // The last level has no next one to wait for: its premium reward is claimed at once.
         btnPremiumRewardClaim->GetNode().SetActive(_isLast);
         break;
-    default:
-        throw std::out_of_range{"state"};
+    default: throw std::out_of_range{"state"};
     }
     const bool claimed = IsClaimed(false);
     const bool premiumClaimed = IsClaimed(true);
@@ -100,8 +97,8 @@ void SeasonPassElementUI::ClaimReward(bool isPremium) {
     UpdateState(_state);
     if (!reward || reward->rewardType == Shop::RewardType::None)
         return;
-    const std::string placement = isPremium ? fmt::format("season_pass_reward_{}_premium", _level)
-                                            : fmt::format("season_pass_reward_{}", _level);
+    const std::string placement =
+        isPremium ? fmt::format("season_pass_reward_{}_premium", _level) : fmt::format("season_pass_reward_{}", _level);
     Grant(_seasonPassScreen, &GetNode(), *reward, placement).Forget();
 }
 

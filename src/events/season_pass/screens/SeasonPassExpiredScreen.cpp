@@ -54,8 +54,9 @@ void SeasonPassExpiredScreen::ClearRewardViews() {
 void SeasonPassExpiredScreen::Claim() {
     if (std::exchange(_isClaiming, true))
         return;
-    Close();
+    // Taken before the screen closes: the close lets the pass forget the ended season.
     std::vector<Shop::Reward> rewards = _seasonPassService->ClaimUnclaimedRewards(Parameters.EventId);
+    Close();
     const Ref<Kto::UiFramework::UIScreen> landing = _uiFrame->FindCreated<Main::MainMenuScreen>();
     GrantAll(landing ? Ref<Node>{&landing->GetNode()} : Ref<Node>{&_uiFrame->GetCanvasRoot()}, std::move(rewards))
         .Forget();

@@ -45,8 +45,8 @@ private:
 
     bool _isClaiming = false;
 
-    DESCRIBE(SeasonPassExpiredScreen, (InjectedUIScreenWith<SeasonPassExpiredParameters>), btnClaim,
-             rewardViewTemplate, rewardContent)
+    DESCRIBE(SeasonPassExpiredScreen, (InjectedUIScreenWith<SeasonPassExpiredParameters>), btnClaim, rewardViewTemplate,
+             rewardContent)
 };
 
 } // namespace Events::SeasonPass::UI

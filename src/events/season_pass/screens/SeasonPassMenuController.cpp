@@ -45,7 +45,8 @@ Task<> SeasonPassMenuController::WaitUntilPassClosed() {
 }
 
 Task<> SeasonPassMenuController::ShowExpired(std::string eventId) {
-    const Ref<SeasonPassExpiredScreen> screen = _uiFrame->Open<SeasonPassExpiredScreen>({.EventId = std::move(eventId)});
+    const Ref<SeasonPassExpiredScreen> screen =
+        _uiFrame->Open<SeasonPassExpiredScreen>({.EventId = std::move(eventId)});
     co_await screen->WaitForClose();
 }
 

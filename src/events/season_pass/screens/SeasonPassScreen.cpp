@@ -41,6 +41,10 @@ void SeasonPassScreen::OnCreated() {
     btnRedirectRewardTab->OnClick.Subscribe(this, &SeasonPassScreen::RedirectRewardTab);
     missionsTabButton->AddListener(this, &SeasonPassScreen::OnMissionsToggled);
     rewardsTabButton->AddListener(this, &SeasonPassScreen::OnRewardsToggled);
+    // The pass opens on its missions the first time; afterwards on whichever tab was left shown.
+    missionsTabButton->Toggle(true);
+    OnMissionsToggled(true);
+    OnRewardsToggled(false);
 }
 
 void SeasonPassScreen::OnOpened() {
@@ -63,18 +67,20 @@ void SeasonPassScreen::OnOpened() {
         shop->OnOpenEvent.Subscribe(this, [this](Kto::UiFramework::UIScreen&) { Close(); });
 
     _countdown.CancelAndRenew();
-    SeasonPassUtils::StartTimer(txtDuration, _seasonPassService->GetSeasonEndSec(),
-                                [self = Ref{this}] {
-                                    if (self)
-                                        self->EndOfSeason();
-                                },
-                                _countdown.GetToken());
+    SeasonPassUtils::StartTimer(
+        txtDuration, _seasonPassService->GetSeasonEndSec(),
+        [self = Ref{this}] {
+            if (self)
+                self->EndOfSeason();
+        },
+        _countdown.GetToken());
     _visualMissionCurrency = static_cast<float>(GetMissionCurrency());
     UpdateMissionCurrencyVisual();
 }
 
 Task<> SeasonPassScreen::OnOpenedAsync() {
-    if (!IsOpened())
+    // Opened with no season to show: it has closed itself already.
+    if (!_seasonPassService || !_seasonPassService->GetSave())
         co_return;
     // The tabs and their lists are wired once in the screen's life: injecting them again would wire their buttons
     // again and start another rotation for each list.
@@ -126,7 +132,8 @@ void SeasonPassScreen::UpdateMissionCurrencyVisual() {
 
 void SeasonPassScreen::ShowCurrency(float points) {
     _visualMissionCurrency = points;
-    const SeasonPassService::LevelProgress progress = _seasonPassService->GetSeasonPassProgress(RoundHalfToEven(points));
+    const SeasonPassService::LevelProgress progress =
+        _seasonPassService->GetSeasonPassProgress(RoundHalfToEven(points));
     if (progress.points == 0 && progress.requirement == 0) {
         txtSeasonPassProgress->SetText("Max");
         progressSlider->SetValueWithoutNotify(1);
@@ -201,7 +208,7 @@ Task<> SeasonPassScreen::ShowCostumePreview(std::string costumeId) {
     } catch (const OperationCancelled&) {
         co_return;
     }
-    if (!token.IsCancelled() && IsOpened())
+    if (!token.IsCancelled())
         costumeRawImage->GetNode().SetActive(true);
 }
 

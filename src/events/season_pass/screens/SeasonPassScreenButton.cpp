@@ -41,12 +41,13 @@ Task<> SeasonPassScreenButton::SetUp() {
     button->interactable = true;
     button->OnClick.Subscribe(this, &SeasonPassScreenButton::OnClicked);
     durationGroup->SetActive(true);
-    SeasonPassUtils::StartTimer(txtDuration, _seasonPassService->GetSeasonEndSec(),
-                                [self = Ref{this}] {
-                                    if (self)
-                                        self->GetNode().SetActive(false);
-                                },
-                                GetDestroyToken());
+    SeasonPassUtils::StartTimer(
+        txtDuration, _seasonPassService->GetSeasonEndSec(),
+        [self = Ref{this}] {
+            if (self)
+                self->GetNode().SetActive(false);
+        },
+        GetDestroyToken());
 }
 
 void SeasonPassScreenButton::UpdateBadge() {

@@ -4,13 +4,17 @@
 #include "events/season_pass/SeasonPassService.h"
 #include "events/season_pass/screens/SeasonPassDailyChestUI.h"
 #include "events/season_pass/screens/SeasonPassScreen.h"
+#include "missions/screens/MissionContainer.h"
 
 namespace Events::SeasonPass::UI {
 
 Task<> SeasonPassScreenTabMissions::Refresh(Ref<SeasonPassScreen> screen) {
     _isReady = false;
-    if (!std::exchange(_isWired, true))
+    if (!std::exchange(_isWired, true)) {
         btnClaimDailyChest->OnClick.Subscribe(this, &SeasonPassScreenTabMissions::OnClaimClicked);
+        for (const Ref<SeasonPassDailyChestUI>& chest : dailyChests)
+            InjectionContainer::GetInjector().Inject(chest);
+    }
     co_await Wait::Until([this] { return _seasonPassService->IsReady(); }, GetDestroyToken());
     _seasonPassService->RecordVisit(SeasonPassService::GetTodayOfMonth());
     const Ref<SeasonPassSave> save = _seasonPassService->GetSave();
@@ -21,7 +25,9 @@ Task<> SeasonPassScreenTabMissions::Refresh(Ref<SeasonPassScreen> screen) {
         dailyChests[i]->Init(_seasonPassService->GetDailyChest(day), day, screen);
     }
     UpdateClaimButton();
-    // MISSION-LISTS: hand the screen to the lists once they are built.
+    for (const Ref<Missions::UI::MissionContainer>& list :
+         missionLists->GetComponentsInChildren<Missions::UI::MissionContainer>(Inactive::Include))
+        list->SetScreen(screen);
     _isReady = true;
 }
 

@@ -98,6 +98,9 @@ void SeasonPassScreenTabRewards::PlaceMarker(float points) {
     const float from = list->GetCellPosition(current, 0.5f);
     const float to = current >= 1 ? list->GetCellPosition(current - 1, 0.5f) : from;
     const float position = from + Math::Clamp01(towards) * (to - from);
+    // With every level reached there is nothing ahead to show the way to.
+    if (const Ref<RectTransform>& marker = handle->GetHandle())
+        marker->GetNode().SetActive(current > 0);
     const float fill = 1 - (position - list->GetPosition()) / std::max(list->GetViewportLength(), 1.0f);
     handle->SetValueWithoutNotify(Math::Clamp01(fill));
     track->SetValueWithoutNotify(Math::Clamp01(fill));
