@@ -212,6 +212,12 @@ TEST_F(MissionListTest, ARotationLongOverPaysWhatWasDoneAndStartsAFullPeriodFrom
     EXPECT_NEAR(static_cast<double>(end), static_cast<double>(Halyx::Session::GetTime() + 86'400), 2);
     EXPECT_TRUE(
         std::ranges::all_of(Missions(), [](const auto& each) { return each->State() == MissionState::InProgress; }));
+    // Rows taken back from the pool stand in the list's order.
+    ASSERT_EQ(Rows().size(), Missions().size());
+    for (std::size_t place = 0; place < Rows().size(); ++place) {
+        EXPECT_EQ(Rows()[place]->Mission(), Missions()[place].GetRef());
+        EXPECT_EQ(Rows()[place]->GetNode().GetSiblingIndex(), static_cast<int>(place));
+    }
     // The next tick leaves the new period alone.
     RunFor(2);
     EXPECT_EQ(End().Get(), end);

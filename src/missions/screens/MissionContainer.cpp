@@ -220,6 +220,8 @@ Ref<MissionElementUI> MissionContainer::GetMissionElement() {
         row = missionVisualTemplate.Instantiate(&content->GetNode());
         InjectionContainer::GetInjector().Inject(row);
     }
+    // Rows stand in the order they are taken, whichever order the pool gives them back in.
+    row->GetNode().SetAsLastSibling();
     row->GetNode().SetActive(true);
     ScaleIn(&row->GetNode());
     return row;
