@@ -2,7 +2,6 @@
 
 #include "app/ui_framework/screens/UIFrame.h"
 #include "events/season_pass/SeasonPassService.h"
-#include "menu/landing/MainMenuScreen.h"
 #include "shop/screens/ShopRewardSequence.h"
 #include "shop/screens/widgets/RewardView.h"
 
@@ -57,9 +56,8 @@ void SeasonPassExpiredScreen::Claim() {
     // Taken before the screen closes: the close lets the pass forget the ended season.
     std::vector<Shop::Reward> rewards = _seasonPassService->ClaimUnclaimedRewards(Parameters.EventId);
     Close();
-    const Ref<Kto::UiFramework::UIScreen> landing = _uiFrame->FindCreated<Main::MainMenuScreen>();
-    GrantAll(landing ? Ref<Node>{&landing->GetNode()} : Ref<Node>{&_uiFrame->GetCanvasRoot()}, std::move(rewards))
-        .Forget();
+    // Hosted by the menu's canvas, which outlives this screen: the rewards fly from the middle of the landing.
+    GrantAll(&_uiFrame->GetCanvasRoot(), std::move(rewards)).Forget();
 }
 
 } // namespace Events::SeasonPass::UI

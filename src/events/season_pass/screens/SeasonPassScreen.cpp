@@ -12,7 +12,6 @@
 #include "events/season_pass/SeasonPassUtils.h"
 #include "events/season_pass/screens/SeasonPassScreenTabMissions.h"
 #include "events/season_pass/screens/SeasonPassScreenTabRewards.h"
-#include "menu/navigation/NavbarToggle.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -39,10 +38,10 @@ float RoundHalfToEven(float value) {
 void SeasonPassScreen::OnCreated() {
     btnClose->OnClick.Subscribe(this, &SeasonPassScreen::Close);
     btnRedirectRewardTab->OnClick.Subscribe(this, &SeasonPassScreen::RedirectRewardTab);
-    missionsTabButton->AddListener(this, &SeasonPassScreen::OnMissionsToggled);
-    rewardsTabButton->AddListener(this, &SeasonPassScreen::OnRewardsToggled);
+    missionsTabButton->OnValueChanged.Subscribe(this, &SeasonPassScreen::OnMissionsToggled);
+    rewardsTabButton->OnValueChanged.Subscribe(this, &SeasonPassScreen::OnRewardsToggled);
     // The pass opens on its missions the first time; afterwards on whichever tab was left shown.
-    missionsTabButton->Toggle(true);
+    missionsTabButton->SetOn(true);
     OnMissionsToggled(true);
     OnRewardsToggled(false);
 }
@@ -162,8 +161,7 @@ void SeasonPassScreen::RedirectRewardTab() {
         rewardsTab->UpdateScrollRect();
         return;
     }
-    missionsTabButton->Toggle(false);
-    rewardsTabButton->Toggle(true);
+    rewardsTabButton->SetOn(true);
 }
 
 // The missions.

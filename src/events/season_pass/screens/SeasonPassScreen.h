@@ -2,8 +2,8 @@
 
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "menu/navigation/NavbarToggle.h"
 #include "missions/screens/IMissionScreen.h"
 
 // clang-format off
@@ -76,8 +76,8 @@ private:
     Ref<Label> txtSeasonPassLevel;
     Ref<Label> txtDuration;
     Ref<Button> btnClose;
-    Ref<Main::NavbarToggle> missionsTabButton;
-    Ref<Main::NavbarToggle> rewardsTabButton;
+    Ref<Toggle> missionsTabButton;
+    Ref<Toggle> rewardsTabButton;
     Ref<ProgressBar> progressSlider;
     Ref<SeasonPassScreenTabMissions> seasonPassesTab;
     Ref<SeasonPassScreenTabRewards> rewardsTab;
