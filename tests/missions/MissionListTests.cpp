@@ -269,6 +269,7 @@ TEST_F(MissionListTest, ASwapWaitsForItsAdAndASecondPressMeanwhileDoesNothing) {
     EXPECT_EQ(Rows().size(), 2U);
     EXPECT_EQ(Rows().at(0), row);
     EXPECT_EQ(row->Mission()->GetMissionData()->Id(), ids.at(0));
+    EXPECT_TRUE(row->GetNode().Find("openSkipGroupButton")->IsActive()) << "the new one can be swapped too";
 }
 
 TEST_F(MissionListTest, TheTabBadgeLooksAgainAfterEveryClaimNotWhenAMissionMerelyCompletes) {

@@ -166,6 +166,8 @@ Task<> MissionElementUI::Skip() {
     const std::optional<Ref<MissionBase>> swapped =
         co_await SwapAfterAd(_vornFrameworkGateway->Services.Ad, Ref<IMissionSeason>{_seasonPassService},
                              _mission->GetMissionType(), _mission->GetDifficulty(), _index, Placement());
+    // Done before the row redraws, so that the new mission can be swapped in its turn.
+    _skipping = false;
     if (!swapped)
         CloseSkipGroup();
     else if (_container)
