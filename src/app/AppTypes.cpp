@@ -2,6 +2,7 @@
 
 #include "app/AppScreenTypes.h"
 #include "app/components/ComponentTypes.h"
+#include "app/configs/AppConfigRules.h"
 #include "app/configs/ChallengesConfigs.h"
 #include "app/configs/ChestQueueConfigs.h"
 #include "app/configs/CustomAdsConfigs.h"
@@ -21,6 +22,7 @@
 namespace App {
 
 void RegisterAppTypes(TypeRegistry& types) {
+    AddAppConfigRules();
     using VornGames::Framework::Configs::ConfigInstaller;
     ConfigInstaller::Register<GameConfigs>(types);
     ConfigInstaller::Register<TourConfigs>(types);

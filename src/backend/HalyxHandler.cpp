@@ -1,6 +1,7 @@
 #include "backend/HalyxHandler.h"
 
 #include "backend/library/core/Application.h"
+#include "framework/settings/VornFrameworkSettings.h"
 
 namespace VornGames::Framework::VornHalyx {
 namespace {
@@ -19,6 +20,8 @@ std::vector<Service> FindServices(DiContainer& container) {
 
 Task<> HalyxHandler::InitAsync() {
     Halyx::Application::Initialize();
+    if (const auto settings = _container->TryResolve<VornFrameworkSettings>())
+        Halyx::Application::SetRequestTimeout(static_cast<int>(settings->RequestTimeout * 1000));
     _isReady = true;
     co_return;
 }

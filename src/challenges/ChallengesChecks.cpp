@@ -1,8 +1,14 @@
 #include "challenges/ChallengesChecks.h"
 
+#include "app/configs/ChallengesConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyData.h"
+#include "combat/gear/GearData.h"
 #include "engine/assets/TableCheck.h"
+#include "framework/configs/ConfigRules.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
 #include "world/modes/ModeData.h"
 
 namespace Challenges {
@@ -50,7 +56,49 @@ void CheckDatabase(const TableCheck& check, const ChallengesDatabase& database, 
     }
 }
 
+/// Whether the thing that a reward of the backend names exists, and the amount is one that can be granted.
+bool CanGrant(const App::RewardNode& node) {
+    using App::RewardNode;
+    using enum LuckySpinRewardType;
+    constexpr int MaxAmount = 1'000'000;
+    const bool isAmount = node.amount > 0 && node.amount <= MaxAmount;
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    if (node.type == RewardNode::CurrencyRewardType)
+        return isAmount && Assets::Find<CurrencyData>(node.id);
+    if (node.type == RewardNode::GearRewardType)
+        return isAmount && Assets::Get<Combat::GearDatabase>().FindGear(node.id);
+    if (node.type == RewardNode::CostumeFragRewardType)
+        return isAmount && cosmetics.GetCosmetic(Costume, node.id);
+    if (node.type == RewardNode::ChestRewardType)
+        return Assets::Get<Rewards::ChestDatabase>().TryGetChestData(node.id);
+    if (node.type == RewardNode::CostumeRewardType)
+        return cosmetics.GetCosmetic(Costume, node.id);
+    if (node.type == RewardNode::SmashFxRewardType)
+        return cosmetics.GetCosmetic(SmashFX, node.id);
+    if (node.type == RewardNode::TrailRewardType)
+        return cosmetics.GetCosmetic(Trail, node.id);
+    return false;
+}
+
+void CheckChallengesConfig(const TableCheck& check, const App::ChallengesConfigData& config) {
+    const auto& permanent = Assets::Get<PermanentChallengesDatabase>().ChallengesList;
+    for (const App::ChallengeInfo& info : config.permanentChallengeSettings.challenges) {
+        const bool exists = std::ranges::any_of(
+            permanent, [&](const ChallengeData* challenge) { return challenge->ChallengeId == info.challengeId; });
+        check.Require(exists, "there is no permanent challenge '{}'", info.challengeId);
+        check.Require(info.trophyRequired >= -1 && info.trophyRequired <= 1'000'000,
+                      "the trophies that '{}' needs have to be -1 to 1000000", info.challengeId);
+        for (const App::RewardNode& node : info.challengePath)
+            check.Require(CanGrant(node), "'{}' gives {} {} of '{}', which cannot be granted", info.challengeId,
+                          node.amount, node.type, node.id);
+    }
+}
+
 } // namespace
+
+void AddChallengesConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<App::ChallengesConfigData>::Add(CheckChallengesConfig);
+}
 
 void CheckChallengesTables(std::vector<std::string>& problems) {
     CheckDatabase({problems, "data/challenges/permanent.json"}, Assets::Get<PermanentChallengesDatabase>(),

@@ -9,4 +9,7 @@ namespace Challenges {
 /// sized for one of its matches, a reward that grants nothing.
 void CheckChallengesTables(std::vector<std::string>& problems);
 
+/// The rules of the challenges' configuration: challenges that exist, with rewards that can be granted.
+void AddChallengesConfigRules();
+
 } // namespace Challenges

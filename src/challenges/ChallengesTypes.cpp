@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengeRewardData.h"
+#include "challenges/ChallengesChecks.h"
 #include "challenges/ChallengesDifficultyData.h"
 #include "challenges/ChallengesSettingsData.h"
 #include "challenges/DailyChallengeService.h"
@@ -12,6 +13,7 @@
 namespace Challenges {
 
 void RegisterChallengesTypes(TypeRegistry& types) {
+    AddChallengesConfigRules();
     types.AddTable<ChallengeVisualData>("data/challenges/visuals.json");
     types.AddTable<ChallengesDifficultyData>("data/challenges/difficulties.json");
     types.AddTable<ChallengeData>("data/challenges/challenges.json");

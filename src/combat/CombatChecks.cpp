@@ -1,8 +1,11 @@
 #include "combat/CombatChecks.h"
 
+#include "app/configs/GameConfigs.h"
 #include "combat/abilities/AbilitySettingsData.h"
 #include "combat/gear/GearData.h"
+#include "combat/stats/StatData.h"
 #include "engine/assets/TableCheck.h"
+#include "framework/configs/ConfigRules.h"
 
 namespace Combat {
 namespace {
@@ -52,7 +55,42 @@ void CheckAbilitiesCharge(std::vector<std::string>& problems) {
     }
 }
 
+// Far above anything that gear reaches, and far below what a float adds up wrongly.
+constexpr int MaxStat = 1'000'000;
+
+void CheckStartStats(const TableCheck& check, const App::GameSettings& settings) {
+    const auto isIn = [](int value, int min) { return value >= min && value <= MaxStat; };
+    check.Require(isIn(settings.startHp, 1) && isIn(settings.startAtk, 1),
+                  "the player has to start with 1 to {} health and attack", MaxStat);
+    check.Require(isIn(settings.startBonusAtk, 0) && isIn(settings.startServe, 0),
+                  "the player has to start with 0 to {} bonus attack and serve", MaxStat);
+}
+
+void CheckOpponentStats(const TableCheck& check, const App::SimulationConfig& simulation) {
+    for (const App::TrophyStatRange& band : simulation.trophyStatRanges) {
+        check.Require(band.trophyRange.min >= 0 && band.trophyRange.min <= band.trophyRange.max,
+                      "a band of trophies has to run from 0 or more upwards");
+        for (const App::StatRange& range : band.statRanges) {
+            const bool exists = std::ranges::any_of(Assets::GetAll<StatData>(),
+                                                    [&](const StatData* stat) { return stat->Id == range.id; });
+            check.Require(exists, "there is no stat '{}'", range.id);
+            const FloatRange values = range.statRange;
+            check.Require(values.min > 0 && values.min <= values.max && values.max <= MaxStat,
+                          "the opponents' '{}' has to lie between 0 and {}", range.id, MaxStat);
+        }
+    }
+}
+
+void CheckGameConfig(const TableCheck& check, const App::GameConfigData& config) {
+    CheckStartStats(check, config.gameSettings);
+    CheckOpponentStats(check, config.gameSettings.simulationConfig);
+}
+
 } // namespace
+
+void AddCombatConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<App::GameConfigData>::Add(CheckGameConfig);
+}
 
 void CheckCombatTables(std::vector<std::string>& problems) {
     CheckTiers({problems, "data/combat/gear_tiers.json"});

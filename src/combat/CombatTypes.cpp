@@ -1,5 +1,6 @@
 #include "combat/CombatTypes.h"
 
+#include "combat/CombatChecks.h"
 #include "combat/abilities/AbilitySettingsData.h"
 #include "combat/abilities/views/AbilitySelectorItemController.h"
 #include "combat/difficulty/DifficultyLevelSettingsData.h"
@@ -51,6 +52,7 @@ void RegisterPassives(TypeRegistry& types) {
 } // namespace
 
 void RegisterCombatTypes(TypeRegistry& types) {
+    AddCombatConfigRules();
     RegisterStats(types);
     RegisterGear(types);
     RegisterAbilities(types);

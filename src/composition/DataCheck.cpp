@@ -5,6 +5,7 @@
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "events/season_pass/SeasonPassChecks.h"
+#include "framework/configs/ConfigInstaller.h"
 #include "menu/tours/TourChecks.h"
 #include "missions/MissionChecks.h"
 #include "progression/leagues/LeagueChecks.h"
@@ -23,6 +24,7 @@ std::vector<std::string> CheckData() {
 
 std::vector<std::string> CheckTables() {
     std::vector<std::string> problems;
+    VornGames::Framework::Configs::ConfigInstaller::CheckAllDefaults(problems);
     App::CheckCurrencyTables(problems);
     Combat::CheckCombatTables(problems);
     Main::CheckLeagueTables(problems);

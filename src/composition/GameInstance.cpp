@@ -37,6 +37,7 @@ GameInstance::GameInstance(GameOptions options)
       _backend(_options.serverUrl, _dataFolder.GetPath()) {
     Application::Get().DataFolder = _dataFolder.GetPath();
     Application::Get().Version = Version;
+    Application::Get().BuildId = RINGSHOT_BUILD_ID;
     // Before anything reads the saves or the preferences: it finishes or drops a commit that a kill cut short.
     System<Core::SaveJournal>().AttachPreferences();
     System<Core::SaveJournal>().WriteInBackground();

@@ -1,5 +1,6 @@
 #include "content/ContentTypes.h"
 
+#include "content/ContentConfigRules.h"
 #include "content/addressables/AddressableCatalogFixer.h"
 #include "content/addressables/AddressableServiceSettings.h"
 #include "content/addressables/DestroyObserver.h"
@@ -16,6 +17,7 @@
 namespace Content {
 
 void RegisterContentTypes(TypeRegistry& types) {
+    AddContentConfigRules();
     types.AddComponents<AddressableCatalogFixer, CharacterModelController, RendererProvider, DestroyObserver>();
     types.AddComponents<Game::AgentWeaponViewController, Game::SilhouetteModelController>();
 

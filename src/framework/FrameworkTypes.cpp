@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/VornFrameworkConfigRules.h"
 #include "framework/configs/VornFrameworkConfigs.h"
 #include "framework/popups/VornPopupHandler.h"
 #include "framework/settings/VornFrameworkSettings.h"
@@ -10,6 +11,7 @@
 namespace VornGames::Framework {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
+    Configs::AddFrameworkConfigRules();
     types.AddSingle<VornFrameworkSettings>("data/framework_settings.json");
     types.AddSingle<Popup::VornPopupHandler::Settings>("data/framework_popups.json");
     types.AddComponents<Popup::UpdatePopup, Support::CustomLinkHandler>();

@@ -15,6 +15,7 @@
 #include "menu/tips/TipsBadgeController.h"
 #include "menu/tips/TipsButton.h"
 #include "menu/tips/TipsScreen.h"
+#include "menu/tours/TourChecks.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
 #include "menu/transitions/SettingsMenuAutoClose.h"
 #include "menu/transitions/SurveyScreen.h"
@@ -40,6 +41,7 @@ void RegisterTutorial(TypeRegistry& types) {
 } // namespace
 
 void RegisterMenuTypes(TypeRegistry& types) {
+    AddTourConfigRules();
     types.AddTable<TipsData>("data/menu/tips.json");
     types.AddTable<TipsDatabase>("data/menu/tip_sets.json");
 

@@ -8,6 +8,7 @@
 #include "progression/leagues/screens/LeagueHintController.h"
 #include "progression/leagues/screens/LeagueScreen.h"
 #include "progression/road/RewardPathManager.h"
+#include "progression/road/RoadChecks.h"
 #include "progression/road/screens/RewardPathEntryController.h"
 #include "progression/road/screens/RewardPathScreen.h"
 #include "progression/road/screens/unlocks/AbilityUnlockedScreen.h"
@@ -19,6 +20,7 @@
 namespace Progression {
 
 void RegisterProgressionTypes(TypeRegistry& types) {
+    AddRoadConfigRules();
     types.AddFolder<RewardPathData>("data/progress/roads/");
     types.AddSingle<RewardPathDatabase>("data/progress/road_database.json");
     VornGames::Framework::Configs::ConfigInstaller::Register<RewardPathConfigs>(types);

@@ -6,6 +6,8 @@
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
+#include "rewards/chests/ChestChecks.h"
+#include "rewards/customization/CosmeticChecks.h"
 #include "rewards/customization/DecalController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
@@ -79,6 +81,8 @@ void RegisterReveals(TypeRegistry& types) {
 } // namespace
 
 void RegisterRewardTypes(TypeRegistry& types) {
+    AddChestConfigRules();
+    CustomizationSystem::AddCosmeticConfigRules();
     RegisterKinds(types);
     RegisterChests(types);
     RegisterCosmetics(types);

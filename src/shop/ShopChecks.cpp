@@ -4,6 +4,7 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "shop/currency/CurrencyRefillData.h"
@@ -26,8 +27,9 @@ void CheckPackIds(const TableCheck& check, const ShopConfigData& config) {
     check.RequireUniqueIds(ids);
 }
 
-// The wheel's own rules, which the packs from the backend pass too, and what only the shipped packs must have.
-void CheckWheel(const TableCheck& check, const ShopConfigData& config, const LuckySpinPack& pack) {
+// What only the shipped wheels must have: the wheel's own rules hold the packs from the backend to the rest each
+// time the shop lists them, so that one broken pack is left out rather than the whole configuration.
+void CheckShippedWheel(const TableCheck& check, const ShopConfigData& config, const LuckySpinPack& pack) {
     const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
     const std::optional<std::string> problem = LuckySpinSystem::FindPackProblem(pack, config, cosmetics);
     check.Require(!problem, "{}", problem.value_or(""));
@@ -36,24 +38,43 @@ void CheckWheel(const TableCheck& check, const ShopConfigData& config, const Luc
                   "the {} '{}' of '{}' does not exist", EnumName(pack.rewardType), pack.costumeId, pack.id);
 }
 
-void CheckPacks(const TableCheck& check) {
+void CheckShippedWheels(const TableCheck& check) {
     const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<ShopConfigs>();
+    for (const LuckySpinPack& pack : config.luckySpinPacks.luckySpinPacks)
+        CheckShippedWheel(check, config, pack);
+}
+
+// A pack gives something, for a price that can be paid; beyond these a number is a mistake or an attack.
+constexpr int MaxAmount = 1'000'000;
+constexpr int MaxGemPrice = 100'000;
+
+void CheckPrice(const TableCheck& check, const std::string& packId, int gemPrice) {
+    check.Require(gemPrice >= 0 && gemPrice <= MaxGemPrice, "'{}' has to cost 0 to {} gems", packId, MaxGemPrice);
+}
+
+void CheckPacks(const TableCheck& check, const ShopConfigData& config) {
     const auto checkChest = [&](const std::string& id) {
         check.Require(Assets::Get<Rewards::ChestDatabase>().TryGetChestData(id), "the chest '{}' does not exist", id);
     };
 
     CheckPackIds(check, config);
     checkChest(config.gearFreeChestID);
-    for (const ChestPack& pack : config.chestPacks.chestPacks)
+    for (const ChestPack& pack : config.chestPacks.chestPacks) {
         checkChest(pack.chestId);
+        CheckPrice(check, pack.id, pack.gemPrice);
+    }
     const auto checkCurrency = [&](const CurrencyPack& pack) {
         check.Require(Assets::Find<CurrencyData>(pack.currencyUid), "the currency '{}' does not exist",
                       pack.currencyUid);
+        check.Require(pack.amount > 0 && pack.amount <= MaxAmount, "'{}' has to give 1 to {}", pack.id, MaxAmount);
+        CheckPrice(check, pack.id, pack.gemPrice);
     };
     std::ranges::for_each(config.coinPacks.coinPacks, checkCurrency);
     std::ranges::for_each(config.ticketPacks.currencyPacks, checkCurrency);
-    for (const LuckySpinPack& pack : config.luckySpinPacks.luckySpinPacks)
-        CheckWheel(check, config, pack);
+    check.Require(config.gearFreeChestDailyLimit >= 0 && config.gearFreeChestDailyLimit <= 100,
+                  "the free chests of a day have to be 0 to 100");
+    check.Require(config.coinMultiplierAccordingToGem > 0 && config.coinMultiplierAccordingToGem <= MaxAmount,
+                  "a gem has to be worth more than 0 coins and at most {}", MaxAmount);
 }
 
 void CheckTicketRefill(const TableCheck& check) {
@@ -68,8 +89,12 @@ void CheckTicketRefill(const TableCheck& check) {
 
 } // namespace
 
+void AddShopConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<ShopConfigData>::Add(CheckPacks);
+}
+
 void CheckShopTables(std::vector<std::string>& problems) {
-    CheckPacks({problems, "data/configs/ShopConfigs.json"});
+    CheckShippedWheels({problems, "data/configs/ShopConfigs.json"});
     CheckTicketRefill({problems, "data/shop/refills.json"});
 }
 

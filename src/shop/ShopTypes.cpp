@@ -1,6 +1,7 @@
 #include "shop/ShopTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "shop/ShopChecks.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/ShopSettingsData.h"
 #include "shop/catalogue/SpecialOfferVisual.h"
@@ -40,6 +41,7 @@
 namespace Shop {
 
 void RegisterShopTypes(TypeRegistry& types) {
+    AddShopConfigRules();
     types.AddSingle<CurrencyRefillDatabase>("data/shop/refills.json");
     types.AddSingle<TicketSettingsData>("data/shop/ticket_settings.json");
     types.AddSingle<ShopSettingsData>("data/shop/shop_settings.json");

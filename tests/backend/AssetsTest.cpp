@@ -110,6 +110,27 @@ TEST_F(AssetsTest, NoListLeadsOutOfTheFolderOrSpoilsTheOneWeHave) {
     EXPECT_EQ(Load({}).ErrorCode, ErrorOther);
 }
 
+TEST_F(AssetsTest, AFileListedTwiceKeepsItsFirstEntryAndOnlyWhatWasAskedForIsFetched) {
+    const Halyx::AssetInfos& published = Service()->GetMetaData();
+    Json assets = Json::array();
+    for (const char* name : {"a.zip", "a.zip", "c.zip"}) {
+        const Halyx::AssetInfo& info = published.At(name);
+        assets.push_back({{"name", info.Name}, {"hash", info.Hash}, {"url", info.CdnUrl}, {"size", info.Size}});
+    }
+    assets[1]["hash"] = "00000000000000000000000000000000";
+    backend.Force({.path = "/apdrive", .times = 1, .body = Json{{"assets", assets}}.dump()});
+
+    const CloudData data = Load({"a.zip"});
+    EXPECT_FALSE(data.ErrorCode) << data.ErrorMessage;
+    ASSERT_EQ(data.AssetsLoaded.size(), 1u);
+    EXPECT_EQ(data.AssetsLoaded.begin()->first, "a.zip");
+    EXPECT_EQ(Files::Read(cache / "a.zip"), bytes);
+    EXPECT_FALSE(std::filesystem::exists(cache / "c.zip"));
+    EXPECT_EQ(CountRequests("/files/"), 1u);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("a.zip is listed twice; its first entry stays"),
+                                            testing::HasSubstr("1 assets that were not asked for")));
+}
+
 TEST_F(AssetsTest, ANewVersionSweepsOnceAndSparesItsCatalogue) {
     Load({"a.zip"});
     for (const char* name :

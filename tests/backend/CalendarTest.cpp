@@ -55,6 +55,21 @@ TEST_F(CalendarTest, ItsStepFailsOnlyWithoutASessionOrAnAnswer) {
     EXPECT_TRUE(Service()->IsReady());
 }
 
+TEST_F(CalendarTest, KeepsAThousandEventsOfAHugeCalendar) {
+    Json events = Json::array();
+    for (int index = 0; index < 10'000; ++index)
+        events.push_back({{"id", fmt::format("e{}", index)}, {"templateId", "race"}});
+    backend.Force({.path = "/events", .times = 1, .body = Json{{"calendarId", "big"}, {"events", events}}.dump()});
+    LogIn();
+    ASSERT_TRUE(Await(Service()->FetchCalendar("big")));
+
+    const std::vector<EventData> kept = Service()->TryGetCalendarById("big").value().events;
+    ASSERT_EQ(kept.size(), 1000u);
+    EXPECT_EQ(kept.back().id, "e999");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("has 10000 events; only the first 1000")));
+    EXPECT_LT(System<Preferences>().GetString(HalyxLiveOpsCalendar::SaveKey).size(), 400'000u);
+}
+
 TEST_F(CalendarTest, TheDefaultCalendarIsAskedForOnce) {
     LogIn();
     EXPECT_EQ(Await(Service()->GetDefaultCalendar()).value().calendarId, "live");

@@ -2,7 +2,9 @@
 #include "backend/library/core/Security.h"
 #include "backend/library/net/HttpRateLimiterAddon.h"
 #include "backend/session/adapters/SessionAdapterFactory.h"
+#include "engine/net/codecs/Base64.h"
 #include "engine/platform/storage/Preferences.h"
+#include "engine/runtime/Application.h"
 #include "support/BackendServicesTest.h"
 
 namespace {
@@ -42,6 +44,19 @@ protected:
 
     Owned<ISessionAdapter> session = NewSession();
     const NetworkCredentials dummy{NetworkProvider::ProviderDummy, {{"id", "hunter2"}}};
+};
+
+/// A service of the library that sends one request publicly and one as its player.
+class Probe : public AsyncService {
+public:
+    explicit Probe(Ref<Session> session) : AsyncService(std::move(session)) {}
+
+    void SendBoth() {
+        const auto ignore = [](const HttpResponse&) {};
+        const auto none = [](const std::string&) {};
+        HttpGet(NewRequest("probe", "1", "public").Build(), ignore, none);
+        HttpGet(GetSession(), NewRequest("probe", "1", "player").Build(), ignore, none);
+    }
 };
 
 TEST(Security, SignsAsOpensslDoesWithAShortSecretPadded) {
@@ -108,6 +123,25 @@ TEST_F(SessionTest, AnAnswerWithoutATokenOrWithAnUnsafePlayerIdChangesNothing) {
     EXPECT_EQ(FailureOf(session->RegisterPlayerAsync()), ErrorOtherReason);
     EXPECT_FALSE(Session::HasRestorableSession());
     EXPECT_EQ(Session::GetTime(), 0);
+}
+
+TEST_F(SessionTest, TheSignedEnvironmentNamesTheBuild) {
+    Application::Get().BuildId = "4c0e2d1a-build";
+    session = NewSession();
+    Await(session->RegisterPlayerAsync());
+    const Json body = Json::parse(backend.GetRequests("/sessions/register").back().body);
+    const Json environment = Json::parse(Base64::Decode(body["env"].get<std::string>()));
+    EXPECT_EQ(environment["app"]["buildId"], "4c0e2d1a-build");
+}
+
+TEST_F(SessionTest, ThePublicFormsSendNoToken) {
+    Await(session->RegisterPlayerAsync());
+    const Owned<Probe> probe = Make<Probe>(session->GetAdaptee());
+    probe->SendBoth();
+    Step(2);
+    EXPECT_EQ(backend.GetRequests("/probe/1/apps/").size(), 2u);
+    EXPECT_EQ(backend.GetRequests("/public").at(0).GetHeader("qelmo-access-token"), "");
+    EXPECT_EQ(backend.GetRequests("/player").at(0).GetHeader("qelmo-access-token"), session->GetAccessTokenString());
 }
 
 TEST_F(SessionTest, RequestsShareOneRefreshAndAreSentAgainOnlyOnce) {

@@ -96,6 +96,18 @@ protected:
         EXPECT_TRUE(LiveOpsService::IsCalendarFetched());
     }
 
+    /// A start-up whose step fails, so that it is tried again, but which lets the menu on all the same.
+    std::string StartUpFailing() {
+        std::string failure;
+        try {
+            Await(_service->InitAsync());
+        } catch (const std::runtime_error& error) {
+            failure = error.what();
+        }
+        EXPECT_TRUE(LiveOpsService::IsCalendarFetched());
+        return failure;
+    }
+
     /// What the next start-up sees of the calendars: a new run, with nothing handed over yet.
     void Restart() {
         _service->Dispose();
@@ -190,9 +202,8 @@ TEST_F(LiveOpsServiceTest, ExpiresAtTheNextStartUpUntilTheFeatureErasesOrAMonthH
 
 TEST_F(LiveOpsServiceTest, AFailingFeatureOrBackendNeverKeepsTheMenuWaiting) {
     _calendars->isBackendDown = true;
-    StartUp();
+    EXPECT_EQ(StartUpFailing(), "Calendar fetch failed!");
     EXPECT_THAT(handOvers, IsEmpty());
-    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::HasSubstr("Calendar fetch failed!")));
 
     _calendars->isBackendDown = false;
     AddEvent("broken", "win_streak", -Day, Day);
@@ -217,7 +228,7 @@ TEST_F(LiveOpsServiceTest, AMissingCalendarExpiresOnlyWhatHasEnded) {
     Restart();
     _calendars->calendars.Remove("extra");
     Clock::Advance(Day);
-    StartUp();
+    EXPECT_EQ(StartUpFailing(), "A calendar could not be fetched");
     EXPECT_THAT(handOvers, ElementsAre("endsToday:Expired"));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Calendar not found with id extra!")));
     EXPECT_THAT(GetSnapshotIds(), ElementsAre("running", "endsToday"));

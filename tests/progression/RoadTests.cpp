@@ -2,6 +2,7 @@
 #include "engine/platform/storage/Files.h"
 #include "game_support/GameTest.h"
 #include "progression/road/RewardPathClaims.h"
+#include "progression/road/RewardPathManager.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
 
@@ -17,6 +18,14 @@ protected:
             "Rewards": [)" + rewards + "]}");
     }
 };
+
+TEST_F(RoadTest, ARoadThatDoesNotExistLeavesTheDefaultOne) {
+    StartProject();
+    Get<RewardPathConfigs>()->SetData({.rewardPathId = "no_such_path"});
+    for (int asked = 0; asked < 2; ++asked)
+        EXPECT_EQ(&Get<RewardPathManager>()->GetCurrentPath(), Assets::Get<RewardPathDatabase>().DefaultPath);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("no_such_path could not be found")));
+}
 
 TEST_F(RoadTest, TheTailGoesOnForEverAtItsStep) {
     UseRoad(R"({"TrophyThreshold": 30}, {"TrophyThreshold": 0}, {"TrophyThreshold": 10})");

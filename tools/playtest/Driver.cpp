@@ -20,6 +20,7 @@ using namespace Engine;
 Driver::Driver(Options options, ErrorWatch& errors)
     : _options(std::move(options)),
       _errors(errors),
+      _temporaryFolder(_options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
       _timeline(_options, GetDataFolder()),
       _game({.dataFolder = GetDataFolder(), .serverUrl = _options.serverUrl}),
       _isDrawing(_options.showsWindow) {
@@ -122,7 +123,7 @@ std::int64_t Driver::CountFrames(double seconds) const {
 }
 
 const std::filesystem::path& Driver::GetDataFolder() const {
-    return _options.dataFolder.empty() ? _temporaryFolder.GetPath() : _options.dataFolder;
+    return _temporaryFolder ? _temporaryFolder->GetPath() : _options.dataFolder;
 }
 
 Host& Driver::GetHost() {

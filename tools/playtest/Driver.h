@@ -56,7 +56,8 @@ private:
 
     Options _options;
     ErrorWatch& _errors;
-    Engine::TemporaryFolder _temporaryFolder;
+    /// Only when no data folder is given: a run given one leaves nothing anywhere else.
+    std::unique_ptr<Engine::TemporaryFolder> _temporaryFolder;
     Timeline _timeline;
     Composition::GameInstance _game;
     std::optional<Engine::Host> _host;

@@ -19,10 +19,20 @@ void ErrorWatch::Check() {
         throw Failure("the game logged an error: " + *_firstError);
 }
 
+bool ErrorWatch::HasHeard(std::string_view text) {
+    const std::scoped_lock lock{_mutex};
+    return std::ranges::any_of(_heard, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 void ErrorWatch::Hear(Engine::Log::Severity severity, std::string_view message) {
-    if (severity != Engine::Log::Severity::Error)
+    constexpr std::size_t MaxHeard = 20'000;
+    if (severity < Engine::Log::Severity::Warning)
         return;
     const std::scoped_lock lock{_mutex};
+    if (_heard.size() < MaxHeard)
+        _heard.emplace_back(message);
+    if (severity != Engine::Log::Severity::Error)
+        return;
     const auto isPartOfMessage = [&](const std::string& text) { return message.find(text) != std::string_view::npos; };
     if (!_firstError && std::ranges::none_of(_allowed, isPartOfMessage))
         _firstError = message;

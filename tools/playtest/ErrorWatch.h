@@ -18,6 +18,8 @@ public:
     void Allow(std::string text);
     /// Throws `Failure` if there has been one.
     void Check();
+    /// Whether a warning or an error that contains this text has been logged.
+    bool HasHeard(std::string_view text);
 
 private:
     void Hear(Engine::Log::Severity severity, std::string_view message);
@@ -25,6 +27,8 @@ private:
     std::mutex _mutex;
     std::vector<std::string> _allowed;
     std::optional<std::string> _firstError;
+    /// The first warnings and errors, for `HasHeard`; a run against a broken server can log without end.
+    std::vector<std::string> _heard;
     Engine::Log::Listener _listener;
 };
 

@@ -6,6 +6,7 @@
 #include "app/shell/boot/FrameContext.h"
 #include "app/shell/loading/LoadingSceneHandler.h"
 #include "app/shell/loading/LoadingScreen.h"
+#include "app/shell/loading/LoadingTexts.h"
 #include "app/shell/loading/ProgressBarShineEffect.h"
 #include "app/shell/restart/NetworkService.h"
 #include "app/shell/restart/NoInternetScreen.h"
@@ -22,6 +23,7 @@ void RegisterShellTypes(TypeRegistry& types) {
     types.AddComponents<BootContext, BootController, FrameContext, LoadingScreen, NetworkService, NoInternetScreen>();
     types.AddComponents<Loading::LoadingSceneHandler, Loading::ProgressBarShineEffect, Loading::ShaderVariantLoader>();
     types.AddComponent<Loading::ProgressBar>("LoadingBar");
+    types.AddSingle<Loading::LoadingTexts>("data/loading_texts.json");
 }
 
 } // namespace App

@@ -11,6 +11,8 @@ namespace VornLog = Common::VornLog;
 
 constexpr std::string_view TAG = "HalyxLiveOpsCalendar";
 constexpr double FetchTimeout = 5;
+/// Far more than a calendar runs at once; every event kept is written at every flush of the preferences.
+constexpr std::size_t MaxEvents = 1000;
 
 } // namespace
 
@@ -98,6 +100,11 @@ Task<CalendarData> HalyxLiveOpsCalendar::Download(Ref<Session> session, std::str
     auto calendar = FromJson<CalendarData>(WireJson::ParseObject(response.body));
     if (calendar.calendarId.empty())
         throw std::runtime_error("The calendar has no id");
+    if (calendar.events.size() > MaxEvents) {
+        Log::Warning("The calendar {} has {} events; only the first {} are kept", calendar.calendarId,
+                     calendar.events.size(), MaxEvents);
+        calendar.events.resize(MaxEvents);
+    }
     Store(calendar);
     co_return calendar;
 }

@@ -30,8 +30,8 @@ bool LiveOpsService::IsCalendarFetched() {
 Task<> LiveOpsService::InitAsync() {
     _gateway = _container->Resolve<IVornFrameworkGateway>();
     // A retried start-up hands the early events over again, with countdowns of its own.
+    // Only a restart, through `Dispose`, has the menu wait again: a retry in the background never does.
     _startUp.CancelAndRenew();
-    isCalendarFetched = false;
     _snapshots = _userPrefs->Get<OrderedMap<std::string, EventData>>(SNAPSHOT_LIST_KEY, {});
 
     const Task<> processing = ProcessCalendars();
@@ -68,10 +68,9 @@ Task<> LiveOpsService::ProcessCalendars() {
     const bool isFetched = co_await TryFetch("", fetch.GetToken());
     if (startUp.IsCancelled())
         co_return;
-    if (!isFetched) {
-        Log::Warning("Calendar fetch failed!");
-        co_return;
-    }
+    // The step has failed, so that analytics hear of it and the framework tries it again in the background.
+    if (!isFetched)
+        throw std::runtime_error("Calendar fetch failed!");
     co_await GetCalendarsByID(_config->GetData().calendarIds);
 }
 
@@ -82,6 +81,8 @@ Task<> LiveOpsService::GetCalendarsByID(std::vector<std::string> calendarIds) {
         calendars.push_back(ProcessCalendar(std::move(calendarId), pass));
     co_await WhenAll(std::move(calendars));
     ExpireSnapshots(*pass);
+    if (pass->hasMissingCalendar)
+        throw std::runtime_error("A calendar could not be fetched");
 }
 
 Task<bool> LiveOpsService::TryFetch(std::string calendarId, CancellationToken token) {

@@ -20,6 +20,8 @@ public:
     /// Where the player's files live.
     std::filesystem::path DataFolder;
     std::string Version = "0.0.0";
+    /// Tells one build of a version from another; empty when the host does not know it.
+    std::string BuildId;
     /// The link that the program was started with, if any.
     std::string LaunchLink;
     /// Frames a second that the host aims for.

@@ -16,6 +16,8 @@ public:
         void (*install)(DiContainer&);
         Ref<HalyxConfig> (*resolve)(DiContainer&);
         Owned<HalyxConfig> (*makeWithDefaults)();
+        /// Holds the authored defaults to the model's `ConfigRules`.
+        void (*checkDefaults)(std::vector<std::string>& problems);
     };
 
     /// For a folder's `Register...Types`. The model's defaults are authored in data/configs/<its class>.json.
@@ -27,6 +29,7 @@ public:
             .install = Bind<Config>,
             .resolve = [](DiContainer& container) -> Ref<HalyxConfig> { return container.Resolve<Config>(); },
             .makeWithDefaults = []() -> Owned<HalyxConfig> { return MakeWithDefaults<Config>(); },
+            .checkDefaults = CheckDefaults<Config>,
         });
     }
 
@@ -46,6 +49,12 @@ public:
     /// In the order they were registered.
     static const std::vector<Model>& GetConfigs() { return System<ConfigInstaller>()._configs; }
 
+    /// For `--check-data`: what the authored defaults of every model break.
+    static void CheckAllDefaults(std::vector<std::string>& problems) {
+        for (const Model& model : GetConfigs())
+            model.checkDefaults(problems);
+    }
+
     static void Install(DiContainer& container) {
         for (const Model& model : GetConfigs())
             model.install(container);
@@ -58,6 +67,13 @@ private:
 
         void Read(const Reader& reader) { ReadInto(reader, data); }
     };
+
+    template <class Config>
+    static void CheckDefaults(std::vector<std::string>& problems) {
+        const std::string file = fmt::format("data/configs/{}.json", ShortTypeName(typeid(Config)));
+        std::ranges::move(ConfigRules<typename Config::DataType>::FindProblems(GetDefaults<Config>(), file),
+                          std::back_inserter(problems));
+    }
 
     template <class Config>
     static void Bind(DiContainer& container) {

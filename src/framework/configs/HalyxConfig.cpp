@@ -20,10 +20,13 @@ void HalyxConfig::Dispose() {
 }
 
 void HalyxConfig::LoadEntry() {
-    if (TakeEntry())
-        Common::VornLog::Log(ConfigName, "GameParameterData from Halyx: {}", ToJsonText(GetConfigData()));
-    else
+    const Json* entry = AppConfiguration->FindEntry(ConfigName);
+    if (entry && !entry->is_null()) {
+        if (TakeEntry())
+            Common::VornLog::Log(ConfigName, "GameParameterData from Halyx: {}", ToJsonText(GetConfigData()));
+    } else {
         Common::VornLog::LogWarning(ConfigName, "Halyx data doesn't contain GameParameterData.");
+    }
 }
 
 } // namespace VornGames::Framework::Configs

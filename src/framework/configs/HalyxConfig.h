@@ -26,7 +26,7 @@ protected:
     HalyxConfig(std::string ruleName, std::string configName);
 
 private:
-    /// False if the configuration has no entry that can be read.
+    /// False if the configuration's entry cannot be read or is refused, which it logs.
     virtual bool TakeEntry() = 0;
     void LoadEntry();
 

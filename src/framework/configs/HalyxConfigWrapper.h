@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/configs/ConfigRules.h"
 #include "framework/configs/HalyxConfig.h"
 
 #include <list>
@@ -15,6 +16,8 @@ namespace VornGames::Framework::Configs {
 ///
 /// It starts with the values authored in data/configs/GameConfigs.json (see `ConfigInstaller`). A backend entry
 /// replaces them whole: what the entry leaves out falls back to the struct's own defaults, not to the authored ones.
+/// An entry that breaks one of the model's `ConfigRules` is refused whole, with one line in the log, and the values
+/// in force stay.
 template <class TData>
 class HalyxConfigWrapper : public HalyxConfig {
 public:
@@ -33,13 +36,27 @@ protected:
 private:
     bool TakeEntry() override {
         std::optional<TData> entry = AppConfiguration->GetConfig<TData>(ConfigName);
-        if (entry && ToJson(*entry) != GetConfigData())
+        if (!entry)
+            return false;
+        Json json = ToJson(*entry);
+        if (json == GetConfigData())
+            return true;
+        const std::vector<std::string> problems =
+            ConfigRules<TData>::FindProblems(*entry, fmt::format("the backend's {}", ConfigName));
+        if (problems.empty()) {
             SetData(std::move(*entry));
-        return entry.has_value();
+        } else if (json != _refusedEntry) {
+            // Every retry of the configuration brings the same entry again: once in the log is enough.
+            Log::Warning("The remote {} is refused, and the values in force stay: {}", ConfigName,
+                         fmt::format("{}", fmt::join(problems, "; ")));
+            _refusedEntry = std::move(json);
+        }
+        return problems.empty();
     }
 
     /// A configuration can arrive in the middle of anything, so what it replaces is kept for those still reading it.
     std::list<TData> _versions = std::list<TData>(1);
+    Json _refusedEntry;
 };
 
 } // namespace VornGames::Framework::Configs

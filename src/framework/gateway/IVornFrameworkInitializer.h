@@ -16,6 +16,8 @@ public:
     virtual bool IsReady() const = 0;
     /// What to tell the player about the step that is running.
     virtual std::string GetCurrentLoadingStepScreenName() const = 0;
+    /// The running step's own name, "halyx_session" say; empty before the first.
+    virtual std::string GetCurrentLoadingStepName() const = 0;
 
     /// Runs the start-up. Ends as cancelled at `OnDispose`.
     virtual Task<> Init() = 0;

@@ -57,6 +57,7 @@ Task<> VornFrameworkInitializer::RunSteps(std::vector<LoadingStep> steps, Cancel
     for (std::size_t done = 0; done < steps.size(); ++done) {
         // The loading screen reads the name when the progress changes.
         _currentScreenName = steps[done].LoadingScreenName;
+        _currentStepName = steps[done].Name;
         Progress.Set(static_cast<float>(done) / static_cast<float>(steps.size()));
         co_await RunStep(steps[done], token);
         token.ThrowIfCancelled();

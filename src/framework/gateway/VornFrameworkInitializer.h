@@ -20,6 +20,7 @@ public:
 
     bool IsReady() const override { return _isReady; }
     std::string GetCurrentLoadingStepScreenName() const override { return _currentScreenName; }
+    std::string GetCurrentLoadingStepName() const override { return _currentStepName; }
     Task<> Init() override;
     void OnDispose() override;
 
@@ -36,6 +37,7 @@ private:
     std::vector<Ref<IVornInitializable>> _vornInitializables;
 
     std::string _currentScreenName = "Nothing";
+    std::string _currentStepName;
     CancellationSource _cts;
     bool _isReady = false;
 };

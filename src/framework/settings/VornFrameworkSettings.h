@@ -31,6 +31,9 @@ public:
 
     /// Where every backend request goes, without a final slash.
     std::string ServerUrl;
+    /// Seconds that a request of the client library may take. The start-up waits for the login as long as this, so
+    /// a server that takes connections and never answers holds a player up for that long and no longer.
+    double RequestTimeout = 30;
     SerializableEnvironmentInfo environmentInfo;
 
     Common::VornLogLevel LogLevel = Common::VornLogLevel::DEBUG;
@@ -71,7 +74,7 @@ public:
 
 private:
     DESCRIBE(VornFrameworkSettings, (Asset), ProductName, ApplicationIdentifier, AppleStoreId, StorePageFormat,
-             ServerUrl, environmentInfo, LogLevel, AnalyticsSdkKeys, ReachLevelEvents, ReachDayEvents,
+             ServerUrl, RequestTimeout, environmentInfo, LogLevel, AnalyticsSdkKeys, ReachLevelEvents, ReachDayEvents,
              DefaultUserProperties, MobileAdsApplicationId, MediationSdkKey, MediationSdkAdUnits, PortfolioAdUnits,
              AuthorizationType, SessionCountToAuthorize, RegisterForRemoteNotifications, gradleVersion,
              AlternateIconPaths, AlternateIcons)

@@ -4,7 +4,7 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "combat/gear/GearData.h"
 #include "engine/assets/TableCheck.h"
-#include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "world/tours/TourData.h"
@@ -35,13 +35,18 @@ void CheckMultipliers(const TableCheck& check, const TourSettings& settings, con
     const TourInfo info = settings.GetTourInfoById(tour.GetAssetName());
     const std::array ranges{info.aiHpMultiplier, info.aiAtkMultiplier, info.aiBonusAtkMultiplier,
                             info.aiServeMultiplier};
-    check.Require(std::ranges::all_of(ranges, [](FloatRange range) { return range.min > 0 && range.max > 0; }),
-                  "'{}' lacks multipliers", tour.GetAssetName());
+    // Beyond a hundredfold an opponent cannot be hurt or cannot be survived.
+    const auto isSane = [](FloatRange range) { return range.min > 0 && range.min <= range.max && range.max <= 100; };
+    check.Require(std::ranges::all_of(ranges, isSane), "'{}' lacks multipliers between 0 and 100", tour.GetAssetName());
 }
 
 bool CanDrawFrom(const std::vector<CustomizationWeight>& weights, const std::function<bool(std::string_view)>& exists) {
+    // Kept small enough that a draw can add them all up.
+    constexpr int MaxWeight = 1'000'000;
     return std::ranges::any_of(weights, [](const auto& each) { return each.weight > 0; }) &&
-           std::ranges::all_of(weights, [&](const auto& each) { return each.weight >= 0 && exists(each.id); });
+           std::ranges::all_of(weights, [&](const auto& each) {
+               return each.weight >= 0 && each.weight <= MaxWeight && exists(each.id);
+           });
 }
 
 void CheckWeights(const TableCheck& check, const CustomizationWeightAccordingTour& entry, const TourData& tour) {
@@ -62,8 +67,8 @@ void CheckWeights(const TableCheck& check, const CustomizationWeightAccordingTou
     }
 }
 
-void CheckConfig(const TableCheck& check, const std::vector<const TourData*>& tours) {
-    const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<TourConfigs>();
+void CheckConfig(const TableCheck& check, const TourConfigData& config) {
+    const auto& tours = Assets::Get<TourDatabase>().Tours;
     const auto& entries = config.customizationIDAccordingTours;
     for (std::size_t index = 0; index < tours.size(); ++index) {
         CheckMultipliers(check, config.tourSettings, *tours[index]);
@@ -74,10 +79,12 @@ void CheckConfig(const TableCheck& check, const std::vector<const TourData*>& to
 
 } // namespace
 
+void AddTourConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<TourConfigData>::Add(CheckConfig);
+}
+
 void CheckTourTables(std::vector<std::string>& problems) {
-    const auto& tours = Assets::Get<TourDatabase>().Tours;
-    CheckTours({problems, "data/progress/tours.json"}, tours);
-    CheckConfig({problems, "data/configs/TourConfigs.json"}, tours);
+    CheckTours({problems, "data/progress/tours.json"}, Assets::Get<TourDatabase>().Tours);
 }
 
 } // namespace Main

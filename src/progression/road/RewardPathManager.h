@@ -21,7 +21,7 @@ public:
 class RewardPathManager : public Object, public IInjectionReady {
 public:
     bool IsReady() const { return _isReady; }
-    /// Throws if the remote setting names a road that does not exist.
+    /// The default road when the remote setting names one that does not exist.
     const RewardPathData& GetCurrentPath() const;
 
     void OnReady() override { _isReady = true; }
@@ -30,6 +30,8 @@ private:
     Inject<const RewardPathDatabase> _database{this};
     Inject<RewardPathConfigs> _configs{this};
     bool _isReady = false;
+    /// Named in the log once.
+    mutable std::string _unknownPathId;
 };
 
 } // namespace Progression

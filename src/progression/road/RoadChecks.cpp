@@ -1,7 +1,9 @@
 #include "progression/road/RoadChecks.h"
 
 #include "engine/assets/TableCheck.h"
+#include "framework/configs/ConfigRules.h"
 #include "progression/road/RewardPathData.h"
+#include "progression/road/RewardPathManager.h"
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace Progression {
@@ -41,7 +43,16 @@ void CheckTours(const TableCheck& check, const RewardPathData& road) {
     }
 }
 
+void CheckRoadConfig(const TableCheck& check, const RewardPathConfigData& config) {
+    const std::string& id = config.rewardPathId;
+    check.Require(id.empty() || Assets::Get<RewardPathDatabase>().GetRewardPathById(id), "there is no road '{}'", id);
+}
+
 } // namespace
+
+void AddRoadConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<RewardPathConfigData>::Add(CheckRoadConfig);
+}
 
 void CheckRoadTables(std::vector<std::string>& problems) {
     for (const RewardPathData* road : Assets::GetAll<RewardPathData>()) {

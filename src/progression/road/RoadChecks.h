@@ -8,4 +8,7 @@ namespace Progression {
 /// Adds a line for each part of the game that a trophy road fails to unlock, or unlocks out of turn.
 void CheckRoadTables(std::vector<std::string>& problems);
 
+/// The rules that the configuration of the road in force keeps.
+void AddRoadConfigRules();
+
 } // namespace Progression

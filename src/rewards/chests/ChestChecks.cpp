@@ -3,6 +3,7 @@
 #include "app/configs/ChestQueueConfigs.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 
 namespace Rewards {
@@ -27,8 +28,7 @@ void CheckPulls(const TableCheck& check, const ChestData& chest) {
 }
 
 /// The tutorial opens this chest a second time, as a preview, to learn which item to have the player put on.
-void CheckFirstChest(const TableCheck& check) {
-    const std::string& id = GetConfig().chestQueueSettings.firstChestId;
+void CheckFirstChest(const TableCheck& check, const std::string& id) {
     const ChestData* chest = Assets::Get<ChestDatabase>().TryGetChestData(id);
     if (!check.Require(chest, "the first chest, '{}', does not exist", id))
         return;
@@ -49,15 +49,14 @@ void CheckChests(const TableCheck& check) {
         if (HasPulls(*chest))
             CheckPulls(check, *chest);
     }
-    CheckFirstChest(check);
 }
 
-void CheckQueue(const TableCheck& check, const std::string& queueId, const std::vector<std::string>& chestIds) {
+void CheckQueue(const TableCheck& check, const std::string& queueId, const std::vector<std::string>& chestIds,
+                const std::string& firstChestId) {
     check.Require(!chestIds.empty(), "the queue '{}' is empty", queueId);
     for (const std::string& id : chestIds) {
         check.Require(Assets::Get<ChestDatabase>().TryGetChestData(id), "the chest '{}' does not exist", id);
-        check.Require(id != GetConfig().chestQueueSettings.firstChestId,
-                      "the first chest opens without a wait, so '{}' must not give it", queueId);
+        check.Require(id != firstChestId, "the first chest opens without a wait, so '{}' must not give it", queueId);
     }
 }
 
@@ -68,23 +67,47 @@ void CheckQueues(const TableCheck& check) {
                   MaxSlots);
     check.Require(database.MatchesPerChest > 0, "a chest has to take at least one match");
 
-    CheckQueue(check, database.DefaultChestQueue.id, database.DefaultChestQueue.ChestQueue);
+    const std::string& firstChestId = GetConfig().chestQueueSettings.firstChestId;
+    CheckQueue(check, database.DefaultChestQueue.id, database.DefaultChestQueue.ChestQueue, firstChestId);
     for (const ChestQueue::ChestQueueData& queue : database.ChestQueueData)
-        CheckQueue(check, queue.id, queue.ChestQueue);
+        CheckQueue(check, queue.id, queue.ChestQueue, firstChestId);
 
     std::vector<std::string> freeChests;
     for (const auto& [chest, weight] : database.freeChestWeights)
         freeChests.push_back(chest->Id);
-    CheckQueue(check, "freeChestWeights", freeChests);
+    CheckQueue(check, "freeChestWeights", freeChests, firstChestId);
+}
+
+void CheckQueueConfig(const TableCheck& check, const ChestQueueConfigData& config) {
+    const ChestQueueSettings& settings = config.chestQueueSettings;
+    CheckFirstChest(check, settings.firstChestId);
+    for (const ChestQueueEntity& queue : config.tourChestQueueSettings.chestQueue)
+        CheckQueue(check, queue.queueId, queue.chestQueue, settings.firstChestId);
+
+    // An hour of an unlock never costs nothing, nor more gems than anybody holds.
+    constexpr int MaxPricePerHour = 10'000;
+    const auto isPrice = [](int price) { return price > 0 && price <= MaxPricePerHour; };
+    check.Require(isPrice(settings.finishNowPrice.defaultPricePerHour), "an hour has to cost 1 to {} gems",
+                  MaxPricePerHour);
+    for (const FinishNowPrice::ChestEntity& entity : settings.finishNowPrice.pricePerHours) {
+        check.Require(isPrice(entity.price), "an hour of '{}' has to cost 1 to {} gems", entity.id, MaxPricePerHour);
+        check.Require(Assets::Get<ChestDatabase>().TryGetChestData(entity.id), "the chest '{}' does not exist",
+                      entity.id);
+    }
+    constexpr int MinutesInADay = 24 * 60;
+    check.Require(settings.rewardedMinusMinutes > 0 && settings.rewardedMinusMinutes <= MinutesInADay,
+                  "an ad has to take 1 to {} minutes off an unlock", MinutesInADay);
 }
 
 } // namespace
 
+void AddChestConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<ChestQueueConfigData>::Add(CheckQueueConfig);
+}
+
 void CheckChestTables(std::vector<std::string>& problems) {
     CheckChests({problems, "data/chests/chests.json"});
     CheckQueues({problems, "data/chests/chest_queues.json"});
-    for (const ChestQueueEntity& queue : GetConfig().tourChestQueueSettings.chestQueue)
-        CheckQueue({problems, "data/configs/ChestQueueConfigs.json"}, queue.queueId, queue.chestQueue);
 }
 
 } // namespace Rewards

@@ -2,19 +2,42 @@
 
 #include "app/configs/ShopConfigs.h"
 #include "engine/assets/TableCheck.h"
-#include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 #include "rewards/customization/EnumExtensions.h"
 #include "rewards/fallback/FallbackRewardData.h"
 
 namespace CustomizationSystem {
 namespace {
 
-void CheckFallback(std::vector<std::string>& problems, LuckySpinRewardType kind, CosmeticRarity rarity) {
-    const auto& shop = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<ShopConfigs>();
-    TableCheck{problems, "data/configs/ShopConfigs.json"}.Require(
-        shop.FindGemAccordingToRarity(kind, EnumExtensions::ToRarity(rarity)) > 0,
-        "there is no gem conversion for {} {}", EnumName(rarity), EnumName(kind));
+template <class T>
+std::set<CosmeticRarity> FindRarities(const std::vector<const T*>& all) {
+    std::set<CosmeticRarity> rarities;
+    for (const T* cosmetic : all)
+        rarities.insert(cosmetic->Rarity);
+    return rarities;
+}
 
+/// A cosmetic that the player has already is paid in gems, so every rarity of every kind needs its price.
+void CheckGemConversions(const TableCheck& check, const ShopConfigData& shop) {
+    using enum LuckySpinRewardType;
+    const auto& all = Assets::Get<CustomizationDatabase>();
+    const std::pair<LuckySpinRewardType, std::set<CosmeticRarity>> kinds[] = {
+        {Costume, FindRarities(all.Costumes)},
+        {CostumeFragment, FindRarities(all.Costumes)},
+        {Trail, FindRarities(all.Trails)},
+        {SmashFX, FindRarities(all.SmashFXs)},
+    };
+    for (const auto& [kind, rarities] : kinds) {
+        for (const CosmeticRarity rarity : rarities) {
+            if (rarity == CosmeticRarity::Uncommon)
+                continue;
+            check.Require(shop.FindGemAccordingToRarity(kind, EnumExtensions::ToRarity(rarity)) > 0,
+                          "there is no gem conversion for {} {}", EnumName(rarity), EnumName(kind));
+        }
+    }
+}
+
+void CheckFallback(std::vector<std::string>& problems, LuckySpinRewardType kind, CosmeticRarity rarity) {
     const TableCheck check{problems, "data/cosmetics/fallback_rewards.json"};
     const auto* group = Assets::Get<Rewards::FallbackRewardDatabase>().FindGroup(kind, rarity);
     if (!check.Require(group, "there is no fallback for {} {}", EnumName(rarity), EnumName(kind)))
@@ -50,6 +73,10 @@ void CheckCosmetics(std::vector<std::string>& problems, std::string file, const 
 }
 
 } // namespace
+
+void AddCosmeticConfigRules() {
+    VornGames::Framework::Configs::ConfigRules<ShopConfigData>::Add(CheckGemConversions);
+}
 
 void CheckCosmeticTables(std::vector<std::string>& problems) {
     using enum LuckySpinRewardType;

@@ -8,4 +8,7 @@ namespace CustomizationSystem {
 /// Adds a line for each cosmetic that could not be stored, shown in the shop, or won a second time.
 void CheckCosmeticTables(std::vector<std::string>& problems);
 
+/// The shop configuration's rule about cosmetics: a price in gems for every rarity of every kind.
+void AddCosmeticConfigRules();
+
 } // namespace CustomizationSystem

@@ -3,6 +3,7 @@
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 #include "standins/backend/LocalBackend.h"
+#include "standins/backend/hostile/HostileModes.h"
 
 namespace Playtest {
 namespace {
@@ -53,9 +54,34 @@ void Publish(Driver& driver, const Step& step) {
     });
 }
 
+void TurnHostile(Driver& driver, const Step& step) {
+    const Standins::Backend::HostileMode* mode = Standins::Backend::FindHostileMode(step.GetText(0));
+    if (!mode) {
+        std::vector<std::string> names;
+        for (const auto& each : Standins::Backend::GetHostileModes())
+            names.push_back(each.name);
+        throw Failure(
+            fmt::format("there is no hostile mode {}; there are {}", step.GetText(0), fmt::join(names, ", ")));
+    }
+    mode->apply(GetLocalBackend(driver));
+}
+
+void ExpectLog(Driver& driver, const Step& step) {
+    const std::string& text = step.GetText(0);
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        if (driver.GetErrors().HasHeard(text))
+            return std::nullopt;
+        return fmt::format("no warning or error has said \"{}\"", text);
+    });
+}
+
 } // namespace
 
 void AddBackendSteps(StepRegistry& steps) {
+    steps.AddSetup("hostile NAME",
+                   "the local backend goes wrong in that way for the whole run (errors-500, garbage, silent...)",
+                   TurnHostile);
+    steps.Add("expect-log \"text\"", "wait for a warning or an error that contains this text", ExpectLog);
     steps.AddSetup("backend up|down", "down: connections are refused and nothing is reachable", SwitchBackend);
     steps.AddSetup("publish FILE",
                    "merge a JSON file's \"configuration\" into the backend's, add its \"consents\", and put in its "

@@ -46,6 +46,14 @@ void AcceptTerms(Driver& driver) {
     }
 }
 
+/// The privacy choices come when the configuration could not be had from the backend; a stranger accepts them all.
+void AcceptPrivacyChoices(Driver& driver) {
+    WaitFor(driver, "privacy choices or tutorial",
+            [] { return IsShown("acceptButton") || Scenes::FindFirst<Main::TutorialScreen>(); });
+    if (IsShown("acceptButton"))
+        Target::Id("acceptButton").Tap(driver);
+}
+
 void PlayTutorial(Driver& driver) {
     WaitFor(driver, "steering lesson", [] { return IsShown("interactiveMoveView"); });
     while (IsShown("interactiveMoveView"))
@@ -73,6 +81,7 @@ void Onboard(Driver& driver, const Step& step) {
     if (leavesMenuTutorials && step.GetText(0) != "menu-tutorials")
         throw Failure{"expected menu-tutorials"};
     AcceptTerms(driver);
+    AcceptPrivacyChoices(driver);
     PlayTutorial(driver);
     PlayFirstMatch(driver);
     ReachLanding(driver, !leavesMenuTutorials);
@@ -82,7 +91,8 @@ void Onboard(Driver& driver, const Step& step) {
 
 void AddOnboardStep(StepRegistry& steps) {
     steps.Add("onboard [menu-tutorials]",
-              "from a first launch through terms, tutorial and first match to the menu, all by touch; there, stops at "
+              "from a first launch through terms, privacy choices, tutorial and first match to the menu, all by touch; "
+              "there, stops at "
               "the first menu tutorial if asked, or else follows them until Play can be pressed",
               Onboard);
 }

@@ -83,7 +83,8 @@ void Consents::GetConsents(const std::string& locale, SuccessCallback onSuccess,
         else
             fallBack(ErrorFromStatus(response.StatusCode), response.Body);
     };
-    HttpGet(NewRequest("consent", "1", "player/consents").AddQueryParam("locale", Locale::ToTag(locale)).Build(),
+    HttpGet(GetSession(),
+            NewRequest("consent", "1", "player/consents").AddQueryParam("locale", Locale::ToTag(locale)).Build(),
             onResponse, std::bind_front(fallBack, NetworkError));
 }
 
@@ -103,7 +104,8 @@ void Consents::UpdateAnswer(const Update& update, SuccessCallback onSuccess, Err
         else
             onError(ErrorFromStatus(response.StatusCode), response.Body);
     };
-    HttpPost(NewRequest("consent", "2", fmt::format("players/{}/consents", Url::EncodeSegment(_playerId)))
+    HttpPost(GetSession(),
+             NewRequest("consent", "2", fmt::format("players/{}/consents", Url::EncodeSegment(_playerId)))
                  .AddQueryParam("locale", Locale::ToTag(update.locale))
                  .SetBody(body)
                  .Build(),

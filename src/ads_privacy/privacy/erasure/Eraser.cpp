@@ -51,7 +51,8 @@ void Eraser::GetErasureState(SuccessCallback onSuccess, ErrorCallback onError) {
             onError(OtherError, "Parse error");
         }
     };
-    HttpGet(NewRequest("erasure", "1", "player").Build(), onResponse, std::bind_front(onError, NetworkError));
+    HttpGet(GetSession(), NewRequest("erasure", "1", "player").Build(), onResponse,
+            std::bind_front(onError, NetworkError));
 }
 
 void Eraser::RequestErasure(SuccessCallback onSuccess, ErrorCallback onError) {
@@ -69,7 +70,8 @@ void Eraser::RequestErasure(SuccessCallback onSuccess, ErrorCallback onError) {
             onError(OtherError, fmt::format("Parse error: {}", error.what()));
         }
     };
-    HttpPut(NewRequest("erasure", "1", "player/erase").Build(), onResponse, std::bind_front(onError, NetworkError));
+    HttpPut(GetSession(), NewRequest("erasure", "1", "player/erase").Build(), onResponse,
+            std::bind_front(onError, NetworkError));
 }
 
 void Eraser::CancelErasure(Callback<> onSuccess, ErrorCallback onError) {
@@ -84,7 +86,8 @@ void Eraser::CancelErasure(Callback<> onSuccess, ErrorCallback onError) {
         else
             onError(OtherError, response.Body);
     };
-    HttpPut(NewRequest("erasure", "1", "player/cancel").Build(), onResponse, std::bind_front(onError, NetworkError));
+    HttpPut(GetSession(), NewRequest("erasure", "1", "player/cancel").Build(), onResponse,
+            std::bind_front(onError, NetworkError));
 }
 
 Task<Eraser::Erasure> Eraser::GetErasureStateAsync() {

@@ -2,6 +2,7 @@
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/shell/boot/SceneNames.h"
+#include "app/shell/loading/LoadingTexts.h"
 #include "backend/library/session/Session.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/UiTweens.h"
@@ -36,16 +37,15 @@ Task<> LoadingSceneHandler::Run() {
 
 void LoadingSceneHandler::OnProgressChanged(float progress) {
     _progressBar->UpdateProgress(progress, 0, StartUpShare);
-    _loadingText->SetText(_initializer->GetCurrentLoadingStepScreenName());
+    _loadingText->SetText(Assets::Get<LoadingTexts>().GetStepText(_initializer->GetCurrentLoadingStepName()));
 }
 
 Task<> LoadingSceneHandler::LoadScene() {
-    _loadingText->SetText("Loading scene");
+    _loadingText->SetText(Assets::Get<LoadingTexts>().Scene);
     co_await _shaderVariantLoader->LoadVariantCollectionAsync();
 
     co_await Scenes::Load(_sceneToLoad, LoadMode::Additive).done;
     _progressBar->UpdateProgress(1, StartUpShare, 1);
-    _loadingText->SetText("Done");
     co_await Wait::Frames(FramesToSettle);
 }
 

@@ -135,7 +135,8 @@ void Analytics::SendEvents() {
         _eventLog.Save();
         Out.Info("Successfully posted events");
     };
-    HttpPost(NewRequest("hoarder", "2", "events/player")
+    HttpPost(GetSession(),
+             NewRequest("hoarder", "2", "events/player")
                  .SetContent({std::move(upload.gzippedBody), "application/json"})
                  .AddHeader("Content-Encoding", "gzip")
                  .Build(),

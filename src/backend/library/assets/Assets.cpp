@@ -27,13 +27,23 @@ AssetInfos ReadMetadata(const HttpResponse& response, const AssetNames& requeste
         throw CodecError("The list of assets is missing");
 
     AssetInfos infos;
+    std::size_t unasked = 0;
     for (const Json& each : Elements(json, "assets")) {
         const AssetInfo info{Text(each, "name"), Text(each, "hash"), Text(each, "url"), Integer(each, "size"),
                              Integer(each, "modified")};
         if (!AssetCache::IsUsableName(info.Name) || info.Size < 0)
             throw CodecError("An asset's name or size is unusable");
-        infos.Set(info.Name, info);
+        if (!requested.empty() && std::ranges::find(requested, info.Name) == requested.end()) {
+            ++unasked;
+        } else if (infos.Contains(info.Name)) {
+            // The first entry is the one that the checksum of a cached copy was checked against.
+            Out.Warning("The asset {} is listed twice; its first entry stays", info.Name);
+        } else {
+            infos.Set(info.Name, info);
+        }
     }
+    if (unasked > 0)
+        Out.Warning("{} assets that were not asked for are left alone", unasked);
 
     AssetNames missing = requested;
     std::erase_if(missing, [&](const std::string& name) { return infos.Contains(name); });

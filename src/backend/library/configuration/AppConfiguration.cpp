@@ -46,7 +46,8 @@ void AppConfiguration::FetchDetailed(FetchDetailedSuccessCallback onSuccess, Err
             onError(ErrorOther, "Parse error");
         }
     };
-    HttpPost(NewRequest("configmaster", "1", "config").SetBody({{"request", GetSession().GetMatchVariables()}}).Build(),
+    HttpPost(GetSession(),
+             NewRequest("configmaster", "1", "config").SetBody({{"request", GetSession().GetMatchVariables()}}).Build(),
              onResponse, std::bind_front(onError, ErrorNetwork));
 }
 

@@ -18,19 +18,47 @@ void AsyncService::Send(HttpMethod method, HttpRequest request, ResponseCallback
 }
 
 void AsyncService::HttpGet(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure) {
-    Send(HttpMethod::Get, std::move(request), std::move(onSuccess), std::move(onFailure));
+    Send(HttpMethod::Get, std::move(request), std::move(onSuccess), std::move(onFailure), Access::Public);
 }
 
 void AsyncService::HttpPost(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure) {
-    Send(HttpMethod::Post, std::move(request), std::move(onSuccess), std::move(onFailure));
+    Send(HttpMethod::Post, std::move(request), std::move(onSuccess), std::move(onFailure), Access::Public);
 }
 
 void AsyncService::HttpPut(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure) {
-    Send(HttpMethod::Put, std::move(request), std::move(onSuccess), std::move(onFailure));
+    Send(HttpMethod::Put, std::move(request), std::move(onSuccess), std::move(onFailure), Access::Public);
 }
 
 void AsyncService::HttpDelete(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure) {
-    Send(HttpMethod::Delete, std::move(request), std::move(onSuccess), std::move(onFailure));
+    Send(HttpMethod::Delete, std::move(request), std::move(onSuccess), std::move(onFailure), Access::Public);
+}
+
+void AsyncService::HttpGet(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                           NoResponseCallback onFailure) {
+    SendAs(session, HttpMethod::Get, std::move(request), std::move(onSuccess), std::move(onFailure));
+}
+
+void AsyncService::HttpPost(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                            NoResponseCallback onFailure) {
+    SendAs(session, HttpMethod::Post, std::move(request), std::move(onSuccess), std::move(onFailure));
+}
+
+void AsyncService::HttpPut(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                           NoResponseCallback onFailure) {
+    SendAs(session, HttpMethod::Put, std::move(request), std::move(onSuccess), std::move(onFailure));
+}
+
+void AsyncService::HttpDelete(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                              NoResponseCallback onFailure) {
+    SendAs(session, HttpMethod::Delete, std::move(request), std::move(onSuccess), std::move(onFailure));
+}
+
+void AsyncService::SendAs(const Session& session, HttpMethod method, HttpRequest request, ResponseCallback onSuccess,
+                          NoResponseCallback onFailure) {
+    // The token that goes with the request is the service's own session's: another could only be a mistake.
+    if (&session != &GetSession())
+        throw std::invalid_argument{"a service sends only as its own session"};
+    Send(method, std::move(request), std::move(onSuccess), std::move(onFailure));
 }
 
 void AsyncService::PostEvent(std::function<void()> callback, double delaySeconds) {

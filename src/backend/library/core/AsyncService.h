@@ -25,10 +25,18 @@ protected:
     /// One of the two runs on a later frame, unless the service is disposed first; so they may capture `this`.
     void Send(HttpMethod method, HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure,
               Access access = Access::Authenticated);
+    /// These send publicly, with no access token: the session's own requests, which the token comes from, say.
     void HttpGet(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
     void HttpPost(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
     void HttpPut(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
     void HttpDelete(HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
+    /// These send as `session`'s player, which has to be this service's own session.
+    void HttpGet(const Session& session, HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
+    void HttpPost(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                  NoResponseCallback onFailure);
+    void HttpPut(const Session& session, HttpRequest request, ResponseCallback onSuccess, NoResponseCallback onFailure);
+    void HttpDelete(const Session& session, HttpRequest request, ResponseCallback onSuccess,
+                    NoResponseCallback onFailure);
 
     /// Runs it on a later frame, unless the service is disposed first.
     void PostEvent(std::function<void()> callback, double delaySeconds = 0);
@@ -46,6 +54,8 @@ protected:
     }
 
 private:
+    void SendAs(const Session& session, HttpMethod method, HttpRequest request, ResponseCallback onSuccess,
+                NoResponseCallback onFailure);
     Task<> Report(Task<HttpResponse> sent, ResponseCallback onSuccess, NoResponseCallback onFailure);
 };
 

@@ -44,7 +44,7 @@ void PushNotifications::Post(std::string version, std::string endpoint, const Js
         else
             onError(response.StatusCode, response.Body);
     };
-    HttpPost(request.Build(), onResponse, std::bind_front(onError, NoAnswer));
+    HttpPost(GetSession(), request.Build(), onResponse, std::bind_front(onError, NoAnswer));
 }
 
 } // namespace Halyx

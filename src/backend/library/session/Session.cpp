@@ -369,7 +369,7 @@ void Session::Query(std::string endpoint, const Json& body, std::string_view fai
             fail(ErrorOtherReason, error.what());
         }
     };
-    HttpPost(NewRequest("session", "1", std::move(endpoint)).SetBody(body).Build(), onResponse,
+    HttpPost(GetSession(), NewRequest("session", "1", std::move(endpoint)).SetBody(body).Build(), onResponse,
              std::bind_front(fail, ErrorNetworkFailure));
 }
 

@@ -12,6 +12,7 @@ Owned<ISessionAdapter> SessionAdapterFactory::Create(const VornFrameworkSettings
         .ClientVersion = Application::Get().Version,
         .ClientSecret = settings.GetClientSecret(),
         .DistributionChannel = "GooglePlay",
+        .BuildId = Application::Get().BuildId,
     }));
 }
 
