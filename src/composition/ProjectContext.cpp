@@ -41,6 +41,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "events/ad_meter/RewardedMeterService.h"
+#include "events/season_pass/screens/DebugSeasonPassOptions.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
@@ -248,6 +249,7 @@ void ProjectContext::AddDebugPages() {
     Instantiate<Combat::DebugGearOptions>();
     Instantiate<LuckySpinSystem::DebugLuckySpinOptions>();
     Instantiate<Challenges::DebugChallengesOptions>();
+    Instantiate<Events::SeasonPass::DebugSeasonPassOptions>();
     Instantiate<Events::WinStreakPath::DebugWinStreakPathOptions>();
     Instantiate<Missions::DebugMissionOptions>();
     Instantiate<Combat::DebugSimulatorOptions>();

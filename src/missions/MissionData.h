@@ -9,12 +9,15 @@ namespace Missions {
 /// and for each difficulty the target and the pass points that a claim pays. The row's name is its id, which the
 /// season's saves know it by.
 ///
-///     "win_duels": { "icon": "noto:trophy", "title": "Win {0} matches", "targetValuesByDifficulty": [2, 4, 6, 10],
+///     "win_duels": { "icon": "noto:trophy", "title": "Win {0} matches", "titleOne": "Win {0} match",
+///                    "targetValuesByDifficulty": [1, 4, 6, 10],
 ///                    "rewardsByDifficulty": [10, 20, 30, 50], "missionBase": { "kind": "WinGameMission" } }
 struct MissionData : Asset {
     const Sprite* icon = nullptr;
     /// "{0}" stands for the target, "{1}" for the name of the item that the mission is about.
     std::string title;
+    /// The title where the target is 1 ("Win {0} match"); left empty where `title` reads well for 1 too.
+    std::string titleOne;
     std::string description;
     std::vector<float> targetValuesByDifficulty;
     std::vector<int> rewardsByDifficulty;
@@ -24,6 +27,10 @@ struct MissionData : Asset {
     const std::string& Id() const { return GetAssetName(); }
     const Sprite* Icon() const { return icon; }
     const std::string& Title() const { return title; }
+    /// The title for that target: `titleOne` for 1, where there is one.
+    const std::string& Title(float target) const {
+        return std::lround(target) == 1 && !titleOne.empty() ? titleOne : title;
+    }
     const std::string& Description() const { return description; }
     const MissionBase* GetMissionBase() const { return missionBase.Get(); }
 
@@ -34,7 +41,8 @@ struct MissionData : Asset {
     /// Refuses a definition without a prototype, targets or rewards, or with a negative one.
     void OnRead(const Reader& reader);
 
-    DESCRIBE(MissionData, (Asset), icon, title, description, targetValuesByDifficulty, rewardsByDifficulty, missionBase)
+    DESCRIBE(MissionData, (Asset), icon, title, titleOne, description, targetValuesByDifficulty, rewardsByDifficulty,
+             missionBase)
 };
 
 } // namespace Missions

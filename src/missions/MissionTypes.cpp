@@ -6,6 +6,9 @@
 #include "missions/kinds/GameMissions.h"
 #include "missions/kinds/GearMissions.h"
 #include "missions/kinds/ItemMissions.h"
+#include "missions/screens/MissionContainer.h"
+#include "missions/screens/MissionElementUI.h"
+#include "missions/screens/MissionTabBadge.h"
 
 namespace Missions {
 
@@ -24,6 +27,7 @@ void RegisterMissionTypes(TypeRegistry& types) {
     types.AddKind<MissionBase, WinChallengeGameMission>("WinChallengeGameMission");
     types.AddKind<MissionBase, SpinLuckySpinMission>("SpinLuckySpinMission");
     types.AddKind<MissionBase, DummyMission>("DummyMission");
+    types.AddComponents<UI::MissionContainer, UI::MissionElementUI, UI::MissionTabBadge>();
 }
 
 } // namespace Missions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/currency/CurrencyFlight.h"
 #include "missions/MissionData.h"
 #include "shop/catalogue/Product.h"
 
@@ -67,6 +68,8 @@ struct SeasonPassDatabase : Asset {
     OrderedMap<MissionType, Difficulties> MissionTypeDifficultyPair;
     /// The pass runs once the trophy road's highest trophy count is at least this.
     float TrophyTarget = 0;
+    /// The look of the points that fly from a claimed mission to the pass screen's counter.
+    Core::CurrencyFlight flowParameters;
 
     /// Null for an id that no definition has.
     const MissionData* FindMission(std::string_view id) const;
@@ -80,7 +83,7 @@ struct SeasonPassDatabase : Asset {
     void OnRead(const Reader& reader);
 
     DESCRIBE(SeasonPassDatabase, (Asset), dailyChestData, allMissions, weightedMissions, MissionTypeCountPair,
-             MissionTypeDifficultyPair, TrophyTarget)
+             MissionTypeDifficultyPair, TrophyTarget, flowParameters)
 };
 
 } // namespace Events::SeasonPass

@@ -3,6 +3,7 @@
 #include "app/analytics/AnalyticService.h"
 #include "app/shell/sequencing/TaskQueue.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "engine/base/Errors.h"
 #include "engine/base/ScopeExit.h"
 #include "events/season_pass/ISeasonPassScreens.h"
 #include "events/season_pass/SeasonPassExtensions.h"
@@ -169,6 +170,8 @@ Task<> SeasonPassService::RefreshExpiredAndNew() {
         if (const EventInfo* running = GetRunningEvent(); running && IsPassOpen())
             if (!running->Save->GetSeasonPassBegan().Get())
                 co_await OpenSeason(running->EventConfig.EventId());
+    } catch (const OperationCancelled&) {
+        // The game is quitting or the menu went away: there is nothing to report.
     } catch (const std::exception& error) {
         Log::Warning("The season pass could not open or close its seasons: {}", error.what());
     }
