@@ -6,8 +6,8 @@ namespace VornGames::Framework::Ads {
 
 /// The strip along the bottom of the screen. A network draws it over the game, so the unit keeps its place clear: from
 /// the moment a banner is expected, so that the landing is laid out around it before it comes. A failed load keeps
-/// the place, because the network tries again; only hiding or ending the banner gives it up, which the player asks
-/// for (as by going premium) and does not happen under a finger that aims at something else.
+/// the place, because the network tries again. Only hiding or ending the banner gives it up: a choice of the game's,
+/// or of the player's in going premium, and never a race with a finger on its way to a button.
 class BannerAd : public AdUnitBase {
 public:
     /// Its height in pixels, without and with the inset at the bottom of the screen.
