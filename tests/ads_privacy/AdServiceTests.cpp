@@ -138,6 +138,29 @@ TEST_F(AdServiceTest, PremiumEndsAllButRewardedAds) {
     EXPECT_TRUE(rewarded.GetResult());
 }
 
+// The menu shows once loading is over, and is laid out around the banner from then: whether the banner comes or no
+// ad fills it, nothing moves. Only hiding it gives its place back.
+class BannerPlaceTest : public AdServiceTest, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(BannerPlaceTest, IsKeptFromTheEndOfLoading) {
+    PublishFrameworkConfig({{"autoShowBanner", true}});
+    Sdk().trouble = GetParam();
+    Start();
+    const float bottom = System<Display>().GetSafeArea().min.y;
+    EXPECT_GT(bottom, 100);
+
+    EXPECT_EQ(WaitFor("PlaceholderBanner"), GetParam() == Trouble::None);
+    EXPECT_EQ(System<Display>().GetSafeArea().min.y, bottom);
+    for (const Ref<Node>& banner : UiQuery::FindByComponent("PlaceholderBanner"))
+        EXPECT_EQ(banner->GetComponent<RectTransform>()->GetScreenRect().max.y, bottom);
+
+    Ad().HideBanner();
+    RunFor(1);
+    EXPECT_EQ(System<Display>().GetSafeArea().min.y, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, BannerPlaceTest, testing::Values(Trouble::None, Trouble::NoFill));
+
 TEST_F(AdServiceTest, ABannerAskedForBeforeTheSdkIsUpComesAfterwards) {
     Ad().ShowBanner();
     StartAndLoad();

@@ -84,18 +84,28 @@ void Target::ExpectInView(Driver& driver) const {
 }
 
 void Target::Tap(Driver& driver) const {
-    TapWhen(driver, GiveUp::Never);
+    driver.Tap(Aim(driver));
 }
 
 bool Target::TapUnlessGone(Driver& driver) const {
-    return TapWhen(driver, GiveUp::OnceGone);
+    const std::optional<Vec2> point = AimWhen(driver, GiveUp::OnceGone);
+    if (point)
+        driver.Tap(*point);
+    return point.has_value();
 }
 
 bool Target::TapUnlessBlocked(Driver& driver) const {
-    return TapWhen(driver, GiveUp::OnceBlocked);
+    const std::optional<Vec2> point = AimWhen(driver, GiveUp::OnceBlocked);
+    if (point)
+        driver.Tap(*point);
+    return point.has_value();
 }
 
-bool Target::TapWhen(Driver& driver, GiveUp giveUp) const {
+Vec2 Target::Aim(Driver& driver) const {
+    return AimWhen(driver, GiveUp::Never).value();
+}
+
+std::optional<Vec2> Target::AimWhen(Driver& driver, GiveUp giveUp) const {
     std::optional<Vec2> point;
     bool isGone = false;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
@@ -117,10 +127,7 @@ bool Target::TapWhen(Driver& driver, GiveUp giveUp) const {
             return Describe() + " does not hold still";
         return std::nullopt;
     });
-    if (isGone)
-        return false;
-    driver.Tap(point.value());
-    return true;
+    return isGone ? std::nullopt : point;
 }
 
 std::string Target::Describe() const {

@@ -33,14 +33,17 @@ public:
     /// As `TapUnlessGone`, but gives up as well once something covers it, as a popup that opens over it: for a caller
     /// that then looks again at what there is to tap.
     bool TapUnlessBlocked(Driver& driver) const;
+    /// Where `Tap` would touch it, once it is in view, enabled, uncovered and at rest; for a touch that comes later
+    /// without looking again, as a player's who has seen it appear.
+    Engine::Vec2 Aim(Driver& driver) const;
 
     /// As a script names it.
     std::string Describe() const;
 
 private:
     enum class GiveUp { Never, OnceGone, OnceBlocked };
-    /// Taps it, or returns false without tapping when it is gone or covered while it waits, as `giveUp` asks.
-    bool TapWhen(Driver& driver, GiveUp giveUp) const;
+    /// Where to tap it, or nothing when it is gone or covered while it waits, as `giveUp` asks.
+    std::optional<Engine::Vec2> AimWhen(Driver& driver, GiveUp giveUp) const;
 
     Argument _name;
 };

@@ -14,6 +14,10 @@ AdService::AdService(std::string_view tag, Dependencies dependencies, Units unit
       _appOpenConditions(_services.configs) {}
 
 Task<> AdService::InitAsync() {
+    // Near the end of loading, before the menu shows: laid out around the banner from the start, it does not move
+    // when the banner comes.
+    if (WillShowBanner())
+        _units.banner->KeepSpace();
     _halyxAds = Make<Halyx::Ads>(_services.session->Get()->GetAdaptee(), _services.promotionViews);
     if (_isSdkInitialized)
         ConnectHalyxAds();
@@ -155,7 +159,7 @@ void AdService::InitializeBanner() {
     if (IsBlocked())
         return Log("User is premium, not displaying banner");
     _units.banner->InitializeAd();
-    if (_bannerShouldShow.value_or(_services.configs->GetData().ShouldAutoShowBanner()))
+    if (WillShowBanner())
         ShowBanner();
     else
         _units.banner->Hide();
@@ -165,8 +169,10 @@ void AdService::ShowBanner() {
     if (IsBlocked())
         return Log("User is premium, not displaying banner");
     _bannerShouldShow = true;
-    if (!_isSdkInitialized)
+    if (!_isSdkInitialized) {
+        _units.banner->KeepSpace();
         return Log(fmt::format("Banner will show after {}  init", _tag));
+    }
     if (IsBannerShowing())
         return Log("Banner is already showing");
     Log("Showing banner ...");
@@ -175,8 +181,10 @@ void AdService::ShowBanner() {
 
 void AdService::HideBanner() {
     _bannerShouldShow = false;
-    if (!_isSdkInitialized)
+    if (!_isSdkInitialized) {
+        _units.banner->GiveUpSpace();
         return Log(fmt::format("Banner will no longer show after {} init", _tag));
+    }
     if (!IsBannerShowing())
         return Log("Banner is not displayed");
     Log("Hiding banner ...");
@@ -217,6 +225,10 @@ void AdService::DestroyAds() {
     _units.interstitial->Destroy();
     _units.rewarded->Destroy();
     _units.appOpen->Destroy();
+}
+
+bool AdService::WillShowBanner() const {
+    return !IsBlocked() && _bannerShouldShow.value_or(_services.configs->GetData().ShouldAutoShowBanner());
 }
 
 bool AdService::IsBlocked() const {

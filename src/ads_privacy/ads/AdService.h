@@ -99,6 +99,8 @@ private:
     };
 
     bool IsBlocked() const;
+    /// Whether the banner is to be shown once the SDK is up, as far as is known now.
+    bool WillShowBanner() const;
     /// Why none can be shown, for the log; nothing when one can.
     std::optional<std::string_view> FindInterstitialObstacle(const std::string& placement) const;
     Task<bool> Refuse(std::string_view reason, const Event<bool>& shownEvent) const;

@@ -5,8 +5,7 @@
 namespace Standins {
 
 float PlaceholderBanner::GetScreenDensity() {
-    constexpr float PointsPerInch = 160;
-    return System<Display>().GetDpi() / PointsPerInch;
+    return System<Display>().GetPixelsPerPoint();
 }
 
 void PlaceholderBanner::Awake() {
@@ -15,15 +14,10 @@ void PlaceholderBanner::Awake() {
 
 // Every frame, because the window can be resized.
 void PlaceholderBanner::Update() {
-    TakeFromSafeArea(std::round(HeightInPoints * GetScreenDensity()));
     const float scale = Canvas::GetScaleFactor();
     const Ref<RectTransform> rect = GetNode().GetComponent<RectTransform>();
-    rect->SetHeight(Length::Fixed(_takenPixels / scale));
-    rect->SetAnchoredPosition({0, (System<Display>().insets.bottom - _takenPixels) / scale});
-}
-
-void PlaceholderBanner::TakeFromSafeArea(float pixels) {
-    System<Display>().insets.bottom += pixels - std::exchange(_takenPixels, pixels);
+    rect->SetHeight(Length::Fixed(std::round(HeightInPoints * GetScreenDensity()) / scale));
+    rect->SetAnchoredPosition({0, System<Display>().insets.bottom / scale});
 }
 
 } // namespace Standins

@@ -5,7 +5,8 @@
 
 namespace Standins {
 
-/// The strip that stands in for a banner. While it is on, the safe area ends above it.
+/// The strip that stands in for a banner. As a network's banner does, it is drawn over the game, along the bottom of
+/// the safe area: keeping the game clear of it is the banner unit's work.
 class PlaceholderBanner : public Component {
 public:
     static constexpr float HeightInPoints = 50;
@@ -20,14 +21,10 @@ public:
     void Awake() override;
     void OnEnable() override { Update(); }
     void Update() override;
-    void OnDisable() override { TakeFromSafeArea(0); }
 
 private:
-    void TakeFromSafeArea(float pixels);
-
     Ref<Graphic> background;
     Ref<Button> bannerButton;
-    float _takenPixels = 0;
 
     DESCRIBE(PlaceholderBanner, (Component), background, bannerButton)
 };

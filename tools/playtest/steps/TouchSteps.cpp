@@ -20,6 +20,14 @@ void Drag(Driver& driver, const Step& step) {
     driver.Drag(ReadPosition(step, 0), ReadPosition(step, 2), step.GetSeconds(4));
 }
 
+// A player who has seen the button appear touches where it was, without aiming again: whatever has moved there since
+// takes the touch.
+void TapLater(Driver& driver, const Step& step) {
+    const Vec2 point = Target{step.arguments[0]}.Aim(driver);
+    driver.Wait(step.GetSeconds(1));
+    driver.Tap(point);
+}
+
 void Type(Driver& driver, const Step& step) {
     driver.WaitUntilClear([]() -> std::optional<std::string> {
         return UiQuery::IsTextInputFocused() ? std::nullopt : std::optional{"no text field has the focus"};
@@ -45,6 +53,8 @@ void Press(Driver& driver, const Step& step) {
 void AddTouchSteps(StepRegistry& steps) {
     steps.Add("tap TARGET", "touch it, once it is in view, enabled and uncovered",
               [](Driver& driver, const Step& step) { Target{step.arguments[0]}.Tap(driver); });
+    steps.Add("tap-later TARGET SECONDS",
+              "touch where it stood once it was ready to tap, that long later, not aimed again", TapLater);
     steps.Add("drag X Y X Y SECONDS", "move a finger from one place to another", Drag);
     steps.Add("type \"text\"", "type into the focused field; a \\n at the end presses Enter", Type);
     steps.Add("press escape|back", "the desktop's Esc, or the phone's back button", Press);

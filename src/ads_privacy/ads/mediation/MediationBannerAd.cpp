@@ -61,7 +61,7 @@ void MediationBannerAd::UnregisterEvents() {
 }
 
 void MediationBannerAd::OnLoaded() {
-    OnAdLoadedCallback(_sdk->GetBannerHeight() * _sdk->GetScreenDensity());
+    OnAdLoadedCallback(GetHeightInPoints() * _sdk->GetScreenDensity());
     if (!IsShowing())
         return;
     _sdk->SetBannerBackground(GetAdUnit(), Filled);

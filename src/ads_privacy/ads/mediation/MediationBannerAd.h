@@ -19,6 +19,7 @@ public:
     void OnAdClickedCallback() override;
 
 private:
+    float GetHeightInPoints() const override { return _sdk->GetBannerHeight(); }
     void RegisterEvents() override;
     void UnregisterEvents() override;
     void OnLoaded();

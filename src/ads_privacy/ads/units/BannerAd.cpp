@@ -9,17 +9,30 @@ float BannerAd::AddSafeArea(float height) {
     return height + System<Display>().insets.bottom;
 }
 
+void BannerAd::KeepSpace() {
+    // One without an id never loads.
+    if (IsUsed())
+        System<Display>().bannerSpace = GetHeightInPoints();
+}
+
+void BannerAd::GiveUpSpace() {
+    System<Display>().bannerSpace = 0;
+}
+
 void BannerAd::Show() {
+    KeepSpace();
     _isShowing = true;
     Log("Show");
 }
 
 void BannerAd::Hide() {
+    GiveUpSpace();
     _isShowing = false;
     Log("Hide");
 }
 
 void BannerAd::Destroy() {
+    GiveUpSpace();
     _isShowing = _isLoaded = false;
     AdUnitBase::Destroy();
 }

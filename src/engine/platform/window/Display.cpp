@@ -13,8 +13,13 @@ float Display::GetDpi() const {
     return static_cast<float>(_size.y) / PhoneHeightInInches;
 }
 
+float Display::GetPixelsPerPoint() const {
+    constexpr float PointsPerInch = 160;
+    return GetDpi() / PointsPerInch;
+}
+
 Rect Display::GetSafeArea() const {
-    const Vec2 min{insets.left, insets.bottom};
+    const Vec2 min{insets.left, insets.bottom + std::round(bannerSpace * GetPixelsPerPoint())};
     return {min, glm::max(min, Vec2{_size} - Vec2{insets.right, insets.top})};
 }
 

@@ -26,12 +26,17 @@ public:
     float GetAspect() const { return static_cast<float>(_size.x) / static_cast<float>(_size.y); }
     /// As if the picture filled a phone's screen, so that what is sized in points keeps its share of any window.
     float GetDpi() const;
+    /// Points are a phone's: 160 to the inch.
+    float GetPixelsPerPoint() const;
 
-    /// The part of the picture that `insets` leave free.
+    /// The part of the picture that `insets` and `bannerSpace` leave free.
     Rect GetSafeArea() const;
 
-    /// What a notch or a banner covers.
+    /// What a notch or a rounded corner covers.
     Insets insets;
+    /// Points kept free along the bottom, above `insets`, for a banner. It is kept from before the banner comes, so
+    /// that nothing moves under a finger when it does; in points, so that it keeps its share of a resized window.
+    float bannerSpace = 0;
 
 private:
     Vec2i _size{1080, 1920};

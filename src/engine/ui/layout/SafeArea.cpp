@@ -18,10 +18,12 @@ void SafeArea::OnDisable() {
 }
 
 void SafeArea::Fit() {
-    const Insets& insets = System<Display>().insets;
+    const Display& display = System<Display>();
+    const Rect safe = display.GetSafeArea();
+    const Vec2 size{display.GetSize()};
     const float scale = Canvas::GetScaleFactor();
     GetRectTransform().SetMargin(
-        {insets.left / scale, insets.top / scale, insets.right / scale, insets.bottom / scale});
+        {safe.min.x / scale, (size.y - safe.max.y) / scale, (size.x - safe.max.x) / scale, safe.min.y / scale});
 }
 
 } // namespace Engine
