@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/data/Codec.h"
+#include "engine/data/PlainValue.h"
 
 #include <typeindex>
 
@@ -59,6 +60,10 @@ const T* FindAsset(const std::vector<const T*>& assets, Key key, std::string_vie
     const auto found = std::ranges::find(assets, value, key);
     return found == assets.end() ? nullptr : *found;
 }
+
+/// An asset lives for the run, so the one that a name finds can be kept.
+template <std::derived_from<Asset> T>
+struct IsPlainValue<const T*> : std::true_type {};
 
 template <class T>
 struct Codec<const T*> {

@@ -142,10 +142,23 @@ float RectTransform::ChooseHeight(float width, float room) {
 // Arranging
 
 void RectTransform::InvalidateLayout() {
-    for (RectTransform* rect = this; rect; rect = rect->GetNode().IsActive() ? rect->FindParent() : nullptr) {
-        rect->_isLayoutStale = true;
-        rect->_measured = {};
+    // An ancestor that is stale and unmeasured already has its own ancestors marked: whatever measured or placed them
+    // since would have measured or placed it too. Stopping there keeps a screen's many changes in one frame linear.
+    for (RectTransform* rect = this; rect;) {
+        rect->MarkStale();
+        RectTransform* parent = rect->GetNode().IsActive() ? rect->FindParent() : nullptr;
+        rect = parent && !parent->IsMarkedStale() ? parent : nullptr;
     }
+}
+
+void RectTransform::MarkStale() {
+    _isLayoutStale = true;
+    _measured = {};
+}
+
+bool RectTransform::IsMarkedStale() const {
+    return _isLayoutStale && !_measured.width && !_measured.size && !_measured.wantsAllRoom[0] &&
+           !_measured.wantsAllRoom[1];
 }
 
 void RectTransform::RebuildNow() {

@@ -138,6 +138,9 @@ private:
     }
 
     const Parts& FindParts();
+    void MarkStale();
+    /// Stale, with nothing measured since it was marked.
+    bool IsMarkedStale() const;
     float Limit(float length, Orientation axis) const;
     void PlaceByAnchors(const Rect& parent);
     void MoveRestTo(Vec2 rest);

@@ -59,6 +59,19 @@ TEST_F(TemplateTest, BindsReferencesAndAppliesStylesBeforeAwake) {
     EXPECT_FALSE(board->rows.at(0).lamp->IsActiveAndEnabled());
 }
 
+TEST_F(TemplateTest, EveryInstanceGetsItsOwnCopyOfWhatTheTextSays) {
+    AddAssetFile("Red.xml", R"(<Lamp color="red" flicker="1 2"/>)");
+    AddAssetFile("Dim.xml", R"(<Include template="Red" color="red 0.5"/>)");
+    const Template& red = Assets::Get<Template>("Red");
+    const Ref<Lamp> first = red.Instantiate()->GetComponent<Lamp>();
+    first->color = Color{0, 0, 1, 1};
+    const Ref<Lamp> second = red.Instantiate()->GetComponent<Lamp>();
+    EXPECT_EQ(second->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(second->flicker, (FloatRange{1, 2}));
+    EXPECT_EQ(Assets::Get<Template>("Dim").Instantiate()->GetComponent<Lamp>()->color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(red.Instantiate()->GetComponent<Lamp>()->color, (Color{1, 0, 0, 1}));
+}
+
 TEST_F(TemplateTest, EachIncludeHasItsOwnIdsAndCanBeOverridden) {
     const Ref<Node> root = Instantiate(R"(
         <Node>

@@ -99,6 +99,22 @@ TEST_F(LayoutTest, AScreenCanBeMeasuredBeforeItIsShown) {
     EXPECT_EQ(Get("list").GetSize().y, 100);
 }
 
+TEST_F(LayoutTest, ManyChangesInOneFrameAllReachTheScreen) {
+    Show(R"(<Column id="outer" anchor="top" spacing="0">
+              <Column id="inner" spacing="0"><Box id="a" size="10"/><Box id="b" size="10"/></Column>
+              <Box id="hidden" size="10" active="false"/>
+            </Column>)");
+    EXPECT_EQ(Get("outer").GetSize().y, 20);
+    Get("a").SetSize(Vec2{30});
+    // Measured between two changes, the column must still hear of the second.
+    EXPECT_EQ(Get("inner").MeasureHeight(30), 40);
+    Get("b").SetSize(Vec2{40});
+    canvas->Find("hidden")->SetActive(true);
+    Step();
+    EXPECT_EQ(Get("outer").GetSize(), Vec2(40, 80));
+    EXPECT_EQ(EdgesOf("hidden")[1], EdgesOf("b")[1] - 10);
+}
+
 TEST_F(LayoutTest, MeasuresOnlyWhatHasChanged) {
     struct Probe : UiComponent, Measurable {
         int measured = 0;

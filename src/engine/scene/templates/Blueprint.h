@@ -19,6 +19,9 @@ struct Blueprint {
         const ComponentType::Field* field;
         Json value;
         Origin origin;
+        /// The value as read at the first instantiation, for a field of a plain type: instances copy it instead of
+        /// reading the text again. Filled late so that a template's parsing loads no other asset.
+        mutable PlainValue plain;
     };
 
     struct ComponentPlan {

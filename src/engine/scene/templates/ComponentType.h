@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/data/Codec.h"
+#include "engine/data/PlainValue.h"
 #include "engine/scene/Node.h"
 
 #include <typeindex>
@@ -18,6 +19,10 @@ public:
         /// A `Ref<Node>`.
         bool isNodeReference;
         std::function<void(const Reader&, Component&)> read;
+        /// For a field of a plain type, which a template reads once for all its instances: the value apart from any
+        /// component, and how a component takes it. Null for the others.
+        PlainValue (*readPlain)(const Reader&) = nullptr;
+        std::function<void(const PlainValue&, Component&)> setPlain;
     };
 
     template <std::derived_from<Component> T>
@@ -50,10 +55,20 @@ private:
         : _addTo([](Node& node) -> Component& { return *node.AddComponent<T>(); }) {
         AddLineage<T>();
         ForEachField<T>([this]<class Value, class Class>(std::string_view name, Value Class::* member) {
-            _fields.push_back({WithoutUnderscore(name), IsRef<Value>, std::is_same_v<Value, Ref<Node>>,
-                               [member](const Reader& reader, Component& component) {
-                                   ReadField(reader, static_cast<T&>(component).*member);
-                               }});
+            Field& field = _fields.emplace_back(WithoutUnderscore(name), IsRef<Value>, std::is_same_v<Value, Ref<Node>>,
+                                                [member](const Reader& reader, Component& component) {
+                                                    ReadField(reader, static_cast<T&>(component).*member);
+                                                });
+            if constexpr (PlainType<Value>) {
+                field.readPlain = [](const Reader& reader) {
+                    Value value{};
+                    ReadField(reader, value);
+                    return PlainValue::Of(std::move(value));
+                };
+                field.setPlain = [member](const PlainValue& value, Component& component) {
+                    static_cast<T&>(component).*member = value.Get<Value>();
+                };
+            }
         });
     }
 

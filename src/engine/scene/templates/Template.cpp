@@ -65,7 +65,12 @@ private:
         };
         try {
             const ReadContext context{.isAuthored = true, .findNode = std::ref(findNode)};
-            value.field->read(Reader{value.value, context, value.field->name}, component);
+            const Reader reader{value.value, context, value.field->name};
+            if (!value.field->readPlain)
+                return value.field->read(reader, component);
+            if (!value.plain)
+                value.plain = value.field->readPlain(reader);
+            value.field->setPlain(value.plain, component);
         } catch (const DataError& error) {
             throw AssetError{_blueprint.scopes[value.origin.scope].file, value.origin.line, error.what()};
         }

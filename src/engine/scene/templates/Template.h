@@ -73,4 +73,7 @@ private:
     const Template* _template = nullptr;
 };
 
+template <class T>
+struct IsPlainValue<Prefab<T>> : std::true_type {};
+
 } // namespace Engine

@@ -2,14 +2,10 @@
 
 #include "app/events/IEventBus.h"
 #include "app/features/FeatureData.h"
-#include "app/features/ILandingFocus.h"
 #include "app/features/IRoadUnlocks.h"
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/layout/Layout.h"
 #include "events/ad_meter/RewardedMeterProgress.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "events/ad_meter/screens/RewardedMeterScreen.h"
@@ -17,9 +13,6 @@
 namespace Events::UI {
 namespace {
 
-constexpr float FlightSeconds = 1.5f;
-/// Over the landing's focus layer, for the flight only.
-constexpr int FlightSortOrder = 60;
 /// How long the entrance waits for the meter's service as the landing opens.
 constexpr int SetUpFrames = 30;
 
@@ -34,7 +27,7 @@ void RewardedMeterButton::Awake() {
 }
 
 void RewardedMeterButton::OnDestroy() {
-    _tween.Kill();
+    _entrance.Kill();
 }
 
 void RewardedMeterButton::OnReady() {
@@ -86,38 +79,8 @@ Task<> RewardedMeterButton::FlyIn() {
         co_return;
     _animationPlayed->Set(true);
     co_await Wait::NextFrame();
-    const Ref<App::ILandingFocus> landing = InjectionContainer::GetInjector().Get<App::ILandingFocus>();
-    const std::optional<Vec3> start = landing ? landing->GetTrophyRoadButtonPosition() : std::nullopt;
-    if (!start)
-        co_return;
-    const Vec3 home = GetNode().GetPosition();
-    // The layout would put the button back in its place at every frame of the flight.
-    const Ref<Layout> layout = GetNode().GetParent()->GetComponentInParent<Layout>();
-    if (layout)
-        layout->SetEnabled(false);
-    landing->SetFocusBackground(true);
-    const Ref<Canvas> lift = GetNode().AddComponent<Canvas>();
-    lift->SetSortOrder(FlightSortOrder);
-
-    _tween.Kill();
-    button->interactable = false;
-    GetNode().SetPosition(*start);
-    const Vec3 bend{start->x - 0.5f * (start->x - home.x), home.y + 0.25f * (start->y - home.y), 0};
-    const std::array<Vec3, 3> points{*start, bend, home};
-    _isFlightDone = false;
-    _tween = Tweens::MoveAlong(&GetNode(), Spline::CatmullRom(points), FlightSeconds)
-                 .SetEase(Ease::InOutSine)
-                 .OnKill(this, [this, layout, landing, lift] {
-                     if (lift)
-                         lift->Remove();
-                     if (layout)
-                         layout->SetEnabled(true);
-                     button->interactable = true;
-                     if (landing)
-                         landing->SetFocusBackground(false);
-                     _isFlightDone = true;
-                 });
-    co_await Wait::Until([this] { return _isFlightDone; });
+    if (_entrance.Start(*this, *button))
+        co_await Wait::Until([this] { return !_entrance.IsFlying(); });
 }
 
 void RewardedMeterButton::OnClicked() {

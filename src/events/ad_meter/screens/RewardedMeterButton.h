@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/features/LandingEntrance.h"
 #include "app/prefs/ISavableDataFactory.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 
 // clang-format off
@@ -50,9 +50,8 @@ private:
 
     std::optional<ISavableData<bool>> _justUnlocked;
     std::optional<ISavableData<bool>> _animationPlayed;
-    Tween _tween;
+    App::LandingEntrance _entrance;
     bool _isSetUp = false;
-    bool _isFlightDone = true;
     /// What the preference holds, read once: the button is its only writer, and the badge asks every second.
     bool _isJustUnlocked = true;
 

@@ -1,27 +1,15 @@
 #include "shop/lucky_spin/screens/LuckySpinButton.h"
 
 #include "app/features/FeatureData.h"
-#include "app/features/ILandingFocus.h"
 #include "app/features/IRoadUnlocks.h"
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/layout/Layout.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 
 namespace LuckySpinSystem::UI {
-namespace {
-
-constexpr float FlightSeconds = 1.5f;
-/// Over the landing's focus layer, for the flight only: the screens opened over the landing cover it again after.
-constexpr int FlightSortOrder = 60;
-
-} // namespace
-
 void LuckySpinButton::Awake() {
     GetNode().SetActive(false);
     // The landing makes it from its template, so it finds its own services.
@@ -42,7 +30,7 @@ void LuckySpinButton::OnReady() {
 }
 
 void LuckySpinButton::OnDestroy() {
-    _tween.Kill();
+    _entrance.Kill();
     // The bus may go before the landing when the whole scene does.
     if (std::exchange(_injected, false) && _eventBus)
         _eventBus->Unsubscribe<Events::LuckySpinPurchasedEvent>(this);
@@ -134,37 +122,8 @@ Task<> LuckySpinButton::Refresh() {
     if (token.IsCancelled())
         co_return;
 
-    const Ref<App::ILandingFocus> landing = InjectionContainer::GetInjector().Get<App::ILandingFocus>();
-    const std::optional<Vec3> start = landing ? landing->GetTrophyRoadButtonPosition() : std::nullopt;
-    if (!start)
-        co_return;
-    const Vec3 home = GetNode().GetPosition();
-    // The layout would put the button back in its place at every frame of the flight.
-    const Ref<Layout> layout = GetNode().GetParent()->GetComponentInParent<Layout>();
-    if (layout)
-        layout->SetEnabled(false);
-    landing->SetFocusBackground(true);
-    const Ref<Canvas> lift = GetNode().AddComponent<Canvas>();
-    lift->SetSortOrder(FlightSortOrder);
-
-    _tween.Kill();
-    button->interactable = false;
-    GetNode().SetPosition(*start);
-    const Vec3 bend{start->x - 0.5f * (start->x - home.x), home.y + 0.25f * (start->y - home.y), 0};
-    const std::array<Vec3, 3> points{*start, bend, home};
-    _isFlightDone = false;
-    _tween = Tweens::MoveAlong(&GetNode(), Spline::CatmullRom(points), FlightSeconds)
-                 .SetEase(Ease::InOutSine)
-                 .OnKill(this, [this, layout, landing, lift] {
-                     if (lift)
-                         lift->Remove();
-                     if (layout)
-                         layout->SetEnabled(true);
-                     button->interactable = true;
-                     landing->SetFocusBackground(false);
-                     _isFlightDone = true;
-                 });
-    co_await Wait::Until([this] { return _isFlightDone; }, token);
+    if (_entrance.Start(*this, *button))
+        co_await Wait::Until([this] { return !_entrance.IsFlying(); }, token);
 }
 
 } // namespace LuckySpinSystem::UI

@@ -3,8 +3,8 @@
 #include "app/Prelude.h"
 #include "app/configs/ShopPacks.h"
 #include "app/events/IEventBus.h"
+#include "app/features/LandingEntrance.h"
 #include "app/prefs/ISavableDataFactory.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
 
@@ -52,13 +52,12 @@ private:
 
     CancellationSource _cts;
     bool _injected = false;
-    Tween _tween;
+    App::LandingEntrance _entrance;
     VornGames::Savable::ISavableData<bool> _isAnimationPlayed;
     VornGames::Savable::ISavableData<bool> _isFreeSpinAvailable;
     LuckySpinPack _freePack;
     std::int64_t _currentCycle = 0;
     bool _isSetUp = false;
-    bool _isFlightDone = true;
 
     DESCRIBE(LuckySpinButton, (Component), button, timerText, notificationObject)
 };
