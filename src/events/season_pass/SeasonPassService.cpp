@@ -473,7 +473,8 @@ bool SeasonPassService::IsAvailable(const MissionData& mission, const std::vecto
     return !gated || gated->IsAvailable();
 }
 
-Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Difficulty difficulty, int index) {
+Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Difficulty difficulty, int index,
+                                                           std::string missionId) {
     const Ref<SeasonPassSave> save = GetSave();
     if (!save || index < 0)
         co_return nullptr;
@@ -482,6 +483,11 @@ Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Dif
     const auto place = static_cast<std::size_t>(index);
     if (place >= saved.Ids.size())
         co_return nullptr;
+    if (saved.Ids[place] != missionId) {
+        Log::Warning("The season pass does not swap the {} mission at place {}: it is now '{}', not '{}'",
+                     EnumName(type), index, saved.Ids[place], missionId);
+        co_return nullptr;
+    }
     const MissionData* replacement = GetRandomMission(saved.Ids);
     if (!replacement) {
         Log::Warning("The season pass has no {} mission to put in the place of '{}'", EnumName(type), saved.Ids[place]);

@@ -172,7 +172,7 @@ TEST_F(SeasonPassServiceTest, ASkippedMissionMakesWayForAnotherThatStartsAfresh)
     for (int skip = 0; skip < 10; ++skip) {
         const std::vector<std::string> before = Ids(MissionType::Daily);
         const Ref<Missions::MissionBase> fresh =
-            Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Medium, 1));
+            Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Medium, 1, before.at(1)));
         ASSERT_TRUE(fresh);
         EXPECT_EQ(Missions().at(1).Get(), fresh.Get());
         EXPECT_EQ(std::ranges::count(before, fresh->GetMissionData()->Id()), 0);
@@ -181,7 +181,19 @@ TEST_F(SeasonPassServiceTest, ASkippedMissionMakesWayForAnotherThatStartsAfresh)
         EXPECT_EQ(Save()->GetSavedMissions(MissionType::Daily).Get().Ids, Ids(MissionType::Daily));
     }
     EXPECT_EQ(GetEvents("battle_pass_mission_complete").back()["bp_action"], "Skip");
-    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 3)));
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 3, "win_matches")));
+}
+
+TEST_F(SeasonPassServiceTest, ASwapForAMissionNoLongerInItsPlaceReplacesNothing) {
+    OpenSeason();
+    HandOut(MissionType::Daily, {"win_matches", "smash_opponents", "deal_damage"});
+    // A row drawn for "win_matches" asks for place 1, where another mission stands since the set was drawn anew.
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 1, "win_matches")));
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 0, "")));
+    EXPECT_THAT(Ids(MissionType::Daily), ElementsAre("win_matches", "smash_opponents", "deal_damage"));
+    EXPECT_EQ(Save()->GetSavedMissions(MissionType::Daily).Get().Ids, Ids(MissionType::Daily));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("it is now 'smash_opponents', not 'win_matches'"),
+                                            HasSubstr("it is now 'win_matches', not ''")));
 }
 
 TEST_F(SeasonPassServiceTest, EnteringTheMenuLoadsTheListsAndPutsUpTheButton) {
