@@ -536,14 +536,19 @@ bool SeasonPassService::IsDailyChestClaimable() const {
 bool SeasonPassService::IsBattlePassClaimable() const {
     const Ref<SeasonPassSave> save = GetSave();
     const SeasonPassConfig* config = GetMissionConfig();
-    if (!save)
+    if (!save || !config)
         return false;
     // The level being worked on is left out, and so, once every level is reached, is the last one.
     const int last = std::min(GetSeasonPassLevel(static_cast<float>(GetMissionCurrency()), config),
                               static_cast<int>(config->seasonPassData.size()));
-    for (int level = 1; level <= last; ++level)
-        if (!save->GetSeasonPassItemClaimed(level).Get() || !save->GetPremiumSeasonPassItemClaimed(level).Get())
+    for (int level = 1; level <= last; ++level) {
+        // A side the config left out has nothing to claim, so it never lights the badge.
+        const SeasonPassData& data = config->seasonPassData[static_cast<std::size_t>(level - 1)];
+        if ((!save->GetSeasonPassItemClaimed(level).Get() && data.reward.rewardType != Shop::RewardType::None) ||
+            (!save->GetPremiumSeasonPassItemClaimed(level).Get() &&
+             data.premiumReward.rewardType != Shop::RewardType::None))
             return true;
+    }
     return false;
 }
 

@@ -95,6 +95,23 @@ TEST_F(SeasonPassServiceTest, AReachedLevelsRewardsAreClaimedOnceEachAndTheBadge
     EXPECT_TRUE(Service()->ClaimLevelReward(3, true).has_value());
 }
 
+TEST_F(SeasonPassServiceTest, ARewardLeftOutByTheConfigNeverLightsTheBadge) {
+    Json config = Levels({100, 150, 200});
+    config["seasonPassData"][0]["premiumReward"]["rewardType"] = 42;
+    config["seasonPassData"][1]["reward"]["rewardType"] = 42;
+    Register("season_1", config);
+    Save()->GetMissionCurrency().Set(100);
+    EXPECT_TRUE(Service()->IsBattlePassClaimable());
+    EXPECT_EQ(Service()->ClaimLevelReward(1, false), Gold(100));
+    EXPECT_FALSE(Service()->IsBattlePassClaimable()) << "level 1's premium side holds nothing";
+
+    Save()->GetMissionCurrency().Set(250);
+    EXPECT_TRUE(Service()->IsBattlePassClaimable()) << "level 2's premium side";
+    EXPECT_EQ(Service()->ClaimLevelReward(2, true), Gems(10));
+    EXPECT_FALSE(Service()->IsBattlePassClaimable());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no reward type 42"), HasSubstr("no reward type 42")));
+}
+
 TEST_F(SeasonPassServiceTest, AnEndedSeasonHandsOverWhatWasLeftUnclaimedFromTheTopDown) {
     Register("season_0", Levels({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), ActivationType::Expired);
     const Ref<SeasonPassSave> save = Service()->GetSave("season_0");
