@@ -38,8 +38,10 @@ public:
     /// Loads the list from the running season's set, drawing a new set first when there is none or when forced.
     virtual Task<> PopulateMissions(MissionType type, bool forceRefresh) = 0;
     /// Puts a newly drawn mission of that difficulty in the place of the one at `index`, and gives it; null for an
-    /// index outside the set.
-    virtual Task<Ref<MissionBase>> SkipSavedMission(MissionType type, Difficulty difficulty, int index) = 0;
+    /// index outside the set, or when the mission at that place is no longer `missionId` (the set was drawn anew
+    /// while an ad played), so that a swap never replaces a mission the player did not choose.
+    virtual Task<Ref<MissionBase>> SkipSavedMission(MissionType type, Difficulty difficulty, int index,
+                                                    std::string missionId) = 0;
 
     /// Some mission of a list is completed and waits to be claimed.
     virtual bool IsMissionsClaimable() const = 0;

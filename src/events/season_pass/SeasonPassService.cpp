@@ -473,7 +473,8 @@ bool SeasonPassService::IsAvailable(const MissionData& mission, const std::vecto
     return !gated || gated->IsAvailable();
 }
 
-Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Difficulty difficulty, int index) {
+Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Difficulty difficulty, int index,
+                                                           std::string missionId) {
     const Ref<SeasonPassSave> save = GetSave();
     if (!save || index < 0)
         co_return nullptr;
@@ -482,6 +483,11 @@ Task<Ref<MissionBase>> SeasonPassService::SkipSavedMission(MissionType type, Dif
     const auto place = static_cast<std::size_t>(index);
     if (place >= saved.Ids.size())
         co_return nullptr;
+    if (saved.Ids[place] != missionId) {
+        Log::Warning("The season pass does not swap the {} mission at place {}: it is now '{}', not '{}'",
+                     EnumName(type), index, saved.Ids[place], missionId);
+        co_return nullptr;
+    }
     const MissionData* replacement = GetRandomMission(saved.Ids);
     if (!replacement) {
         Log::Warning("The season pass has no {} mission to put in the place of '{}'", EnumName(type), saved.Ids[place]);
@@ -530,14 +536,19 @@ bool SeasonPassService::IsDailyChestClaimable() const {
 bool SeasonPassService::IsBattlePassClaimable() const {
     const Ref<SeasonPassSave> save = GetSave();
     const SeasonPassConfig* config = GetMissionConfig();
-    if (!save)
+    if (!save || !config)
         return false;
     // The level being worked on is left out, and so, once every level is reached, is the last one.
     const int last = std::min(GetSeasonPassLevel(static_cast<float>(GetMissionCurrency()), config),
                               static_cast<int>(config->seasonPassData.size()));
-    for (int level = 1; level <= last; ++level)
-        if (!save->GetSeasonPassItemClaimed(level).Get() || !save->GetPremiumSeasonPassItemClaimed(level).Get())
+    for (int level = 1; level <= last; ++level) {
+        // A side the config left out has nothing to claim, so it never lights the badge.
+        const SeasonPassData& data = config->seasonPassData[static_cast<std::size_t>(level - 1)];
+        if ((!save->GetSeasonPassItemClaimed(level).Get() && data.reward.rewardType != Shop::RewardType::None) ||
+            (!save->GetPremiumSeasonPassItemClaimed(level).Get() &&
+             data.premiumReward.rewardType != Shop::RewardType::None))
             return true;
+    }
     return false;
 }
 

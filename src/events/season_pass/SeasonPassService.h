@@ -125,7 +125,8 @@ public:
     void TrackMissionAction(const MissionBase& mission, Missions::MissionActionType action) override;
     const std::vector<Owned<MissionBase>>& GetMissions(MissionType type) const override;
     Task<> PopulateMissions(MissionType type, bool forceRefresh) override;
-    Task<Ref<MissionBase>> SkipSavedMission(MissionType type, Difficulty difficulty, int index) override;
+    Task<Ref<MissionBase>> SkipSavedMission(MissionType type, Difficulty difficulty, int index,
+                                            std::string missionId) override;
     bool IsMissionsClaimable() const override;
     bool IsDailyChestClaimable() const override;
 

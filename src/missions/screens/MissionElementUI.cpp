@@ -18,10 +18,10 @@ namespace {
 /// A free coroutine, so that a swap that was paid for with an ad happens even if the screen closes meanwhile.
 Task<std::optional<Ref<MissionBase>>> SwapAfterAd(Ref<VornGames::Framework::Ads::IAdProvider> ads,
                                                   Ref<IMissionSeason> season, MissionType type, Difficulty difficulty,
-                                                  int index, std::string placement) {
+                                                  int index, std::string missionId, std::string placement) {
     if (!co_await ads->ShowRewarded(placement) || !season)
         co_return std::nullopt;
-    co_return co_await season->SkipSavedMission(type, difficulty, index);
+    co_return co_await season->SkipSavedMission(type, difficulty, index, std::move(missionId));
 }
 
 } // namespace
@@ -66,10 +66,14 @@ void MissionElementUI::Dispose() {
     _init = false;
 }
 
-std::string MissionElementUI::Placement() const {
+std::string MissionElementUI::MissionId() const {
     const MissionData* data = _mission ? _mission->GetMissionData() : nullptr;
-    return fmt::format("season_pass_mission_skipped_{}_{}_{}", EnumName(_mission->GetMissionType()),
-                       data ? data->Id() : "", EnumName(_mission->GetDifficulty()));
+    return data ? data->Id() : "";
+}
+
+std::string MissionElementUI::Placement() const {
+    return fmt::format("season_pass_mission_skipped_{}_{}_{}", EnumName(_mission->GetMissionType()), MissionId(),
+                       EnumName(_mission->GetDifficulty()));
 }
 
 void MissionElementUI::InitUI() {
@@ -165,7 +169,7 @@ Task<> MissionElementUI::Skip() {
     const ScopeExit done{[this] { _skipping = false; }};
     const std::optional<Ref<MissionBase>> swapped =
         co_await SwapAfterAd(_vornFrameworkGateway->Services.Ad, Ref<IMissionSeason>{_seasonPassService},
-                             _mission->GetMissionType(), _mission->GetDifficulty(), _index, Placement());
+                             _mission->GetMissionType(), _mission->GetDifficulty(), _index, MissionId(), Placement());
     // Done before the row redraws, so that the new mission can be swapped in its turn.
     _skipping = false;
     if (!swapped)

@@ -32,6 +32,8 @@ public:
 
     const Ref<MissionBase>& Mission() const { return _mission; }
     int Index() const { return _index; }
+    /// The id the row's mission was drawn as; the swap checks that its place still holds it.
+    std::string MissionId() const;
     /// "season_pass_mission_skipped_<Type>_<definition>_<Difficulty>": the ad placement of the swap.
     std::string Placement() const;
 

@@ -95,6 +95,23 @@ TEST_F(SeasonPassServiceTest, AReachedLevelsRewardsAreClaimedOnceEachAndTheBadge
     EXPECT_TRUE(Service()->ClaimLevelReward(3, true).has_value());
 }
 
+TEST_F(SeasonPassServiceTest, ARewardLeftOutByTheConfigNeverLightsTheBadge) {
+    Json config = Levels({100, 150, 200});
+    config["seasonPassData"][0]["premiumReward"]["rewardType"] = 42;
+    config["seasonPassData"][1]["reward"]["rewardType"] = 42;
+    Register("season_1", config);
+    Save()->GetMissionCurrency().Set(100);
+    EXPECT_TRUE(Service()->IsBattlePassClaimable());
+    EXPECT_EQ(Service()->ClaimLevelReward(1, false), Gold(100));
+    EXPECT_FALSE(Service()->IsBattlePassClaimable()) << "level 1's premium side holds nothing";
+
+    Save()->GetMissionCurrency().Set(250);
+    EXPECT_TRUE(Service()->IsBattlePassClaimable()) << "level 2's premium side";
+    EXPECT_EQ(Service()->ClaimLevelReward(2, true), Gems(10));
+    EXPECT_FALSE(Service()->IsBattlePassClaimable());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("no reward type 42"), HasSubstr("no reward type 42")));
+}
+
 TEST_F(SeasonPassServiceTest, AnEndedSeasonHandsOverWhatWasLeftUnclaimedFromTheTopDown) {
     Register("season_0", Levels({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), ActivationType::Expired);
     const Ref<SeasonPassSave> save = Service()->GetSave("season_0");
@@ -172,7 +189,7 @@ TEST_F(SeasonPassServiceTest, ASkippedMissionMakesWayForAnotherThatStartsAfresh)
     for (int skip = 0; skip < 10; ++skip) {
         const std::vector<std::string> before = Ids(MissionType::Daily);
         const Ref<Missions::MissionBase> fresh =
-            Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Medium, 1));
+            Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Medium, 1, before.at(1)));
         ASSERT_TRUE(fresh);
         EXPECT_EQ(Missions().at(1).Get(), fresh.Get());
         EXPECT_EQ(std::ranges::count(before, fresh->GetMissionData()->Id()), 0);
@@ -181,7 +198,19 @@ TEST_F(SeasonPassServiceTest, ASkippedMissionMakesWayForAnotherThatStartsAfresh)
         EXPECT_EQ(Save()->GetSavedMissions(MissionType::Daily).Get().Ids, Ids(MissionType::Daily));
     }
     EXPECT_EQ(GetEvents("battle_pass_mission_complete").back()["bp_action"], "Skip");
-    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 3)));
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 3, "win_matches")));
+}
+
+TEST_F(SeasonPassServiceTest, ASwapForAMissionNoLongerInItsPlaceReplacesNothing) {
+    OpenSeason();
+    HandOut(MissionType::Daily, {"win_matches", "smash_opponents", "deal_damage"});
+    // A row drawn for "win_matches" asks for place 1, where another mission stands since the set was drawn anew.
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 1, "win_matches")));
+    EXPECT_FALSE(Await(Service()->SkipSavedMission(MissionType::Daily, Difficulty::Easy, 0, "")));
+    EXPECT_THAT(Ids(MissionType::Daily), ElementsAre("win_matches", "smash_opponents", "deal_damage"));
+    EXPECT_EQ(Save()->GetSavedMissions(MissionType::Daily).Get().Ids, Ids(MissionType::Daily));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("it is now 'smash_opponents', not 'win_matches'"),
+                                            HasSubstr("it is now 'win_matches', not ''")));
 }
 
 TEST_F(SeasonPassServiceTest, EnteringTheMenuLoadsTheListsAndPutsUpTheButton) {

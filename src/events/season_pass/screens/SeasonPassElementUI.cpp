@@ -40,6 +40,8 @@ void SeasonPassElementUI::Init(const SeasonPassData& data, SeasonPassElementStat
     _seasonPassScreen = std::move(screen);
     _level = level;
     _isLast = isLast;
+    _hasReward = data.reward.rewardType != Shop::RewardType::None;
+    _hasPremiumReward = data.premiumReward.rewardType != Shop::RewardType::None;
     UpdateState(state);
     ShowReward(*rewardView, data.reward);
     ShowReward(*premiumRewardView, data.premiumReward);
@@ -78,19 +80,21 @@ void SeasonPassElementUI::UpdateState(SeasonPassElementState state) {
     }
     const bool claimed = IsClaimed(false);
     const bool premiumClaimed = IsClaimed(true);
-    rewardClaimableGroup->SetActive(!claimed);
-    premiumRewardClaimableGroup->SetActive(!premiumClaimed);
-    claimedGroup->SetActive(claimed);
-    premiumClaimedGroup->SetActive(premiumClaimed);
-    premiumShine->SetActive(!premiumClaimed);
-    if (premiumClaimed)
+    // A side the season config left out shows neither a claim button nor a claimed mark.
+    rewardClaimableGroup->SetActive(_hasReward && !claimed);
+    premiumRewardClaimableGroup->SetActive(_hasPremiumReward && !premiumClaimed);
+    claimedGroup->SetActive(_hasReward && claimed);
+    premiumClaimedGroup->SetActive(_hasPremiumReward && premiumClaimed);
+    premiumShine->SetActive(_hasPremiumReward && !premiumClaimed);
+    if (premiumClaimed || !_hasPremiumReward)
         btnPremiumRewardClaim->GetNode().SetActive(false);
     rewardCanvasGroup->alpha = claimed ? claimedTransparency : 1;
     premiumRewardCanvasGroup->alpha = premiumClaimed ? claimedTransparency : 1;
 }
 
 void SeasonPassElementUI::ClaimReward(bool isPremium) {
-    if (_state == SeasonPassElementState::Locked || IsClaimed(isPremium))
+    if (_state == SeasonPassElementState::Locked || !(isPremium ? _hasPremiumReward : _hasReward) ||
+        IsClaimed(isPremium))
         return;
     // The service sets the flag before it hands the reward over, tells analytics and raises its change.
     const std::optional<Shop::Reward> reward = _seasonPassService->ClaimLevelReward(_level, isPremium);

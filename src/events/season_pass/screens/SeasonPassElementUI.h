@@ -59,6 +59,8 @@ private:
     Ref<SeasonPassScreen> _seasonPassScreen;
     int _level = 0;
     bool _isLast = false;
+    bool _hasReward = false;
+    bool _hasPremiumReward = false;
     bool _isWired = false;
 
     DESCRIBE(SeasonPassElementUI, (Component), rewardClaimableGroup, premiumRewardClaimableGroup, claimedGroup,

@@ -1,5 +1,6 @@
 #include "events/season_pass/screens/SeasonPassScreenTabMissions.h"
 
+#include "engine/base/ScopeExit.h"
 #include "events/season_pass/SeasonPassSave.h"
 #include "events/season_pass/SeasonPassService.h"
 #include "events/season_pass/screens/SeasonPassDailyChestUI.h"
@@ -44,11 +45,12 @@ void SeasonPassScreenTabMissions::OnClaimClicked() {
 }
 
 Task<> SeasonPassScreenTabMissions::ClaimAll() {
+    // Cleared however the claims end: a reveal that fails must not leave the button dead for good.
+    const ScopeExit done{[this] { _isClaiming = false; }};
     for (const Ref<SeasonPassDailyChestUI>& chest : dailyChests)
         if (chest)
             co_await chest->TryClaim();
     btnClaimDailyChest->GetNode().SetActive(false);
-    _isClaiming = false;
 }
 
 } // namespace Events::SeasonPass::UI
