@@ -41,7 +41,7 @@ public:
             ReadInto(Reader(isPacked ? ParseJson(entry->get<std::string>()) : *entry, ReadContext{}), base);
             return base;
         } catch (const DataError& error) {
-            Common::VornLog::LogWarning("HalyxAppConfiguration", "Cannot read {}: {}", configName, error.what());
+            Log::Warning("Cannot read the remote {}: {}", configName, error.what());
             return std::nullopt;
         }
     }
