@@ -70,6 +70,24 @@ TEST_F(CalendarTest, KeepsAThousandEventsOfAHugeCalendar) {
     EXPECT_LT(System<Preferences>().GetString(HalyxLiveOpsCalendar::SaveKey).size(), 400'000u);
 }
 
+TEST_F(CalendarTest, KeepsOnlyTheCalendarsAskedFor) {
+    LogIn();
+    ASSERT_TRUE(Await(Service()->FetchCalendar("a&b")));
+    for (int index = 0; index < 3; ++index) {
+        backend.Force(
+            {.path = "/events", .times = 1, .body = Json{{"calendarId", fmt::format("odd{}", index)}}.dump()});
+        EXPECT_FALSE(Await(Service()->FetchCalendar("a&b")));
+        backend.Force(
+            {.path = "/events", .times = 1, .body = Json{{"calendarId", fmt::format("new{}", index)}}.dump()});
+        EXPECT_TRUE(Await(Service()->FetchCalendar("")));
+    }
+    std::vector<std::string> kept;
+    for (const auto& [calendarId, calendar] : Service()->GetCalendars())
+        kept.push_back(calendarId);
+    EXPECT_THAT(kept, testing::ElementsAre("a&b", "new2"));
+    EXPECT_EQ(Service()->TryGetCalendarById("a&b").value().events.size(), 1u);
+}
+
 TEST_F(CalendarTest, TheDefaultCalendarIsAskedForOnce) {
     LogIn();
     EXPECT_EQ(Await(Service()->GetDefaultCalendar()).value().calendarId, "live");

@@ -146,8 +146,7 @@ TEST_F(RemoteConfigRulesTest, AnAbsurdEntryIsRefusedWholeWithOneLineAndTheAuthor
 
         // Each retry of the configuration brings the same entry again.
         document->OnConfigSet.Raise();
-        EXPECT_THAT(TakeWarnings(), IsEmpty()) << each.config << each.pointer;
-        TakeErrors();
+        EXPECT_THAT(TakeLines(), IsEmpty()) << each.config << each.pointer;
         document->entries.clear();
     }
 }

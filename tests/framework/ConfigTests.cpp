@@ -61,7 +61,7 @@ TEST_F(ConfigTest, AnEntryThatIsMissingOrUnreadableLeavesTheLastOne) {
         Deliver(entry);
         EXPECT_EQ(configs->GetData().latestAppVersion, "2.0") << entry;
     }
-    EXPECT_EQ(TakeErrors().size(), 3);
+    EXPECT_EQ(TakeWarnings().size(), 3);
 }
 
 TEST_F(ConfigTest, CatchesUpAfterARestart) {

@@ -94,18 +94,21 @@ Task<CalendarData> HalyxLiveOpsCalendar::Download(Ref<Session> session, std::str
         co_await session->UpdateAccessTokenAsync({}, token);
 
     const WebResponse response = co_await Web::Send(BuildRequest(*session, calendarId), token);
-    VornLog::Log(TAG, "Got Result From Server : {}", response.body);
+    VornLog::Log(TAG, "The server answered {} with {} bytes", response.status, response.body.size());
     if (!response.IsSuccess())
         throw std::runtime_error(fmt::format("The server answered {}", response.status));
     auto calendar = FromJson<CalendarData>(WireJson::ParseObject(response.body));
     if (calendar.calendarId.empty())
         throw std::runtime_error("The calendar has no id");
+    if (!calendarId.empty() && calendar.calendarId != calendarId)
+        throw std::runtime_error(
+            fmt::format("The calendar {} was asked for and {} came", calendarId, calendar.calendarId));
     if (calendar.events.size() > MaxEvents) {
         Log::Warning("The calendar {} has {} events; only the first {} are kept", calendar.calendarId,
                      calendar.events.size(), MaxEvents);
         calendar.events.resize(MaxEvents);
     }
-    Store(calendar);
+    Store(calendar, calendarId.empty());
     co_return calendar;
 }
 
@@ -123,9 +126,17 @@ WebRequest HalyxLiveOpsCalendar::BuildRequest(const Session& session, const std:
     return request;
 }
 
-void HalyxLiveOpsCalendar::Store(const CalendarData& calendar) {
+void HalyxLiveOpsCalendar::Store(const CalendarData& calendar, bool isDefault) {
+    if (isDefault)
+        _defaultId = calendar.calendarId;
+    else if (std::ranges::find(_askedIds, calendar.calendarId) == _askedIds.end())
+        _askedIds.push_back(calendar.calendarId);
     Calendars calendars = GetCalendars();
     calendars.Set(calendar.calendarId, calendar);
+    // A server that names a new default calendar each time must not make the stored entry grow.
+    calendars.RemoveIf([&](const auto& entry) {
+        return entry.first != _defaultId && std::ranges::find(_askedIds, entry.first) == _askedIds.end();
+    });
     System<Preferences>().SetString(SaveKey, Serialize(calendars));
     _calendars = std::move(calendars);
 }

@@ -29,13 +29,17 @@ private:
     /// Fails unless a calendar has arrived and been stored.
     Task<CalendarData> Download(Ref<Session> session, std::string calendarId, CancellationToken token);
     WebRequest BuildRequest(const Session& session, const std::string& calendarId) const;
-    void Store(const CalendarData& calendar);
+    /// Keeps the calendars asked for by id in this run and the latest default one; those of earlier runs stay
+    /// until the first answer of this one.
+    void Store(const CalendarData& calendar, bool isDefault);
 
     Ref<ISessionProvider> _sessionService;
     Ref<VornFrameworkSettings> _vornFrameworkSettings;
     Ref<Configs::VornFrameworkConfigs> _configs;
     std::optional<Calendars> _calendars;
     std::optional<CalendarData> _defaultCalendar;
+    std::vector<std::string> _askedIds;
+    std::string _defaultId;
     bool _isReady = false;
 };
 

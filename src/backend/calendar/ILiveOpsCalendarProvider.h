@@ -45,6 +45,7 @@ public:
     virtual std::optional<CalendarData> TryGetCalendarById(std::string_view calendarId) = 0;
 
     /// An empty id asks for the default calendar. True if one came; it is remembered under the id that it names itself.
+    /// An answer that names another calendar than the one asked for is refused.
     /// Fails only when the player is not logged in, so that a loading step is tried again.
     virtual Task<bool> FetchCalendar(std::string calendarId, CancellationToken token = {}) = 0;
     /// Asks only until it has had one.

@@ -22,7 +22,8 @@ public:
     /// Null if there is no such entry. Good until the next document is set.
     virtual const Json* FindEntry(std::string_view name) const = 0;
 
-    /// The entry as a new `T`. Nothing if it is missing, or cannot be read as one, which is logged.
+    /// The entry as a new `T`. Nothing if it is missing, or cannot be read as one, which is logged as a warning: the
+    /// values in force stay, so the game goes on as it was.
     template <class T>
     std::optional<T> GetConfig(std::string_view configName) const {
         return GetConfig(configName, T{});
@@ -40,7 +41,7 @@ public:
             ReadInto(Reader(isPacked ? ParseJson(entry->get<std::string>()) : *entry, ReadContext{}), base);
             return base;
         } catch (const DataError& error) {
-            Common::VornLog::LogError("HalyxAppConfiguration", "Cannot read {}: {}", configName, error.what());
+            Log::Warning("Cannot read the remote {}: {}", configName, error.what());
             return std::nullopt;
         }
     }

@@ -35,27 +35,36 @@ protected:
 
 private:
     bool TakeEntry() override {
-        std::optional<TData> entry = AppConfiguration->GetConfig<TData>(ConfigName);
-        if (!entry)
+        // Every retry of the configuration brings the same entry again: once in the log is enough.
+        const Json* raw = AppConfiguration->FindEntry(ConfigName);
+        if (raw && *raw == _refusedEntry)
             return false;
-        Json json = ToJson(*entry);
-        if (json == GetConfigData())
+        std::optional<TData> entry = AppConfiguration->GetConfig<TData>(ConfigName);
+        if (!entry) {
+            if (raw && !raw->is_null())
+                _refusedEntry = *raw;
+            return false;
+        }
+        if (ToJson(*entry) == GetConfigData()) {
+            _refusedEntry = Json{};
             return true;
+        }
         const std::vector<std::string> problems =
             ConfigRules<TData>::FindProblems(*entry, fmt::format("the backend's {}", ConfigName));
-        if (problems.empty()) {
-            SetData(std::move(*entry));
-        } else if (json != _refusedEntry) {
-            // Every retry of the configuration brings the same entry again: once in the log is enough.
+        if (!problems.empty()) {
             Log::Warning("The remote {} is refused, and the values in force stay: {}", ConfigName,
                          fmt::format("{}", fmt::join(problems, "; ")));
-            _refusedEntry = std::move(json);
+            _refusedEntry = *raw;
+            return false;
         }
-        return problems.empty();
+        SetData(std::move(*entry));
+        _refusedEntry = Json{};
+        return true;
     }
 
     /// A configuration can arrive in the middle of anything, so what it replaces is kept for those still reading it.
     std::list<TData> _versions = std::list<TData>(1);
+    /// The last entry refused, as the backend sent it; null when the last one was taken.
     Json _refusedEntry;
 };
 
