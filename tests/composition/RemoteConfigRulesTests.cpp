@@ -69,7 +69,7 @@ TEST_F(RemoteConfigRulesTest, AnAbsurdEntryIsRefusedWholeWithOneLineAndTheAuthor
         {"GameConfigData", "/gameSettings/startHp", "-460", "start with 1 to 1000000 health"},
         {"GameConfigData", "/gameSettings/startAtk", "0", "start with 1 to 1000000 health and attack"},
         {"GameConfigData", "/gameSettings/startServe", "2000000000", "bonus attack and serve"},
-        {"GameConfigData", "/gameSettings/startHp", R"("lots")", "Cannot read GameConfigData"},
+        {"GameConfigData", "/gameSettings/startHp", R"("lots")", "Cannot read the remote GameConfigData"},
         {"GameConfigData", "/gameSettings/simulationConfig/trophyStatRanges",
          R"([{"trophyRange": [0, 100], "statRanges": [{"id": "luck", "statRange": [1, 2]}]}])", "no stat 'luck'"},
         {"GameConfigData", "/gameSettings/simulationConfig/trophyStatRanges",
