@@ -105,7 +105,7 @@ TEST_F(StartUpTest, DoesNotWaitForAServerThatRefusesAndCatchesUpWhenItReturns) {
     EXPECT_EQ(CountRequests("configmaster") + CountRequests("eventcalendar"), 0) << "a step is still being retried";
 }
 
-TEST_F(StartUpTest, AnAddonThatThrowsKeepsNoOtherFromStartingAndIsRetried) {
+TEST_F(StartUpTest, AnAddonThatThrowsKeepsNoOtherFromStartingAndIsRetriedAlone) {
     Addon& failing = BindAddon();
     const Addon& later = BindAddon();
     failing.onStart = [&] {
@@ -118,6 +118,7 @@ TEST_F(StartUpTest, AnAddonThatThrowsKeepsNoOtherFromStartingAndIsRetried) {
     RunFor(150);
 
     EXPECT_THAT(failing.startTimes, ElementsAre(0, 5, 15, 45, 75));
+    EXPECT_EQ(later.startTimes.size(), 1) << "an add-on that is ready is not set up again";
 }
 
 TEST_F(StartUpTest, ARestartEndsTheRetriesOfTheRunBefore) {

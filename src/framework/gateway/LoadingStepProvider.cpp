@@ -11,25 +11,30 @@ Task<> Start(Ref<Initializer> service) {
     co_await service->InitAsync();
 }
 
-/// Fails as the first of them does. The others' failures need no word of their own: all are tried again together.
-Task<> AwaitTogether(std::vector<Task<>> tasks) {
+/// Those of a group whose set-up has not succeeded yet. A retry starts only these, so that a service that is ready
+/// is not set up twice because a neighbour failed. Retries of one step never overlap.
+template <class Initializer>
+using Pending = std::shared_ptr<std::vector<Ref<Initializer>>>;
+
+/// Starts all pending services at once and fails as the first of them does; the others' failures need no word of
+/// their own, as they are tried again with it.
+template <class Initializer>
+Task<> InitializePending(Pending<Initializer> pending) {
+    std::vector<Task<>> tasks;
+    std::ranges::transform(*pending, std::back_inserter(tasks), Start<Initializer>);
+    std::vector<Ref<Initializer>> failed;
     std::exception_ptr firstError;
-    for (const Task<>& task : tasks) {
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
         try {
-            co_await task;
+            co_await tasks[i];
         } catch (...) {
             firstError = firstError ? firstError : std::current_exception();
+            failed.push_back((*pending)[i]);
         }
     }
+    *pending = std::move(failed);
     if (firstError)
         std::rethrow_exception(firstError);
-}
-
-template <class Initializer>
-Task<> InitializeMultiple(const std::vector<Ref<Initializer>>& services) {
-    std::vector<Task<>> tasks;
-    std::ranges::transform(services, std::back_inserter(tasks), Start<Initializer>);
-    return AwaitTogether(std::move(tasks));
 }
 
 struct StepList {
@@ -44,8 +49,9 @@ struct StepList {
 
     template <class Initializer>
     void AddTogether(std::string name, std::string screenName) {
-        steps.push_back({std::move(name), std::move(screenName),
-                         [services = container.ResolveAll<Initializer>()] { return InitializeMultiple(services); }});
+        auto pending = std::make_shared<std::vector<Ref<Initializer>>>(container.ResolveAll<Initializer>());
+        steps.push_back(
+            {std::move(name), std::move(screenName), [pending] { return InitializePending<Initializer>(pending); }});
     }
 };
 
