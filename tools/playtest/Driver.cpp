@@ -46,6 +46,7 @@ void Driver::ShowFrameworkErrors() {
 
 void Driver::Boot() {
     _hasBooted = true;
+    _bootTime = Clock::GetRealTime();
     _game.Boot();
     RunFrame();
 }

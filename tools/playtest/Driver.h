@@ -25,6 +25,8 @@ public:
 
     bool HasBooted() const { return _hasBooted; }
     void Boot();
+    /// On the game's own clock, which the playtest's frames move.
+    double GetSecondsSinceBoot() const { return Engine::Clock::GetRealTime() - _bootTime; }
     /// Shows that scene and nothing else, which may be one of tests/assets. Takes the place of `Boot`.
     void ShowScene(const std::string& name);
 
@@ -65,6 +67,7 @@ private:
     FrameStats _stats;
     int _framesPerSecond = 60;
     bool _hasBooted = false;
+    double _bootTime = 0;
     bool _isDrawing;
 };
 

@@ -27,6 +27,12 @@ void JumpClock(Driver&, const Step& step) {
     Clock::Advance(step.GetSeconds(0));
 }
 
+void CheckTimeSinceBoot(Driver& driver, const Step& step) {
+    const double bound = step.GetSeconds(0);
+    if (const double seconds = driver.GetSecondsSinceBoot(); seconds > bound)
+        throw Failure{fmt::format("{:.1f} s have passed since the boot, more than {:.1f}", seconds, bound)};
+}
+
 } // namespace
 
 void AddTimeSteps(StepRegistry& steps) {
@@ -37,6 +43,8 @@ void AddTimeSteps(StepRegistry& steps) {
     });
     steps.Add("clock +SECONDS", "all clocks jump, with no frames", JumpClock);
     steps.Add("background SECONDS", "pause, such a jump, resume", SendToBackground);
+    steps.Add("since-boot-at-most SECONDS", "fail if the game's clock has run longer than that since the boot",
+              CheckTimeSinceBoot);
 }
 
 } // namespace Playtest
