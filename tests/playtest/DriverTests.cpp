@@ -111,6 +111,9 @@ TEST_F(DriverTest, StatsCountTheAllocationsOfFrames) {
     ASSERT_EQ(Play("wait 1\nreport\nwait 1\nreport\nallocate\nwait 2\nreport"), "");
     EXPECT_EQ(reports[2]["frames"], 120);
     EXPECT_NEAR(reports[2]["allocations"].get<double>() - reports[1]["allocations"].get<double>(), 100, 1);
+    // A frame that allocates now and then is no typical frame, but one that allocates at every frame is.
+    EXPECT_LT(reports[1]["allocationsMedian"].get<int>(), 100);
+    EXPECT_GE(reports[2]["allocationsMedian"].get<int>(), 100);
 }
 
 } // namespace

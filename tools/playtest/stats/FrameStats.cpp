@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numeric>
 
 namespace Playtest {
 namespace {
@@ -37,7 +38,7 @@ void FrameStats::BeginLogic() {
 
 void FrameStats::EndLogic() {
     const std::chrono::duration<float, std::milli> spent = steady_clock::now() - _startTime;
-    _allocations += CountAllocations() - _allocationsAtStart;
+    _allocationsByFrame.push_back(CountAllocations() - _allocationsAtStart);
     _logicMilliseconds.push_back(spent.count());
 }
 
@@ -48,7 +49,9 @@ void FrameStats::BeginDrawing() {
 
 void FrameStats::EndDrawing() {
     const Engine::DrawCounters& drawn = Engine::Gpu::GetCounters();
-    _allocations += CountAllocations() - _allocationsAtStart;
+    // Drawing follows its frame's logic, so it counts towards the same frame.
+    if (!_allocationsByFrame.empty())
+        _allocationsByFrame.back() += CountAllocations() - _allocationsAtStart;
     _drawn.draws += drawn.draws - _drawnAtStart.draws;
     _drawn.triangles += drawn.triangles - _drawnAtStart.triangles;
     ++_drawnFrames;
@@ -57,13 +60,18 @@ void FrameStats::EndDrawing() {
 std::string FrameStats::TakeReport() {
     std::ranges::sort(_logicMilliseconds);
     const std::int64_t frames = std::ssize(_logicMilliseconds);
+    const std::int64_t allocations =
+        std::reduce(_allocationsByFrame.begin(), _allocationsByFrame.end(), std::int64_t{0});
+    std::ranges::sort(_allocationsByFrame);
     std::string report =
         fmt::format(R"({{"frames":{},"logicMsMedian":{:.3f},"logicMsP99":{:.3f},"draws":{:.1f},)"
-                    R"("triangles":{:.0f},"allocations":{:.1f},"residentMiB":{:.1f},"logicMsWorst":{:.3f}}})",
+                    R"("triangles":{:.0f},"allocations":{:.1f},"allocationsMedian":{},"residentMiB":{:.1f},)"
+                    R"("logicMsWorst":{:.3f}}})",
                     frames, GetPercentile(_logicMilliseconds, 50), GetPercentile(_logicMilliseconds, 99),
                     GetAverage(_drawn.draws, _drawnFrames), GetAverage(_drawn.triangles, _drawnFrames),
-                    GetAverage(_allocations, frames), GetResidentMebibytes(),
-                    _logicMilliseconds.empty() ? 0.0 : _logicMilliseconds.back());
+                    GetAverage(allocations, frames),
+                    _allocationsByFrame.empty() ? 0 : _allocationsByFrame[_allocationsByFrame.size() / 2],
+                    GetResidentMebibytes(), _logicMilliseconds.empty() ? 0.0 : _logicMilliseconds.back());
     *this = {};
     return report;
 }

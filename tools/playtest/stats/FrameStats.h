@@ -16,14 +16,16 @@ public:
     void BeginDrawing();
     void EndDrawing();
 
-    /// One line of JSON; counting then starts afresh. Draws and triangles are averaged over the frames that were drawn.
+    /// One line of JSON; counting then starts afresh. Draws and triangles are averaged over the frames that were drawn;
+    /// allocations are given as a mean and a median a frame.
     std::string TakeReport();
 
 private:
     std::vector<float> _logicMilliseconds;
     std::int64_t _drawnFrames = 0;
     Engine::DrawCounters _drawn;
-    std::int64_t _allocations = 0;
+    /// Each frame's, its logic's and its drawing's together.
+    std::vector<std::int64_t> _allocationsByFrame;
 
     std::chrono::steady_clock::time_point _startTime;
     Engine::DrawCounters _drawnAtStart;
