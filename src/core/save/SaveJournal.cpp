@@ -229,6 +229,9 @@ void SaveJournal::Commit() {
                 tookPreferences = true;
             }
         }
+        // The autosave comes by every few seconds, mostly to find nothing: that costs no copy of the set.
+        if (_staged.empty() && !_hasJournal)
+            return;
         const auto job = std::make_shared<Job>();
         job->next = _set;
         for (auto& [file, content] : _staged) {
