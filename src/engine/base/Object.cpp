@@ -1,6 +1,7 @@
 #include "engine/base/Object.h"
 
 #include "engine/async/Cancellation.h"
+#include "engine/base/BlockPool.h"
 #include "engine/base/Errors.h"
 
 namespace Engine {
@@ -13,7 +14,8 @@ std::vector<std::shared_ptr<Object>>& GetExpiredObjects() {
 
 } // namespace
 
-Object::Object() : _life(std::make_shared<Detail::Life>(Detail::Life{this})) {}
+// Every object has a life, and many are short: a tween, a callback's owner, a pooled effect's parts.
+Object::Object() : _life(std::allocate_shared<Detail::Life>(PoolAllocator<Detail::Life>{}, Detail::Life{this})) {}
 
 Object::~Object() {
     _life->object = nullptr;
