@@ -15,15 +15,17 @@ Tween SwingVector(const Ref<Node>& node, const Vec3& (Node::*get)() const, void 
 /// `getDegrees(leg, progress)` is how far the node is turned from the rotation that it starts with.
 template <class GetDegrees>
 Tween Turn(const Ref<Node>& node, float seconds, int legs, GetDegrees getDegrees) {
-    return Detail::Start(node, seconds, legs, [node, getDegrees]() -> ValueTimeline::Show {
-        return [node, getDegrees, rest = node->GetLocalRotation()](int leg, float progress) {
+    return Detail::Start(
+        node, seconds, legs, [node] { return node->GetLocalRotation(); },
+        [node, getDegrees = std::move(getDegrees)](const Quat& rest, int leg, float progress) {
             node->SetLocalRotation(rest * Math::FromEuler(getDegrees(leg, progress)));
-        };
-    });
+        });
 }
 
-Tween SwingRotation(const Ref<Node>& node, const Wobble& wobble) {
-    return Turn(node, wobble.GetSeconds(), wobble.GetLegCount(), std::bind_front(&Wobble::GetOffset, wobble));
+Tween SwingRotation(const Ref<Node>& node, Wobble wobble) {
+    const float seconds = wobble.GetSeconds();
+    const int legs = wobble.GetLegCount();
+    return Turn(node, seconds, legs, std::bind_front(&Wobble::GetOffset, std::move(wobble)));
 }
 
 } // namespace

@@ -17,19 +17,12 @@ void ForEachWith(Field Timeline::* field, const Wanted& wanted, void (Timeline::
 
 } // namespace
 
-Tween Detail::Start(Owner target, float seconds, int legs, ValueTimeline::Prepare prepare) {
-    return Tween{System<TweenPlayer>().Add(Make<ValueTimeline>(std::move(target), seconds, legs, std::move(prepare)))};
-}
-
-Tween Swing(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Wobble wobble) {
-    const auto prepare = [get = std::move(get), set = std::move(set), wobble]() -> ValueTimeline::Show {
-        return [set, wobble, rest = get()](int leg, float progress) { set(rest + wobble.GetOffset(leg, progress)); };
-    };
-    return Detail::Start(std::move(target), wobble.GetSeconds(), wobble.GetLegCount(), prepare);
+Tween Detail::Play(Owned<Timeline> timeline) {
+    return Tween{System<TweenPlayer>().Add(std::move(timeline))};
 }
 
 Engine::Sequence Sequence(Owner target) {
-    return Engine::Sequence{System<TweenPlayer>().Add(Make<SequenceTimeline>(std::move(target)))};
+    return Engine::Sequence{System<TweenPlayer>().Add(MakePooled<SequenceTimeline>(std::move(target)))};
 }
 
 bool IsTweening(const Owner& target) {

@@ -9,6 +9,7 @@
 // run only while the target is there, so they may use the target freely, and nothing that could go before it.
 // Tweens move after routines and before animators, from the frame in which they were made, on active nodes or not.
 
+#include "engine/base/Pooled.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Spline.h"
 #include "engine/tween/Tween.h"
@@ -19,7 +20,14 @@ namespace Engine::Tweens {
 
 namespace Detail {
 
-Tween Start(Owner target, float seconds, int legs, ValueTimeline::Prepare prepare);
+/// Hands a new timeline to the player.
+Tween Play(Owned<Timeline> timeline);
+
+template <class Read, class Show>
+Tween Start(Owner target, float seconds, int legs, Read read, Show show) {
+    return Play(
+        MakePooled<ValueTimeline<Read, Show>>(std::move(target), seconds, legs, std::move(read), std::move(show)));
+}
 
 template <class T>
 T Blend(const T& from, const T& to, float progress) {
@@ -40,9 +48,11 @@ T Blend(const T& from, const T& to, float progress) {
 /// From what `get()` gives when it starts.
 template <std::invocable Get, class Set, class T = std::remove_cvref_t<std::invoke_result_t<Get>>>
 Tween To(Owner target, Get get, Set set, std::type_identity_t<T> to, float seconds) {
-    return Detail::Start(std::move(target), seconds, 1, [get, set, to]() -> ValueTimeline::Show {
-        return [set, from = T{get()}, to](int, float progress) { set(Detail::Blend(from, to, progress)); };
-    });
+    return Detail::Start(
+        std::move(target), seconds, 1, [get = std::move(get)]() mutable { return T{get()}; },
+        [set = std::move(set), to](const T& from, int, float progress) mutable {
+            set(Detail::Blend(from, to, progress));
+        });
 }
 
 /// `field` is a member of the target: `To(this, _speed, 1, 0.25f)`.
@@ -57,7 +67,16 @@ Tween Between(Owner target, T from, std::type_identity_t<T> to, float seconds, S
 }
 
 /// Swings a vector away from its value and back.
-Tween Swing(Owner target, std::function<Vec3()> get, std::function<void(Vec3)> set, Wobble wobble);
+template <std::invocable Get, class Set>
+Tween Swing(Owner target, Get get, Set set, Wobble wobble) {
+    const float seconds = wobble.GetSeconds();
+    const int legs = wobble.GetLegCount();
+    return Detail::Start(
+        std::move(target), seconds, legs, std::move(get),
+        [set = std::move(set), wobble = std::move(wobble)](Vec3 rest, int leg, float progress) mutable {
+            set(rest + wobble.GetOffset(leg, progress));
+        });
+}
 
 Engine::Sequence Sequence(Owner target);
 
