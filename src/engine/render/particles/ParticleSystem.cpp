@@ -1,9 +1,10 @@
 #include "engine/render/particles/ParticleSystem.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/render/particles/ParticleRunner.h"
 #include "engine/render/passes/DrawQueue.h"
 #include "engine/render/sprites/Sprite.h"
-#include "engine/runtime/FrameLoop.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/runtime/Time.h"
 
 namespace Engine {
@@ -87,14 +88,14 @@ std::size_t ParticleSystem::GetParticleCount() const {
 
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
-    FrameLoop::On(Phase::Effects).Subscribe(this, &ParticleSystem::Step);
+    System<ParticleRunner>().Add(*this);
     if (playOnEnable)
         Play();
 }
 
 void ParticleSystem::OnDisable() {
     Drawable::OnDisable();
-    FrameLoop::On(Phase::Effects).Unsubscribe(this);
+    System<ParticleRunner>().Remove(*this);
     Stop();
     Clear();
 }

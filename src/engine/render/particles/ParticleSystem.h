@@ -35,6 +35,8 @@ public:
     DESCRIBE(ParticleSystem, (Drawable), effect, tint, playOnEnable, unscaledTime)
 
 private:
+    friend class ParticleRunner;
+
     void Step();
     EmitterPose GetPose() const;
 
