@@ -210,6 +210,10 @@ void TextLayout::Build(std::string_view text, const TextFormat& format, const Re
     _underlines.clear();
     _links.clear();
     _carets.clear();
+    // A text that grows, such as a counter, then makes room once rather than at every doubling. Tags and blanks place
+    // no letter, so this is room enough.
+    _glyphs.reserve(text.size());
+    _carets.reserve(text.size() + 1);
     TextPlacer(*this, text, format, box).Place();
 }
 
