@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Math.h"
 
 #include <vector>
@@ -34,7 +35,8 @@ private:
     float GetFade(int point) const;
 
     float _seconds;
-    std::vector<Vec3> _points;
+    /// From the block pool: a punch is made at every hit.
+    std::vector<Vec3, PoolAllocator<Vec3>> _points;
 };
 
 } // namespace Engine
