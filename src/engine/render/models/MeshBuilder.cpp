@@ -178,6 +178,9 @@ public:
             AddSection(triangles);
         if (_mesh.vertices.empty())
             _mesh.boundsMin = _mesh.boundsMax = {};
+        // A mesh is kept for the run, and its lists grew by doubling.
+        _mesh.vertices.shrink_to_fit();
+        _mesh.indices.shrink_to_fit();
         return std::move(_mesh);
     }
 

@@ -28,8 +28,9 @@ const AtlasRegion* Atlas::Find(const Key& key) {
     const auto found = _regions.find(key);
     if (found == _regions.end())
         return nullptr;
-    _pages[found->second.page].lastDrawn = _frame;
-    return &found->second;
+    Placed& placed = found->second;
+    placed.lastDrawn = _pages[placed.region.page].lastDrawn = _frame;
+    return &placed.region;
 }
 
 const AtlasRegion* Atlas::FindAtLeast(const Key& key) {
@@ -49,6 +50,13 @@ constexpr int WhiteSize = 4;
 /// A large picture drawn again within this many frames keeps its page: one that grows, pulses or pops in again and
 /// again is not rasterised anew each time.
 constexpr std::uint32_t FramesKeptUnseen = 120;
+/// A page of small pictures is looked over this often, and freed when less than a quarter of what it holds has been
+/// drawn for as long: the few pictures still in use are rasterised again onto the pages that stay, which costs far
+/// less than the page. The wait is long enough for a popup that closes and opens again to find its pictures.
+constexpr std::uint32_t FramesBetweenLooksAtPages = 60;
+constexpr std::uint32_t FramesKeptUnseenOnSharedPage = 600;
+/// A page holding less than this is left alone, as freeing it would gain little.
+constexpr std::size_t SmallestPageFreed = std::size_t{256} * 256;
 
 } // namespace
 
@@ -66,7 +74,8 @@ const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent
     QueueWithRim(page, position, std::move(picture));
     const Vec2 topLeft = Vec2(position + 1) / float{PageSize};
     const Vec2 bottomRight = Vec2(position + 1 + size) / float{PageSize};
-    return _regions[key] = {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent};
+    const AtlasRegion region{page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent};
+    return (_regions[key] = {region, withRim, _frame}).region;
 }
 
 std::pair<std::uint32_t, Vec2i> Atlas::PlaceAlone(Vec2i size) {
@@ -89,6 +98,8 @@ std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size) {
 bool Atlas::Trim() {
     ++_frame;
     FreeUnseenLargePictures();
+    if (_frame % FramesBetweenLooksAtPages == 0)
+        FreeMostlyUnseenPages();
     // If a single frame needs that much, emptying the pages again and again would not help.
     if (std::exchange(_wasJustEmptied, false))
         _texelBudget = std::max(_texelBudget, CountTexels() + std::size_t{PageSize} * PageSize / 2);
@@ -105,9 +116,34 @@ void Atlas::FreeUnseenLargePictures() {
     };
     if (std::ranges::none_of(_pages, isUnseen))
         return;
-    std::erase_if(_regions, [&](const auto& entry) { return isUnseen(_pages[entry.second.page]); });
+    _isGoing.clear();
+    for (const Page& page : _pages)
+        _isGoing.push_back(isUnseen(page));
+    ForgetPages();
+}
+
+void Atlas::FreeMostlyUnseenPages() {
+    _seenTexels.assign(_pages.size(), 0);
+    for (const auto& [key, placed] : _regions) {
+        if (_frame - placed.lastDrawn <= FramesKeptUnseenOnSharedPage)
+            _seenTexels[placed.region.page] += std::size_t(placed.size.x) * std::size_t(placed.size.y);
+    }
+    _isGoing.clear();
     for (std::uint32_t page = 0; page < _pages.size(); ++page) {
-        if (isUnseen(_pages[page]))
+        const Page& candidate = _pages[page];
+        const std::size_t texels = std::size_t(candidate.extent.x) * std::size_t(candidate.extent.y);
+        _isGoing.push_back(!candidate.holdsOnePicture && !candidate.isFree && texels >= SmallestPageFreed &&
+                           _seenTexels[page] * 4 < texels);
+    }
+    ForgetPages();
+}
+
+void Atlas::ForgetPages() {
+    if (std::ranges::none_of(_isGoing, std::identity{}))
+        return;
+    std::erase_if(_regions, [this](const auto& entry) { return _isGoing[entry.second.region.page]; });
+    for (std::uint32_t page = 0; page < _pages.size(); ++page) {
+        if (_isGoing[page])
             FreePage(page);
     }
 }

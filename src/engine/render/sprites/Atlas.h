@@ -22,7 +22,8 @@ struct AtlasRegion {
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
 /// uploads them, so it works without a GL context. A page is filled from its top left corner, within a square that
 /// grows as it fills, and its texture need only be as large as what has been placed on it. A large picture has a page
-/// of its own, just its size, which it gives back when it has not been drawn for a while.
+/// of its own, just its size, which it gives back when it has not been drawn for a while; so does a page of small
+/// ones once little of it is still drawn, as when the screens that it served have closed.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -64,9 +65,9 @@ public:
     /// The picture has to be smaller than a page.
     const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
-    /// Frees the pages of large pictures that have not been drawn for a while, and forgets everything if the pages
-    /// have piled up; what is still in use comes back as it is drawn. Call it once between frames. True if it forgot
-    /// everything.
+    /// Frees the pages of large pictures that have not been drawn for a while and those of small ones that are
+    /// mostly unseen, and forgets everything if the pages have piled up; what is still in use comes back as it is
+    /// drawn. Call it once between frames. True if it forgot everything.
     bool Trim();
 
     void Clear();
@@ -101,6 +102,12 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
+    struct Placed {
+        AtlasRegion region;
+        /// With its rim.
+        Vec2i size;
+        std::uint32_t lastDrawn = 0;
+    };
 
     static int NextResolution(int resolution);
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
@@ -109,14 +116,20 @@ private:
     std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size);
     std::uint32_t OpenPage();
     void FreeUnseenLargePictures();
+    void FreeMostlyUnseenPages();
+    /// Those marked in `_isGoing`.
+    void ForgetPages();
     void FreePage(std::uint32_t page);
     std::size_t CountTexels() const;
     void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);
 
     std::vector<Page> _pages;
-    std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
+    std::unordered_map<Key, Placed, KeyHash> _regions;
     std::vector<Upload> _uploads;
     std::vector<std::uint32_t> _freedPages;
+    /// Kept between the looks at the pages, so that a look allocates nothing.
+    std::vector<std::size_t> _seenTexels;
+    std::vector<bool> _isGoing;
     /// Counted by `Trim`.
     std::uint32_t _frame = 0;
     /// About as much as two full pages: a menu screen's pictures and those of the screen over it fit together.

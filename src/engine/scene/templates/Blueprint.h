@@ -3,6 +3,7 @@
 #include "engine/scene/templates/ComponentType.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Engine {
@@ -15,13 +16,19 @@ struct Blueprint {
         int line = 0;
     };
 
-    struct FieldValue {
-        const ComponentType::Field* field;
+    /// What was written for a field. The templates that include the one it was written in share it, as they share
+    /// most of their nodes: a button's attributes are kept once, not once for every screen that has a button.
+    struct Setting {
         Json value;
-        Origin origin;
         /// The value as read at the first instantiation, for a field of a plain type: instances copy it instead of
         /// reading the text again. Filled late so that a template's parsing loads no other asset.
         mutable PlainValue plain;
+    };
+
+    struct FieldValue {
+        const ComponentType::Field* field;
+        std::shared_ptr<const Setting> setting;
+        Origin origin;
     };
 
     struct ComponentPlan {

@@ -47,32 +47,33 @@ private:
 
     void SetFields(Component& component, const Blueprint::ComponentPlan& plan) const {
         for (const Blueprint::FieldValue& value : plan.values)
-            SetField(component, value, false);
+            SetField(component, *value.field, *value.setting, value.origin, false);
         for (const ComponentType::Field& field : plan.type->GetFields()) {
             const bool isGiven = std::ranges::count(plan.values, &field, &Blueprint::FieldValue::field) > 0;
             if (field.isReference && !isGiven)
-                SetField(component, {&field, field.name, plan.origin}, !field.isNodeReference);
+                SetField(component, field, {Json(field.name)}, plan.origin, !field.isNodeReference);
         }
     }
 
-    void SetField(Component& component, const Blueprint::FieldValue& value, bool mayBeOwnNode) const {
+    void SetField(Component& component, const ComponentType::Field& field, const Blueprint::Setting& setting,
+                  Blueprint::Origin origin, bool mayBeOwnNode) const {
         const auto findNode = [&](std::string_view id) -> Node& {
-            if (const auto index = _blueprint.FindNode(value.origin.scope, id))
+            if (const auto index = _blueprint.FindNode(origin.scope, id))
                 return *_nodes[*index];
             if (mayBeOwnNode || id == "self")
                 return component.GetNode();
-            throw DataError{fmt::format("{}: no node has the id '{}'", value.field->name, id)};
+            throw DataError{fmt::format("{}: no node has the id '{}'", field.name, id)};
         };
         try {
             const ReadContext context{.isAuthored = true, .findNode = std::ref(findNode)};
-            const Reader reader{value.value, context, value.field->name};
-            if (!value.field->readPlain)
-                return value.field->read(reader, component);
-            if (!value.plain)
-                value.plain = value.field->readPlain(reader);
-            value.field->setPlain(value.plain, component);
+            const Reader reader{setting.value, context, field.name};
+            if (!field.readPlain)
+                return field.read(reader, component);
+            if (!setting.plain)
+                setting.plain = field.readPlain(reader);
+            field.setPlain(setting.plain, component);
         } catch (const DataError& error) {
-            throw AssetError{_blueprint.scopes[value.origin.scope].file, value.origin.line, error.what()};
+            throw AssetError{_blueprint.scopes[origin.scope].file, origin.line, error.what()};
         }
     }
 

@@ -60,6 +60,7 @@ public:
         } catch (const DataError& error) {
             throw AssetError{_path, _line, error.what()};
         }
+        ShrinkToFit();
         return std::move(_blueprint);
     }
 
@@ -151,6 +152,17 @@ private:
         node.fields.name = std::move(name);
         for (const ComponentType* type : tag.components)
             node.components.push_back({type, Here(), {}});
+    }
+
+    /// A template lasts for the run, and the lists that grew as it was read have room for about as much again.
+    void ShrinkToFit() {
+        for (Blueprint::NodePlan& node : _blueprint.nodes) {
+            for (Blueprint::ComponentPlan& component : node.components)
+                component.values.shrink_to_fit();
+            node.components.shrink_to_fit();
+        }
+        _blueprint.nodes.shrink_to_fit();
+        _blueprint.scopes.shrink_to_fit();
     }
 
     /// Copies another template in, and returns the node that takes further children.
@@ -246,7 +258,7 @@ private:
         if (!field)
             return false;
         std::erase_if(plan.values, [field](const auto& earlier) { return earlier.field == field; });
-        plan.values.push_back({field, value, Here()});
+        plan.values.push_back({field, std::make_shared<const Blueprint::Setting>(value), Here()});
         return true;
     }
 

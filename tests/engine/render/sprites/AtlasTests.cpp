@@ -69,6 +69,50 @@ TEST(Atlas, ALargePictureHasAPageJustItsSizeThatItGivesBackWhenNotDrawnForAWhile
     EXPECT_EQ(atlas.Find(keyAt(1024))->page, finer);
 }
 
+TEST(Atlas, APageOfSmallPicturesGoesOnceLittleOfItIsStillDrawn) {
+    Atlas atlas;
+    const auto fill = [&atlas](std::uint32_t source) {
+        for (std::uint32_t item = 0; item < 12; ++item)
+            atlas.Add({.source = source, .item = item}, Bitmap(Vec2i(120)));
+    };
+    // Draws those pictures for that many frames, putting back the ones that went as the game does, and counts them.
+    const auto play = [&atlas](int frames, const std::vector<Atlas::Key>& drawn) {
+        int rasterised = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            atlas.Trim();
+            for (const Atlas::Key& key : drawn) {
+                if (!atlas.Find(key) && ++rasterised)
+                    atlas.Add(key, Bitmap(Vec2i(120)));
+            }
+        }
+        return rasterised;
+    };
+    // A screen's pictures, of which the top bar's two stay on screen, and then a popup's beside them.
+    fill(1);
+    const std::vector<Atlas::Key> topBar{{.source = 1, .item = 0}, {.source = 1, .item = 1}};
+    EXPECT_EQ(play(60, topBar), 0);
+    const std::uint32_t page = atlas.Find(topBar[0])->page;
+    atlas.Add({.source = 2}, Bitmap(Vec2i(300)));
+    std::vector<Atlas::Key> withPopup = topBar;
+    withPopup.push_back({.source = 2});
+    EXPECT_EQ(play(300, withPopup), 0);
+    EXPECT_EQ(play(300, topBar), 0);
+    EXPECT_EQ(play(10, withPopup), 0) << "a popup that opens again soon finds its pictures";
+    EXPECT_TRUE(atlas.TakeFreedPages().empty());
+
+    EXPECT_EQ(play(700, topBar), 2) << "what is still drawn is rasterised again";
+    EXPECT_THAT(atlas.TakeFreedPages(), testing::ElementsAre(page));
+    EXPECT_EQ(atlas.Find({.source = 2}), nullptr);
+
+    // A page that is mostly drawn stays, however long.
+    fill(3);
+    std::vector<Atlas::Key> most;
+    for (std::uint32_t item = 0; item < 9; ++item)
+        most.push_back({.source = 3, .item = item});
+    EXPECT_EQ(play(1200, most), 0);
+    EXPECT_TRUE(atlas.TakeFreedPages().empty());
+}
+
 TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
     Atlas atlas;
     atlas.Add({.source = 1, .resolution = 64}, Bitmap(Vec2i(64)));
