@@ -5,6 +5,7 @@
 #include "engine/platform/window/Display.h"
 #include "engine/platform/window/DriverLeaks.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShaderCompiler.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -178,6 +179,7 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
     if (_isOffscreen)
         Gpu::Finish();
+    ShaderCompiler::OnFrameDrawn();
 }
 
 } // namespace Engine

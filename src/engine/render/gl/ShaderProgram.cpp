@@ -1,5 +1,7 @@
 #include "engine/render/gl/ShaderProgram.h"
 
+#include "engine/render/gl/ShaderCompiler.h"
+
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
@@ -25,6 +27,7 @@ void ShaderProgram::Use() {
 
 void ShaderProgram::Link() {
     _locations.clear();
+    ShaderCompiler::OnUsed();
     const GLuint program = _handle.Acquire();
     AttachStage(GL_VERTEX_SHADER, "#define VERTEX\n#define VARYING out\n");
     AttachStage(GL_FRAGMENT_SHADER, "#define FRAGMENT\n#define VARYING in\n");

@@ -1,6 +1,7 @@
 #include "engine/render/passes/DrawQueue.h"
 
 #include "engine/render/draw2d/DrawList2D.h"
+#include "engine/render/passes/ShaderFiles.h"
 
 #include <glm/gtx/transform.hpp>
 
@@ -50,7 +51,7 @@ void DrawQueue::Draw(bool withSky, float time) {
     models.Draw(ModelPass::Stage::Blended, *_view, *_lighting, time);
     DrawEffects(ribbons);
     particleAtlas.Bind();
-    DrawEffects(particles);
+    DrawEffects(particles, true);
     DrawSigns();
 }
 
@@ -71,12 +72,19 @@ void DrawQueue::DrawSky() {
     _sky.JoinGrid(sky.GetKeys().size() + 2, 2);
 
     Gpu::SetState({BlendMode::Opaque, DepthMode::Test});
-    _sky.Draw(Mat4(1));
+    _sky.Draw(GetEffectShader(false), Mat4(1));
 }
 
-void DrawQueue::DrawEffects(EffectBatch& batch) {
+void DrawQueue::DrawEffects(EffectBatch& batch, bool isTextured) {
     Gpu::SetState({BlendMode::Premultiplied, DepthMode::Test});
-    batch.Draw(_view->GetViewProjection());
+    batch.Draw(GetEffectShader(isTextured), _view->GetViewProjection());
+}
+
+ShaderProgram& DrawQueue::GetEffectShader(bool isTextured) {
+    std::optional<ShaderProgram>& shader = isTextured ? _texturedEffectShader : _effectShader;
+    if (!shader)
+        shader = isTextured ? LoadShader("effect", {"TEXTURED"}) : LoadShader("effect");
+    return *shader;
 }
 
 void DrawQueue::DrawSigns() {

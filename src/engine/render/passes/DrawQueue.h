@@ -4,6 +4,8 @@
 #include "engine/render/passes/ModelPass.h"
 #include "engine/render/passes/ParticleAtlas.h"
 
+#include <optional>
+
 namespace Engine {
 
 class DrawList2D;
@@ -16,7 +18,8 @@ public:
     EffectBatch shadows;
     EffectBatch decals;
     EffectBatch ribbons;
-    EffectBatch particles{true};
+    /// Textured with the particle atlas.
+    EffectBatch particles;
     ParticleAtlas particleAtlas;
 
     /// Empties the queue. The view and the lighting have to last until it is drawn.
@@ -40,12 +43,17 @@ private:
     };
 
     void DrawSky();
-    void DrawEffects(EffectBatch& batch);
+    void DrawEffects(EffectBatch& batch, bool isTextured = false);
+    ShaderProgram& GetEffectShader(bool isTextured);
     void DrawSigns();
 
     const View* _view = nullptr;
     const Lighting* _lighting = nullptr;
     EffectBatch _sky;
+    // One program for all the batches of a kind: a software rasteriser keeps about a megabyte for each program, and
+    // compiles each program once more for every blend and depth state that it is drawn with.
+    std::optional<ShaderProgram> _effectShader;
+    std::optional<ShaderProgram> _texturedEffectShader;
     std::vector<Sign> _signs;
 };
 

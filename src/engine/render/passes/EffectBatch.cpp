@@ -1,7 +1,6 @@
 #include "engine/render/passes/EffectBatch.h"
 
 #include "engine/render/geometry/Grid.h"
-#include "engine/render/passes/ShaderFiles.h"
 
 namespace Engine {
 
@@ -10,9 +9,8 @@ EffectBatch::PackedColor EffectBatch::Pack(Color color, float additive) {
     return glm::clamp(premultiplied, 0.0f, 1.0f) * 255.0f + 0.5f;
 }
 
-EffectBatch::EffectBatch(bool isTextured)
-    : _isTextured(isTextured),
-      _geometry(BufferUsage::Stream, {sizeof(Vertex),
+EffectBatch::EffectBatch()
+    : _geometry(BufferUsage::Stream, {sizeof(Vertex),
                                       {{0, 3, AttributeType::Float, offsetof(Vertex, position)},
                                        {1, 4, AttributeType::UnitByte, offsetof(Vertex, color)},
                                        {2, 2, AttributeType::Float, offsetof(Vertex, uv)}}}) {}
@@ -26,7 +24,7 @@ void EffectBatch::JoinGrid(std::size_t rows, std::size_t columns) {
     AddGridIndices(_indices, _vertices.size(), rows, columns);
 }
 
-void EffectBatch::Draw(const Mat4& viewProjection) {
+void EffectBatch::Draw(ShaderProgram& program, const Mat4& viewProjection) {
     // An empty batch draws once all the same, so that the driver compiles its shaders now and not at the first hit.
     if (IsEmpty() && _geometry.IsLive())
         return;
@@ -34,10 +32,8 @@ void EffectBatch::Draw(const Mat4& viewProjection) {
         _vertices.resize(4);
         JoinGrid(2, 2);
     }
-    if (!_program)
-        _program = _isTextured ? LoadShader("effect", {"TEXTURED"}) : LoadShader("effect");
-    _program->Use();
-    _program->Set("uViewProjection", viewProjection);
+    program.Use();
+    program.Set("uViewProjection", viewProjection);
     _geometry.SetVertices(_vertices);
     _geometry.SetIndices(_indices);
     _geometry.Draw(0, _indices.size());

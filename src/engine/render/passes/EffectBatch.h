@@ -4,7 +4,6 @@
 #include "engine/render/gl/GeometryBuffer.h"
 #include "engine/render/gl/ShaderProgram.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +24,7 @@ public:
     /// `additive` is 0 for paint that covers and 1 for light that only adds.
     static PackedColor Pack(Color color, float additive = 0);
 
-    /// A textured batch samples whatever is bound to the first unit when it is drawn.
-    explicit EffectBatch(bool isTextured = false);
+    EffectBatch();
 
     void Clear();
     bool IsEmpty() const { return _indices.empty(); }
@@ -34,12 +32,10 @@ public:
     /// Joins the last `rows` x `columns` vertices into a sheet.
     void JoinGrid(std::size_t rows, std::size_t columns);
 
-    /// With the blending and depth test that the caller has set.
-    void Draw(const Mat4& viewProjection);
+    /// With the program (the effect shader, textured or not), blending and depth test that the caller has chosen.
+    void Draw(ShaderProgram& program, const Mat4& viewProjection);
 
 private:
-    bool _isTextured;
-    std::optional<ShaderProgram> _program;
     GeometryBuffer _geometry;
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
