@@ -22,6 +22,10 @@ bool LandingEntrance::Start(Component& owner, Button& button) {
         return false;
     Node& node = button.GetNode();
     const Vec3 home = node.GetPosition();
+    // Where the layout keeps it. The landing may still settle during the flight, and the flight's end must not stay
+    // behind as an offset from the button's place.
+    const Ref<RectTransform> placement{&button.GetRectTransform()};
+    const Vec2 anchored = placement->GetAnchoredPosition();
     // The layout would put the button back in its place at every frame of the flight.
     const Ref<Layout> layout = node.GetParent()->GetComponentInParent<Layout>();
     if (layout)
@@ -39,9 +43,11 @@ bool LandingEntrance::Start(Component& owner, Button& button) {
     _isFlying = true;
     _tween = Tweens::MoveAlong(&node, Spline::CatmullRom(points), FlightSeconds)
                  .SetEase(Ease::InOutSine)
-                 .OnKill(&owner, [this, layout, landing, lift, landed] {
+                 .OnKill(&owner, [this, layout, landing, lift, landed, placement, anchored] {
                      if (lift)
                          lift->Remove();
+                     if (placement)
+                         placement->SetAnchoredPosition(anchored);
                      if (layout)
                          layout->SetEnabled(true);
                      if (landed)
