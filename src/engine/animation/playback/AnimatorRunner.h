@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-
-#include <vector>
+#include "engine/runtime/StepList.h"
 
 namespace Engine {
 
@@ -11,8 +9,8 @@ class Animator;
 /// Moves the animators that are running, in the order they were enabled.
 class AnimatorRunner : public Object {
 public:
-    void Add(Animator& animator);
-    void Remove(const Animator& animator);
+    void Add(Animator& animator) { _animators.Add(animator); }
+    void Remove(const Animator& animator) { _animators.Remove(animator); }
 
 protected:
     void OnMade() override;
@@ -21,8 +19,7 @@ private:
     void Advance();
     void PoseLatecomers();
 
-    /// One that stops leaves a gap, so that a pass under way is not disturbed.
-    std::vector<Ref<Animator>> _animators;
+    StepList<Animator> _animators;
 };
 
 } // namespace Engine

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-
-#include <vector>
+#include "engine/runtime/StepList.h"
 
 namespace Engine {
 
@@ -12,8 +10,8 @@ class ParticleSystem;
 /// at every hit, and a list of its own spares each of them a subscription to the frame.
 class ParticleRunner : public Object {
 public:
-    void Add(ParticleSystem& system);
-    void Remove(const ParticleSystem& system);
+    void Add(ParticleSystem& system) { _systems.Add(system); }
+    void Remove(const ParticleSystem& system) { _systems.Remove(system); }
 
 protected:
     void OnMade() override;
@@ -21,8 +19,7 @@ protected:
 private:
     void Step();
 
-    /// One that is switched off leaves a gap, so that a pass under way is not disturbed.
-    std::vector<Ref<ParticleSystem>> _systems;
+    StepList<ParticleSystem> _systems;
 };
 
 } // namespace Engine
