@@ -1,7 +1,8 @@
-// Every model. Variants: BONES n (else one placement an instance), TOON (else soft or unlit, as uShaded says),
-// PATTERN (with the number of each kind). Whatever is the same for a whole draw and costs a pixel next to nothing is a
-// uniform instead, because a software rasteriser holds about a megabyte for each program: whether the colour is blended
-// (uBlended), and, in the programs with neither toon shading nor a pattern, whether this is an outline (uOutlining).
+// Every model. Variants: TOON (else soft or unlit, as uShaded says), PATTERN (with the number of each kind), and
+// MAX_BONES, which every program is given. Whatever is the same for a whole draw and costs a pixel next to nothing is a
+// uniform instead, because a software rasteriser holds about a megabyte for each program: whether the mesh is placed by
+// bones (uHasBones), whether the colour is blended (uBlended), and, in the programs with neither toon shading nor a
+// pattern, whether this is an outline (uOutlining).
 // Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
 
 #if !defined(TOON) && !defined(PATTERN)
@@ -44,9 +45,8 @@ layout(location = 8) in vec4 iTint;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iFlash;
 
-#ifdef BONES
-uniform vec4 uBones[BONES * 3];
-#endif
+uniform bool uHasBones; // else one placement an instance
+uniform vec4 uBones[MAX_BONES * 3];
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uToSun;
@@ -64,12 +64,10 @@ uniform bool uOutlining;
 #endif
 
 mat3x4 Placement() {
-#ifdef BONES
+    if (!uHasBones)
+        return mat3x4(iRow0, iRow1, iRow2);
     int row = int(aTraits.x * 255.0 + 0.5) * 3;
     return mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
-#else
-    return mat3x4(iRow0, iRow1, iRow2);
-#endif
 }
 
 // Projects along whichever axis the surface faces most.

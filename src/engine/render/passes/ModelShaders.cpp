@@ -9,10 +9,8 @@ namespace {
 /// Far away, an outline keeps this width so that it does not break up.
 constexpr float ThinnestOutlinePixels = 1.3f;
 
-std::vector<std::string> GetDefines(bool hasBones, bool isToon, bool hasPattern) {
-    std::vector<std::string> defines;
-    if (hasBones)
-        defines.push_back(fmt::format("BONES {}", ModelMesh::MaxBones));
+std::vector<std::string> GetDefines(bool isToon, bool hasPattern) {
+    std::vector<std::string> defines{fmt::format("MAX_BONES {}", ModelMesh::MaxBones)};
     if (isToon)
         defines.emplace_back("TOON");
     if (hasPattern) {
@@ -48,16 +46,18 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern, float time) {
 
 ShaderProgram& ModelShaders::Use(Variant variant, const MaterialSettings& material, const View& view,
                                  const Lighting& lighting, float time) {
-    // An outline is drawn by the plain program, which soft shading and none share too: uniforms tell them apart.
+    // Meshes with bones and without share programs. An outline is drawn by the plain program, which soft shading and
+    // none share too. Uniforms tell them apart.
     const bool isToon = variant.shading == Shading::Toon && !variant.isOutline;
     const bool hasPattern = variant.hasPattern && !variant.isOutline;
-    const ProgramKey key{variant.hasBones, isToon, hasPattern};
+    const ProgramKey key{isToon, hasPattern};
     auto found = _programs.find(key);
     if (found == _programs.end())
-        found = _programs.emplace(key, LoadShader("model", GetDefines(key.hasBones, isToon, hasPattern))).first;
+        found = _programs.emplace(key, LoadShader("model", GetDefines(isToon, hasPattern))).first;
 
     ShaderProgram& program = found->second;
     program.Use();
+    program.Set("uHasBones", static_cast<int>(variant.hasBones));
     program.Set("uBlended", static_cast<int>(variant.isBlended));
     if (!isToon)
         program.Set("uShaded", variant.shading == Shading::Soft && !variant.isOutline ? 1.0f : 0.0f);

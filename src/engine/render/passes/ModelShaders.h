@@ -26,9 +26,8 @@ public:
                        float time);
 
 private:
-    /// What sets one program apart: only what changes the work a pixel does, or what the vertices are read from.
+    /// What sets one program apart: only what changes the work a pixel does.
     struct ProgramKey {
-        bool hasBones = false;
         bool isToon = false;
         bool hasPattern = false;
 
