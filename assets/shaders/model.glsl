@@ -1,6 +1,13 @@
-// Every model. Variants: BONES n (else one placement an instance), TOON (else soft or unlit, as uShaded says),
-// OUTLINE, BLENDED, PATTERN (with the number of each kind).
+// Every model. Variants: TOON (else soft or unlit, as uShaded says), PATTERN (with the number of each kind), and
+// MAX_BONES, which every program is given. Whatever is the same for a whole draw and costs a pixel next to nothing is a
+// uniform instead, because a software rasteriser holds about a megabyte for each program: whether the mesh is placed by
+// bones (uHasBones), whether the colour is blended (uBlended), and, in the programs with neither toon shading nor a
+// pattern, whether this is an outline (uOutlining).
 // Whatever can be is worked out at the vertices, because on a software rasteriser each pixel counts.
+
+#if !defined(TOON) && !defined(PATTERN)
+#define OUTLINES
+#endif
 
 #if defined(TOON)
 VARYING vec4 vAngles; // to the sun, away from the eye, and the way from the middle of the highlight
@@ -9,7 +16,7 @@ VARYING vec4 vAngles; // to the sun, away from the eye, and the way from the mid
 VARYING vec2 vPatternPoint;
 VARYING vec3 vPatternColor;
 #endif
-#if defined(TOON) || defined(BLENDED)
+#ifdef TOON
 VARYING vec3 vAdded;
 #endif
 VARYING vec4 vColor;
@@ -38,9 +45,8 @@ layout(location = 8) in vec4 iTint;
 layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iFlash;
 
-#ifdef BONES
-uniform vec4 uBones[BONES * 3];
-#endif
+uniform bool uHasBones; // else one placement an instance
+uniform vec4 uBones[MAX_BONES * 3];
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform vec3 uToSun;
@@ -53,14 +59,15 @@ uniform vec2 uOutline; // width, and the least width at a distance of one
 uniform vec4 uPattern; // 1 / size, whether it is fixed to the world, offset
 uniform vec2 uPatternTurn;
 uniform float uShaded; // 1 for soft shading, 0 for none
+#ifdef OUTLINES
+uniform bool uOutlining;
+#endif
 
 mat3x4 Placement() {
-#ifdef BONES
+    if (!uHasBones)
+        return mat3x4(iRow0, iRow1, iRow2);
     int row = int(aTraits.x * 255.0 + 0.5) * 3;
     return mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
-#else
-    return mat3x4(iRow0, iRow1, iRow2);
-#endif
 }
 
 // Projects along whichever axis the surface faces most.
@@ -78,6 +85,16 @@ vec2 FromHighlight(vec3 normal, vec3 toEye, float gloss) {
     return gloss > 0.0 ? vec2(dot(normal, across), dot(normal, cross(halfway, across))) / (0.1 + 0.17 * gloss) : vec2(9.0);
 }
 
+// The colour of the outline: its vertices swell out along their own normals, and the mesh is drawn inside out.
+#ifdef OUTLINES
+vec3 Outline(inout vec3 position, mat3x4 placement, vec3 color, float range, float fog) {
+    vec3 swell = normalize(vec4(aSwell * 2.0 - 1.0, 0.0) * placement);
+    float scale = length(vec3(placement[0].x, placement[1].x, placement[2].x));
+    position += swell * max(uOutline.x * scale, uOutline.y * range * min(scale * 4.0, 1.0));
+    return mix(mix(color * 0.45, uOutlineColor.rgb, uOutlineColor.a), uFogColor.rgb, fog);
+}
+#endif
+
 void main() {
     mat3x4 placement = Placement();
     vec3 position = vec4(aPosition, 1.0) * placement;
@@ -87,12 +104,6 @@ void main() {
     vec4 color = vec4(mix(aColor.rgb, vec3(1.0), uFinish.x), aColor.a) * uColor * iTint;
     float fog = clamp((range - uFog.x) * uFog.y, 0.0, 1.0) * uFogColor.a;
 
-#ifdef OUTLINE
-    vec3 swell = normalize(vec4(aSwell * 2.0 - 1.0, 0.0) * placement);
-    float scale = length(vec3(placement[0].x, placement[1].x, placement[2].x));
-    position += swell * max(uOutline.x * scale, uOutline.y * range * min(scale * 4.0, 1.0));
-    vColor = vec4(mix(mix(color.rgb * 0.45, uOutlineColor.rgb, uOutlineColor.a), uFogColor.rgb, fog), 1.0);
-#else
     float kept = (1.0 - fog) * (1.0 - iFlash.a);
     vec3 added = mix(mix(iEmission.rgb * iEmission.a, iFlash.rgb, iFlash.a), uFogColor.rgb, fog);
     float glow = aTraits.y;
@@ -102,22 +113,22 @@ void main() {
     vec3 toEye = (uEye - position) / range;
     vAngles = vec4(sun + glow * 2.0, 1.0 - dot(normal, toEye), FromHighlight(normal, toEye, max(aTraits.z, uFinish.y)));
     vec3 light = vec3(kept);
+    vColor = vec4(color.rgb * light, color.a);
+    vAdded = added;
 #else
     vec3 soft = mix(mix(ShadeOf(color.rgb), uSunColor.rgb, smoothstep(-0.35, 0.75, sun)), vec3(1.0), glow);
     vec3 light = mix(vec3(1.0), soft, uShaded) * kept;
-#endif
-
-    vColor = vec4(color.rgb * light, color.a);
-#if defined(TOON) || defined(BLENDED)
-    vAdded = added;
-#else
-    vColor.rgb += added;
+    vColor = vec4(color.rgb * light + added, color.a);
 #endif
 
 #ifdef PATTERN
     vPatternPoint = uPattern.y > 0.0 ? PatternPoint(position, normal) : PatternPoint(aPosition, aNormal);
     vPatternColor = (uPatternColor.rgb * iTint.rgb - color.rgb) * light * uPatternColor.a;
 #endif
+
+#ifdef OUTLINES
+    if (uOutlining)
+        vColor = vec4(Outline(position, placement, color.rgb, range, fog), 1.0);
 #endif
 
     gl_Position = uViewProjection * vec4(position, 1.0);
@@ -126,6 +137,7 @@ void main() {
 #else
 
 uniform float uCoverage; // 0 for light that is added, 1 for paint
+uniform bool uBlended; // else what is drawn hides what is behind it
 uniform float uPatternWidth;
 out vec4 oColor;
 
@@ -209,14 +221,10 @@ void main() {
     color.a = min(color.a * (1.0 + rim * 1.5), 1.0);
 #endif
 
-#if defined(TOON) || defined(BLENDED)
+#ifdef TOON
     color.rgb += vAdded;
 #endif
-#ifdef BLENDED
-    oColor = vec4(min(color.rgb, 1.0), uCoverage) * color.a;
-#else
-    oColor = vec4(color.rgb, 1.0);
-#endif
+    oColor = uBlended ? vec4(min(color.rgb, 1.0), uCoverage) * color.a : vec4(color.rgb, 1.0);
 }
 
 #endif

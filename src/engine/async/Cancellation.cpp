@@ -6,9 +6,11 @@ namespace Engine {
 namespace {
 
 using State = Detail::CancellationState;
+/// A cancellation comes at every renewal of a source, which game code does at each hit, so the list is pooled.
+using MarkedStates = std::vector<std::shared_ptr<State>, PoolAllocator<std::shared_ptr<State>>>;
 
 /// Marks every linked token before anything is woken, so that nobody sees a cancellation half done.
-void MarkCancelled(const std::shared_ptr<State>& state, std::vector<std::shared_ptr<State>>& marked) {
+void MarkCancelled(const std::shared_ptr<State>& state, MarkedStates& marked) {
     if (!state || std::exchange(state->cancelled, true))
         return;
     marked.push_back(state);
@@ -41,7 +43,7 @@ void CancellationToken::WakeOnCancel(Waker waker) const {
 }
 
 CancellationSource::CancellationSource() {
-    _token._state = std::make_shared<State>();
+    _token._state = std::allocate_shared<State>(PoolAllocator<State>{});
 }
 
 CancellationSource CancellationSource::LinkedTo(std::initializer_list<CancellationToken> tokens) {
@@ -58,7 +60,7 @@ CancellationSource CancellationSource::LinkedTo(std::initializer_list<Cancellati
 }
 
 void CancellationSource::Cancel() const {
-    std::vector<std::shared_ptr<State>> marked;
+    MarkedStates marked;
     MarkCancelled(_token._state, marked);
     for (const auto& state : marked) {
         std::exchange(state->onCancelled, {}).Raise();

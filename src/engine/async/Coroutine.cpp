@@ -115,7 +115,7 @@ void Coroutine::End() {
 
 std::shared_ptr<Coroutine> PromiseBase::Register(std::coroutine_handle<> frame,
                                                  std::shared_ptr<Completion> completion) {
-    auto registered = std::make_shared<Coroutine>(frame, std::move(completion), self);
+    auto registered = std::allocate_shared<Coroutine>(PoolAllocator<Coroutine>{}, frame, std::move(completion), self);
     coroutine = registered.get();
     System<Scheduler>().Adopt(registered);
     return registered;

@@ -6,6 +6,7 @@
 // stopping destroys its frame (locals are cleaned up, no further statement runs) and leaves its wakers harmless. A
 // coroutine that is stopped while it runs goes on to its next suspension and ends there.
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Object.h"
 
@@ -45,7 +46,7 @@ public:
     void WakeAll();
 
 private:
-    std::vector<Waker> _wakers;
+    std::vector<Waker, PoolAllocator<Waker>> _wakers;
 };
 
 namespace Detail {
@@ -125,6 +126,12 @@ struct PromiseBase {
 
     std::suspend_always final_suspend() noexcept { return {}; }
     void unhandled_exception() const { coroutine->error = std::current_exception(); }
+
+    // Frames come and go at every hit and wait of a match, so they come from the block pool.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size, alignof(std::max_align_t)); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        BlockPool::GiveBack(frame, size, alignof(std::max_align_t));
+    }
 };
 
 template <class T>

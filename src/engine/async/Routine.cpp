@@ -51,7 +51,7 @@ bool Routine::StartWithin(Detail::Coroutine& outer, Waker outerWaker) {
 
 Routine Detail::RoutinePromise::get_return_object() {
     const auto frame = std::coroutine_handle<RoutinePromise>::from_promise(*this);
-    return Routine{Register(frame, std::make_shared<Completion>())};
+    return Routine{Register(frame, std::allocate_shared<Completion>(PoolAllocator<Completion>{}))};
 }
 
 } // namespace Engine

@@ -114,7 +114,7 @@ struct StartAtOnce : std::suspend_always {
 template <class T>
 struct TaskPromise : ReturnsValue<T> {
     Task<T> get_return_object() {
-        auto result = std::make_shared<Result<T>>();
+        auto result = std::allocate_shared<Result<T>>(PoolAllocator<Result<T>>{});
         this->result = result.get();
         this->Register(std::coroutine_handle<TaskPromise>::from_promise(*this), result);
         return Task<T>{std::move(result)};

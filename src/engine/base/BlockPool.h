@@ -1,9 +1,10 @@
 #pragma once
 
-// Memory for the small things that come and go all the time as the game plays: the lives of objects, tweens. A freed
-// block waits for the next thing of its size instead of going back to the system, so that once a match or a screen
-// has been played through, playing it again costs no allocation. Blocks are taken from chunks that are never given
-// back; larger requests go to the system as usual. Any thread may take and give back blocks.
+// Memory for the small things that come and go all the time as the game plays: the lives of objects, tweens, the
+// frames of coroutines. A freed block waits for the next thing of its size instead of going back to the system, so
+// that once a match or a screen has been played through, playing it again costs no allocation. Blocks are taken from
+// chunks that are never given back; larger requests go to the system as usual. Any thread may take and give back
+// blocks.
 
 #include <cstddef>
 #include <memory>

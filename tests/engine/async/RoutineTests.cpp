@@ -24,6 +24,16 @@ struct Ticker : Component {
     }
 };
 
+struct Rester : Component {
+    std::vector<const void*> frames;
+
+    Routine RestFor(int count) {
+        // A parameter is copied into the coroutine's frame, so its address tells where the frame is.
+        frames.push_back(&count);
+        co_await Wait::Frames(count);
+    }
+};
+
 class RoutineTest : public Testing::EngineTest {
 protected:
     Ref<Node> node = Node::Create("host");
@@ -81,6 +91,18 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     EXPECT_EQ(ticker->ticks, 1);
     EXPECT_EQ(other->ticks, 4);
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesFrameServesTheNextOne) {
+    const Ref<Rester> rester = node->AddComponent<Rester>();
+    rester->StartRoutine(rester->RestFor(1));
+    rester->StartRoutine(rester->RestFor(1));
+    Step(2);
+    // A rest at every hit of a match would otherwise ask the system for memory each time.
+    rester->StartRoutine(rester->RestFor(1));
+    ASSERT_THAT(rester->frames, SizeIs(3));
+    EXPECT_NE(rester->frames[0], rester->frames[1]);
+    EXPECT_TRUE(rester->frames[2] == rester->frames[0] || rester->frames[2] == rester->frames[1]);
 }
 
 } // namespace

@@ -87,6 +87,24 @@ TEST_F(TemplateTest, EachIncludeHasItsOwnIdsAndCanBeOverridden) {
     EXPECT_EQ(root->Find("sign")->GetParent()->name, "arm");
 }
 
+// Included nodes are shared between the templates that include them, so an override must change only its own copy
+// and every copy must still bind to the nodes of its own include.
+TEST_F(TemplateTest, IncludesOfIncludesKeepTheirOwnNodesAndOverrides) {
+    AddAssetFile("Pair.xml", R"(<Node>
+        <Include template="Post" id="a"/><Include template="Post" id="b" mainLamp.color="red"/></Node>)");
+    const Ref<Node> root = Instantiate(R"(
+        <Node><Include template="Pair"/><Include template="Pair" id="p" b.mainLamp.color="red 0.5"/></Node>)");
+    const auto boards = root->GetComponentsInChildren<Switchboard>();
+    ASSERT_EQ(boards.size(), 4U);
+    for (const Ref<Switchboard>& board : boards)
+        EXPECT_EQ(board->_mainLamp->GetNode().GetParent(), &board->GetNode());
+    EXPECT_EQ(boards[0]->_mainLamp->color, Color::White);
+    EXPECT_EQ(boards[1]->_mainLamp->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(boards[3]->_mainLamp->color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(Assets::Get<Template>("Pair").Instantiate()->GetComponentsInChildren<Switchboard>()[1]->_mainLamp->color,
+              (Color{1, 0, 0, 1}));
+}
+
 TEST_F(TemplateTest, EveryMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Lump/>)", "unknown tag <Lump>"},

@@ -9,17 +9,11 @@ namespace {
 /// Far away, an outline keeps this width so that it does not break up.
 constexpr float ThinnestOutlinePixels = 1.3f;
 
-std::vector<std::string> GetDefines(ModelShaders::Variant variant) {
-    std::vector<std::string> defines;
-    if (variant.hasBones)
-        defines.push_back(fmt::format("BONES {}", ModelMesh::MaxBones));
-    if (variant.isOutline)
-        defines.emplace_back("OUTLINE");
-    if (variant.isBlended)
-        defines.emplace_back("BLENDED");
-    if (variant.shading == Shading::Toon)
+std::vector<std::string> GetDefines(bool isToon, bool hasPattern) {
+    std::vector<std::string> defines{fmt::format("MAX_BONES {}", ModelMesh::MaxBones)};
+    if (isToon)
         defines.emplace_back("TOON");
-    if (variant.hasPattern) {
+    if (hasPattern) {
         // One program draws every pattern, told which by a number: each program costs a software rasteriser about a
         // megabyte, and the branch is the same for a whole draw.
         defines.emplace_back("PATTERN");
@@ -52,18 +46,23 @@ void SetPattern(ShaderProgram& program, const Pattern& pattern, float time) {
 
 ShaderProgram& ModelShaders::Use(Variant variant, const MaterialSettings& material, const View& view,
                                  const Lighting& lighting, float time) {
-    // Soft shading and none share a program, which a number switches between.
-    const bool isShaded = variant.shading == Shading::Soft;
-    if (isShaded)
-        variant.shading = Shading::Unlit;
-    auto found = _programs.find(variant);
+    // Meshes with bones and without share programs. An outline is drawn by the plain program, which soft shading and
+    // none share too. Uniforms tell them apart.
+    const bool isToon = variant.shading == Shading::Toon && !variant.isOutline;
+    const bool hasPattern = variant.hasPattern && !variant.isOutline;
+    const ProgramKey key{isToon, hasPattern};
+    auto found = _programs.find(key);
     if (found == _programs.end())
-        found = _programs.emplace(variant, LoadShader("model", GetDefines(variant))).first;
+        found = _programs.emplace(key, LoadShader("model", GetDefines(isToon, hasPattern))).first;
 
     ShaderProgram& program = found->second;
     program.Use();
-    if (variant.shading != Shading::Toon)
-        program.Set("uShaded", isShaded ? 1.0f : 0.0f);
+    program.Set("uHasBones", static_cast<int>(variant.hasBones));
+    program.Set("uBlended", static_cast<int>(variant.isBlended));
+    if (!isToon)
+        program.Set("uShaded", variant.shading == Shading::Soft && !variant.isOutline ? 1.0f : 0.0f);
+    if (!isToon && !hasPattern)
+        program.Set("uOutlining", static_cast<int>(variant.isOutline));
     SetSurroundings(program, view, lighting);
     program.Set("uColor", material.color);
     program.Set("uFinish", Vec2(material.recolor, material.gloss));

@@ -12,14 +12,13 @@ namespace Engine {
 /// The variants of the model shader, each made when it is first needed, and their uniforms.
 class ModelShaders {
 public:
+    /// What a draw asks of the shader.
     struct Variant {
         bool hasBones = false;
         bool isOutline = false;
         bool isBlended = false;
         Shading shading = Shading::Unlit;
         bool hasPattern = false;
-
-        auto operator<=>(const Variant&) const = default;
     };
 
     /// `time` moves the patterns that scroll.
@@ -27,7 +26,15 @@ public:
                        float time);
 
 private:
-    std::map<Variant, ShaderProgram> _programs;
+    /// What sets one program apart: only what changes the work a pixel does.
+    struct ProgramKey {
+        bool isToon = false;
+        bool hasPattern = false;
+
+        auto operator<=>(const ProgramKey&) const = default;
+    };
+
+    std::map<ProgramKey, ShaderProgram> _programs;
 };
 
 } // namespace Engine

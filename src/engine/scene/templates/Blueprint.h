@@ -50,18 +50,37 @@ struct Blueprint {
         DESCRIBE(NodeFields, (), name, active, layer, position, rotation, scale)
     };
 
-    struct NodePlan {
+    /// What a node is made with. Its origins count scopes from the node's `scopeOffset`.
+    struct NodeBody {
         std::string tag;
-        std::size_t parent = 0;
         NodeFields fields;
         std::vector<ComponentPlan> components;
     };
 
-    /// The ids of one file, for each time that it is included. The first is the template's own.
-    struct Scope {
+    /// The templates that include another share the bodies of its nodes, and copy one only to change it: a button
+    /// that a screen places fifty times is planned once.
+    struct NodePlan {
+        std::size_t parent = 0;
+        std::size_t scopeOffset = 0;
+        std::shared_ptr<const NodeBody> body;
+
+        Origin Rebase(Origin origin) const { return {origin.scope + scopeOffset, origin.line}; }
+    };
+
+    /// The ids of one file, counting nodes from where the file's template begins.
+    struct ScopeIds {
         std::string file;
-        std::optional<std::size_t> outer;
         std::map<std::string, std::size_t, std::less<>> nodesById;
+    };
+
+    /// One file, for each time that it is included. The first is the template's own. The ids are shared with the
+    /// template that the file was parsed for.
+    struct Scope {
+        std::shared_ptr<const ScopeIds> ids;
+        std::size_t firstNode = 0;
+        std::optional<std::size_t> outer;
+
+        const std::string& GetFile() const { return ids->file; }
     };
 
     std::vector<NodePlan> nodes;
@@ -71,9 +90,9 @@ struct Blueprint {
 
     /// Looks in that scope, and then in those of the files that included it.
     std::optional<std::size_t> FindNode(std::size_t scope, std::string_view id) const {
-        const auto& [file, outer, nodesById] = scopes[scope];
-        if (const auto found = nodesById.find(id); found != nodesById.end())
-            return found->second;
+        const auto& [ids, firstNode, outer] = scopes[scope];
+        if (const auto found = ids->nodesById.find(id); found != ids->nodesById.end())
+            return found->second + firstNode;
         return outer ? FindNode(*outer, id) : std::nullopt;
     }
 };

@@ -16,8 +16,8 @@ public:
         // Fields are set only once every component exists, since they refer to each other.
         std::size_t next = 0;
         for (const Blueprint::NodePlan& node : _blueprint.nodes) {
-            for (const Blueprint::ComponentPlan& plan : node.components)
-                SetFields(*_components[next++], plan);
+            for (const Blueprint::ComponentPlan& plan : node.body->components)
+                SetFields(*_components[next++], node, plan);
         }
         return root;
     }
@@ -26,14 +26,15 @@ private:
     Owned<Node> MakeNodes() {
         Owned<Node> root;
         for (const Blueprint::NodePlan& plan : _blueprint.nodes) {
+            const Blueprint::NodeFields& fields = plan.body->fields;
             Owned<Node> node = Make<Node>();
-            node->name = plan.fields.name;
-            node->layer = plan.fields.layer.value_or(root ? _nodes[plan.parent]->layer : _layer);
-            node->SetActive(plan.fields.active);
-            node->SetLocalPosition(plan.fields.position);
-            node->SetLocalRotation(plan.fields.rotation);
-            node->SetLocalScale(plan.fields.scale);
-            for (const Blueprint::ComponentPlan& component : plan.components)
+            node->name = fields.name;
+            node->layer = fields.layer.value_or(root ? _nodes[plan.parent]->layer : _layer);
+            node->SetActive(fields.active);
+            node->SetLocalPosition(fields.position);
+            node->SetLocalRotation(fields.rotation);
+            node->SetLocalScale(fields.scale);
+            for (const Blueprint::ComponentPlan& component : plan.body->components)
                 _components.push_back(&component.type->AddTo(*node));
 
             _nodes.push_back(node.Get());
@@ -45,13 +46,13 @@ private:
         return root;
     }
 
-    void SetFields(Component& component, const Blueprint::ComponentPlan& plan) const {
+    void SetFields(Component& component, const Blueprint::NodePlan& node, const Blueprint::ComponentPlan& plan) const {
         for (const Blueprint::FieldValue& value : plan.values)
-            SetField(component, *value.field, *value.setting, value.origin, false);
+            SetField(component, *value.field, *value.setting, node.Rebase(value.origin), false);
         for (const ComponentType::Field& field : plan.type->GetFields()) {
             const bool isGiven = std::ranges::count(plan.values, &field, &Blueprint::FieldValue::field) > 0;
             if (field.isReference && !isGiven)
-                SetField(component, field, {Json(field.name)}, plan.origin, !field.isNodeReference);
+                SetField(component, field, {Json(field.name)}, node.Rebase(plan.origin), !field.isNodeReference);
         }
     }
 
@@ -73,7 +74,7 @@ private:
                 setting.plain = field.readPlain(reader);
             field.setPlain(setting.plain, component);
         } catch (const DataError& error) {
-            throw AssetError{_blueprint.scopes[origin.scope].file, origin.line, error.what()};
+            throw AssetError{_blueprint.scopes[origin.scope].GetFile(), origin.line, error.what()};
         }
     }
 
@@ -107,7 +108,7 @@ Owned<Node> Template::Build() const {
 }
 
 std::optional<std::type_index> Template::FindRootComponent(std::type_index base) const {
-    for (const Blueprint::ComponentPlan& component : _blueprint->nodes.front().components) {
+    for (const Blueprint::ComponentPlan& component : _blueprint->nodes.front().body->components) {
         if (component.type->IsA(base))
             return component.type->GetType();
     }

@@ -45,7 +45,8 @@ Json ToValue(Element element) {
 class Parser {
 public:
     Parser(const std::string& path, const std::string& xml) : _path(path), _xml(xml) {
-        _blueprint.scopes.push_back({.file = path});
+        _ownScope->file = path;
+        _blueprint.scopes.push_back({.ids = _ownScope});
     }
 
     Blueprint Parse() {
@@ -56,7 +57,7 @@ public:
             const Element root = document.document_element();
             ParseNode(root, GetTag(root), 0);
             if (!root.attribute("id") && !root.attribute("name"))
-                _blueprint.nodes.front().fields.name = std::filesystem::path{_path}.stem();
+                Edit(0).fields.name = std::filesystem::path{_path}.stem();
         } catch (const DataError& error) {
             throw AssetError{_path, _line, error.what()};
         }
@@ -101,8 +102,8 @@ private:
         } else {
             AddNode(element.name(), tag, parent);
         }
-        if (!isInclude)
-            _blueprint.nodes[target.node].tag = element.name();
+        if (!isInclude && GetBody(target.node).tag != element.name())
+            Edit(target.node).tag = element.name();
         if (!id.empty())
             Name(target.node, id);
         if (element.attribute("slot").as_bool() || (target.node == 0 && slot != 0))
@@ -128,7 +129,7 @@ private:
 
     void ParseComponent(Element element, const ComponentType& type, const Target& target) {
         // Inside an include, naming a component that the included root has already changes that one.
-        auto& components = _blueprint.nodes[target.node].components;
+        auto& components = Edit(target.node).components;
         auto plan = std::ranges::find_if(
             components, [&](const auto& each) { return each.type == &type && each.origin.scope != 0; });
         if (plan == components.end())
@@ -147,19 +148,43 @@ private:
     }
 
     void AddNode(std::string name, const Tag& tag, std::size_t parent) {
-        Blueprint::NodePlan& node = _blueprint.nodes.emplace_back();
-        node.parent = parent;
-        node.fields.name = std::move(name);
+        auto body = std::make_shared<Blueprint::NodeBody>();
+        body->tag = name;
+        body->fields.name = std::move(name);
         for (const ComponentType* type : tag.components)
-            node.components.push_back({type, Here(), {}});
+            body->components.push_back({type, Here(), {}});
+        _ownBodies.push_back(body.get());
+        _blueprint.nodes.push_back({.parent = parent, .body = std::move(body)});
+    }
+
+    const Blueprint::NodeBody& GetBody(std::size_t node) const { return *_blueprint.nodes[node].body; }
+
+    /// The node's own body, copied from the included template's on the first change, with its scopes made this
+    /// template's.
+    Blueprint::NodeBody& Edit(std::size_t node) {
+        if (Blueprint::NodeBody* own = _ownBodies[node])
+            return *own;
+        Blueprint::NodePlan& plan = _blueprint.nodes[node];
+        auto body = std::make_shared<Blueprint::NodeBody>(*plan.body);
+        for (Blueprint::ComponentPlan& component : body->components) {
+            component.origin = plan.Rebase(component.origin);
+            for (Blueprint::FieldValue& value : component.values)
+                value.origin = plan.Rebase(value.origin);
+        }
+        plan.scopeOffset = 0;
+        _ownBodies[node] = body.get();
+        plan.body = std::move(body);
+        return *_ownBodies[node];
     }
 
     /// A template lasts for the run, and the lists that grew as it was read have room for about as much again.
     void ShrinkToFit() {
-        for (Blueprint::NodePlan& node : _blueprint.nodes) {
-            for (Blueprint::ComponentPlan& component : node.components)
+        for (Blueprint::NodeBody* body : _ownBodies) {
+            if (!body)
+                continue;
+            for (Blueprint::ComponentPlan& component : body->components)
                 component.values.shrink_to_fit();
-            node.components.shrink_to_fit();
+            body->components.shrink_to_fit();
         }
         _blueprint.nodes.shrink_to_fit();
         _blueprint.scopes.shrink_to_fit();
@@ -175,29 +200,26 @@ private:
 
         for (Blueprint::NodePlan node : source->GetBlueprint().nodes) {
             node.parent = _blueprint.nodes.size() == firstNode ? parent : node.parent + firstNode;
-            for (Blueprint::ComponentPlan& component : node.components) {
-                component.origin.scope += firstScope;
-                for (Blueprint::FieldValue& value : component.values)
-                    value.origin.scope += firstScope;
-            }
+            node.scopeOffset += firstScope;
             _blueprint.nodes.push_back(std::move(node));
+            _ownBodies.push_back(nullptr);
         }
         for (Blueprint::Scope scope : source->GetBlueprint().scopes) {
             scope.outer = scope.outer ? *scope.outer + firstScope : 0;
-            for (auto& [innerId, node] : scope.nodesById)
-                node += firstNode;
+            scope.firstNode += firstNode;
             _blueprint.scopes.push_back(std::move(scope));
         }
-        for (const auto& [innerId, node] : _blueprint.scopes[firstScope].nodesById)
-            _blueprint.scopes.front().nodesById.try_emplace(id.empty() ? innerId : id + "." + innerId, node);
+        for (const auto& [innerId, node] : _blueprint.scopes[firstScope].ids->nodesById)
+            _ownScope->nodesById.try_emplace(id.empty() ? innerId : id + "." + innerId, node + firstNode);
         return source->GetBlueprint().slot + firstNode;
     }
 
     void Name(std::size_t node, const std::string& id) {
         if (!_ownIds.insert(id).second)
             throw DataError{fmt::format("the id '{}' is used twice", id)};
-        _blueprint.scopes.front().nodesById[id] = node;
-        _blueprint.nodes[node].fields.name = id;
+        _ownScope->nodesById[id] = node;
+        if (GetBody(node).fields.name != id)
+            Edit(node).fields.name = id;
     }
 
     void ApplyAttributes(const Target& target, Element element) {
@@ -211,7 +233,7 @@ private:
 
     void ApplyStyle(const Target& target, const std::string& name) {
         constexpr int LongestChain = 16;
-        const std::string& tag = _blueprint.nodes[target.node].tag;
+        const std::string tag = GetBody(target.node).tag;
         const Json* style = Assets::Get<Theme>().FindStyle(tag, name);
         if (!style || !style->is_object())
             throw DataError{fmt::format("the theme has no style '{}' for <{}>", name, tag)};
@@ -237,7 +259,7 @@ private:
         if (name == "style" && value.is_string())
             return ApplyStyle(target, value.get<std::string>());
         if (!TrySetComponentField(target.node, name, value))
-            ReadInto(Reader{Json{{name, value}}, {.isAuthored = true}}, _blueprint.nodes[target.node].fields);
+            ReadInto(Reader{Json{{name, value}}, {.isAuthored = true}}, Edit(target.node).fields);
     }
 
     Target FindInner(const Target& target, const std::string& id) const {
@@ -247,10 +269,15 @@ private:
         return {*node, target.includedScope};
     }
 
+    /// The last of the node's components that has the field takes it.
     bool TrySetComponentField(std::size_t node, std::string_view name, const Json& value) {
-        auto& components = _blueprint.nodes[node].components;
-        return std::any_of(components.rbegin(), components.rend(),
-                           [&](Blueprint::ComponentPlan& plan) { return TrySetField(plan, name, value); });
+        const auto& components = GetBody(node).components;
+        const auto plan = std::ranges::find_if(components.rbegin(), components.rend(),
+                                               [&](const auto& each) { return each.type->FindField(name) != nullptr; });
+        if (plan == components.rend())
+            return false;
+        const auto index = static_cast<std::size_t>(std::distance(plan, components.rend())) - 1;
+        return TrySetField(Edit(node).components[index], name, value);
     }
 
     bool TrySetField(Blueprint::ComponentPlan& plan, std::string_view name, const Json& value) const {
@@ -265,6 +292,9 @@ private:
     const std::string& _path;
     const std::string& _xml;
     Blueprint _blueprint;
+    std::shared_ptr<Blueprint::ScopeIds> _ownScope = std::make_shared<Blueprint::ScopeIds>();
+    /// For each node, its body if this template made or copied it, or null while it is an included one's.
+    std::vector<Blueprint::NodeBody*> _ownBodies;
     std::set<std::string> _ownIds;
     int _line = 1;
     int _styleDepth = 0;
