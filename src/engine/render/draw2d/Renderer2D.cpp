@@ -55,10 +55,7 @@ void Renderer2D::OnMade() {
             _pages.clear();
             return;
         }
-        for (const std::uint32_t page : _atlas.TakeFreedPages()) {
-            if (page < _pages.size())
-                _pages[page] = Texture();
-        }
+        DropFreedPages();
     });
     // Little of what one scene showed is seen in the next, and it would stay until the pages overflowed.
     Scenes::OnLoaded().Subscribe(this, [this](Scene&, LoadMode mode) {
@@ -105,10 +102,19 @@ void Renderer2D::Draw(const Geometry2D& geometry, const Mat4& pixelsToClip, Dept
     }
 }
 
+// A page can be freed while the frame's pictures are put in the atlas, and opened again for one of them.
+void Renderer2D::DropFreedPages() {
+    for (const std::uint32_t page : _atlas.TakeFreedPages()) {
+        if (page < _pages.size())
+            _pages[page] = Texture();
+    }
+}
+
 void Renderer2D::UploadAtlas() {
     std::vector<Atlas::Upload> uploads = _atlas.TakeUploads();
     if (uploads.empty())
         return;
+    DropFreedPages();
     _pages.resize(_atlas.GetPageCount());
     for (std::uint32_t page = 0; page < _pages.size(); ++page)
         FitPage(_pages[page], _atlas, page);

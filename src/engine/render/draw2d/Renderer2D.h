@@ -24,6 +24,7 @@ protected:
 
 private:
     void UploadAtlas();
+    void DropFreedPages();
     ShaderProgram& GetProgram(Surface2D::Kind kind);
 
     Atlas _atlas;

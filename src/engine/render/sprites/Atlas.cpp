@@ -33,12 +33,16 @@ const AtlasRegion* Atlas::Find(const Key& key) {
     return &placed.region;
 }
 
-const AtlasRegion* Atlas::FindAtLeast(const Key& key) {
+const AtlasRegion* Atlas::FindAtLeast(Key& key) {
     Key finer = key;
     for (int resolution = key.resolution; resolution <= key.resolution * 2; resolution = NextResolution(resolution)) {
         finer.resolution = static_cast<std::uint16_t>(resolution);
         if (const AtlasRegion* region = Find(finer))
             return region;
+        if (std::ranges::find(_givenWay, finer, &std::pair<Key, std::uint32_t>::first) != _givenWay.end()) {
+            key = finer;
+            return nullptr;
+        }
     }
     return nullptr;
 }
@@ -70,6 +74,10 @@ const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent
     // only other large ones could fill.
     const bool isLarge = std::max(withRim.x, withRim.y) > LargestShared;
     const auto [page, position] = isLarge ? PlaceAlone(withRim) : PlaceAmongOthers(withRim);
+    if (isLarge) {
+        std::erase_if(_givenWay, [&key](const auto& given) { return given.first == key; });
+        FreeCoarserCopies(key);
+    }
     _pages[page].lastDrawn = _frame;
     QueueWithRim(page, position, std::move(picture));
     const Vec2 topLeft = Vec2(position + 1) / float{PageSize};
@@ -98,6 +106,7 @@ std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size) {
 bool Atlas::Trim() {
     ++_frame;
     FreeUnseenLargePictures();
+    ForgetStaleGivenWay();
     if (_frame % FramesBetweenLooksAtPages == 0)
         FreeMostlyUnseenPages();
     // If a single frame needs that much, emptying the pages again and again would not help.
@@ -120,6 +129,32 @@ void Atlas::FreeUnseenLargePictures() {
     for (const Page& page : _pages)
         _isGoing.push_back(isUnseen(page));
     ForgetPages();
+}
+
+// A picture that grows, such as a title popping in, asks for finer copies one after the other, and would otherwise
+// hold every one of them at once until they went unseen. A copy drawn in this frame stays, as what was drawn from it
+// has yet to reach the screen.
+void Atlas::FreeCoarserCopies(const Key& key) {
+    const auto isCoarserCopy = [&](const auto& entry) {
+        const Key& other = entry.first;
+        return other.source == key.source && other.item == key.item && other.variant == key.variant &&
+               other.resolution < key.resolution && entry.second.lastDrawn != _frame &&
+               _pages[entry.second.region.page].holdsOnePicture;
+    };
+    if (std::ranges::none_of(_regions, isCoarserCopy))
+        return;
+    _isGoing.assign(_pages.size(), false);
+    for (const auto& entry : _regions) {
+        if (isCoarserCopy(entry)) {
+            _isGoing[entry.second.region.page] = true;
+            _givenWay.emplace_back(entry.first, entry.second.lastDrawn);
+        }
+    }
+    ForgetPages();
+}
+
+void Atlas::ForgetStaleGivenWay() {
+    std::erase_if(_givenWay, [this](const auto& given) { return _frame - given.second > FramesKeptUnseen; });
 }
 
 void Atlas::FreeMostlyUnseenPages() {
@@ -164,6 +199,7 @@ std::size_t Atlas::CountTexels() const {
 void Atlas::Clear() {
     _pages.clear();
     _regions.clear();
+    _givenWay.clear();
     _uploads.clear();
     _freedPages.clear();
 }

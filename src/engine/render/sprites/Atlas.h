@@ -22,8 +22,9 @@ struct AtlasRegion {
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
 /// uploads them, so it works without a GL context. A page is filled from its top left corner, within a square that
 /// grows as it fills, and its texture need only be as large as what has been placed on it. A large picture has a page
-/// of its own, just its size, which it gives back when it has not been drawn for a while; so does a page of small
-/// ones once little of it is still drawn, as when the screens that it served have closed.
+/// of its own, just its size, which it gives back when it has not been drawn for a while, or at once when a finer copy
+/// of the same picture takes its place; so does a page of small ones once little of it is still drawn, as when the
+/// screens that it served have closed.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -60,8 +61,10 @@ public:
     /// Each finding counts as the picture being drawn.
     const AtlasRegion* Find(const Key& key);
     /// The picture at that resolution or at one up to twice as fine: a thing that shrinks or pulses is drawn from the
-    /// copy it already has instead of one more copy per size.
-    const AtlasRegion* FindAtLeast(const Key& key);
+    /// copy it already has instead of one more copy per size. If the copy it would have been drawn from was lately
+    /// given back for a finer one, there is none, and the key takes that copy's resolution, to be rasterised again
+    /// just as it was.
+    const AtlasRegion* FindAtLeast(Key& key);
     /// The picture has to be smaller than a page.
     const AtlasRegion& Add(const Key& key, Bitmap picture, const Rect& extent = {});
 
@@ -116,6 +119,8 @@ private:
     std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size);
     std::uint32_t OpenPage();
     void FreeUnseenLargePictures();
+    void FreeCoarserCopies(const Key& key);
+    void ForgetStaleGivenWay();
     void FreeMostlyUnseenPages();
     /// Those marked in `_isGoing`.
     void ForgetPages();
@@ -130,6 +135,9 @@ private:
     /// Kept between the looks at the pages, so that a look allocates nothing.
     std::vector<std::size_t> _seenTexels;
     std::vector<bool> _isGoing;
+    /// Coarse copies of large pictures given back for finer ones, with the frame that they were last drawn in: for as
+    /// long as they would otherwise have stayed, a draw that would have used one rasterises it again.
+    std::vector<std::pair<Key, std::uint32_t>> _givenWay;
     /// Counted by `Trim`.
     std::uint32_t _frame = 0;
     /// About as much as two full pages: a menu screen's pictures and those of the screen over it fit together.

@@ -88,8 +88,8 @@ const AtlasRegion& Sprite::Locate(Atlas& atlas, Vec2 pixels, float screenSide) c
     int highest = _svg ? HighestResolution : std::min(HighestResolution, static_cast<int>(longerSide));
     if (screenSide > 0)
         highest = std::min<int>(highest, Atlas::ChooseResolution(screenSide, HighestResolution));
-    const Atlas::Key key{.source = _serial,
-                         .resolution = Atlas::ChooseResolution(longerSide * std::max(scale.x, scale.y), highest)};
+    Atlas::Key key{.source = _serial,
+                   .resolution = Atlas::ChooseResolution(longerSide * std::max(scale.x, scale.y), highest)};
     const AtlasRegion* region = atlas.FindAtLeast(key);
     return region ? *region : atlas.Add(key, Rasterize(key.resolution));
 }

@@ -103,9 +103,8 @@ void FontFace::Shape(std::string_view text, std::vector<ShapedGlyph>& glyphs) co
 }
 
 const AtlasRegion& FontFace::Locate(Atlas& atlas, std::uint32_t glyph, float pixels, float outline) const {
-    const Atlas::Key key{
-        _serial, glyph, Atlas::ChooseResolution(pixels, HighestResolution),
-        static_cast<std::uint16_t>(std::lround(std::clamp(outline, 0.0f, WidestOutline) / OutlineStep))};
+    Atlas::Key key{_serial, glyph, Atlas::ChooseResolution(pixels, HighestResolution),
+                   static_cast<std::uint16_t>(std::lround(std::clamp(outline, 0.0f, WidestOutline) / OutlineStep))};
     const AtlasRegion* region = atlas.FindAtLeast(key);
     return region ? *region : Rasterize(atlas, key);
 }

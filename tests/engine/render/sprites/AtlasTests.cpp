@@ -44,16 +44,30 @@ TEST(Atlas, ALargePictureHasAPageJustItsSizeThatItGivesBackWhenNotDrawnForAWhile
     const auto keyAt = [](int resolution) {
         return Atlas::Key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
     };
-    const std::uint32_t coarse = atlas.Add(keyAt(768), Bitmap(Vec2i(768))).page;
+    // As the game draws a picture: from the copy found, or rasterised at the resolution that the atlas asks for.
+    int rasterised = 0;
+    const auto draw = [&](int resolution) {
+        Atlas::Key key = keyAt(resolution);
+        if (const AtlasRegion* region = atlas.FindAtLeast(key))
+            return *region;
+        ++rasterised;
+        return atlas.Add(key, Bitmap(Vec2i(key.resolution)));
+    };
+    const std::uint32_t coarse = draw(768).page;
     EXPECT_TRUE(atlas.HoldsOnePicture(coarse));
     EXPECT_EQ(atlas.GetPageExtent(coarse), Vec2i(770, 4 + 770)) << "under the white corner of every page";
-    const std::uint32_t finer = atlas.Add(keyAt(1024), Bitmap(Vec2i(1024))).page;
+    atlas.Trim();
+    const std::uint32_t finer = draw(1024).page;
+    EXPECT_THAT(atlas.TakeFreedPages(), testing::ElementsAre(coarse)) << "a growing picture gives its last size back";
 
-    // A picture that pulses between the two sizes keeps both.
+    // A picture that pulses between the two sizes has the coarse copy again, as it was, and then keeps both.
     for (int frame = 0; frame < 300; ++frame) {
         atlas.Trim();
-        ASSERT_NE(atlas.Find(keyAt(frame % 100 < 50 ? 768 : 1024)), nullptr) << frame;
+        const int resolution = frame % 100 < 50 ? 768 : 1024;
+        draw(resolution);
+        ASSERT_NE(atlas.Find(keyAt(resolution)), nullptr) << frame;
     }
+    EXPECT_EQ(rasterised, 3) << "once at each size, and the coarse one once more";
     EXPECT_TRUE(atlas.TakeFreedPages().empty());
 
     // Once it stays large, the coarse copy goes, and the small pictures stay.
@@ -117,10 +131,11 @@ TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
     Atlas atlas;
     atlas.Add({.source = 1, .resolution = 64}, Bitmap(Vec2i(64)));
     for (const auto [resolution, isFound] : {std::pair{64, true}, {48, true}, {32, true}, {24, false}, {96, false}}) {
-        const Atlas::Key key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
+        Atlas::Key key{.source = 1, .resolution = static_cast<std::uint16_t>(resolution)};
         EXPECT_EQ(atlas.FindAtLeast(key) != nullptr, isFound) << resolution;
     }
-    EXPECT_EQ(atlas.FindAtLeast({.source = 2, .resolution = 48}), nullptr) << "another picture's copy";
+    Atlas::Key another{.source = 2, .resolution = 48};
+    EXPECT_EQ(atlas.FindAtLeast(another), nullptr) << "another picture's copy";
 }
 
 TEST(Atlas, APictureGoesUpWithItsEdgesRepeatedAndThePageReachesNoFurther) {
