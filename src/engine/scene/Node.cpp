@@ -113,7 +113,7 @@ Ref<Node> Node::Adopt(Owned<Node> child) {
     const Ref<Node> adopted = child;
     node._parent = this;
     _children.push_back(std::move(child));
-    node.InvalidateWorldMatrix();
+    node.InvalidateWorldPose();
     node.RefreshActivity();
     Notify(&Component::OnChildrenChanged);
     return adopted;

@@ -91,9 +91,9 @@ public:
     void SetLocalScale(Vec3 scale);
 
     Vec3 GetPosition() const { return GetWorldMatrix()[3]; }
-    Quat GetRotation() const;
+    Quat GetRotation() const { return GetWorldPose().rotation; }
     /// The product of the scales above it; exact unless a rotation lies between uneven scales.
-    Vec3 GetWorldScale() const;
+    Vec3 GetWorldScale() const { return GetWorldPose().scale; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
 
@@ -102,7 +102,7 @@ public:
     Vec3 GetUp() const { return GetRotation() * Axis::Up; }
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
 
-    const Mat4& GetWorldMatrix() const;
+    const Mat4& GetWorldMatrix() const { return GetWorldPose().matrix; }
     /// From its own space to the world's, and back. An axis that is scaled to nothing maps back to 0.
     Vec3 TransformPoint(Vec3 local) const { return GetWorldMatrix() * Vec4{local, 1}; }
     Vec3 InverseTransformPoint(Vec3 world) const;
@@ -205,6 +205,14 @@ private:
 
     using Overrides = std::array<bool, Detail::UpdateKindCount>;
 
+    /// Where it stands in the world, worked out in one go from its parent's when any part is asked for after a change,
+    /// so that asking for a rotation or a scale reads this node alone instead of walking up to the top of the scene.
+    struct WorldPose {
+        Mat4 matrix{1};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1};
+    };
+
     template <class T>
     static constexpr Overrides FindOverrides() {
         return {!Detail::KeepsFixedUpdate<T>, !Detail::KeepsUpdate<T>, !Detail::KeepsLateUpdate<T>};
@@ -223,7 +231,8 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());
-    void InvalidateWorldMatrix();
+    const WorldPose& GetWorldPose() const;
+    void InvalidateWorldPose();
 
     Node* _parent = nullptr;
     /// Set only on the hidden node that holds a scene's top nodes.
@@ -234,8 +243,8 @@ private:
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale{1};
-    mutable Mat4 _worldMatrix{1};
-    mutable bool _isWorldMatrixStale = true;
+    mutable WorldPose _worldPose;
+    mutable bool _isWorldPoseStale = true;
 
     bool _active = true;
     bool _activeInHierarchy = false;

@@ -4,25 +4,17 @@ namespace Engine {
 
 void Node::SetLocalPosition(Vec3 position) {
     if (std::exchange(_localPosition, position) != position)
-        InvalidateWorldMatrix();
+        InvalidateWorldPose();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
     if (std::exchange(_localRotation, rotation) != rotation)
-        InvalidateWorldMatrix();
+        InvalidateWorldPose();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
     if (std::exchange(_localScale, scale) != scale)
-        InvalidateWorldMatrix();
-}
-
-Quat Node::GetRotation() const {
-    return _parent ? _parent->GetRotation() * _localRotation : _localRotation;
-}
-
-Vec3 Node::GetWorldScale() const {
-    return _parent ? _parent->GetWorldScale() * _localScale : _localScale;
+        InvalidateWorldPose();
 }
 
 void Node::SetPosition(Vec3 position) {
@@ -38,15 +30,20 @@ void Node::LookAt(Vec3 point, Vec3 up) {
         SetRotation(Math::LookRotation(direction, up));
 }
 
-const Mat4& Node::GetWorldMatrix() const {
-    if (std::exchange(_isWorldMatrixStale, false)) {
+const Node::WorldPose& Node::GetWorldPose() const {
+    if (std::exchange(_isWorldPoseStale, false)) {
         Mat4 local = glm::mat4_cast(_localRotation);
         for (int axis = 0; axis < 3; ++axis)
             local[axis] *= _localScale[axis];
         local[3] = Vec4{_localPosition, 1};
-        _worldMatrix = _parent ? _parent->GetWorldMatrix() * local : local;
+        if (_parent) {
+            const WorldPose& above = _parent->GetWorldPose();
+            _worldPose = {above.matrix * local, above.rotation * _localRotation, above.scale * _localScale};
+        } else {
+            _worldPose = {local, _localRotation, _localScale};
+        }
     }
-    return _worldMatrix;
+    return _worldPose;
 }
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
@@ -57,12 +54,12 @@ Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return local;
 }
 
-void Node::InvalidateWorldMatrix() {
+void Node::InvalidateWorldPose() {
     // A stale node's descendants are all stale already.
-    if (std::exchange(_isWorldMatrixStale, true))
+    if (std::exchange(_isWorldPoseStale, true))
         return;
     for (const Owned<Node>& child : _children)
-        child->InvalidateWorldMatrix();
+        child->InvalidateWorldPose();
 }
 
 } // namespace Engine

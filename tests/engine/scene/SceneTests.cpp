@@ -147,4 +147,27 @@ TEST_F(SceneTest, ReparentingCanKeepTheWorldPose) {
     EXPECT_THROW(parent->SetParent(parent), std::logic_error);
 }
 
+TEST_F(SceneTest, AWorldRotationAndScaleFollowEveryChangeAbove) {
+    const Ref<Node> top = Node::Create("top");
+    const Ref<Node> middle = Node::Create("middle", top);
+    const Ref<Node> leaf = Node::Create("leaf", middle);
+    leaf->SetLocalScale(Vec3{3});
+    EXPECT_EQ(leaf->GetWorldScale(), Vec3(3));
+    EXPECT_LT(glm::distance(leaf->GetForward(), Axis::Forward), 1e-5f);
+
+    top->SetLocalRotation(Math::FromEuler({0, 90, 0}));
+    top->SetLocalScale(Vec3{2});
+    EXPECT_EQ(leaf->GetWorldScale(), Vec3(6));
+    EXPECT_LT(glm::distance(leaf->GetForward(), Axis::Right), 1e-5f);
+
+    // Asked for first at the top, the pose below must still be worked out afresh.
+    middle->SetLocalRotation(Math::FromEuler({0, 90, 0}));
+    EXPECT_LT(glm::distance(middle->GetForward(), -Axis::Forward), 1e-5f);
+    EXPECT_LT(glm::distance(leaf->GetForward(), -Axis::Forward), 1e-5f);
+
+    leaf->SetParent(nullptr);
+    EXPECT_EQ(leaf->GetWorldScale(), Vec3(3));
+    EXPECT_LT(glm::distance(leaf->GetForward(), Axis::Forward), 1e-5f);
+}
+
 } // namespace
