@@ -1,10 +1,20 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/ScopeExit.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Teardown.h"
 
 namespace Engine {
+namespace {
+
+std::uint64_t hierarchyChanges = 0;
+
+} // namespace
+
+std::uint64_t Detail::CountHierarchyChanges() {
+    return hierarchyChanges;
+}
 
 Ref<Node> Node::Create(std::string name, const Ref<Node>& parent) {
     Owned<Node> node = Make<Node>();
@@ -112,6 +122,7 @@ Ref<Node> Node::Adopt(Owned<Node> child) {
     Node& node = *child;
     const Ref<Node> adopted = child;
     node._parent = this;
+    ++hierarchyChanges;
     _children.push_back(std::move(child));
     node.InvalidateWorldPose();
     node.RefreshActivity();
@@ -121,6 +132,7 @@ Ref<Node> Node::Adopt(Owned<Node> child) {
 
 void Node::OnExpire() {
     _parent = nullptr;
+    ++hierarchyChanges;
     _scene = nullptr;
     _activeInHierarchy = false;
     const auto components = std::exchange(_components, {});
@@ -141,6 +153,7 @@ Owned<Node> Node::Detach() {
     Owned<Node> self = std::move(*slot);
     siblings.erase(slot);
     _parent = nullptr;
+    ++hierarchyChanges;
     return self;
 }
 

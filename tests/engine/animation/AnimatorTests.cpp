@@ -63,6 +63,17 @@ TEST_F(AnimatorTest, BlendsOffsetsFromTheRestPoseOfWhicheverModelIsThere) {
     EXPECT_EQ(GetHeight(), 21.5f);
 }
 
+TEST_F(AnimatorTest, ANodeMovedOutFromUnderTheAnimatorIsLeftAlone) {
+    // Two frames, so that the rig has found the hips and checked them once since.
+    Step();
+    Step();
+    const Ref<Node> stray = hips;
+    stray->SetParent(nullptr);
+    animator->SetFloat("Speed", 0.25f);
+    Step();
+    EXPECT_EQ(stray->GetLocalPosition().y, 11);
+}
+
 TEST_F(AnimatorTest, ATriggerWaitsForItsConditionsAndTheStateFadesBackWithAllItsEvents) {
     animator->SetBool("IsArmed", false);
     animator->SetTrigger("Attack");

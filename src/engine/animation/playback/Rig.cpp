@@ -1,5 +1,7 @@
 #include "engine/animation/playback/Rig.h"
 
+#include "engine/scene/HierarchyChanges.h"
+
 namespace Engine {
 namespace {
 
@@ -40,9 +42,24 @@ void Rig::Use(const AnimationClip& clip, Node& root) {
     Learn(clip);
     for (const std::size_t index : _slotsByClip[&clip]) {
         Slot& slot = _slots[index];
-        if (!std::exchange(slot.isUsed, true) && !(slot.holder && slot.node->IsBelow(root)))
+        if (!std::exchange(slot.isUsed, true) && !IsStillBound(slot, root))
             Bind(slot, root);
     }
+}
+
+bool Rig::IsStillBound(Slot& slot, const Node& root) {
+    if (!slot.holder)
+        return false;
+    // Walking up from every bone each frame touches a node for each level above it, and the answer holds until some
+    // node changes its parent.
+    const std::uint64_t changes = Detail::CountHierarchyChanges();
+    if (slot.checkedRoot == &root && slot.checkedAt == changes)
+        return true;
+    if (!slot.node->IsBelow(root))
+        return false;
+    slot.checkedRoot = &root;
+    slot.checkedAt = changes;
+    return true;
 }
 
 std::size_t Rig::FindOrAddSlot(const AnimationClip::Channel& channel) {

@@ -35,9 +35,13 @@ private:
         std::optional<Vec4> written;
         bool isUsed = false;
         bool wasUsed = false;
+        /// The root that `node` was last found below, and when.
+        const Node* checkedRoot = nullptr;
+        std::uint64_t checkedAt = 0;
     };
 
     std::size_t FindOrAddSlot(const AnimationClip::Channel& channel);
+    static bool IsStillBound(Slot& slot, const Node& root);
     static void Bind(Slot& slot, Node& root);
 
     std::vector<Slot> _slots;
