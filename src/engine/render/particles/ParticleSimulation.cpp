@@ -57,6 +57,10 @@ void ParticleSimulation::Play() {
 }
 
 void ParticleSimulation::Emit(int count, const EmitterPose& pose) {
+    // A burst takes its room at once, instead of growing the list step by step mid-rally; growth stays geometric.
+    const auto room = std::clamp<std::ptrdiff_t>(_settings->maxParticles - std::ssize(_particles), 0, count);
+    if (const std::size_t needed = _particles.size() + static_cast<std::size_t>(room); needed > _particles.capacity())
+        _particles.reserve(std::max(needed, 2 * _particles.capacity()));
     for (int i = 0; i < count && std::ssize(_particles) < _settings->maxParticles; ++i)
         _particles.push_back(MakeParticle(pose));
 }
