@@ -112,15 +112,40 @@ Rect Batcher2D::ToPixels(const Rect& local) const {
 }
 
 void Batcher2D::ChooseBatch(Surface2D surface, const Rect& bounds) {
+    using Kind = Surface2D::Kind;
+    using Batch = Geometry2D::Batch;
+    const bool isSmallSolid = surface.kind == Kind::Solid && bounds.GetSize().x * bounds.GetSize().y < LargeArea;
     if (!_geometry.batches.empty()) {
-        const Surface2D current = _geometry.batches.back().surface;
-        const bool canUseWhiteOfAtlas = surface.kind == Surface2D::Kind::Solid &&
-                                        current.kind == Surface2D::Kind::AtlasPage &&
-                                        bounds.GetSize().x * bounds.GetSize().y < LargeArea;
-        if (surface == current || canUseWhiteOfAtlas)
-            return;
+        Batch& current = _geometry.batches.back();
+        if (current.surface.kind == Kind::AtlasPage && (isSmallSolid || JoinsPages(current, surface)))
+            return ReadFrom(current, surface);
+        if (surface == current.surface)
+            return ReadFrom(current, surface);
     }
-    _geometry.batches.push_back({surface, static_cast<std::uint32_t>(_geometry.indices.size())});
+    Batch& added = _geometry.batches.emplace_back(
+        Batch{surface, Batch::NoPage, static_cast<std::uint32_t>(_geometry.indices.size())});
+    if (surface.kind == Kind::AtlasPage || surface.kind == Kind::CoveragePage) {
+        added.surface = {Kind::AtlasPage, Batch::NoPage};
+        JoinsPages(added, surface);
+    }
+    ReadFrom(added, surface);
+}
+
+bool Batcher2D::JoinsPages(Geometry2D::Batch& batch, Surface2D surface) {
+    const bool isCoverage = surface.kind == Surface2D::Kind::CoveragePage;
+    if (!isCoverage && surface.kind != Surface2D::Kind::AtlasPage)
+        return false;
+    std::uint32_t& page = isCoverage ? batch.coveragePage : batch.surface.id;
+    if (page != Geometry2D::Batch::NoPage && page != surface.id)
+        return false;
+    page = surface.id;
+    return true;
+}
+
+// Solid shapes use the white corner of whichever page the batch has; every page has one.
+void Batcher2D::ReadFrom(const Geometry2D::Batch& batch, Surface2D surface) {
+    _readsCoverage = surface.kind == Surface2D::Kind::CoveragePage ||
+                     (surface.kind == Surface2D::Kind::Solid && batch.surface.id == Geometry2D::Batch::NoPage);
 }
 
 void Batcher2D::AddFilled(const Shape2D& shape, const Rect& frame) {
@@ -224,7 +249,7 @@ void Batcher2D::Emit(const Shape2D::Vertex& vertex) {
         color.a = 0;
     const auto toByte = [](float value) { return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f); };
     const Pixel bytes(toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
-    _geometry.vertices.push_back({vertex.position, vertex.uv, bytes, _brush.greyscale});
+    _geometry.vertices.push_back({vertex.position, vertex.uv, bytes, _brush.greyscale, _readsCoverage});
 }
 
 } // namespace Engine

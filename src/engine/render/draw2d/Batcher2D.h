@@ -52,6 +52,9 @@ private:
     Ramp ToPixels(Ramp local) const;
     Rect ToPixels(const Rect& local) const;
     void ChooseBatch(Surface2D surface, const Rect& bounds);
+    /// Gives the batch the surface's page if it has no page of that kind yet; false if it has another.
+    static bool JoinsPages(Geometry2D::Batch& batch, Surface2D surface);
+    void ReadFrom(const Geometry2D::Batch& batch, Surface2D surface);
     void AddFilled(const Shape2D& shape, const Rect& frame);
     void AddBands(const Shape2D& shape);
     void AddCut(const Shape2D& shape);
@@ -69,6 +72,7 @@ private:
     Ramp _gradientPosition;
     std::vector<Shape2D::Vertex> _polygon;
     std::vector<Shape2D::Vertex> _cutPolygon;
+    std::uint8_t _readsCoverage = 0;
 };
 
 } // namespace Engine

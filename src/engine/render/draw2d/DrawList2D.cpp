@@ -66,7 +66,7 @@ void DrawList2D::AddSprite(const Sprite& sprite, const Rect& rect, Color color) 
         return;
     const AtlasRegion& region = Locate(sprite, rect.GetSize());
     _shape.AddQuad(rect, region.uv, Premultiplied(color));
-    Commit(rect, Surface2D::Page(region.page));
+    Commit(rect, Surface2D::Page(region));
 }
 
 void DrawList2D::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color color, float scale) {
@@ -92,7 +92,7 @@ void DrawList2D::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Color c
                            Premultiplied(color));
         }
     }
-    Commit(rect, Surface2D::Page(region.page));
+    Commit(rect, Surface2D::Page(region));
 }
 
 void DrawList2D::AddTiledSprite(const Sprite& sprite, const Rect& rect, Color color, float scale, Vec2 scroll) {
@@ -110,7 +110,7 @@ void DrawList2D::AddTiledSprite(const Sprite& sprite, const Rect& rect, Color co
                            Premultiplied(color));
         }
     }
-    Commit(rect, Surface2D::Page(region.page));
+    Commit(rect, Surface2D::Page(region));
 }
 
 void DrawList2D::AddTexture(TextureName texture, const Rect& rect, Color color, const Rect& uv) {
@@ -141,7 +141,7 @@ void DrawList2D::AddMesh(std::span<const MeshVertex2D> vertices, std::span<const
     for (const auto& [position, uv, color] : vertices)
         _shape.vertices.push_back({position, glm::mix(region.uv.min, region.uv.max, uv), Premultiplied(color)});
     _shape.indices.assign(indices.begin(), indices.end());
-    Commit(frame, sprite ? Surface2D::Page(region.page) : Surface2D{});
+    Commit(frame, sprite ? Surface2D::Page(region) : Surface2D{});
 }
 
 void DrawList2D::AddText(const TextLayout& layout, const TextPaint& paint) {
@@ -174,11 +174,11 @@ void DrawList2D::AddText(const TextLayout& layout, const TextPaint& paint) {
 void DrawList2D::AddCoat(const TextLayout& layout, const TextCoat& coat) {
     Atlas& atlas = System<Renderer2D>().GetAtlas();
     const float pixelsPerUnit = GetTransform().GetScale();
-    std::uint32_t page = 0;
+    Surface2D page = Surface2D::Page(AtlasRegion{});
     for (const PlacedGlyph& glyph : layout.GetGlyphs()) {
         const AtlasRegion& region = glyph.face->Locate(atlas, glyph.index, glyph.size * pixelsPerUnit, coat.outline);
-        if (region.page != page)
-            Commit(layout.GetBounds(), Surface2D::Page(std::exchange(page, region.page)));
+        if (Surface2D::Page(region) != page)
+            Commit(layout.GetBounds(), std::exchange(page, Surface2D::Page(region)));
 
         const Vec2 origin = glyph.origin + coat.offset * glyph.size;
         _shape.AddQuad({origin + region.extent.min * glyph.size, origin + region.extent.max * glyph.size}, region.uv,
@@ -188,7 +188,7 @@ void DrawList2D::AddCoat(const TextLayout& layout, const TextCoat& coat) {
                 corner.position.x += (corner.position.y - origin.y) * ItalicSlant;
         }
     }
-    Commit(layout.GetBounds(), Surface2D::Page(page));
+    Commit(layout.GetBounds(), page);
 }
 
 const AtlasRegion& DrawList2D::Locate(const Sprite& sprite, Vec2 size) const {

@@ -4,8 +4,9 @@
 // the target's pixels, whose origin is the bottom left. Because the list knows how large a thing ends up, sprites and
 // letters are rasterised to suit and edges are smoothed over exactly one pixel.
 //
-// Rounding, gradients, fills and clipping are all done with triangles, and sprites and letters share one atlas. So
-// hardly anything interrupts a batch, and no pixel costs more than one texture fetch.
+// Rounding, gradients, fills and clipping are all done with triangles, and sprites and letters share one atlas, whose
+// letters and white icons lie on pages of one channel that a batch reads beside a page of colour. So hardly anything
+// interrupts a batch, and no pixel costs more than one texture fetch.
 //
 // Building a list needs no GL context. What it holds is good for the current frame only. Keep the list itself between
 // frames, so that its memory is reused.

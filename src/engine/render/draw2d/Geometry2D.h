@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/sprites/Bitmap.h"
+#include "engine/render/sprites/Atlas.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,13 +12,16 @@ using TextureName = std::uint32_t;
 
 /// What triangles are textured with.
 struct Surface2D {
-    enum class Kind { Solid, AtlasPage, External };
+    /// A coverage page holds only white coverage, in one channel; see `Atlas`.
+    enum class Kind { Solid, AtlasPage, CoveragePage, External };
 
     Kind kind = Kind::Solid;
     /// The page's index or the texture's name.
     std::uint32_t id = 0;
 
-    static Surface2D Page(std::uint32_t index) { return {Kind::AtlasPage, index}; }
+    static Surface2D Page(const AtlasRegion& region) {
+        return {region.isCoverage ? Kind::CoveragePage : Kind::AtlasPage, region.page};
+    }
     bool operator==(const Surface2D&) const = default;
 };
 
@@ -29,10 +32,18 @@ struct Geometry2D {
         Vec2 uv;
         Pixel color;
         float greyscale = 0;
+        /// 1 where the batch's coverage page is read instead of its colour page.
+        std::uint8_t readsCoverage = 0;
     };
 
+    /// A call that draws from an atlas reads a colour page and a coverage page together, so that letters and the
+    /// pictures around them need not take turns.
     struct Batch {
+        static constexpr std::uint32_t NoPage = ~std::uint32_t{0};
+
+        /// Solid, External, or AtlasPage with the colour page's index (`NoPage` while it has none).
         Surface2D surface;
+        std::uint32_t coveragePage = NoPage;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
     };

@@ -15,12 +15,16 @@ VertexLayout MakeLayout() {
             {{0, 2, AttributeType::Float, offsetof(Vertex, position)},
              {1, 2, AttributeType::Float, offsetof(Vertex, uv)},
              {2, 4, AttributeType::UnitByte, offsetof(Vertex, color)},
-             {3, 1, AttributeType::Float, offsetof(Vertex, greyscale)}}};
+             {3, 1, AttributeType::Float, offsetof(Vertex, greyscale)},
+             {4, 1, AttributeType::Byte, offsetof(Vertex, readsCoverage)}}};
 }
 
 /// Pages grow in steps of this many pixels at the least, and by half at a time, so that a page filling up is seldom
 /// copied and never much larger than what it holds.
 constexpr int PageGrowth = 256;
+
+/// Bytes of the buffer that coverage goes up through, kept from frame to frame.
+constexpr std::size_t LargestCoverageKept = std::size_t{256} * 256;
 
 int GrowSide(int side, int needed) {
     if (needed <= side)
@@ -36,7 +40,9 @@ void FitPage(Texture& texture, const Atlas& atlas, std::uint32_t page) {
     if (extent == Vec2i(0))
         return;
     if (!texture.IsLive()) {
-        texture.Create(atlas.HoldsOnePicture(page) ? extent : Vec2i(GrowSide(0, extent.x), GrowSide(0, extent.y)));
+        const TextureOptions options{atlas.HoldsCoverage(page) ? TextureFormat::Coverage : TextureFormat::Rgba8};
+        texture.Create(atlas.HoldsOnePicture(page) ? extent : Vec2i(GrowSide(0, extent.x), GrowSide(0, extent.y)),
+                       options);
         return;
     }
     const Vec2i size = texture.GetSize();
@@ -90,16 +96,30 @@ void Renderer2D::Draw(const Geometry2D& geometry, const Mat4& pixelsToClip, Dept
         program.Use();
         program.Set("pixelsToClip", pixelsToClip);
         if (batch.surface.kind == Surface2D::Kind::AtlasPage) {
-            const Texture& page = _pages.at(batch.surface.id);
-            page.Bind();
-            program.Set("uvScale", Vec2(Atlas::PageSize) / Vec2(page.GetSize()));
+            BindPage(program, batch.surface.id, false);
+            BindPage(program, batch.coveragePage, true);
         } else if (batch.surface.kind == Surface2D::Kind::External) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, batch.surface.id);
             program.Set("uvScale", Vec2(1));
+            BindPage(program, Geometry2D::Batch::NoPage, true);
         }
         _buffer.Draw(batch.firstIndex, batch.indexCount);
     }
+}
+
+// A batch without a page of one kind still binds one of that kind, unread: the driver builds a variant of the
+// program for each kind of texture that it finds bound, and whatever else drew last may have left anything there.
+void Renderer2D::BindPage(ShaderProgram& program, std::uint32_t page, bool isCoverage) const {
+    for (std::uint32_t other = 0; page == Geometry2D::Batch::NoPage && other < _pages.size(); ++other) {
+        if (_pages[other].IsLive() && _atlas.HoldsCoverage(other) == isCoverage)
+            page = other;
+    }
+    if (page == Geometry2D::Batch::NoPage)
+        return;
+    const Texture& texture = _pages.at(page);
+    texture.Bind(isCoverage ? 1 : 0);
+    program.Set(isCoverage ? "coverageUvScale" : "uvScale", Vec2(Atlas::PageSize) / Vec2(texture.GetSize()));
 }
 
 // A page can be freed while the frame's pictures are put in the atlas, and opened again for one of them.
@@ -119,11 +139,23 @@ void Renderer2D::UploadAtlas() {
     for (std::uint32_t page = 0; page < _pages.size(); ++page)
         FitPage(_pages[page], _atlas, page);
     for (const Atlas::Upload& upload : uploads) {
-        Texture& page = _pages[upload.page];
         const Vec2i size = upload.pixels.GetSize();
-        page.Upload({upload.position, size},
-                    {reinterpret_cast<const std::uint8_t*>(upload.pixels.GetData()), sizeof(Pixel) * size.x * size.y});
+        const std::span pixels(upload.pixels.GetData(), std::size_t(size.x) * std::size_t(size.y));
+        const std::span<const std::uint8_t> bytes =
+            _atlas.HoldsCoverage(upload.page)
+                ? TakeCoverage(pixels)
+                : std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes());
+        _pages[upload.page].Upload({upload.position, size}, bytes);
     }
+    // The letters of a frame are small, but a title's may not be, and that much need not wait for the next.
+    if (_coverage.capacity() > LargestCoverageKept)
+        _coverage = {};
+}
+
+std::span<const std::uint8_t> Renderer2D::TakeCoverage(std::span<const Pixel> pixels) {
+    _coverage.resize(pixels.size());
+    std::ranges::transform(pixels, _coverage.begin(), [](Pixel pixel) { return pixel.a; });
+    return _coverage;
 }
 
 ShaderProgram& Renderer2D::GetProgram(Surface2D::Kind kind) {
@@ -132,6 +164,10 @@ ShaderProgram& Renderer2D::GetProgram(Surface2D::Kind kind) {
     if (!program) {
         const std::string path = "shaders/flat.glsl";
         program.emplace(path, AssetFiles::Read(path), std::vector<std::string>{isSolid ? "SOLID" : "TEXTURED"});
+        if (!isSolid) {
+            program->Use();
+            program->Set("coverage", 1);
+        }
     }
     return *program;
 }

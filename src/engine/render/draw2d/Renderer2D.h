@@ -8,6 +8,7 @@
 #include "engine/render/sprites/Atlas.h"
 
 #include <optional>
+#include <span>
 
 namespace Engine {
 
@@ -25,10 +26,15 @@ protected:
 private:
     void UploadAtlas();
     void DropFreedPages();
+    /// The one channel of a coverage page's picture, kept until the next.
+    std::span<const std::uint8_t> TakeCoverage(std::span<const Pixel> pixels);
     ShaderProgram& GetProgram(Surface2D::Kind kind);
+    /// A coverage page goes to the second texture unit, a colour page to the first.
+    void BindPage(ShaderProgram& program, std::uint32_t page, bool isCoverage) const;
 
     Atlas _atlas;
     std::vector<Texture> _pages;
+    std::vector<std::uint8_t> _coverage;
     GeometryBuffer _buffer;
     std::optional<ShaderProgram> _solidProgram;
     std::optional<ShaderProgram> _texturedProgram;

@@ -16,7 +16,8 @@ struct FormatInfo {
 FormatInfo GetInfo(TextureFormat format) {
     switch (format) {
     case TextureFormat::Rg8: return {GL_RG8, GL_RG, 2};
-    case TextureFormat::R8: return {GL_R8, GL_RED, 1};
+    case TextureFormat::R8:
+    case TextureFormat::Coverage: return {GL_R8, GL_RED, 1};
     case TextureFormat::Rgba8: break;
     }
     return {GL_RGBA8, GL_RGBA, 4};
@@ -30,6 +31,10 @@ void SetSampling(TextureOptions options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (options.format == TextureFormat::Coverage) {
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
 }
 
 } // namespace

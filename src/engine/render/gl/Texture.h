@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-enum class TextureFormat { Rgba8, Rg8, R8 };
+/// `Coverage` keeps one channel, as `R8` does, and is read as that value in all four: white coverage with premultiplied
+/// alpha in a quarter of the memory.
+enum class TextureFormat { Rgba8, Rg8, R8, Coverage };
 enum class TextureFilter { Nearest, Linear, Mipmapped };
 
 struct TextureOptions {

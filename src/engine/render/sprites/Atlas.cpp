@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 
 namespace Engine {
 
@@ -73,7 +74,8 @@ const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent
     // Large pictures among small ones would spread the small ones over more pages, and leave gaps beside them that
     // only other large ones could fill.
     const bool isLarge = std::max(withRim.x, withRim.y) > LargestShared;
-    const auto [page, position] = isLarge ? PlaceAlone(withRim) : PlaceAmongOthers(withRim);
+    const bool isCoverage = IsCoverage(picture);
+    const auto [page, position] = isLarge ? PlaceAlone(withRim, isCoverage) : PlaceAmongOthers(withRim, isCoverage);
     if (isLarge) {
         std::erase_if(_givenWay, [&key](const auto& given) { return given.first == key; });
         FreeCoarserCopies(key);
@@ -82,24 +84,31 @@ const AtlasRegion& Atlas::Add(const Key& key, Bitmap picture, const Rect& extent
     QueueWithRim(page, position, std::move(picture));
     const Vec2 topLeft = Vec2(position + 1) / float{PageSize};
     const Vec2 bottomRight = Vec2(position + 1 + size) / float{PageSize};
-    const AtlasRegion region{page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent};
+    const AtlasRegion region{page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, extent, isCoverage};
     return (_regions[key] = {region, withRim, _frame}).region;
 }
 
-std::pair<std::uint32_t, Vec2i> Atlas::PlaceAlone(Vec2i size) {
-    const std::uint32_t page = OpenPage();
+bool Atlas::IsCoverage(const Bitmap& picture) {
+    const std::span pixels(picture.GetData(), std::size_t(picture.GetSize().x) * std::size_t(picture.GetSize().y));
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel == Pixel(pixel.a); });
+}
+
+std::pair<std::uint32_t, Vec2i> Atlas::PlaceAlone(Vec2i size, bool isCoverage) {
+    const std::uint32_t page = OpenPage(isCoverage);
     const Vec2i position{0, WhiteSize};
     _pages[page].holdsOnePicture = true;
     _pages[page].extent = glm::max(_pages[page].extent, position + size);
     return {page, position};
 }
 
-std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size) {
+std::pair<std::uint32_t, Vec2i> Atlas::PlaceAmongOthers(Vec2i size, bool isCoverage) {
     for (std::uint32_t page = 0; page < _pages.size(); ++page) {
+        if (_pages[page].holdsCoverage != isCoverage)
+            continue;
         if (const std::optional<Vec2i> position = Allocate(_pages[page], size))
             return {page, *position};
     }
-    const std::uint32_t page = OpenPage();
+    const std::uint32_t page = OpenPage(isCoverage);
     return {page, Allocate(_pages[page], size).value()};
 }
 
@@ -192,7 +201,7 @@ void Atlas::FreePage(std::uint32_t page) {
 std::size_t Atlas::CountTexels() const {
     std::size_t texels = 0;
     for (const Page& page : _pages)
-        texels += std::size_t(page.extent.x) * std::size_t(page.extent.y);
+        texels += std::size_t(page.extent.x) * std::size_t(page.extent.y) / (page.holdsCoverage ? 4 : 1);
     return texels;
 }
 
@@ -247,12 +256,13 @@ std::optional<Vec2i> Atlas::AllocateWithin(Page& page, Vec2i size, int reach) {
     return placed({0, y});
 }
 
-std::uint32_t Atlas::OpenPage() {
+std::uint32_t Atlas::OpenPage(bool isCoverage) {
     const auto freed = std::ranges::find_if(_pages, &Page::isFree);
     const auto page = static_cast<std::uint32_t>(freed - _pages.begin());
     if (freed == _pages.end())
         _pages.emplace_back();
-    _pages[page] = {.shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize)};
+    _pages[page] = {
+        .shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize), .holdsCoverage = isCoverage};
     _uploads.push_back({page, {0, 0}, Bitmap(Vec2i(WhiteSize), Pixel(255))});
     return page;
 }

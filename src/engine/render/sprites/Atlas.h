@@ -17,6 +17,8 @@ struct AtlasRegion {
     Rect uv;
     /// What the picture spans, in the units of whoever put it there.
     Rect extent;
+    /// It lies on a page of white coverage.
+    bool isCoverage = false;
 };
 
 /// The pages that sprites and letters share. It only decides where pictures go and holds them until the renderer
@@ -25,6 +27,9 @@ struct AtlasRegion {
 /// of its own, just its size, which it gives back when it has not been drawn for a while, or at once when a finer copy
 /// of the same picture takes its place; so does a page of small ones once little of it is still drawn, as when the
 /// screens that it served have closed.
+///
+/// Pictures whose four channels are equal throughout, such as letters and the white icons that are tinted, are only
+/// coverage: they go on pages of their own, whose textures keep one channel instead of four.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -81,6 +86,8 @@ public:
     Vec2i GetPageExtent(std::uint32_t page) const { return _pages.at(page).extent; }
     /// Its texture should be just its size, as it will never grow.
     bool HoldsOnePicture(std::uint32_t page) const { return _pages.at(page).holdsOnePicture; }
+    /// Its pictures are white coverage, so that its texture needs one channel, read as all four.
+    bool HoldsCoverage(std::uint32_t page) const { return _pages.at(page).holdsCoverage; }
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
     /// The pages freed since the last call, whose textures can go.
     std::vector<std::uint32_t> TakeFreedPages() { return std::exchange(_freedPages, {}); }
@@ -98,6 +105,7 @@ private:
         /// The side of the square that its shelves keep within, for now.
         int reach = LargestShared;
         bool holdsOnePicture = false;
+        bool holdsCoverage = false;
         bool isFree = false;
         std::uint32_t lastDrawn = 0;
     };
@@ -113,11 +121,12 @@ private:
     };
 
     static int NextResolution(int resolution);
+    static bool IsCoverage(const Bitmap& picture);
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
     static std::optional<Vec2i> AllocateWithin(Page& page, Vec2i size, int reach);
-    std::pair<std::uint32_t, Vec2i> PlaceAlone(Vec2i size);
-    std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size);
-    std::uint32_t OpenPage();
+    std::pair<std::uint32_t, Vec2i> PlaceAlone(Vec2i size, bool isCoverage);
+    std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size, bool isCoverage);
+    std::uint32_t OpenPage(bool isCoverage);
     void FreeUnseenLargePictures();
     void FreeCoarserCopies(const Key& key);
     void ForgetStaleGivenWay();
@@ -125,6 +134,7 @@ private:
     /// Those marked in `_isGoing`.
     void ForgetPages();
     void FreePage(std::uint32_t page);
+    /// As many as would take the same memory in four channels.
     std::size_t CountTexels() const;
     void QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture);
 

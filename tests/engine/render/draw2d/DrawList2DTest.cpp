@@ -133,6 +133,28 @@ TEST_F(DrawList2DTest, AnSvgThatWouldComeOutWrongIsRefusedWithItsLine) {
     EXPECT_THROW(MakeSprite("", "data-border='20'"), AssetError);
 }
 
+TEST_F(DrawList2DTest, LettersAndPicturesBesideThemShareACall) {
+    const Owned<Sprite> red = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
+    const Owned<Sprite> white = MakeSprite("<path d='M0 0h30v15H0z' fill='#fff'/>");
+    list.AddSprite(*white, {{0, 0}, {50, 50}}, Green);
+    list.AddSprite(*red, {{50, 0}, {100, 50}});
+    list.AddRect({{0, 60}, {10, 70}}, Blue);
+    list.AddSprite(*white, {{50, 50}, {100, 100}});
+    EXPECT_EQ(list.GetGeometry().batches.size(), 1u);
+    ExpectPixels({{{25, 40}, Green},
+                  {{25, 10}, Color::Black},
+                  {{75, 25}, Red},
+                  {{5, 65}, Blue},
+                  {{75, 90}, Color::White},
+                  {{75, 60}, Color::Black}});
+
+    // A solid shape takes the white of whichever page its call has.
+    list.AddSprite(*white, {{50, 50}, {100, 100}});
+    list.AddRect({{0, 60}, {10, 70}}, Blue);
+    EXPECT_EQ(list.GetGeometry().batches.size(), 1u);
+    ExpectPixels({{{5, 65}, Blue}, {{75, 90}, Color::White}});
+}
+
 TEST_F(DrawList2DTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     const Owned<Sprite> red = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
     const Owned<Sprite> green = MakeSprite("<path d='M0 0h30v30H0z' fill='#0f0'/>");
@@ -148,7 +170,7 @@ TEST_F(DrawList2DTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
 TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     Atlas& atlas = System<Renderer2D>().GetAtlas();
     const Owned<Sprite> square = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
-    const Bitmap large(Vec2i(1030));
+    const Bitmap large(Vec2i(1030), Pixel(0, 0, 255, 255));
     const auto drawCrowdedFrame = [&] {
         for (std::uint32_t item = 0; item < 9; ++item)
             atlas.Add({.item = item}, large);

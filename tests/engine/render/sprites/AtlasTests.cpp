@@ -127,6 +127,36 @@ TEST(Atlas, APageOfSmallPicturesGoesOnceLittleOfItIsStillDrawn) {
     EXPECT_TRUE(atlas.TakeFreedPages().empty());
 }
 
+TEST(Atlas, WhiteCoverageHasPagesOfItsOwnThatCountAQuarter) {
+    Atlas atlas;
+    auto add = [&atlas, item = 0u](Vec2i size, Pixel fill) mutable {
+        return atlas.Add({.source = 1, .item = item++}, Bitmap(size, fill));
+    };
+    const AtlasRegion letter = add(Vec2i(40), Pixel(128));
+    const AtlasRegion opaqueGrey = add(Vec2i(40), Pixel(128, 128, 128, 255));
+    const AtlasRegion red = add(Vec2i(40), Pixel(255, 0, 0, 255));
+    const AtlasRegion clear = add(Vec2i(40), Pixel(0));
+    const AtlasRegion largeLetter = add(Vec2i(900), Pixel(255));
+    for (const auto& [region, isCoverage] :
+         {std::pair{letter, true}, {opaqueGrey, false}, {red, false}, {clear, true}, {largeLetter, true}}) {
+        EXPECT_EQ(region.isCoverage, isCoverage) << region.page;
+        EXPECT_EQ(atlas.HoldsCoverage(region.page), isCoverage) << region.page;
+    }
+    EXPECT_EQ(letter.page, clear.page);
+    EXPECT_EQ(opaqueGrey.page, red.page);
+    EXPECT_NE(letter.page, red.page);
+    EXPECT_NE(largeLetter.page, letter.page);
+
+    // The budget is of memory: a page of coverage costs a quarter of what a page of colour does.
+    Atlas crowded;
+    for (std::uint32_t item = 0; item < 7; ++item)
+        crowded.Add({.source = 2, .item = item}, Bitmap(Vec2i(1200), Pixel(255)));
+    EXPECT_FALSE(crowded.Trim()) << "seven large letters weigh less than two pages of colour";
+    for (std::uint32_t item = 0; item < 5; ++item)
+        crowded.Add({.source = 3, .item = item}, Bitmap(Vec2i(1200), Pixel(0, 0, 255, 255)));
+    EXPECT_TRUE(crowded.Trim());
+}
+
 TEST(Atlas, ASizeIsDrawnFromAFinerCopyUpToTwiceAsFine) {
     Atlas atlas;
     atlas.Add({.source = 1, .resolution = 64}, Bitmap(Vec2i(64)));
