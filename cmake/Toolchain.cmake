@@ -17,7 +17,15 @@ add_compile_options(
     -ffp-contract=off # a replay must give the same floats on every machine
     -pthread
     "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold -pthread)
+add_link_options(-pthread LINKER:--as-needed)
+
+# What players run leaves out the code that nothing calls, keeps one copy of functions that compile to the same bytes
+# (never one whose address is taken) and packs its relocations, so that a launch loads, patches and keeps fewer pages.
+# Packed relocations need a linker that also tells the C library about them, which lld does; daily builds link with
+# mold, the quicker.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections> $<$<CONFIG:Release>:-fdata-sections>)
+add_link_options($<IF:$<CONFIG:Release>,-fuse-ld=lld,-fuse-ld=mold>
+    $<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe,-z,pack-relative-relocs>)
 
 if(RINGSHOT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
