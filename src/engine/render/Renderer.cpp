@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/render/models/MeshCache.h"
 #include "engine/render/passes/DrawQueue.h"
 #include "engine/runtime/Time.h"
 
@@ -25,6 +26,7 @@ Renderer::Renderer() : _queue(std::make_unique<DrawQueue>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame(PixelRect picture) {
+    System<MeshCache>().Trim();
     const int samples = System<Quality>().GetSamples(Gpu::IsSoftware());
     DrawTextures(samples);
 

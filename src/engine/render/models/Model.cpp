@@ -2,8 +2,10 @@
 
 #include "engine/data/Reader.h"
 #include "engine/render/models/MeshBuilder.h"
+#include "engine/render/models/MeshCache.h"
 #include "engine/render/models/Skeleton.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine {
@@ -11,9 +13,19 @@ namespace Engine {
 const ModelMesh& Model::GetMesh(MeshDetail level) const {
     constexpr std::array Refinements{0.5f, 0.7f, 1.0f, 2.0f};
     const auto index = static_cast<std::size_t>(level);
-    if (!_meshes[index])
+    MeshCache& cache = System<MeshCache>();
+    _lastDrawn = cache.GetFrame();
+    if (!_meshes[index]) {
+        if (std::ranges::none_of(_meshes, [](const auto& mesh) { return mesh.has_value(); }))
+            cache.Hold(*this);
         _meshes[index] = BuildMesh(*this, Refinements[index]);
+    }
     return *_meshes[index];
+}
+
+void Model::ReleaseMeshes() const {
+    for (std::optional<ModelMesh>& mesh : _meshes)
+        mesh.reset();
 }
 
 void Model::OnRead(const Reader& reader) {

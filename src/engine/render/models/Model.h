@@ -29,7 +29,8 @@ struct Model : Asset {
     std::vector<ModelBone> bones;
     std::vector<ModelPart> parts;
 
-    /// Built on first use, so a game that is not drawn never pays for it.
+    /// Built on first use, so a game that is not drawn never pays for it, and counted as drawn in this frame. Good
+    /// until the end of the frame: `MeshCache` gives the meshes of a model back once it has not been drawn for a while.
     const ModelMesh& GetMesh(MeshDetail level = MeshDetail::Normal) const;
     const std::vector<ModelMesh::Bone>& GetSkeleton() const { return _skeleton; }
 
@@ -44,7 +45,13 @@ struct Model : Asset {
     DESCRIBE(Model, (Asset), base, without, palette, material, materials, shadow, detail, bones, parts)
 
 private:
+    friend class MeshCache;
+
+    void ReleaseMeshes() const;
+
     mutable std::array<std::optional<ModelMesh>, 4> _meshes;
+    /// In `MeshCache`'s count.
+    mutable std::uint32_t _lastDrawn = 0;
     std::vector<ModelMesh::Bone> _skeleton;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/render/models/MeshCache.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Offscreen.h"
@@ -78,6 +79,28 @@ TEST_F(Rendering, AtEveryQualityTheWindowGetsThePictureInsideItsBars) {
         EXPECT_EQ(window.GetPixel({8, 31}), Blue) << level.name;
         EXPECT_EQ(window.GetPixel({7, 16}), Color::Black) << level.name;
     }
+}
+
+TEST_F(Rendering, AModelUndrawnForAWhileGivesBackItsMeshesAndBuildsThemAgainWhenShown) {
+    AddAssetFile("models/ball.json", R"({"material": "unlit", "parts": [{"shape": "Sphere"}]})");
+    AddCube("tint='#f00'");
+    const Ref<Node> ball = Instantiate("<Model model='ball' tint='#0f0' position='0 0 -2'/>");
+    const auto drawFrames = [](std::uint32_t count) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            System<Renderer>().DrawFrame({{0, 0}, {16, 16}});
+    };
+    drawFrames(1);
+    EXPECT_EQ(System<MeshCache>().GetHeldCount(), 2u);
+
+    // Only the ball, which is out of sight, goes; the cube is drawn all along.
+    ball->SetActive(false);
+    drawFrames(MeshCache::FramesKeptUndrawn * 2);
+    EXPECT_EQ(System<MeshCache>().GetHeldCount(), 1u);
+    EXPECT_EQ(GetMiddle(), Red);
+
+    ball->SetActive(true);
+    EXPECT_EQ(GetMiddle(), Color(0, 1, 0));
+    EXPECT_EQ(System<MeshCache>().GetHeldCount(), 2u);
 }
 
 TEST_F(Rendering, EveryPatternMarksASurfaceWithItsOwnMarksUnderEveryShading) {
