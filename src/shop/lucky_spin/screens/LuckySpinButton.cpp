@@ -33,7 +33,7 @@ void LuckySpinButton::OnDestroy() {
     _entrance.Kill();
     // The bus may go before the landing when the whole scene does.
     if (std::exchange(_injected, false) && _eventBus)
-        _eventBus->Unsubscribe<Events::LuckySpinPurchasedEvent>(this);
+        _eventBus->Unsubscribe<Events::LuckySpinPurchasedEvent>(this, &LuckySpinButton::OnRewardClaimed);
     _cts.Cancel();
 }
 
