@@ -64,14 +64,20 @@ Screenshot Renderer::Capture(Vec2i size) {
 
 void Renderer::DrawTextures(int samples) {
     Gpu::SetScissor(std::nullopt);
+    bool hasDrawn = false;
     for (const Camera* camera : Roster<Camera>::GetAll()) {
         if (RenderTexture* texture = camera->targetTexture.Get()) {
             texture->_target.Bind(texture->size, samples);
             Gpu::Clear(Color::Clear);
             DrawCamera(*camera, texture->size);
             texture->_target.Resolve();
+            hasDrawn = true;
         }
     }
+    // A software rasteriser that is still filling a texture while the world's frame is handed to it takes more memory,
+    // and holds it long after: the matchmaking preview raised the peak of the match that follows by some 6 MB.
+    if (hasDrawn && Gpu::IsSoftware())
+        Gpu::Finish();
 }
 
 void Renderer::DrawWorld(Vec2i size) {
