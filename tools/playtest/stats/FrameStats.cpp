@@ -22,11 +22,20 @@ double GetAverage(std::int64_t total, std::int64_t count) {
     return count == 0 ? 0 : static_cast<double>(total) / static_cast<double>(count);
 }
 
-double GetResidentMebibytes() {
+// All that is resident, and the part of it that is the game's own rather than pages of files (its code, the
+// libraries'), which the system may drop and read back at will: the first swings with the machine's other work.
+struct Resident {
+    double total;
+    double anonymous;
+};
+
+Resident ReadResidentMebibytes() {
     double totalPages = 0;
     double residentPages = 0;
-    std::ifstream{"/proc/self/statm"} >> totalPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    double filePages = 0;
+    std::ifstream{"/proc/self/statm"} >> totalPages >> residentPages >> filePages;
+    const double mebibytesAPage = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+    return {residentPages * mebibytesAPage, (residentPages - filePages) * mebibytesAPage};
 }
 
 } // namespace
@@ -63,15 +72,16 @@ std::string FrameStats::TakeReport() {
     const std::int64_t allocations =
         std::reduce(_allocationsByFrame.begin(), _allocationsByFrame.end(), std::int64_t{0});
     std::ranges::sort(_allocationsByFrame);
+    const Resident resident = ReadResidentMebibytes();
     std::string report =
         fmt::format(R"({{"frames":{},"logicMsMedian":{:.3f},"logicMsP99":{:.3f},"draws":{:.1f},)"
                     R"("triangles":{:.0f},"allocations":{:.1f},"allocationsMedian":{},"residentMiB":{:.1f},)"
-                    R"("logicMsWorst":{:.3f}}})",
+                    R"("anonymousMiB":{:.1f},"logicMsWorst":{:.3f}}})",
                     frames, GetPercentile(_logicMilliseconds, 50), GetPercentile(_logicMilliseconds, 99),
                     GetAverage(_drawn.draws, _drawnFrames), GetAverage(_drawn.triangles, _drawnFrames),
                     GetAverage(allocations, frames),
                     _allocationsByFrame.empty() ? 0 : _allocationsByFrame[_allocationsByFrame.size() / 2],
-                    GetResidentMebibytes(), _logicMilliseconds.empty() ? 0.0 : _logicMilliseconds.back());
+                    resident.total, resident.anonymous, _logicMilliseconds.empty() ? 0.0 : _logicMilliseconds.back());
     *this = {};
     return report;
 }
