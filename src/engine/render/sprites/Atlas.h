@@ -55,6 +55,15 @@ public:
         std::uint32_t page = 0;
         Vec2i position;
         Bitmap pixels;
+
+        // Moved, never copied, as the list of uploads grows (see `Bitmap`).
+        Upload() = default;
+        Upload(std::uint32_t onPage, Vec2i at, Bitmap picture)
+            : page(onPage), position(at), pixels(std::move(picture)) {}
+        Upload(const Upload&) = delete;
+        Upload(Upload&&) noexcept = default;
+        Upload& operator=(const Upload&) = delete;
+        Upload& operator=(Upload&&) noexcept = default;
     };
 
     /// A number that no other sprite or font has, or will have.

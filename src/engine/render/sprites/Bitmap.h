@@ -18,6 +18,12 @@ class Bitmap {
 public:
     Bitmap() = default;
     explicit Bitmap(Vec2i size, Pixel fill = {});
+    // Our vectors start at zero, which makes their copies hand-written and, as far as the compiler knows, able to
+    // throw; a container that grows would then copy every pixel of its bitmaps instead of moving them.
+    Bitmap(const Bitmap&) = default;
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
     /// At the width and height that the document gives.
