@@ -120,6 +120,8 @@ GeometryBuffer& ModelPass::Upload(const ModelMesh& mesh) {
     if (!mesh.uploaded->IsLive()) {
         mesh.uploaded->SetVertices(mesh.vertices);
         mesh.uploaded->SetIndices(mesh.indices);
+        mesh.vertices = {};
+        mesh.indices = {};
     }
     return *mesh.uploaded;
 }
