@@ -2,54 +2,27 @@
 
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/runtime/Runtime.h"
+#include "framework/utilities/CurrencyCultures.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
-#include <unicode/dcfmtsym.h>
 #include <unicode/numberformatter.h>
 #include <unicode/numsys.h>
-#include <unicode/ucurr.h>
 
 #include <cmath>
-#include <map>
-#include <span>
 
 namespace VornGames::Framework::Common::CurrencyTools {
 namespace {
-
-using CultureByCurrency = std::map<std::string, icu::Locale, std::less<>>;
 
 std::string ToUtf8(const icu::UnicodeString& text) {
     std::string bytes;
     return text.toUTF8String(bytes);
 }
 
-CultureByCurrency FindCultures() {
-    CultureByCurrency cultures;
-    std::int32_t count = 0;
-    const icu::Locale* first = icu::Locale::getAvailableLocales(count);
-    for (const icu::Locale& culture : std::span{first, static_cast<std::size_t>(count)}) {
-        std::array<UChar, 4> code{};
-        UErrorCode status = U_ZERO_ERROR;
-        if (*culture.getCountry() && ucurr_forLocale(culture.getName(), code.data(), code.size(), &status) > 0)
-            cultures.try_emplace(ToUtf8(code.data()), culture);
-    }
-    return cultures;
-}
-
-const icu::Locale* FindCulture(std::string_view isoCode) {
-    static const CultureByCurrency cultures = FindCultures();
-    const auto found = cultures.find(isoCode);
-    return found == cultures.end() ? nullptr : &found->second;
-}
-
 } // namespace
 
 std::optional<std::string> TryGetCurrencySymbol(std::string_view isoCode) {
-    const icu::Locale* culture = FindCulture(isoCode);
-    if (!culture)
-        return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    return ToUtf8(icu::DecimalFormatSymbols{*culture, status}.getSymbol(icu::DecimalFormatSymbols::kCurrencySymbol));
+    const CurrencyCulture* culture = FindCurrencyCulture(isoCode);
+    return culture ? std::optional(std::string{culture->symbol}) : std::nullopt;
 }
 
 std::string FormatCurrency(double amount, std::string_view currencyCode) {
@@ -57,8 +30,9 @@ std::string FormatCurrency(double amount, std::string_view currencyCode) {
     const std::string isoCode = boost::to_upper_copy(std::string{currencyCode});
     UErrorCode status = U_ZERO_ERROR;
     LocalizedNumberFormatter formatter;
-    if (const icu::Locale* culture = FindCulture(isoCode)) {
-        formatter = NumberFormatter::withLocale(*culture).unit(icu::CurrencyUnit{isoCode, status});
+    if (const CurrencyCulture* culture = FindCurrencyCulture(isoCode)) {
+        formatter = NumberFormatter::withLocale(icu::Locale{std::string{culture->locale}.c_str()})
+                        .unit(icu::CurrencyUnit{isoCode, status});
     } else {
         formatter = NumberFormatter::withLocale(
                         icu::Locale::forLanguageTag(Engine::System<Engine::DeviceInfo>().locale, status))

@@ -15,12 +15,13 @@ const ModelMesh& Model::GetMesh(MeshDetail level) const {
     const auto index = static_cast<std::size_t>(level);
     MeshCache& cache = System<MeshCache>();
     _lastDrawn = cache.GetFrame();
-    if (!_meshes[index]) {
-        if (std::ranges::none_of(_meshes, [](const auto& mesh) { return mesh.has_value(); }))
-            cache.Hold(*this);
-        _meshes[index] = BuildMesh(*this, Refinements[index]);
-    }
-    return *_meshes[index];
+    std::optional<ModelMesh>& mesh = _meshes[index];
+    if (!mesh && std::ranges::none_of(_meshes, [](const auto& built) { return built.has_value(); }))
+        cache.Hold(*this);
+    // Once uploaded, the only copy is on the GPU, so a graphics context made since needs the mesh built again.
+    if (!mesh || mesh->IsUploadLost())
+        mesh = BuildMesh(*this, Refinements[index]);
+    return *mesh;
 }
 
 void Model::ReleaseMeshes() const {

@@ -47,17 +47,21 @@ struct ModelMesh {
         float reach = 0;
     };
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    /// Empty once uploaded (see `uploaded`).
+    mutable std::vector<Vertex> vertices;
+    mutable std::vector<std::uint32_t> indices;
     std::vector<Section> sections;
     std::vector<Bone> bones{1};
     /// The box around the model at rest.
     Vec3 boundsMin;
     Vec3 boundsMax;
-    /// The copy on the GPU, which `ModelPass` makes when the mesh is first drawn.
+    /// The copy on the GPU, which `ModelPass` makes when the mesh is first drawn, and then empties `vertices` and
+    /// `indices`: the GPU's copy is the one drawn, and the driver of a software rasteriser keeps it in memory too.
     mutable std::optional<GeometryBuffer> uploaded;
 
     bool HasSkeleton() const { return bones.size() > 1; }
+    /// Uploaded to a graphics context that is gone, so the vertices are nowhere.
+    bool IsUploadLost() const { return uploaded && !uploaded->IsLive(); }
 };
 
 } // namespace Engine

@@ -120,6 +120,9 @@ GeometryBuffer& ModelPass::Upload(const ModelMesh& mesh) {
     if (!mesh.uploaded->IsLive()) {
         mesh.uploaded->SetVertices(mesh.vertices);
         mesh.uploaded->SetIndices(mesh.indices);
+        // Assigning an empty list would keep the capacity.
+        mesh.vertices = std::vector<ModelMesh::Vertex>();
+        mesh.indices = std::vector<std::uint32_t>();
     }
     return *mesh.uploaded;
 }

@@ -55,6 +55,8 @@ TEST_F(WorldGallery, PortraitShowsAModelFromThreeSides) {
     const char* wanted = std::getenv("RINGSHOT_MODEL");
     const Model& model = Assets::Get<Model>(wanted ? wanted : "gallery/hero");
     const ModelMesh& mesh = model.GetMesh();
+    // Drawing hands the triangles to the GPU.
+    const std::size_t triangles = mesh.indices.size() / 3;
     const Vec3 center = (mesh.boundsMin + mesh.boundsMax) / 2.0f;
     const float size = glm::distance(mesh.boundsMin, mesh.boundsMax);
 
@@ -71,7 +73,7 @@ TEST_F(WorldGallery, PortraitShowsAModelFromThreeSides) {
     const Screenshot portrait = System<Renderer>().Capture({1200, 500});
     Testing::KeepScreenshot(portrait, "portrait");
     if (wanted)
-        fmt::print("{}: {} triangles\n", wanted, mesh.indices.size() / 3);
+        fmt::print("{}: {} triangles\n", wanted, triangles);
     else
         EXPECT_NE(portrait.GetPixel({600, 250}), empty.GetPixel({600, 250}));
 }
