@@ -74,10 +74,10 @@ void Renderer::DrawTextures(int samples) {
             hasDrawn = true;
         }
     }
-    // A software rasteriser that is still filling a texture while the world's frame is handed to it takes more memory,
-    // and holds it long after: the matchmaking preview raised the peak of the match that follows by some 6 MB.
-    if (hasDrawn && Gpu::IsSoftware())
-        Gpu::Finish();
+    // The world goes back to the window, which is as much another target as binding one; the matchmaking preview
+    // otherwise raised the peak of the match that follows by some 6 MB.
+    if (hasDrawn)
+        Gpu::SettleBeforeNewTarget();
 }
 
 void Renderer::DrawWorld(Vec2i size) {

@@ -33,9 +33,15 @@ std::uint32_t GetContextId() {
 }
 
 bool IsSoftware() {
-    const auto* name = currentContext ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
-    const std::string_view driver = name ? name : "";
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+    static std::uint32_t askedContext = 0;
+    static bool isSoftware = false;
+    if (askedContext != currentContext) {
+        const auto* name = currentContext ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+        const std::string_view driver = name ? name : "";
+        isSoftware = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+        askedContext = currentContext;
+    }
+    return isSoftware;
 }
 
 void SetState(const DrawState& state) {
@@ -73,6 +79,11 @@ void Clear(Color color) {
 
 void Finish() {
     glFinish();
+}
+
+void SettleBeforeNewTarget() {
+    if (IsSoftware())
+        glFinish();
 }
 
 void ClearDepth() {

@@ -61,6 +61,11 @@ void ClearDepth();
 /// Waits for the driver to finish what it has been given. A window that is never shown needs it each frame, or the
 /// driver keeps every frame's work.
 void Finish();
+/// Call it before drawing into another target than the one drawn into last, which copying into a texture and making
+/// its mips do too. A software rasteriser hands what it has been given so far to its threads and starts collecting
+/// anew; if they are still busy, it makes another collection, and each one that it has made keeps the memory of what
+/// it last held (and the textures that it read) for as long as the context lives. Waiting first lets it reuse one.
+void SettleBeforeNewTarget();
 /// RGBA bytes of the bound target, bottom row first.
 std::vector<std::uint8_t> ReadPixels(PixelRect area);
 

@@ -15,6 +15,7 @@ void Attach(GpuHandle& buffer, GLenum attachment, GLenum format, Vec2i size, int
 }
 
 void Blit(Vec2i size, PixelRect to) {
+    Gpu::SettleBeforeNewTarget();
     const Vec2i end = to.origin + to.size;
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, size.x, size.y, to.origin.x, to.origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
@@ -24,6 +25,7 @@ void Blit(Vec2i size, PixelRect to) {
 } // namespace
 
 void RenderTarget::Bind(Vec2i size, int samples) {
+    Gpu::SettleBeforeNewTarget();
     size = glm::max(size, Vec2i(1));
     if (!IsLive() || size != GetSize() || samples != _samples)
         Allocate(size, samples);

@@ -70,7 +70,9 @@ void Texture::Upload(PixelRect area, std::span<const std::uint8_t> pixels, int r
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+// The copy is drawn into the larger texture, as mips are drawn into their levels: each is another target.
 void Texture::Grow(Vec2i size) {
+    Gpu::SettleBeforeNewTarget();
     Texture larger;
     larger.Create(glm::max(size, _size), _options);
 
@@ -89,6 +91,7 @@ void Texture::Grow(Vec2i size) {
 }
 
 void Texture::GenerateMips() {
+    Gpu::SettleBeforeNewTarget();
     Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
 }

@@ -40,6 +40,9 @@ void DrawQueue::AddSign(const DrawList2D& list, const Mat4& placement, bool isOn
 }
 
 void DrawQueue::Draw(bool withSky, float time) {
+    // Mips are drawn into the atlas, so a software rasteriser first finishes what the picture has been given so far:
+    // before the models that is only a clear, after them it would be the whole world.
+    particleAtlas.UpdateMips();
     models.Sort();
     models.Draw(ModelPass::Stage::Opaque, *_view, *_lighting, time);
     if (withSky)

@@ -34,9 +34,13 @@ void ParticleAtlas::Prepare() {
     _texture.Create(size, {.filter = TextureFilter::Mipmapped}, clear);
 }
 
-void ParticleAtlas::Bind() {
+void ParticleAtlas::UpdateMips() {
     if (std::exchange(_areMipsStale, false))
         _texture.GenerateMips();
+}
+
+void ParticleAtlas::Bind() {
+    UpdateMips();
     _texture.Bind();
 }
 

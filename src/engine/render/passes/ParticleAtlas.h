@@ -15,6 +15,8 @@ public:
     Rect Locate(const Sprite& sprite);
     /// Call it before each picture. It starts afresh once it is nearly full, larger if it can be.
     void Prepare();
+    /// Brings the smaller mips up to date with what `Locate` added. Best done before the picture's first triangle.
+    void UpdateMips();
     void Bind();
 
 private:
