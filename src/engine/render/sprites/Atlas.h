@@ -52,6 +52,13 @@ public:
     };
 
     struct Upload {
+        Upload(std::uint32_t page, Vec2i position, Bitmap pixels)
+            : page(page), position(position), pixels(std::move(pixels)) {}
+        // Said outright, as glm's vectors do not: the list of uploads would otherwise copy every picture in it as it
+        // grows.
+        Upload(Upload&&) noexcept = default;
+        Upload& operator=(Upload&&) noexcept = default;
+
         std::uint32_t page = 0;
         Vec2i position;
         Bitmap pixels;
