@@ -11,11 +11,15 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProjection;
+#ifdef TEXTURED
+// The particles' places are given in the coordinates of their largest atlas.
+uniform vec2 uUvScale;
+#endif
 
 void main() {
     vColor = aColor;
 #ifdef TEXTURED
-    vUv = aUv;
+    vUv = aUv * uUvScale;
 #endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }

@@ -53,7 +53,7 @@ void DrawQueue::Draw(bool withSky, float time) {
     DrawEffects(decals);
     models.Draw(ModelPass::Stage::Blended, *_view, *_lighting, time);
     DrawEffects(ribbons);
-    particleAtlas.Bind();
+    particleAtlas.Bind(GetEffectShader(true));
     DrawEffects(particles, true);
     DrawSigns();
 }

@@ -52,18 +52,16 @@ public:
     };
 
     struct Upload {
+        Upload(std::uint32_t page, Vec2i position, Bitmap pixels)
+            : page(page), position(position), pixels(std::move(pixels)) {}
+        // Said outright, as glm's vectors do not: the list of uploads would otherwise copy every picture in it as it
+        // grows.
+        Upload(Upload&&) noexcept = default;
+        Upload& operator=(Upload&&) noexcept = default;
+
         std::uint32_t page = 0;
         Vec2i position;
         Bitmap pixels;
-
-        // Moved, never copied, as the list of uploads grows (see `Bitmap`).
-        Upload() = default;
-        Upload(std::uint32_t onPage, Vec2i at, Bitmap picture)
-            : page(onPage), position(at), pixels(std::move(picture)) {}
-        Upload(const Upload&) = delete;
-        Upload(Upload&&) noexcept = default;
-        Upload& operator=(const Upload&) = delete;
-        Upload& operator=(Upload&&) noexcept = default;
     };
 
     /// A number that no other sprite or font has, or will have.

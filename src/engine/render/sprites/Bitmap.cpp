@@ -17,31 +17,53 @@ Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-std::optional<Bitmap> ToBitmap(const Surface& decoded) {
+void Premultiply(Pixel* pixels, const std::uint8_t* source, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index, source += 4) {
+        const auto weighted = [&](int channel) { return (source[channel] * source[3] + 127) / 255; };
+        pixels[index] = Pixel(weighted(0), weighted(1), weighted(2), source[3]);
+    }
+}
+
+std::optional<Bitmap> ToBitmap(Surface decoded) {
     if (!decoded)
         return std::nullopt;
-    // Rasterised drawings come in this order already, and a copy of a large one would cost megabytes for nothing.
-    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                            SDL_FreeSurface);
-    const SDL_Surface* rgba = isRgba ? decoded.get() : converted.get();
+    // Rasterised drawings come in this order and tightly packed already: their pixels are weighted where they lie
+    // and kept, as a copy of a large one would cost megabytes for nothing.
+    const Vec2i size{decoded->w, decoded->h};
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && decoded->pitch == size.x * 4 && !SDL_MUSTLOCK(decoded)) {
+        auto* pixels = static_cast<Pixel*>(decoded->pixels);
+        Premultiply(pixels, reinterpret_cast<const std::uint8_t*>(pixels), std::size_t(size.x) * std::size_t(size.y));
+        SDL_Surface* owner = decoded.release();
+        return Bitmap(size, std::shared_ptr<Pixel[]>(pixels, [owner](Pixel*) { SDL_FreeSurface(owner); }));
+    }
+
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
-
-    Bitmap bitmap({rgba->w, rgba->h});
+    Bitmap bitmap(size);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, source += 4) {
-            const auto weighted = [&](int channel) { return (source[channel] * source[3] + 127) / 255; };
-            bitmap.At(x, y) = Pixel(weighted(0), weighted(1), weighted(2), source[3]);
-        }
+        Premultiply(&bitmap.At(0, y), source, std::size_t(size.x));
     }
     return bitmap;
 }
 
 } // namespace
 
-Bitmap::Bitmap(Vec2i size, Pixel fill) : _size(size), _pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+Bitmap::Bitmap(Vec2i size, Pixel fill) : _size(size), _pixels(std::make_shared_for_overwrite<Pixel[]>(CountPixels())) {
+    std::fill_n(_pixels.get(), CountPixels(), fill);
+}
+
+Bitmap::Bitmap(const Bitmap& other)
+    : _size(other._size), _pixels(std::make_shared_for_overwrite<Pixel[]>(other.CountPixels())) {
+    std::copy_n(other._pixels.get(), CountPixels(), _pixels.get());
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other)
+        *this = Bitmap(other);
+    return *this;
+}
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
     const Stream stream = Open(bytes);
@@ -74,8 +96,8 @@ Bitmap Bitmap::Shrunk(Vec2i size) const {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& path) const {
-    std::vector<Pixel> straight(_pixels.size());
-    std::ranges::transform(_pixels, straight.begin(), [](Pixel pixel) {
+    std::vector<Pixel> straight(CountPixels());
+    std::transform(_pixels.get(), _pixels.get() + CountPixels(), straight.begin(), [](Pixel pixel) {
         const auto divided = [&](int channel) {
             return pixel.a == 0 ? 0 : (pixel[channel] * 255 + pixel.a / 2) / pixel.a;
         };

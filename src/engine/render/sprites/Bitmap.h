@@ -4,25 +4,25 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
 /// Four bytes of colour with the alpha multiplied in, so that filtering never darkens an edge.
 using Pixel = glm::u8vec4;
 
-/// A picture in memory, top row first.
+/// A picture in memory, top row first. A copy copies the pixels.
 class Bitmap {
 public:
     Bitmap() = default;
     explicit Bitmap(Vec2i size, Pixel fill = {});
-    // Our vectors start at zero, which makes their copies hand-written and, as far as the compiler knows, able to
-    // throw; a container that grows would then copy every pixel of its bitmaps instead of moving them.
-    Bitmap(const Bitmap&) = default;
+    /// Takes over a buffer of `size.x * size.y` pixels, such as one that a decoder filled, instead of copying it.
+    Bitmap(Vec2i size, std::shared_ptr<Pixel[]> pixels) : _size(size), _pixels(std::move(pixels)) {}
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
     Bitmap(Bitmap&&) noexcept = default;
-    Bitmap& operator=(const Bitmap&) = default;
     Bitmap& operator=(Bitmap&&) noexcept = default;
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
@@ -30,7 +30,7 @@ public:
     static std::optional<Bitmap> FromSvg(std::string_view document);
 
     Vec2i GetSize() const { return _size; }
-    const Pixel* GetData() const { return _pixels.data(); }
+    const Pixel* GetData() const { return _pixels.get(); }
     Pixel& At(int x, int y) { return _pixels[y * _size.x + x]; }
     const Pixel& At(int x, int y) const { return _pixels[y * _size.x + x]; }
 
@@ -40,8 +40,12 @@ public:
     void SavePng(const std::filesystem::path& path) const;
 
 private:
+    std::size_t CountPixels() const { return static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y); }
+
     Vec2i _size{0};
-    std::vector<Pixel> _pixels;
+    /// Either our own or a decoder's buffer, which the bitmap takes over instead of copying: a drawing rasterised
+    /// large would otherwise be held twice for a moment.
+    std::shared_ptr<Pixel[]> _pixels;
 };
 
 } // namespace Engine

@@ -81,7 +81,7 @@ TEST_F(Effects, ATrailIsBoundedAndLeavesNoStreakAcrossARespawn) {
 
 } // namespace
 
-TEST_F(Effects, TheParticleAtlasGrowsForABusySceneAndGivesEverySpriteItsOwnPlace) {
+TEST_F(Effects, TheParticleAtlasGrowsWithinAPictureAndShrinksOnceItsSpritesGoUnseen) {
     std::vector<Owned<Sprite>> sprites;
     for (int i = 0; i < 20; ++i) {
         sprites.push_back(
@@ -89,18 +89,27 @@ TEST_F(Effects, TheParticleAtlasGrowsForABusySceneAndGivesEverySpriteItsOwnPlace
     }
     Testing::GetOffscreenWindow();
     ParticleAtlas atlas;
-    const auto locateAll = [&] {
+    const auto locate = [&](std::size_t count) {
         atlas.Prepare();
         std::set<std::pair<float, float>> corners;
-        for (const Owned<Sprite>& sprite : sprites) {
-            const Rect uv = atlas.Locate(*sprite);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rect uv = atlas.Locate(*sprites[i]);
             EXPECT_GE(uv.min.y, 0.0f);
             EXPECT_LE(uv.max.y, 1.0f);
             corners.emplace(uv.min.x, uv.min.y);
         }
         return corners.size();
     };
-    EXPECT_LT(locateAll(), sprites.size()) << "a small atlas to begin with";
-    EXPECT_EQ(locateAll(), sprites.size()) << "larger from the next picture on";
-    EXPECT_EQ(locateAll(), sprites.size());
+    EXPECT_EQ(locate(3), 3u);
+    EXPECT_EQ(atlas.GetRowCount(), 2) << "a small atlas to begin with";
+    const Rect first = atlas.Locate(*sprites[0]);
+
+    EXPECT_EQ(locate(sprites.size()), sprites.size()) << "every sprite has its own place in the picture that needs it";
+    EXPECT_EQ(atlas.GetRowCount(), 4);
+    EXPECT_EQ(atlas.Locate(*sprites[0]).min, first.min) << "a sprite keeps its place as the atlas grows";
+
+    for (int picture = 0; picture < 700; ++picture)
+        locate(3);
+    EXPECT_EQ(atlas.GetRowCount(), 2) << "the sprites that filled it have long gone unseen";
+    EXPECT_EQ(locate(sprites.size()), sprites.size());
 }
