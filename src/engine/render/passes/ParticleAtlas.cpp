@@ -72,20 +72,21 @@ void ParticleAtlas::Create(int rows) {
     _rows = rows;
     _entries.clear();
     _texture.Create({AtlasWidth, _rows * CellSize}, {.filter = TextureFilter::Mipmapped});
-    // Cleared a row of cells at a time: the margins must be clear, and a buffer of the whole texture would cost as
-    // much again as the texture for a moment.
-    const std::vector<std::uint8_t> clear(sizeof(Pixel) * AtlasWidth * CellSize);
-    for (int row = 0; row < _rows; ++row)
-        _texture.Upload({{0, row * CellSize}, {AtlasWidth, CellSize}}, clear);
-    _areMipsStale = true;
+    ClearRows(0);
 }
 
 // The sprites already placed keep their places, as particles of this picture may have been given them.
 void ParticleAtlas::Grow() {
     const int oldRows = std::exchange(_rows, std::min(_rows * 2, MostRows));
     _texture.Grow({AtlasWidth, _rows * CellSize});
+    ClearRows(oldRows);
+}
+
+// A row of cells at a time: the margins must be clear, and a buffer of the whole texture would cost as much again as
+// the texture for a moment.
+void ParticleAtlas::ClearRows(int first) {
     const std::vector<std::uint8_t> clear(sizeof(Pixel) * AtlasWidth * CellSize);
-    for (int row = oldRows; row < _rows; ++row)
+    for (int row = first; row < _rows; ++row)
         _texture.Upload({{0, row * CellSize}, {AtlasWidth, CellSize}}, clear);
     _areMipsStale = true;
 }

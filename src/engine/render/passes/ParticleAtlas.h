@@ -40,6 +40,8 @@ private:
     int CountRowsInUse() const;
     void Create(int rows);
     void Grow();
+    /// From that row to the last.
+    void ClearRows(int first);
     Rect Add(const Sprite& sprite);
 
     Texture _texture;
