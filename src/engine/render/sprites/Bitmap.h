@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -22,8 +23,13 @@ public:
     Bitmap(Vec2i size, std::shared_ptr<Pixel[]> pixels) : _size(size), _pixels(std::move(pixels)) {}
     Bitmap(const Bitmap& other);
     Bitmap& operator=(const Bitmap& other);
-    Bitmap(Bitmap&&) noexcept = default;
-    Bitmap& operator=(Bitmap&&) noexcept = default;
+    /// Leaves the other empty, so that nothing reads or copies pixels that have gone.
+    Bitmap(Bitmap&& other) noexcept : _size(std::exchange(other._size, Vec2i(0))), _pixels(std::move(other._pixels)) {}
+    Bitmap& operator=(Bitmap&& other) noexcept {
+        _size = std::exchange(other._size, Vec2i(0));
+        _pixels = std::move(other._pixels);
+        return *this;
+    }
 
     static std::optional<Bitmap> FromPng(std::string_view bytes);
     /// At the width and height that the document gives.
