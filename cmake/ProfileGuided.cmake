@@ -8,7 +8,8 @@ option(RINGSHOT_COUNTING "Count what runs, to make that record" OFF)
 
 if(RINGSHOT_COUNTING)
     target_compile_options(ringshot_common PUBLIC -fprofile-generate)
-    target_link_options(ringshot_common PUBLIC -fprofile-generate)
+    # The compiler's counting runtime is built in a way that identical-code folding only warns about.
+    target_link_options(ringshot_common PUBLIC -fprofile-generate LINKER:--icf=none)
 elseif(RINGSHOT_PROFILE_GUIDED)
     set(training ${CMAKE_BINARY_DIR}/training)
     set(record ${training}/ringshot.profdata)
@@ -20,10 +21,10 @@ elseif(RINGSHOT_PROFILE_GUIDED)
         CMAKE_GENERATOR Ninja
         CMAKE_ARGS -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_BUILD_TYPE=Release
             -DCMAKE_CXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE} -DBUILD_TESTING=OFF -DRINGSHOT_COUNTING=ON
-        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ringshot-playtest
+        # A line about every file would bury the release's own; errors still show.
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ringshot-playtest -- --quiet
         INSTALL_COMMAND ""
-        EXCLUDE_FROM_ALL TRUE
-        USES_TERMINAL_BUILD TRUE)
+        EXCLUDE_FROM_ALL TRUE)
     find_program(LLVM_PROFDATA NAMES llvm-profdata-19 llvm-profdata REQUIRED)
     add_custom_command(OUTPUT ${record}
         COMMAND tools/training/train ${training}/build/bin/ringshot-playtest ${LLVM_PROFDATA} ${record}
