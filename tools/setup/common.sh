@@ -67,6 +67,8 @@ build() {
     # A log has no use for a line about every file.
     local quiet=()
     [ -t 1 ] || quiet=(--quiet)
-    # RINGSHOT_JOBS caps the compilers at once, for a machine that is busy with other work.
+    # RINGSHOT_JOBS caps the compilers at once, for a machine that is busy with other work, in the release's counting
+    # build as well.
+    [ -z "${RINGSHOT_JOBS:-}" ] || export CMAKE_BUILD_PARALLEL_LEVEL=$RINGSHOT_JOBS
     ninja -C "build/$preset" "${quiet[@]}" ${RINGSHOT_JOBS:+-j "$RINGSHOT_JOBS"} "$@" || fail "The build failed."
 }
