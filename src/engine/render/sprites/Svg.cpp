@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
 #include <sstream>
 
 namespace Engine {
@@ -27,13 +30,22 @@ bool CannotBeDrawn(pugi::xml_node node) {
     return std::ranges::count(Names, node.name()) > 0;
 }
 
-/// Paints `layer` over `canvas`, as far as `mask` is opaque.
-void Blend(Bitmap& canvas, const Bitmap& layer, const Bitmap& mask) {
+/// How far a mask lets the layer under it show at each pixel. A byte a pixel is all that is kept of the mask, so that
+/// a large picture holds no more than one full drawing beside its canvas.
+std::vector<std::uint8_t> ShownBy(const Bitmap& mask) {
+    std::vector<std::uint8_t> shown(static_cast<std::size_t>(mask.GetSize().x) * mask.GetSize().y);
+    std::transform(mask.GetData(), mask.GetData() + shown.size(), shown.begin(), [](Pixel pixel) { return pixel.a; });
+    return shown;
+}
+
+/// Paints `layer` over `canvas`, as far as `shown` lets it, or wholly when there is no mask.
+void Blend(Bitmap& canvas, const Bitmap& layer, std::span<const std::uint8_t> shown) {
     for (int y = 0; y < canvas.GetSize().y; ++y) {
         for (int x = 0; x < canvas.GetSize().x; ++x) {
             if (layer.At(x, y).a == 0)
                 continue;
-            const Vec4 over = Vec4(layer.At(x, y)) * (static_cast<float>(mask.At(x, y).a) / 255);
+            const float share = shown.empty() ? 1.0f : static_cast<float>(shown[y * canvas.GetSize().x + x]) / 255;
+            const Vec4 over = Vec4(layer.At(x, y)) * share;
             canvas.At(x, y) = Pixel(over + Vec4(canvas.At(x, y)) * (1 - over.a / 255) + 0.5f);
         }
     }
@@ -89,14 +101,22 @@ Svg::Svg(std::string document, std::string_view path) {
 }
 
 Bitmap Svg::Rasterize(Vec2i pixels) const {
+    // Each drawing is blended and let go before the next is made, and a mask is kept as a byte a pixel: at 1024
+    // pixels a side every drawing is 4 MiB, and a masked layer used to hold three of them at once.
     Bitmap canvas = Draw(_layers.front().shapes, pixels);
-    for (const Layer& layer : std::span(_layers).subspan(1))
-        Blend(canvas, Draw(layer.shapes, pixels),
-              layer.mask.empty() ? Bitmap(pixels, Pixel(255)) : Draw(layer.mask, pixels));
+    for (const Layer& layer : std::span(_layers).subspan(1)) {
+        if (layer.shapes.empty())
+            continue;
+        const std::vector<std::uint8_t> shown =
+            layer.mask.empty() ? std::vector<std::uint8_t>() : ShownBy(Draw(layer.mask, pixels));
+        Blend(canvas, Draw(layer.shapes, pixels), shown);
+    }
     return canvas;
 }
 
 Bitmap Svg::Draw(std::string_view shapes, Vec2i pixels) const {
+    if (shapes.empty())
+        return Bitmap(pixels);
     // Left to itself the loader keeps the proportions, and rounding would leave a faint row along one edge.
     const Vec2 scale = Vec2(pixels) / _size;
     const std::string document = fmt::format(

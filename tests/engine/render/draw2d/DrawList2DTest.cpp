@@ -121,7 +121,7 @@ TEST_F(DrawList2DTest, DrawsPngsAndForeignTexturesTheRightWayUp) {
 
 TEST_F(DrawList2DTest, AMaskInAnSvgHoldsForTheNextShapeOnly) {
     list.AddSprite(*MakeSprite("<g data-mask='true'><path d='M0 0h15v30H0z'/></g><path d='M0 0h30v30H0z' fill='#f00'/>"
-                               "<path d='M0 0h30v5H0z' fill='#00f'/>"),
+                               "<path d='M0 0h30v5H0z' fill='#00f'/><g data-mask='true'><path d='M0 0h30v30H0z'/></g>"),
                    Whole);
     ExpectPixels({{{25, 50}, Red}, {{75, 50}, Color::Black}, {{75, 95}, Blue}});
 }
