@@ -72,11 +72,13 @@ void Renderer2D::OnMade() {
     });
 }
 
+// The pictures went with their context. A page that is merely freed says nothing of that: the first page goes like
+// any other once its picture has not been drawn for a while, and the rest of the atlas must not go with it.
 Atlas& Renderer2D::GetAtlas() {
-    // The pictures went with their context.
-    if (!_pages.empty() && !_pages.front().IsLive()) {
+    if (_pagesContext != Gpu::GetContextId()) {
         _pages.clear();
         _atlas.Clear();
+        _pagesContext = Gpu::GetContextId();
     }
     return _atlas;
 }

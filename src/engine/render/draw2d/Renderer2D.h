@@ -34,6 +34,8 @@ private:
 
     Atlas _atlas;
     std::vector<Texture> _pages;
+    /// The context that the pages were made in.
+    std::uint32_t _pagesContext = 0;
     std::vector<std::uint8_t> _coverage;
     GeometryBuffer _buffer;
     std::optional<ShaderProgram> _solidProgram;
