@@ -23,9 +23,6 @@ VertexLayout MakeLayout() {
 /// copied and never much larger than what it holds.
 constexpr int PageGrowth = 256;
 
-/// Bytes of the buffer that coverage goes up through, kept from frame to frame.
-constexpr std::size_t LargestCoverageKept = std::size_t{256} * 256;
-
 int GrowSide(int side, int needed) {
     if (needed <= side)
         return side;
@@ -72,11 +69,13 @@ void Renderer2D::OnMade() {
     });
 }
 
+// The pictures went with their context. A page that is merely freed says nothing of that: the first page goes like
+// any other once its picture has not been drawn for a while, and the rest of the atlas must not go with it.
 Atlas& Renderer2D::GetAtlas() {
-    // The pictures went with their context.
-    if (!_pages.empty() && !_pages.front().IsLive()) {
+    if (_pagesContext != Gpu::GetContextId()) {
         _pages.clear();
         _atlas.Clear();
+        _pagesContext = Gpu::GetContextId();
     }
     return _atlas;
 }
@@ -138,24 +137,8 @@ void Renderer2D::UploadAtlas() {
     _pages.resize(_atlas.GetPageCount());
     for (std::uint32_t page = 0; page < _pages.size(); ++page)
         FitPage(_pages[page], _atlas, page);
-    for (const Atlas::Upload& upload : uploads) {
-        const Vec2i size = upload.pixels.GetSize();
-        const std::span pixels(upload.pixels.GetData(), std::size_t(size.x) * std::size_t(size.y));
-        const std::span<const std::uint8_t> bytes =
-            _atlas.HoldsCoverage(upload.page)
-                ? TakeCoverage(pixels)
-                : std::span(reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes());
-        _pages[upload.page].Upload({upload.position, size}, bytes);
-    }
-    // The letters of a frame are small, but a title's may not be, and that much need not wait for the next.
-    if (_coverage.capacity() > LargestCoverageKept)
-        _coverage = {};
-}
-
-std::span<const std::uint8_t> Renderer2D::TakeCoverage(std::span<const Pixel> pixels) {
-    _coverage.resize(pixels.size());
-    std::ranges::transform(pixels, _coverage.begin(), [](Pixel pixel) { return pixel.a; });
-    return _coverage;
+    for (const Atlas::Upload& upload : uploads)
+        _pages[upload.page].Upload({upload.position, upload.size}, upload.GetBytes());
 }
 
 ShaderProgram& Renderer2D::GetProgram(Surface2D::Kind kind) {

@@ -26,15 +26,14 @@ protected:
 private:
     void UploadAtlas();
     void DropFreedPages();
-    /// The one channel of a coverage page's picture, kept until the next.
-    std::span<const std::uint8_t> TakeCoverage(std::span<const Pixel> pixels);
     ShaderProgram& GetProgram(Surface2D::Kind kind);
     /// A coverage page goes to the second texture unit, a colour page to the first.
     void BindPage(ShaderProgram& program, std::uint32_t page, bool isCoverage) const;
 
     Atlas _atlas;
     std::vector<Texture> _pages;
-    std::vector<std::uint8_t> _coverage;
+    /// The context that the pages were made in.
+    std::uint32_t _pagesContext = 0;
     GeometryBuffer _buffer;
     std::optional<ShaderProgram> _solidProgram;
     std::optional<ShaderProgram> _texturedProgram;

@@ -263,29 +263,70 @@ std::uint32_t Atlas::OpenPage(bool isCoverage) {
         _pages.emplace_back();
     _pages[page] = {
         .shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize), .holdsCoverage = isCoverage};
-    _uploads.push_back({page, {0, 0}, Bitmap(Vec2i(WhiteSize), Pixel(255))});
+    if (isCoverage)
+        _uploads.emplace_back(page, Vec2i(0), Vec2i(WhiteSize), std::vector<std::uint8_t>(WhiteSize * WhiteSize, 255));
+    else
+        _uploads.emplace_back(page, Vec2i(0), Bitmap(Vec2i(WhiteSize), Pixel(255)));
     return page;
 }
 
+namespace {
+
+/// Gives back the four channels at once: a large picture of coverage waits for its upload at a quarter of the size.
+std::vector<std::uint8_t> TakeAlpha(Bitmap picture) {
+    const Vec2i size = picture.GetSize();
+    std::vector<std::uint8_t> alpha(std::size_t(size.x) * std::size_t(size.y));
+    std::transform(picture.GetData(), picture.GetData() + alpha.size(), alpha.begin(),
+                   [](Pixel pixel) { return pixel.a; });
+    return alpha;
+}
+
+} // namespace
+
 // The rim repeats the outermost pixels once, so that filtering at the picture's edge finds nothing of its neighbours.
-// It goes up in strips of its own, so that a large picture is never copied whole.
+// It goes up in strips of its own, so that a large picture is never copied whole. A picture of coverage is kept in
+// one channel from here on, as its page's texture keeps it.
 void Atlas::QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture) {
     const Vec2i size = picture.GetSize();
+    const bool isCoverage = _pages[page].holdsCoverage;
+    std::vector<std::uint8_t> alpha = isCoverage ? TakeAlpha(std::move(picture)) : std::vector<std::uint8_t>{};
     const auto queueStrip = [&](Vec2i offset, Vec2i stripSize) {
+        const auto source = [&](int x, int y) { return glm::clamp(offset + Vec2i(x, y) - 1, Vec2i(0), size - 1); };
+        if (isCoverage) {
+            std::vector<std::uint8_t> strip(std::size_t(stripSize.x) * std::size_t(stripSize.y));
+            for (int y = 0; y < stripSize.y; ++y) {
+                for (int x = 0; x < stripSize.x; ++x) {
+                    const Vec2i from = source(x, y);
+                    strip[y * stripSize.x + x] = alpha[from.y * size.x + from.x];
+                }
+            }
+            _uploads.emplace_back(page, position + offset, stripSize, std::move(strip));
+            return;
+        }
         Bitmap strip(stripSize);
         for (int y = 0; y < stripSize.y; ++y) {
             for (int x = 0; x < stripSize.x; ++x) {
-                const Vec2i from = glm::clamp(offset + Vec2i(x, y) - 1, Vec2i(0), size - 1);
+                const Vec2i from = source(x, y);
                 strip.At(x, y) = picture.At(from.x, from.y);
             }
         }
-        _uploads.push_back({page, position + offset, std::move(strip)});
+        _uploads.emplace_back(page, position + offset, std::move(strip));
     };
     queueStrip({0, 0}, {size.x + 2, 1});
     queueStrip({0, size.y + 1}, {size.x + 2, 1});
     queueStrip({0, 1}, {1, size.y});
     queueStrip({size.x + 1, 1}, {1, size.y});
-    _uploads.push_back({page, position + 1, std::move(picture)});
+    if (isCoverage)
+        _uploads.emplace_back(page, position + 1, size, std::move(alpha));
+    else
+        _uploads.emplace_back(page, position + 1, std::move(picture));
+}
+
+std::span<const std::uint8_t> Atlas::Upload::GetBytes() const {
+    if (!pixels.GetData())
+        return coverage;
+    return {reinterpret_cast<const std::uint8_t*>(pixels.GetData()),
+            sizeof(Pixel) * std::size_t(size.x) * std::size_t(size.y)};
 }
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {

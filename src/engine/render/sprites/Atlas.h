@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -51,17 +52,25 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    /// Pixels for a page of colour, or one byte a pixel for a page of coverage, as its texture keeps them.
     struct Upload {
         Upload(std::uint32_t page, Vec2i position, Bitmap pixels)
-            : page(page), position(position), pixels(std::move(pixels)) {}
+            : page(page), position(position), size(pixels.GetSize()), pixels(std::move(pixels)) {}
+        Upload(std::uint32_t page, Vec2i position, Vec2i size, std::vector<std::uint8_t> coverage)
+            : page(page), position(position), size(size), coverage(std::move(coverage)) {}
         // Said outright, as glm's vectors do not: the list of uploads would otherwise copy every picture in it as it
         // grows.
         Upload(Upload&&) noexcept = default;
         Upload& operator=(Upload&&) noexcept = default;
 
+        /// Rows tightly packed, in the page's format.
+        std::span<const std::uint8_t> GetBytes() const;
+
         std::uint32_t page = 0;
         Vec2i position;
+        Vec2i size;
         Bitmap pixels;
+        std::vector<std::uint8_t> coverage;
     };
 
     /// A number that no other sprite or font has, or will have.

@@ -190,5 +190,23 @@ TEST_F(DrawList2DTest, TheAtlasShedsOldPicturesButNotOnEveryFrame) {
     ExpectPixels({{{50, 50}, Red}});
 }
 
+TEST_F(DrawList2DTest, ALargePictureThatGoesTakesOnlyItsOwnPage) {
+    Atlas& atlas = System<Renderer2D>().GetAtlas();
+    const Owned<Sprite> square = MakeSprite("<path d='M0 0h30v30H0z' fill='#f00'/>");
+    atlas.Add({.item = 1}, Bitmap(Vec2i(600), Pixel(0, 0, 255, 255)));
+    atlas.Add({.item = 2}, Bitmap(Vec2i(8), Pixel(0, 255, 0, 255)));
+    list.AddSprite(*square, Whole);
+    ExpectPixels({{{50, 50}, Red}});
+
+    for (int frame = 0; frame < 150; ++frame) {
+        atlas.Find({.item = 2});
+        Step();
+    }
+    EXPECT_FALSE(System<Renderer2D>().GetAtlas().Find({.item = 1})) << "unseen for long enough";
+    EXPECT_TRUE(System<Renderer2D>().GetAtlas().Find({.item = 2})) << "the first page going is no lost context";
+    list.AddSprite(*square, Whole);
+    ExpectPixels({{{50, 50}, Red}});
+}
+
 } // namespace
 } // namespace Engine

@@ -146,6 +146,14 @@ TEST(Atlas, WhiteCoverageHasPagesOfItsOwnThatCountAQuarter) {
     EXPECT_EQ(opaqueGrey.page, red.page);
     EXPECT_NE(letter.page, red.page);
     EXPECT_NE(largeLetter.page, letter.page);
+    const Vec2i letterCorner = Vec2i(glm::round(Vec2(letter.uv.min.x, letter.uv.max.y) * float{Atlas::PageSize}));
+    for (const Atlas::Upload& upload : atlas.TakeUploads()) {
+        const std::size_t bytesPerPixel = atlas.HoldsCoverage(upload.page) ? 1 : 4;
+        EXPECT_EQ(upload.GetBytes().size(), std::size_t(upload.size.x) * std::size_t(upload.size.y) * bytesPerPixel)
+            << "coverage waits for its upload in the one channel that its page keeps";
+        if (upload.page == letter.page && upload.position == letterCorner)
+            EXPECT_EQ(upload.GetBytes()[0], 128);
+    }
 
     // The budget is of memory: a page of coverage costs a quarter of what a page of colour does.
     Atlas crowded;
