@@ -9,14 +9,6 @@
 namespace Engine {
 namespace {
 
-/// A software rasteriser keeps every triangle that it is given, sorted into the tiles of the screen that it touches,
-/// until the picture is finished. Handing its work over every few thousand triangles keeps that to about two megabytes,
-/// where a match's frame held more than six at once; the pixels come out the same. It waits for each hand-over to be
-/// drawn, because one made while its threads are still busy starts another collection with memory of its own.
-constexpr std::int64_t TrianglesPerHandOver = 4096;
-
-std::int64_t trianglesSinceHandOver = 0;
-
 GLenum ToGl(BufferUsage usage) {
     return usage == BufferUsage::Static ? GL_STATIC_DRAW : GL_STREAM_DRAW;
 }
@@ -57,16 +49,9 @@ void GeometryBuffer::Draw(std::size_t firstIndex, std::size_t indexCount, std::s
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             AsPointer(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instanceCount));
 
-    const auto triangles = static_cast<std::int64_t>(indexCount / 3 * instanceCount);
     DrawCounters& counters = Gpu::GetCounters();
     ++counters.draws;
-    counters.triangles += triangles;
-
-    trianglesSinceHandOver += triangles;
-    if (trianglesSinceHandOver >= TrianglesPerHandOver && Gpu::IsSoftware()) {
-        Gpu::Finish();
-        trianglesSinceHandOver = 0;
-    }
+    counters.triangles += static_cast<std::int64_t>(indexCount / 3 * instanceCount);
 }
 
 void GeometryBuffer::Bind() {
