@@ -272,8 +272,7 @@ std::uint32_t Atlas::OpenPage(bool isCoverage) {
 
 namespace {
 
-/// Gives back the four channels at once: a large picture of coverage waits for its upload at a quarter of the size.
-std::vector<std::uint8_t> TakeAlpha(Bitmap picture) {
+std::vector<std::uint8_t> GetAlpha(const Bitmap& picture) {
     const Vec2i size = picture.GetSize();
     std::vector<std::uint8_t> alpha(std::size_t(size.x) * std::size_t(size.y));
     std::transform(picture.GetData(), picture.GetData() + alpha.size(), alpha.begin(),
@@ -289,7 +288,12 @@ std::vector<std::uint8_t> TakeAlpha(Bitmap picture) {
 void Atlas::QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture) {
     const Vec2i size = picture.GetSize();
     const bool isCoverage = _pages[page].holdsCoverage;
-    std::vector<std::uint8_t> alpha = isCoverage ? TakeAlpha(std::move(picture)) : std::vector<std::uint8_t>{};
+    // A large picture of coverage waits for its upload at a quarter of the size: its four channels go at once.
+    std::vector<std::uint8_t> alpha;
+    if (isCoverage) {
+        alpha = GetAlpha(picture);
+        picture = {};
+    }
     const auto queueStrip = [&](Vec2i offset, Vec2i stripSize) {
         const auto source = [&](int x, int y) { return glm::clamp(offset + Vec2i(x, y) - 1, Vec2i(0), size - 1); };
         if (isCoverage) {
