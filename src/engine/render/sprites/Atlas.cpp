@@ -272,49 +272,41 @@ std::uint32_t Atlas::OpenPage(bool isCoverage) {
 
 namespace {
 
-std::vector<std::uint8_t> GetAlpha(const Bitmap& picture) {
-    const Vec2i size = picture.GetSize();
-    std::vector<std::uint8_t> alpha(std::size_t(size.x) * std::size_t(size.y));
-    std::transform(picture.GetData(), picture.GetData() + alpha.size(), alpha.begin(),
-                   [](Pixel pixel) { return pixel.a; });
-    return alpha;
+/// Fills a strip of the rim that starts `offset` from the corner outside the picture, each texel with the picture's
+/// nearest own.
+template <typename Texel>
+void CopyRimStrip(const Texel* picture, Vec2i size, Vec2i offset, Vec2i stripSize, Texel* strip) {
+    for (int y = 0; y < stripSize.y; ++y) {
+        for (int x = 0; x < stripSize.x; ++x) {
+            const Vec2i from = glm::clamp(offset + Vec2i(x, y) - 1, Vec2i(0), size - 1);
+            strip[y * stripSize.x + x] = picture[from.y * size.x + from.x];
+        }
+    }
 }
 
 } // namespace
 
 // The rim repeats the outermost pixels once, so that filtering at the picture's edge finds nothing of its neighbours.
 // It goes up in strips of its own, so that a large picture is never copied whole. A picture of coverage is kept in
-// one channel from here on, as its page's texture keeps it.
+// one channel from here on, as its page's texture keeps it: a large one waits for its upload at a quarter of the size.
 void Atlas::QueueWithRim(std::uint32_t page, Vec2i position, Bitmap picture) {
     const Vec2i size = picture.GetSize();
     const bool isCoverage = _pages[page].holdsCoverage;
-    // A large picture of coverage waits for its upload at a quarter of the size: its four channels go at once.
     std::vector<std::uint8_t> alpha;
     if (isCoverage) {
-        alpha = GetAlpha(picture);
+        alpha = picture.GetAlpha();
         picture = {};
     }
     const auto queueStrip = [&](Vec2i offset, Vec2i stripSize) {
-        const auto source = [&](int x, int y) { return glm::clamp(offset + Vec2i(x, y) - 1, Vec2i(0), size - 1); };
         if (isCoverage) {
             std::vector<std::uint8_t> strip(std::size_t(stripSize.x) * std::size_t(stripSize.y));
-            for (int y = 0; y < stripSize.y; ++y) {
-                for (int x = 0; x < stripSize.x; ++x) {
-                    const Vec2i from = source(x, y);
-                    strip[y * stripSize.x + x] = alpha[from.y * size.x + from.x];
-                }
-            }
+            CopyRimStrip(alpha.data(), size, offset, stripSize, strip.data());
             _uploads.emplace_back(page, position + offset, stripSize, std::move(strip));
-            return;
+        } else {
+            Bitmap strip(stripSize);
+            CopyRimStrip(picture.GetData(), size, offset, stripSize, strip.GetData());
+            _uploads.emplace_back(page, position + offset, std::move(strip));
         }
-        Bitmap strip(stripSize);
-        for (int y = 0; y < stripSize.y; ++y) {
-            for (int x = 0; x < stripSize.x; ++x) {
-                const Vec2i from = source(x, y);
-                strip.At(x, y) = picture.At(from.x, from.y);
-            }
-        }
-        _uploads.emplace_back(page, position + offset, std::move(strip));
     };
     queueStrip({0, 0}, {size.x + 2, 1});
     queueStrip({0, size.y + 1}, {size.x + 2, 1});

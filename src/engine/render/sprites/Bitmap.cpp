@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Engine {
@@ -73,6 +74,12 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view document) {
     const Stream stream = Open(document);
     return stream ? ToBitmap({IMG_LoadSVG_RW(stream.get()), SDL_FreeSurface}) : std::nullopt;
+}
+
+std::vector<std::uint8_t> Bitmap::GetAlpha() const {
+    std::vector<std::uint8_t> alpha(CountPixels());
+    std::transform(GetData(), GetData() + alpha.size(), alpha.begin(), [](Pixel pixel) { return pixel.a; });
+    return alpha;
 }
 
 Bitmap Bitmap::Shrunk(Vec2i size) const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -37,11 +38,14 @@ public:
 
     Vec2i GetSize() const { return _size; }
     const Pixel* GetData() const { return _pixels.get(); }
+    Pixel* GetData() { return _pixels.get(); }
     Pixel& At(int x, int y) { return _pixels[y * _size.x + x]; }
     const Pixel& At(int x, int y) const { return _pixels[y * _size.x + x]; }
 
     /// A smaller copy, each pixel the mean of those it covers.
     Bitmap Shrunk(Vec2i size) const;
+    /// The alpha of each pixel, a quarter of the memory of the whole picture.
+    std::vector<std::uint8_t> GetAlpha() const;
     /// With the alpha divided out again, as picture files keep it. Throws `FileError`.
     void SavePng(const std::filesystem::path& path) const;
 

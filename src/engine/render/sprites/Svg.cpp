@@ -30,14 +30,6 @@ bool CannotBeDrawn(pugi::xml_node node) {
     return std::ranges::count(Names, node.name()) > 0;
 }
 
-/// How far a mask lets the layer under it show at each pixel. A byte a pixel is all that is kept of the mask, so that
-/// a large picture holds no more than one full drawing beside its canvas.
-std::vector<std::uint8_t> ShownBy(const Bitmap& mask) {
-    std::vector<std::uint8_t> shown(static_cast<std::size_t>(mask.GetSize().x) * mask.GetSize().y);
-    std::transform(mask.GetData(), mask.GetData() + shown.size(), shown.begin(), [](Pixel pixel) { return pixel.a; });
-    return shown;
-}
-
 /// Paints `layer` over `canvas`, as far as `shown` lets it, or wholly when there is no mask.
 void Blend(Bitmap& canvas, const Bitmap& layer, std::span<const std::uint8_t> shown) {
     for (int y = 0; y < canvas.GetSize().y; ++y) {
@@ -108,7 +100,7 @@ Bitmap Svg::Rasterize(Vec2i pixels) const {
         if (layer.shapes.empty())
             continue;
         const std::vector<std::uint8_t> shown =
-            layer.mask.empty() ? std::vector<std::uint8_t>() : ShownBy(Draw(layer.mask, pixels));
+            layer.mask.empty() ? std::vector<std::uint8_t>() : Draw(layer.mask, pixels).GetAlpha();
         Blend(canvas, Draw(layer.shapes, pixels), shown);
     }
     return canvas;
