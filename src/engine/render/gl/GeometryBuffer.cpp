@@ -49,9 +49,7 @@ void GeometryBuffer::Draw(std::size_t firstIndex, std::size_t indexCount, std::s
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                             AsPointer(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instanceCount));
 
-    DrawCounters& counters = Gpu::GetCounters();
-    ++counters.draws;
-    counters.triangles += static_cast<std::int64_t>(indexCount / 3 * instanceCount);
+    Gpu::OnDrawn(static_cast<std::int64_t>(indexCount / 3 * instanceCount));
 }
 
 void GeometryBuffer::Bind() {

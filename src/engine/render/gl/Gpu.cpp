@@ -11,6 +11,33 @@ std::uint32_t contextsCreated = 0;
 std::uint32_t currentContext = 0;
 DrawCounters counters;
 
+/// A software rasteriser keeps every triangle that it is given, sorted into the tiles of the screen that it touches,
+/// until it hands the collection to its threads: at the end of a frame, or when the target changes. A match's frame
+/// held more than ten megabytes so, and the threads sat idle while it was filled. So the work is handed over every few
+/// thousand triangles too, once the threads are done with the hand-over before: one collection is drawn while the next
+/// is filled. Each collection that the driver makes keeps the memory of what it last held for as long as the context
+/// lives, and waiting for the one before keeps them to two.
+constexpr std::int64_t TrianglesPerHandOver = 2048;
+/// The fence that follows the work last handed over, until the next hand-over has waited for it.
+GLsync lastHandOver = nullptr;
+std::int64_t trianglesSinceHandOver = 0;
+
+void ForgetHandOver() {
+    if (lastHandOver)
+        glDeleteSync(lastHandOver);
+    lastHandOver = nullptr;
+    trianglesSinceHandOver = 0;
+}
+
+void HandOver() {
+    if (lastHandOver)
+        glClientWaitSync(lastHandOver, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    ForgetHandOver();
+    // Making a fence hands over what came before it.
+    lastHandOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
 void Enable(GLenum capability, bool enabled) {
     if (enabled)
         glEnable(capability);
@@ -25,6 +52,7 @@ void OnContextCreated() {
 }
 
 void OnContextDestroyed() {
+    ForgetHandOver();
     currentContext = 0;
 }
 
@@ -83,7 +111,15 @@ void Finish() {
 
 void SettleBeforeNewTarget() {
     if (IsSoftware())
-        glFinish();
+        HandOver();
+}
+
+void OnDrawn(std::int64_t triangles) {
+    ++counters.draws;
+    counters.triangles += triangles;
+    trianglesSinceHandOver += triangles;
+    if (trianglesSinceHandOver >= TrianglesPerHandOver && IsSoftware())
+        HandOver();
 }
 
 void ClearDepth() {

@@ -62,14 +62,15 @@ void ClearDepth();
 /// driver keeps every frame's work.
 void Finish();
 /// Call it before drawing into another target than the one drawn into last, which copying into a texture and making
-/// its mips do too. A software rasteriser hands what it has been given so far to its threads and starts collecting
-/// anew; if they are still busy, it makes another collection, and each one that it has made keeps the memory of what
-/// it last held (and the textures that it read) for as long as the context lives. Waiting first lets it reuse one.
+/// its mips do too: a software rasteriser's threads are then handed the work so far, as in `OnDrawn`.
 void SettleBeforeNewTarget();
 /// RGBA bytes of the bound target, bottom row first.
 std::vector<std::uint8_t> ReadPixels(PixelRect area);
 
 DrawCounters& GetCounters();
+/// For whoever draws, after each call: counts it, and on a software rasteriser hands the work so far to its threads
+/// every few thousand triangles.
+void OnDrawn(std::int64_t triangles);
 
 } // namespace Gpu
 } // namespace Engine
