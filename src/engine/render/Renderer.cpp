@@ -42,6 +42,7 @@ void Renderer::DrawFrame(PixelRect picture) {
         DrawWorld(picture.size);
     }
     DrawOverlays(picture);
+    ReleaseUnusedTextures();
 }
 
 Screenshot Renderer::Capture(Vec2i size) {
@@ -59,6 +60,7 @@ Screenshot Renderer::Capture(Vec2i size) {
 
     Screenshot screenshot(size, Gpu::ReadPixels({{0, 0}, size}));
     RenderTarget::BindWindow();
+    ReleaseUnusedTextures();
     return screenshot;
 }
 
@@ -67,6 +69,7 @@ void Renderer::DrawTextures(int samples) {
     bool hasDrawn = false;
     for (const Camera* camera : Roster<Camera>::GetAll()) {
         if (RenderTexture* texture = camera->targetTexture.Get()) {
+            Hold(*texture);
             texture->_target.Bind(texture->size, samples);
             Gpu::Clear(Color::Clear);
             DrawCamera(*camera, texture->size);
@@ -78,6 +81,24 @@ void Renderer::DrawTextures(int samples) {
     // otherwise raised the peak of the match that follows by some 6 MB.
     if (hasDrawn)
         Gpu::SettleBeforeNewTarget();
+}
+
+void Renderer::Hold(RenderTexture& texture) {
+    texture._wasUsed = true;
+    if (std::ranges::find(_heldTextures, &texture, &Ref<RenderTexture>::Get) == _heldTextures.end())
+        _heldTextures.emplace_back(&texture);
+}
+
+void Renderer::ReleaseUnusedTextures() {
+    std::erase_if(_heldTextures, [](const Ref<RenderTexture>& held) {
+        RenderTexture* texture = held.Get();
+        if (!texture)
+            return true;
+        if (std::exchange(texture->_wasUsed, false))
+            return false;
+        texture->Release();
+        return true;
+    });
 }
 
 void Renderer::DrawWorld(Vec2i size) {

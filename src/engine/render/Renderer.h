@@ -9,15 +9,18 @@
 // Nothing here runs unless a picture is asked for, and nothing that runs here changes the game.
 
 #include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/window/Screenshot.h"
 #include "engine/render/gl/RenderTarget.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 class Camera;
 class DrawQueue;
+class RenderTexture;
 
 /// The picture is bound, with a viewport over all of it.
 struct OverlayPass {
@@ -44,10 +47,15 @@ private:
     void DrawWorld(Vec2i size);
     void DrawCamera(const Camera& camera, Vec2i size);
     void DrawOverlays(PixelRect picture);
+    /// Drawn into this frame: it keeps its memory until a frame passes without its being drawn or shown.
+    void Hold(RenderTexture& texture);
+    void ReleaseUnusedTextures();
 
     std::unique_ptr<DrawQueue> _queue;
     /// For when the world has other samples or another size than the picture.
     RenderTarget _world;
+    /// The render textures that hold memory, drawn into since they last gave it back.
+    std::vector<Ref<RenderTexture>> _heldTextures;
 };
 
 } // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-/// A picture that a camera draws for a screen to show. It takes no memory until it is first drawn.
+/// A picture that a camera draws for a screen to show. It takes no memory until it is first drawn, and gives its
+/// memory back after a frame in which no camera drew into it and no screen showed it, as when a menu's preview is
+/// covered by the next screen: it is drawn again, whole, when it comes back.
 class RenderTexture : public Object {
 public:
     /// May be changed at any time.
@@ -17,11 +19,15 @@ public:
     const Texture* GetTexture() const { return _target.IsLive() ? &_target.GetTexture() : nullptr; }
     /// Frees the memory until it is drawn again.
     void Release() { _target = {}; }
+    /// Keeps the picture for another frame, though no camera draws into it.
+    void MarkShown() { _wasUsed = true; }
 
 private:
     friend class Renderer;
 
     RenderTarget _target;
+    /// Drawn into or shown since the renderer last looked.
+    bool _wasUsed = false;
 };
 
 } // namespace Engine

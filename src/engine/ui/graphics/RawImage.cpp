@@ -29,7 +29,10 @@ void RawImage::LateUpdate() {
 }
 
 void RawImage::DrawShape(DrawList2D& list, const Rect& rect) {
-    if (const Texture* drawn = texture ? texture->GetTexture() : nullptr)
+    if (!texture)
+        return;
+    texture->MarkShown();
+    if (const Texture* drawn = texture->GetTexture())
         list.AddTexture(drawn->GetName(), rect, color);
 }
 
