@@ -60,6 +60,8 @@ constexpr std::uint32_t FramesKeptUnseen = 120;
 /// less than the page. The wait is long enough for a popup that closes and opens again to find its pictures.
 constexpr std::uint32_t FramesBetweenLooksAtPages = 60;
 constexpr std::uint32_t FramesKeptUnseenOnSharedPage = 600;
+/// How much wider the square of a page's pictures grows once it is full.
+constexpr int ReachStep = 256;
 /// A page holding less than this is left alone, as freeing it would gain little.
 constexpr std::size_t SmallestPageFreed = std::size_t{256} * 256;
 
@@ -213,47 +215,70 @@ void Atlas::Clear() {
     _freedPages.clear();
 }
 
+// The pictures keep to a square that widens a step at a time as the page fills, so that its texture stays about as
+// small as what it holds. Each goes as near the page's top as there is room for it, the leftmost of such places:
+// shelves as tall as their first picture left a page of icons at many sizes with twice the area of its pictures.
 std::optional<Vec2i> Atlas::Allocate(Page& page, Vec2i size) {
     if (page.holdsOnePicture || page.isFree)
         return std::nullopt;
-    // The shelves keep to a square that doubles as the page fills, so that its texture stays about as small as
-    // what it holds.
-    for (;; page.reach = std::min(page.reach * 2, int{SharedPageSide})) {
-        if (const std::optional<Vec2i> position = AllocateWithin(page, size, page.reach))
+    for (;;) {
+        if (const std::optional<Vec2i> position = AllocateWithin(page, size, page.reach)) {
+            RaiseSkyline(page.skyline, *position, size);
+            page.extent = glm::max(page.extent, *position + size);
             return position;
+        }
         if (page.reach == SharedPageSide)
-            break;
+            return std::nullopt;
+        const int wider = std::min(page.reach + ReachStep, int{SharedPageSide});
+        page.skyline.push_back({page.reach, wider - page.reach, 0});
+        page.reach = wider;
     }
-    // A full page would rather waste the top of a tall shelf than open another page.
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        if (size.y <= shelf.height && shelf.usedWidth + size.x <= SharedPageSide &&
-            (!lowest || shelf.height < lowest->height))
-            lowest = &shelf;
-    }
-    if (!lowest)
-        return std::nullopt;
-    const Vec2i position{std::exchange(lowest->usedWidth, lowest->usedWidth + size.x), lowest->y};
-    page.extent = glm::max(page.extent, position + size);
-    return position;
 }
 
 std::optional<Vec2i> Atlas::AllocateWithin(Page& page, Vec2i size, int reach) {
-    const auto placed = [&](Vec2i position) {
-        page.extent = glm::max(page.extent, position + size);
-        return position;
-    };
-    for (Shelf& shelf : page.shelves) {
-        const bool suits = size.y <= shelf.height && shelf.height <= size.y * 4 / 3 + 8;
-        if (suits && shelf.usedWidth + size.x <= reach)
-            return placed({std::exchange(shelf.usedWidth, shelf.usedWidth + size.x), shelf.y});
+    std::optional<Vec2i> best;
+    for (std::size_t first = 0; first < page.skyline.size(); ++first) {
+        const int x = page.skyline[first].x;
+        if (x + size.x > reach)
+            break;
+        const int top = FindTop(page.skyline, first, size.x);
+        if (top + size.y <= reach && (!best || top < best->y))
+            best = Vec2i(x, top);
     }
-    const int y = page.shelves.back().y + page.shelves.back().height;
-    const int height = (size.y + 7) / 8 * 8;
-    if (y + height > reach || size.x > reach)
-        return std::nullopt;
-    page.shelves.push_back({y, height, size.x});
-    return placed({0, y});
+    return best;
+}
+
+int Atlas::FindTop(const std::vector<Span>& skyline, std::size_t first, int width) {
+    int top = 0;
+    for (std::size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + width; ++span)
+        top = std::max(top, skyline[span].top);
+    return top;
+}
+
+void Atlas::RaiseSkyline(std::vector<Span>& skyline, Vec2i position, Vec2i size) {
+    const int end = position.x + size.x;
+    std::vector<Span> raised;
+    raised.reserve(skyline.size() + 2);
+    const auto add = [&raised](Span span) {
+        if (span.width <= 0)
+            return;
+        if (!raised.empty() && raised.back().top == span.top)
+            raised.back().width += span.width;
+        else
+            raised.push_back(span);
+    };
+    for (const Span& span : skyline) {
+        const int spanEnd = span.x + span.width;
+        if (spanEnd <= position.x || span.x >= end) {
+            add(span);
+            continue;
+        }
+        add({span.x, position.x - span.x, span.top});
+        if (span.x <= position.x)
+            add({position.x, size.x, position.y + size.y});
+        add({end, spanEnd - end, span.top});
+    }
+    skyline = std::move(raised);
 }
 
 std::uint32_t Atlas::OpenPage(bool isCoverage) {
@@ -261,8 +286,9 @@ std::uint32_t Atlas::OpenPage(bool isCoverage) {
     const auto page = static_cast<std::uint32_t>(freed - _pages.begin());
     if (freed == _pages.end())
         _pages.emplace_back();
-    _pages[page] = {
-        .shelves = {Shelf{0, WhiteSize, WhiteSize}}, .extent = Vec2i(WhiteSize), .holdsCoverage = isCoverage};
+    _pages[page] = {.skyline = {{0, WhiteSize, WhiteSize}, {WhiteSize, LargestShared - WhiteSize, 0}},
+                    .extent = Vec2i(WhiteSize),
+                    .holdsCoverage = isCoverage};
     if (isCoverage)
         _uploads.emplace_back(page, Vec2i(0), Vec2i(WhiteSize), std::vector<std::uint8_t>(WhiteSize * WhiteSize, 255));
     else

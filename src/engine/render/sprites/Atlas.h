@@ -109,16 +109,17 @@ public:
     std::vector<std::uint32_t> TakeFreedPages() { return std::exchange(_freedPages, {}); }
 
 private:
-    /// A row that is filled from the left with pictures of about its height.
-    struct Shelf {
-        int y = 0;
-        int height = 0;
-        int usedWidth = 0;
+    /// A stretch of the page's skyline: from `top` down, that many columns from `x` are free.
+    struct Span {
+        int x = 0;
+        int width = 0;
+        int top = 0;
     };
     struct Page {
-        std::vector<Shelf> shelves;
+        /// Covers the columns of the square that its pictures keep within, left to right.
+        std::vector<Span> skyline;
         Vec2i extent{0};
-        /// The side of the square that its shelves keep within, for now.
+        /// The side of the square that its pictures keep within, for now.
         int reach = LargestShared;
         bool holdsOnePicture = false;
         bool holdsCoverage = false;
@@ -139,7 +140,11 @@ private:
     static int NextResolution(int resolution);
     static bool IsCoverage(const Bitmap& picture);
     static std::optional<Vec2i> Allocate(Page& page, Vec2i size);
+    /// As near the page's top as it fits, and of such places the leftmost, within the square of that side.
     static std::optional<Vec2i> AllocateWithin(Page& page, Vec2i size, int reach);
+    /// The first row from which those columns are free, from the span that they start in.
+    static int FindTop(const std::vector<Span>& skyline, std::size_t first, int width);
+    static void RaiseSkyline(std::vector<Span>& skyline, Vec2i position, Vec2i size);
     std::pair<std::uint32_t, Vec2i> PlaceAlone(Vec2i size, bool isCoverage);
     std::pair<std::uint32_t, Vec2i> PlaceAmongOthers(Vec2i size, bool isCoverage);
     std::uint32_t OpenPage(bool isCoverage);

@@ -20,7 +20,7 @@ TEST(Atlas, ALargePictureKeepsAPageToItselfSoThatSmallOnesStayTogether) {
     EXPECT_EQ(atlas.GetPageCount(), 2u);
 }
 
-TEST(Atlas, AFullPageFillsTheRoomBesideATallShelfBeforeOpeningAnother) {
+TEST(Atlas, AFullPageFillsTheRoomBesideItsTallestPicturesBeforeOpeningAnother) {
     Atlas atlas;
     for (std::uint32_t item = 0; item < 15; ++item)
         atlas.Add({.source = 1, .item = item}, Bitmap(Vec2i(240)));
@@ -36,6 +36,25 @@ TEST(Atlas, APageFillsASquareThatGrowsSoItsTextureStaysAsSmallAsWhatItHolds) {
     const Vec2i extent = atlas.GetPageExtent(0);
     EXPECT_LE(std::max(extent.x, extent.y), 1024) << extent.x << "x" << extent.y;
     EXPECT_GT(extent.y, 200) << "the pictures went into one long row";
+}
+
+// The pictures of the landing, in the order it asks for them: icons at many sizes, some twice as they pop in, and the
+// title's emblem among them.
+TEST(Atlas, IconsOfManySizesTakeLittleMoreThanTheirOwnArea) {
+    const std::vector<Vec2i> sizes{
+        {64, 64},   {64, 64},   {64, 64},   {64, 64},   {64, 64},   {48, 48}, {24, 24}, {64, 64},   {64, 64}, {64, 64},
+        {64, 64},   {96, 96},   {32, 32},   {96, 96},   {96, 96},   {96, 96}, {96, 96}, {384, 299}, {48, 48}, {48, 48},
+        {128, 128}, {192, 192}, {128, 128}, {192, 192}, {64, 64},   {64, 64}, {96, 96}, {64, 64},   {64, 64}, {64, 64},
+        {123, 128}, {96, 96},   {64, 64},   {128, 128}, {123, 128}, {16, 16}, {24, 24}, {48, 48}};
+    Atlas atlas;
+    std::size_t area = 0;
+    for (std::uint32_t item = 0; item < sizes.size(); ++item) {
+        const AtlasRegion& region = atlas.Add({.source = 1, .item = item}, Bitmap(sizes[item]));
+        ASSERT_EQ(region.page, 0u);
+        area += std::size_t(sizes[item].x + 2) * std::size_t(sizes[item].y + 2);
+    }
+    const Vec2i extent = atlas.GetPageExtent(0);
+    EXPECT_LE(std::size_t(extent.x) * std::size_t(extent.y), area * 3 / 2) << extent.x << "x" << extent.y;
 }
 
 TEST(Atlas, ALargePictureHasAPageJustItsSizeThatItGivesBackWhenNotDrawnForAWhile) {
