@@ -65,6 +65,33 @@ TEST_F(Rendering, ATextureIsDrawnBeforeTheOverlaysAndFollowsItsSize) {
     EXPECT_THAT(widthsSeen, testing::ElementsAre(16, 48));
 }
 
+TEST_F(Rendering, ATextureGivesBackItsMemoryAfterAFrameNeitherDrawnIntoNorShown) {
+    const Owned<RenderTexture> texture = Make<RenderTexture>(Vec2i(16));
+    const Ref<Camera> camera = Instantiate("<Node><Camera layers='Preview'/></Node>")->GetComponent<Camera>();
+    camera->targetTexture = texture;
+    bool isShown = false;
+    System<Renderer>().OnDrawOverlay.Subscribe(texture, [&](const OverlayPass&) {
+        if (isShown)
+            texture->MarkShown();
+    });
+    GetMiddle();
+    ASSERT_NE(texture->GetTexture(), nullptr);
+
+    // Its camera stops, but a screen still shows the last picture: it stays, as it was drawn.
+    camera->SetEnabled(false);
+    isShown = true;
+    GetMiddle();
+    GetMiddle();
+    EXPECT_NE(texture->GetTexture(), nullptr);
+
+    isShown = false;
+    GetMiddle();
+    EXPECT_EQ(texture->GetTexture(), nullptr) << "neither drawn into nor shown";
+    camera->SetEnabled(true);
+    GetMiddle();
+    EXPECT_NE(texture->GetTexture(), nullptr) << "drawn again when its camera is back";
+}
+
 TEST_F(Rendering, AtEveryQualityTheWindowGetsThePictureInsideItsBars) {
     AddCube("tint='#f00'");
     for (const QualityLevel& level : Quality::GetLevels()) {
