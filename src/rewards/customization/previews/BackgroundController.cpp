@@ -19,11 +19,9 @@ Ref<RenderTexture> BackgroundController::GetRenderTexture() const {
     return holder ? holder->GetRenderTexture() : nullptr;
 }
 
-// The texture outlives the menu, but nothing draws into it or shows it until the menu is back.
+// The texture outlives the menu; the renderer takes its memory back once nothing draws into it or shows it.
 void BackgroundController::OnDestroy() {
     _tween.Kill();
-    if (BackgroundRenderTextureHolder* holder = GetHolder())
-        holder->Release();
 }
 
 void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {

@@ -10,7 +10,6 @@ void BackgroundRenderTextureHolder::OnReady() {
 
 // A slow device gets a smaller picture; the texture is drawn again at its new size on the next frame.
 void BackgroundRenderTextureHolder::OnQualityLevelChanged(int level) {
-    _renderTexture->Release();
     _largestSide = SizePerQualityLevel * (level + 1);
     Resize();
 }

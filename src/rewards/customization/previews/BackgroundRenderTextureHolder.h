@@ -23,8 +23,6 @@ public:
     Ref<RenderTexture> GetRenderTexture() const { return _renderTexture; }
     /// Square, as the previews are framed, and as many pixels across as the longer side of the image's.
     void FitTo(Vec2i imagePixels);
-    /// Frees the picture until it is drawn again.
-    void Release() { _renderTexture->Release(); }
 
     void OnReady() override;
 
