@@ -73,6 +73,13 @@ Svg::Svg(std::string document, std::string_view path) {
         _border = {sides[0], sides[1], sides[2], sides[3]};
     }
 
+    if (const pugi::xml_attribute attribute = root.attribute("data-max-resolution")) {
+        const std::vector<float> pixels = ReadNumbers(attribute.value());
+        if (pixels.size() != 1 || pixels[0] < 1)
+            fail(root.offset_debug(), "data-max-resolution needs one number of pixels");
+        _maxResolution = static_cast<int>(pixels[0]);
+    }
+
     _preamble = "<g";
     for (const pugi::xml_attribute attribute : root.attributes())
         _preamble += fmt::format(" {}=\"{}\"", attribute.name(), attribute.value());

@@ -18,9 +18,11 @@ struct SpriteBorder {
 };
 
 /// A drawing of paths and basic shapes with fills, strokes and gradients. Gradients are given in percentages or with
-/// `gradientUnits="userSpaceOnUse"`. The root element needs a `viewBox`. Two attributes are our own:
+/// `gradientUnits="userSpaceOnUse"`. The root element needs a `viewBox`. Three attributes are our own:
 ///
 /// - `data-border="left top right bottom"` (or one number) on the root declares the border for slicing.
+/// - `data-max-resolution="pixels"` on the root caps the longer side of the picture drawn from it. A drawing with no
+///   edge, such as a glow, looks the same stretched from a small picture, and a large one would cost megabytes.
 /// - `data-mask="true"` on a child of the root hides it, and lets the next child show only where it would have been.
 class Svg {
 public:
@@ -29,6 +31,8 @@ public:
 
     Vec2 GetSize() const { return _size; }
     const SpriteBorder& GetBorder() const { return _border; }
+    /// Zero when any resolution is worth drawing.
+    int GetMaxResolution() const { return _maxResolution; }
     Bitmap Rasterize(Vec2i pixels) const;
 
 private:
@@ -42,6 +46,7 @@ private:
     Vec2 _origin;
     Vec2 _size;
     SpriteBorder _border;
+    int _maxResolution = 0;
     /// What every layer needs: the root's paint attributes, as an open group, and the gradients.
     std::string _preamble;
     std::vector<Layer> _layers;

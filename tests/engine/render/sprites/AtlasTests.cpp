@@ -1,3 +1,4 @@
+#include "engine/assets/Asset.h"
 #include "engine/render/sprites/Atlas.h"
 #include "engine/render/sprites/Sprite.h"
 
@@ -232,6 +233,17 @@ TEST(Atlas, APictureLargerThanTheScreenIsNoFinerThanTheScreenCanShow) {
         const AtlasRegion& region = square->Locate(atlas, Vec2(3000), screen);
         EXPECT_EQ(std::lround(region.uv.GetSize().x * Atlas::PageSize), side) << screen;
     }
+}
+
+TEST(Atlas, ADrawingWithoutEdgesIsDrawnNoFinerThanItAsks) {
+    const Owned<Sprite> glow = Sprite::FromSvg(
+        "<svg viewBox='0 0 30 30' data-max-resolution='256'><circle cx='15' cy='15' r='15'/></svg>", "glow.svg");
+    for (const auto [shown, side] : {std::pair{100.0f, 128}, {3000.0f, 256}}) {
+        Atlas atlas;
+        const AtlasRegion& region = glow->Locate(atlas, Vec2(shown), 0);
+        EXPECT_EQ(std::lround(region.uv.GetSize().x * Atlas::PageSize), side) << shown;
+    }
+    EXPECT_THROW(Sprite::FromSvg("<svg viewBox='0 0 30 30' data-max-resolution='none'/>", "bad.svg"), AssetError);
 }
 
 } // namespace
