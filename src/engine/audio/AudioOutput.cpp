@@ -6,12 +6,20 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <span>
+
 namespace Engine {
 namespace {
 
 constexpr std::size_t TrackCount = 48;
 /// Long enough for a short effect to be ready in the frame that first asks for it.
 constexpr std::chrono::milliseconds SynthesisWait{2};
+/// Sounds this long are synthesised again when they come back after a while; shorter ones, a few kilobytes each and
+/// heard again soon, stay.
+constexpr float LongSoundSeconds = 1;
+/// Enough for the menu's music and an arena's ambience, so that going back and forth between them synthesises nothing.
+constexpr std::size_t LongSoundBudget = 5 * 512 * 1024;
 
 bool IsSounding(AudioOutput::Track track) {
     ALint state = 0;
@@ -62,6 +70,7 @@ std::optional<AudioOutput::Track> AudioOutput::Start(const Sound& sound, float f
     const unsigned buffer = GetBuffer(sound);
     const std::optional<Track> track = buffer ? TakeTrack() : std::nullopt;
     if (track) {
+        _samples.at(&sound).lastStart = ++_starts;
         alSourcei(*track, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(*track, AL_SEC_OFFSET, fromSeconds);
         Adjust(*track, mix);
@@ -119,10 +128,54 @@ unsigned AudioOutput::GetBuffer(const Sound& sound) {
     if (samples.pending.valid() && isReady()) {
         const std::vector<std::int16_t> data = samples.pending.get();
         alGenBuffers(1, &samples.buffer);
-        alBufferData(samples.buffer, AL_FORMAT_MONO16, data.data(), static_cast<ALsizei>(std::span(data).size_bytes()),
-                     SampleRate);
+        samples.bytes = std::span(data).size_bytes();
+        alBufferData(samples.buffer, AL_FORMAT_MONO16, data.data(), static_cast<ALsizei>(samples.bytes), SampleRate);
+        if (sound.GetLength() >= LongSoundSeconds)
+            ForgetIdleLongSounds(sound);
     }
     return samples.buffer;
+}
+
+void AudioOutput::ForgetIdleLongSounds(const Sound& keeping) {
+    std::vector<unsigned> heard;
+    for (const Track track : _tracks) {
+        ALint buffer = 0;
+        alGetSourcei(track, AL_BUFFER, &buffer);
+        if (IsSounding(track))
+            heard.push_back(static_cast<unsigned>(buffer));
+    }
+    std::size_t held = 0;
+    std::vector<decltype(_samples)::iterator> idle;
+    for (auto entry = _samples.begin(); entry != _samples.end(); ++entry) {
+        const auto& [sound, samples] = *entry;
+        if (samples.buffer == 0 || sound->GetLength() < LongSoundSeconds)
+            continue;
+        held += samples.bytes;
+        if (sound != &keeping && std::ranges::find(heard, samples.buffer) == heard.end())
+            idle.push_back(entry);
+    }
+    std::ranges::sort(idle, std::less{}, [](const auto& entry) { return entry->second.lastStart; });
+    for (const auto& entry : idle) {
+        if (held <= LongSoundBudget)
+            break;
+        // A track that played the sound and stopped still holds it, and a held buffer cannot be deleted.
+        for (const Track track : _tracks) {
+            ALint buffer = 0;
+            alGetSourcei(track, AL_BUFFER, &buffer);
+            if (static_cast<unsigned>(buffer) == entry->second.buffer)
+                alSourcei(track, AL_BUFFER, 0);
+        }
+        alDeleteBuffers(1, &entry->second.buffer);
+        held -= entry->second.bytes;
+        _samples.erase(entry);
+    }
+}
+
+std::size_t AudioOutput::CountHeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [sound, samples] : _samples)
+        bytes += samples.bytes;
+    return bytes;
 }
 
 std::optional<AudioOutput::Track> AudioOutput::TakeTrack() {

@@ -46,20 +46,29 @@ public:
 
     /// What a loopback device plays next: left and right samples in turn.
     std::vector<float> Capture(float seconds);
+    /// The bytes of samples that the device holds for the sounds played so far.
+    std::size_t CountHeldBytes() const;
 
 private:
     struct Samples {
         std::future<std::vector<std::int16_t>> pending;
         unsigned buffer = 0;
+        std::size_t bytes = 0;
+        /// When a track last began to play them, in starts since the device opened.
+        std::uint64_t lastStart = 0;
     };
 
     /// Zero until the samples are ready.
     unsigned GetBuffer(const Sound& sound);
+    /// Forgets the long sounds that no track plays, least recently started first, while they hold more than the
+    /// budget: an ambience of twelve seconds is a megabyte, and each arena has its own.
+    void ForgetIdleLongSounds(const Sound& keeping);
     std::optional<Track> TakeTrack();
 
     Kind _kind;
     std::unique_ptr<Device> _device;
     bool _isPaused = false;
+    std::uint64_t _starts = 0;
     std::unordered_map<const Sound*, Samples> _samples;
     std::vector<Track> _tracks;
     std::vector<Track> _released;

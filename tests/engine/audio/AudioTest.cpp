@@ -110,5 +110,32 @@ TEST_F(AudioTest, TracksComeFreeAgainAfterMoreSoundsThanThereAreTracks) {
     EXPECT_GT(Listen(output).x, 0.05f);
 }
 
+TEST_F(AudioTest, LongSoundsNoLongerHeardAreForgottenOnceTheyHoldMoreThanAFewMegabytes) {
+    constexpr std::size_t AmbienceBytes = 12 * 44100 * 2;
+    for (const std::string name : {"one", "two", "three", "four"})
+        AddAssetFile("sounds/" + name + ".json", R"({"loopLength": 12, "layers": [{"length": 1}]})");
+    AudioOutput& output = Audio::Get().OpenLoopback();
+    source->loop = true;
+    source->Play();
+    Step();
+
+    const Ref<AudioSource> other =
+        Instantiate(R"(<Node><AudioSource loop="true"/></Node>)")->GetComponent<AudioSource>();
+    for (const char* name : {"one", "two", "three", "four"}) {
+        other->sound = &Assets::Get<Sound>(name);
+        other->Play();
+        Step();
+        other->Stop();
+        Step();
+    }
+    EXPECT_LE(output.CountHeldBytes(), 3 * AmbienceBytes) << "the first ambiences are forgotten";
+    EXPECT_GE(output.CountHeldBytes(), 2 * AmbienceBytes) << "the last ones stay for a while";
+    EXPECT_GT(Listen(output).x, 0.05f) << "what plays stays";
+
+    other->sound = &Assets::Get<Sound>("one");
+    other->Play();
+    EXPECT_GT(Listen(output).x, 0.05f) << "a forgotten sound is synthesised again";
+}
+
 } // namespace
 } // namespace Engine
