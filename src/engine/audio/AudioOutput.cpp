@@ -18,7 +18,8 @@ constexpr std::chrono::milliseconds SynthesisWait{2};
 /// Sounds this long are synthesised again when they come back after a while; shorter ones, a few kilobytes each and
 /// heard again soon, stay.
 constexpr float LongSoundSeconds = 1;
-/// Enough for the menu's music and an arena's ambience, so that going back and forth between them synthesises nothing.
+/// Enough for a scene's ambience and a screen's music, so that going back and forth between two scenes synthesises
+/// nothing.
 constexpr std::size_t LongSoundBudget = 5 * 512 * 1024;
 
 bool IsSounding(AudioOutput::Track track) {

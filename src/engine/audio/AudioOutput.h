@@ -61,7 +61,7 @@ private:
     /// Zero until the samples are ready.
     unsigned GetBuffer(const Sound& sound);
     /// Forgets the long sounds that no track plays, least recently started first, while they hold more than the
-    /// budget: an ambience of twelve seconds is a megabyte, and each arena has its own.
+    /// budget: an ambience of twelve seconds is a megabyte, and each place may have its own.
     void ForgetIdleLongSounds(const Sound& keeping);
     std::optional<Track> TakeTrack();
 
