@@ -22,6 +22,12 @@ constexpr float LongSoundSeconds = 1;
 /// nothing.
 constexpr std::size_t LongSoundBudget = 5 * 512 * 1024;
 
+unsigned GetHeldBuffer(AudioOutput::Track track) {
+    ALint buffer = 0;
+    alGetSourcei(track, AL_BUFFER, &buffer);
+    return static_cast<unsigned>(buffer);
+}
+
 bool IsSounding(AudioOutput::Track track) {
     ALint state = 0;
     alGetSourcei(track, AL_SOURCE_STATE, &state);
@@ -140,10 +146,8 @@ unsigned AudioOutput::GetBuffer(const Sound& sound) {
 void AudioOutput::ForgetIdleLongSounds(const Sound& keeping) {
     std::vector<unsigned> heard;
     for (const Track track : _tracks) {
-        ALint buffer = 0;
-        alGetSourcei(track, AL_BUFFER, &buffer);
         if (IsSounding(track))
-            heard.push_back(static_cast<unsigned>(buffer));
+            heard.push_back(GetHeldBuffer(track));
     }
     std::size_t held = 0;
     std::vector<decltype(_samples)::iterator> idle;
@@ -161,9 +165,7 @@ void AudioOutput::ForgetIdleLongSounds(const Sound& keeping) {
             break;
         // A track that played the sound and stopped still holds it, and a held buffer cannot be deleted.
         for (const Track track : _tracks) {
-            ALint buffer = 0;
-            alGetSourcei(track, AL_BUFFER, &buffer);
-            if (static_cast<unsigned>(buffer) == entry->second.buffer)
+            if (GetHeldBuffer(track) == entry->second.buffer)
                 alSourcei(track, AL_BUFFER, 0);
         }
         alDeleteBuffers(1, &entry->second.buffer);
