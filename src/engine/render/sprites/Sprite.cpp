@@ -8,10 +8,6 @@ namespace {
 
 constexpr int HighestResolution = 1536;
 
-int GetMaxResolution(const Svg& svg) {
-    return svg.GetMaxResolution() > 0 ? svg.GetMaxResolution() : HighestResolution;
-}
-
 /// Finds our own pictures by their path, and icons by their set and name.
 class SpriteSource : public AssetSource {
 public:
@@ -89,7 +85,8 @@ Bitmap Sprite::Rasterize(int longerSide) const {
 const AtlasRegion& Sprite::Locate(Atlas& atlas, Vec2 pixels, float screenSide) const {
     const float longerSide = std::max(_size.x, _size.y);
     const Vec2 scale = glm::abs(pixels) / _size;
-    int highest = std::min(HighestResolution, _svg ? GetMaxResolution(*_svg) : static_cast<int>(longerSide));
+    const int finest = _svg ? _svg->GetMaxResolution().value_or(HighestResolution) : static_cast<int>(longerSide);
+    int highest = std::min(HighestResolution, finest);
     if (screenSide > 0)
         highest = std::min<int>(highest, Atlas::ChooseResolution(screenSide, HighestResolution));
     Atlas::Key key{.source = _serial,

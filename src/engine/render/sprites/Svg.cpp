@@ -75,8 +75,8 @@ Svg::Svg(std::string document, std::string_view path) {
 
     if (const pugi::xml_attribute attribute = root.attribute("data-max-resolution")) {
         const std::vector<float> pixels = ReadNumbers(attribute.value());
-        if (pixels.size() != 1 || pixels[0] < 1)
-            fail(root.offset_debug(), "data-max-resolution needs one number of pixels");
+        if (pixels.size() != 1 || !(pixels[0] >= 1 && pixels[0] <= 16384))
+            fail(root.offset_debug(), "data-max-resolution needs one number of pixels, from 1 to 16384");
         _maxResolution = static_cast<int>(pixels[0]);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprites/Bitmap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ public:
 
     Vec2 GetSize() const { return _size; }
     const SpriteBorder& GetBorder() const { return _border; }
-    /// Zero when any resolution is worth drawing.
-    int GetMaxResolution() const { return _maxResolution; }
+    /// None when any resolution is worth drawing.
+    std::optional<int> GetMaxResolution() const { return _maxResolution; }
     Bitmap Rasterize(Vec2i pixels) const;
 
 private:
@@ -46,7 +47,7 @@ private:
     Vec2 _origin;
     Vec2 _size;
     SpriteBorder _border;
-    int _maxResolution = 0;
+    std::optional<int> _maxResolution;
     /// What every layer needs: the root's paint attributes, as an open group, and the gradients.
     std::string _preamble;
     std::vector<Layer> _layers;

@@ -243,7 +243,10 @@ TEST(Atlas, ADrawingWithoutEdgesIsDrawnNoFinerThanItAsks) {
         const AtlasRegion& region = glow->Locate(atlas, Vec2(shown), 0);
         EXPECT_EQ(std::lround(region.uv.GetSize().x * Atlas::PageSize), side) << shown;
     }
-    EXPECT_THROW(Sprite::FromSvg("<svg viewBox='0 0 30 30' data-max-resolution='none'/>", "bad.svg"), AssetError);
+    for (const char* cap : {"none", "0", "1e12"}) {
+        const std::string document = fmt::format("<svg viewBox='0 0 30 30' data-max-resolution='{}'/>", cap);
+        EXPECT_THROW(Sprite::FromSvg(document, "bad.svg"), AssetError) << cap;
+    }
 }
 
 } // namespace
