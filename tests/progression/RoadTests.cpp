@@ -94,6 +94,21 @@ TEST_F(RoadTest, EveryReachedEntryIsGrantedOnceHoweverTheTrophiesGoUpAndDown) {
     EXPECT_FALSE(Get<RewardPathClaims>()->HasProgressToShow());
 }
 
+TEST_F(RoadTest, ANewPlayerIsNotGrantedTheEntryTheyStartOn) {
+    UseRoad(R"({"TrophyThreshold": 0, "Reward": {"kind": "Mode", "Mode": "classic"}},
+               {"TrophyThreshold": 10, "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 1}})");
+    StartProject();
+    const Ref<RewardPathClaims> claims = Get<RewardPathClaims>();
+    Get<CurrencySave>()->ChangeCurrency("trophy", 25, "test");
+    std::vector<int> claimed;
+    while (claims->HasProgressToShow()) {
+        if (const auto claim = claims->Advance())
+            claimed.push_back(claim->index);
+    }
+    EXPECT_THAT(claimed, testing::ElementsAre(1));
+    EXPECT_EQ(Get<RewardPathSave>()->GetLastHighestTrophies(), 25);
+}
+
 TEST_F(RoadTest, AnOldSaveLearnsItsHighestCountFromItsProcessedOne) {
     std::filesystem::create_directories(GetDataFolder() / "Save");
     Files::WriteAtomically(GetDataFolder() / "Save/reward_path.sav", R"({"LastProcessedTrophies":140})");

@@ -66,7 +66,7 @@ int RewardPathClaims::GetBalance() const {
 
 std::optional<int> RewardPathClaims::FindClaimableIndex() const {
     const RewardPathData& road = _manager->GetCurrentPath();
-    const int next = road.GetLastIndexReached(_save->GetLastHighestTrophies()) + 1;
+    const int next = road.GetLastIndexReached(_save->GetLastReachedTrophies()) + 1;
     return next <= road.GetLastIndexReached(GetBalance()) ? std::optional{next} : std::nullopt;
 }
 

@@ -25,6 +25,9 @@ public:
 
     /// Everything at or below this has been claimed.
     int GetLastHighestTrophies() const { return _save.LastHighestTrophies; }
+    /// Everything at or below this is the player's: what they claimed, and what a new player stands on from the
+    /// start (the road's entry at 0 trophies, such as the first mode, is never granted).
+    int GetLastReachedTrophies() const { return std::max(_save.LastHighestTrophies, _save.LastProcessedTrophies); }
     int GetLastProcessedTrophies() const { return _save.LastProcessedTrophies; }
 
     void UpdateLastProcessedTrophies(int newAmount) {

@@ -99,7 +99,7 @@ Ref<Component> RewardPathScreen::GetCellView(RecyclingList& source, int index) {
     const auto* cellTemplate = cellTemplates.Find(entry.RewardPathTemplate);
     const Ref<RewardPathEntryController> cell =
         source.TakeCell(cellTemplate ? *cellTemplate : cellTemplates.At(RewardPathTemplate::Currency));
-    const bool claimed = entry.TrophyThreshold <= _rewardPathSave->GetLastHighestTrophies();
+    const bool claimed = entry.TrophyThreshold <= _rewardPathSave->GetLastReachedTrophies();
     cell->Setup(entry, claimed ? RewardPathEntryController::State::Claimed : RewardPathEntryController::State::Locked);
     cell->OnClaim.Subscribe(this, [this] {
         if (!_update.IsRunning())
