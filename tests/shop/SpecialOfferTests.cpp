@@ -78,7 +78,15 @@ TEST_F(SpecialOfferTest, ShowsAPriceBeforeTheDiscountOnlyWhereThereIsATrueOne) {
         if (shown)
             EXPECT_EQ(SpecialOfferLimits::FormatPriceBeforeDiscount(std::string{priceText}, price, discount), before);
     }
-    EXPECT_EQ(SpecialOfferLimits::FormatDiscount(0.5f), "%50 SALE!");
+}
+
+TEST_F(SpecialOfferTest, TheDiscountReadsAsThePercentItIs) {
+    const std::pair<float, std::string_view> cases[] = {
+        {0.5f, "%50 SALE!"},      {0.125f, "%12.5 SALE!"}, {0.15f, "%15 SALE!"}, {0.333f, "%33.3 SALE!"},
+        {0.0005f, "%0.05 SALE!"}, {0.99f, "%99 SALE!"},    {0, "%0 SALE!"},
+    };
+    for (const auto& [ratio, text] : cases)
+        EXPECT_EQ(SpecialOfferLimits::FormatDiscount(ratio), text) << ratio;
 }
 
 TEST_F(SpecialOfferTest, AForcedShowingKeepsToTheDaysLimitAndBothIntervals) {

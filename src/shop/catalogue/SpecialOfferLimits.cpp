@@ -38,7 +38,12 @@ std::string FormatPriceBeforeDiscount(const std::string& priceText, float price,
 }
 
 std::string FormatDiscount(float discountRatio) {
-    return fmt::format("%{} SALE!", static_cast<int>(std::lround(discountRatio * 100)));
+    // Two decimals at most, so that a ratio such as 0.15, which a float holds as a little more, reads "%15".
+    std::string percent = fmt::format("{:.2f}", static_cast<double>(discountRatio) * 100);
+    percent.erase(percent.find_last_not_of('0') + 1);
+    if (percent.back() == '.')
+        percent.pop_back();
+    return fmt::format("%{} SALE!", percent);
 }
 
 } // namespace Shop::SpecialOfferLimits

@@ -33,7 +33,7 @@ bool HasPriceBeforeDiscount(const Product& product, std::string_view priceText);
 /// unchanged when it does not hold the price written with a point.
 std::string FormatPriceBeforeDiscount(const std::string& priceText, float price, float discountRatio);
 
-/// "%50 SALE!": the percent sign comes first on every offer.
+/// "%50 SALE!", "%12.5 SALE!": the percent sign comes first on every offer.
 std::string FormatDiscount(float discountRatio);
 
 } // namespace Shop::SpecialOfferLimits
