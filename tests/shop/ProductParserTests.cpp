@@ -60,6 +60,13 @@ TEST_F(ProductParserTest, LeavesOutABadProductWithOneLine) {
     }
 }
 
+TEST_F(ProductParserTest, OnlyAGemPackNeedsAnIcon) {
+    const std::optional<Product> bundle = Parse(R"({"properties": {"type": "bundle", "icon": null}})");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->productType, ProductType::Bundle);
+    EXPECT_TRUE(warnings.empty());
+}
+
 // Counts come as unsigned 32-bit numbers: one near 2^32 must not turn into a negative or an enormous grant.
 TEST_F(ProductParserTest, LeavesOutABadRewardWithOneLineAndKeepsTheRest) {
     const struct {
@@ -87,13 +94,15 @@ TEST_F(ProductParserTest, LeavesOutABadRewardWithOneLineAndKeepsTheRest) {
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("4294967295 is no amount"), HasSubstr("it grants nothing")));
 }
 
-// The store that the game ships with offers gem packs and bundles, each with its own picture and a card that the
-// backend publishes, and a packaged card for when that cannot be had; and special offers, each with its look.
+// The store that the game ships with offers gem packs, each with its own icon, and bundles, whose cards hold their
+// pictures; each on a card that the backend publishes, with a packaged card for when that cannot be had; and special
+// offers, each with its look.
 TEST_F(ProductParserTest, TheShippedStoreShowsEveryProductOnACardOfItsOwn) {
     const Content::ContentCatalog cards =
         Content::ContentCatalog::Parse(AssetFiles::Read("downloads/shop_bundles_catalog.json"),
                                        AssetFiles::Read("downloads/shop_bundles_catalog.hash"));
-    std::map<ProductType, std::set<std::string>> icons;
+    std::set<std::string> gemIcons;
+    std::set<std::string> bundleCards;
     for (const Halyx::Billing::Product& source : Assets::Get<Standins::StoreCatalog>().products) {
         if (!source.properties.contains("type"))
             continue;
@@ -105,15 +114,16 @@ TEST_F(ProductParserTest, TheShippedStoreShowsEveryProductOnACardOfItsOwn) {
             EXPECT_TRUE(Assets::Find<SpecialOfferVisual>(product->productVisual));
             continue;
         }
-        icons[product->productType].insert(product->iconKey);
+        (product->productType == ProductType::Bundle ? bundleCards : gemIcons)
+            .insert(product->productType == ProductType::Bundle ? product->productVisual : product->iconKey);
         const Content::CatalogEntry* card = cards.Find(product->productVisual);
         ASSERT_TRUE(card);
         EXPECT_TRUE(Assets::Find<Template>(card->asset));
         EXPECT_TRUE(cards.FindBundle(card->bundle));
     }
     EXPECT_TRUE(warnings.empty());
-    EXPECT_GE(icons[ProductType::GemPack].size(), 3u);
-    EXPECT_GE(icons[ProductType::Bundle].size(), 1u);
+    EXPECT_GE(gemIcons.size(), 3u);
+    EXPECT_GE(bundleCards.size(), 2u);
     for (const ProductType type : {ProductType::GemPack, ProductType::Bundle})
         EXPECT_TRUE(Assets::Get<ShopSettingsData>().FallBackUIElements.GetOr(type, nullptr)) << EnumName(type);
 }

@@ -95,7 +95,8 @@ std::string FindArtFault(const Product& product) {
         if (!key->empty() && !IsContentKey(*key))
             return fmt::format("'{}' is no content key", *key);
     }
-    const bool needsIcon = product.productType == ProductType::GemPack || product.productType == ProductType::Bundle;
+    // A bundle's card shows the picture its template packs, so only a gem pack needs an icon of the product.
+    const bool needsIcon = product.productType == ProductType::GemPack;
     if (needsIcon && product.iconKey.empty())
         return "it has no icon";
     if (needsIcon && !Assets::Find<Sprite>(product.iconKey))

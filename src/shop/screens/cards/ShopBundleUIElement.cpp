@@ -5,7 +5,6 @@
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/screens/cards/StorePrice.h"
 #include "shop/screens/widgets/BadgeView.h"
-#include "shop/screens/widgets/ProductIcon.h"
 #include "shop/screens/widgets/RewardView.h"
 
 namespace Shop::UI {
@@ -24,8 +23,6 @@ void ShopBundleUIElement::SetUp() {
     SetLabelVisual();
     StorePrice::SetUp(*priceButton, _product, *_vornFrameworkGateway, _toastFeedback);
     badgeView->Init(_product.BadgeData);
-    _cts.emplace();
-    SetIconSprite().Forget();
 }
 
 bool ShopBundleUIElement::SetRewardVisual() {
@@ -55,10 +52,6 @@ void ShopBundleUIElement::SetLabelVisual() {
     labelText->SetText(_product.label);
 }
 
-Task<> ShopBundleUIElement::SetIconSprite() {
-    return ProductIcon::Load(_shopService.Get(), bundleIcon, preloaderView, _product.iconKey, _cts->GetToken());
-}
-
 void ShopBundleUIElement::OnReady() {
     if (std::exchange(_isSubscribed, true))
         return;
@@ -79,8 +72,6 @@ void ShopBundleUIElement::Remove() {
 
 void ShopBundleUIElement::OnDestroy() {
     ShopUIElement::OnDestroy();
-    if (_cts)
-        _cts->Cancel();
     if (_isSubscribed && _customizationService)
         _customizationService->OnCostumeAdded.Unsubscribe(this);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ui_framework/helpers/PreloaderView.h"
 #include "engine/ui/Ui.h"
 #include "shop/screens/cards/ShopUIElement.h"
 
@@ -13,8 +12,9 @@ namespace Shop::UI { class BadgeView; class RewardView; }
 
 namespace Shop::UI {
 
-/// A bundle of the store, "screens/shop/cards/ShopBundleUIElement": its name and picture, what it holds (gems first,
-/// then gold, then the rest), its badge and its price. It removes itself once the player has a costume that it holds.
+/// A bundle of the store, "screens/shop/cards/ShopBundleUIElement": its name, what it holds (gems first, then gold,
+/// then the rest), its badge and its price, beside the picture that its template packs (a bundle needs no icon). It
+/// removes itself once the player has a costume that it holds.
 class ShopBundleUIElement : public ShopUIElement, public IInjectionReady {
 public:
     void OnReady() override;
@@ -26,7 +26,6 @@ private:
     /// False when the card has removed itself.
     bool SetRewardVisual();
     void SetLabelVisual();
-    Task<> SetIconSprite();
     void OnCostumeAdded(const std::string& costumeId);
     void Remove() override;
 
@@ -37,18 +36,14 @@ private:
     Ref<Label> labelText;
     Ref<Button> priceButton;
     Ref<BadgeView> badgeView;
-    Ref<Image> bundleIcon;
-    Ref<Kto::UI::PreloaderView> preloaderView;
     /// A `RewardView` for each reward, in `content`.
     const Template* rewardViewTemplate = nullptr;
     Ref<Node> content;
 
     std::vector<Ref<RewardView>> _createdRewardViews;
     bool _isSubscribed = false;
-    std::optional<CancellationSource> _cts;
 
-    DESCRIBE(ShopBundleUIElement, (ShopUIElement), labelText, priceButton, badgeView, bundleIcon, preloaderView,
-             rewardViewTemplate, content)
+    DESCRIBE(ShopBundleUIElement, (ShopUIElement), labelText, priceButton, badgeView, rewardViewTemplate, content)
 };
 
 } // namespace Shop::UI

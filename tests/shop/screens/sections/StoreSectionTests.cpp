@@ -156,13 +156,18 @@ TEST_F(StoreSections, AGemCardShowsItsGemsItsBonusUntilClaimedAndNoPurchase) {
     EXPECT_EQ(GetBalance("gem"), gems);
 }
 
+// A bundle's picture is its card's own, so the catalogue need not name an icon for it.
 TEST_F(StoreSections, ABundleListsGemsThenGoldThenTheRestAndGoesOnceItsCostumeIsOwned) {
-    Sell("bundle", "bundle", 299, R"({"items": {"chest_wood": 1, "gold": 500, "gem": 50, "ninja": 1}})");
+    Sell("bundle", "bundle", 299,
+         R"({"items": {"chest_wood": 1, "gold": 500, "gem": 50, "ninja": 1}, "properties": {"icon": null}})");
     cards->looks = {{"bundle", {.asset = "screens/shop/cards/ShopBundleUIElement"}}};
     const Ref<ShopBundleContainer> section = Open<ShopBundleContainer>("screens/shop/sections/BundleSection");
     RunFor(1);
     const Ref<ShopBundleUIElement> card = section->GetNode().GetComponentInChildren<ShopBundleUIElement>();
     ASSERT_TRUE(card);
+    EXPECT_TRUE(TakeWarnings().empty());
+    EXPECT_EQ(card->GetNode().Find("bundleIcon")->GetComponent<Image>()->GetSprite(),
+              &Assets::Get<Sprite>("shop/bundle_starter"));
     std::vector<std::pair<RewardType, std::string>> listed;
     for (const Ref<RewardView>& view : card->GetNode().GetComponentsInChildren<RewardView>())
         listed.emplace_back(view->GetReward()->rewardType,
