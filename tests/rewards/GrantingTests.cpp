@@ -83,6 +83,16 @@ TEST_F(GrantingTest, GrantsMergesAndSortsAndAPreviewGrantsNothing) {
     EXPECT_EQ(getState(), std::tuple(80.0f, 5, 5, true, true, true));
 }
 
+// The road opens a challenge by its own threshold: granting one counts nothing and leaves no entry to show.
+TEST_F(GrantingTest, AChallengeCountsNothingAndLeavesNoEntry) {
+    constexpr auto ChallengeAndGold = R"({"kind": "Multi", "Rewards": [
+        {"kind": "Challenge", "Challenge": "smash_legends"},
+        {"kind": "Currency", "Currency": "gold", "Amount": 10}]})";
+    for (const bool preview : {true, false})
+        EXPECT_THAT(Describe(Grant(ChallengeAndGold, preview)), ElementsAre("10 gold")) << preview;
+    EXPECT_EQ(ChallengeRewardInfo{nullptr}.GetAmount(), 0);
+}
+
 TEST_F(GrantingTest, TheLastFragmentBringsTheCostume) {
     Edit<CostumeData>("ninja").FragmentCount = 5;
     constexpr auto Three = R"({"kind": "CostumeFragment", "Costume": "ninja", "Amount": 3})";

@@ -47,10 +47,11 @@ RewardInfoPtr DescribeUnlock(const IRewardData& data) {
 
 std::span<const std::type_index> RewardProcessor::GetRewardTypePriorities() const {
     static const std::vector<std::type_index> Priorities{
-        typeid(FeatureRewardInfo),  typeid(TourRewardInfo),
-        typeid(AbilityRewardInfo),  typeid(GearRewardInfo),
-        typeid(CurrencyRewardInfo), typeid(ModeRewardInfo),
-        typeid(CostumeRewardInfo),  typeid(CostumeFragmentRewardInfo),
+        typeid(FeatureRewardInfo),   typeid(TourRewardInfo),
+        typeid(AbilityRewardInfo),   typeid(GearRewardInfo),
+        typeid(CurrencyRewardInfo),  typeid(ModeRewardInfo),
+        typeid(CostumeRewardInfo),   typeid(CostumeFragmentRewardInfo),
+        typeid(ChallengeRewardInfo),
     };
     return Priorities;
 }

@@ -7,7 +7,7 @@ namespace Rewards {
 
 /// News that the trophy road has unlocked something.
 struct UnlockRewardInfo : IRewardInfo {
-    int GetAmount() const final { return 1; }
+    int GetAmount() const override { return 1; }
 };
 
 struct AbilityRewardInfo : UnlockRewardInfo {
@@ -34,10 +34,13 @@ struct TourRewardInfo : UnlockRewardInfo {
     explicit TourRewardInfo(const Main::TourData* tour) : TourData(tour) {}
 };
 
+/// Counts nothing, so that a granted list never holds one: a challenge that the road reaches opens the challenges,
+/// and there is no reward to show for it.
 struct ChallengeRewardInfo : UnlockRewardInfo {
     const IChallengeRewardData* ChallengeData;
 
     explicit ChallengeRewardInfo(const IChallengeRewardData* challenge) : ChallengeData(challenge) {}
+    int GetAmount() const final { return 0; }
 };
 
 } // namespace Rewards
