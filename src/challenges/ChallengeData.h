@@ -43,6 +43,18 @@ struct DailyWallSmashSettings : IChallengeSettings {
     DESCRIBE(DailyWallSmashSettings, (), WallShotCounts)
 };
 
+/// The look of a challenge's title over its label's font and size: its fill, and its outline and shadow, whose lengths
+/// are fractions of the font size.
+struct ChallengeFontMaterial {
+    Color color = Color::White;
+    float outline = 0;
+    Color outlineColor = Color::Black;
+    Vec2 shadowOffset{0};
+    Color shadowColor = Color::Clear;
+
+    DESCRIBE(ChallengeFontMaterial, (), color, outline, outlineColor, shadowOffset, shadowColor)
+};
+
 /// How a challenge's entries look.
 struct ChallengeVisualData : Asset {
     const Sprite* Bg = nullptr;
@@ -51,9 +63,11 @@ struct ChallengeVisualData : Asset {
     Color Color1 = Color::White, Color2 = Color::White, Color3 = Color::White, Color4 = Color::White,
           Color5 = Color::White, Color6 = Color::White, Color7 = Color::White;
     const Font* FontAsset = nullptr;
+    /// The title's colour, outline and shadow; absent, the title keeps the look of its template.
+    std::optional<ChallengeFontMaterial> FontMaterial;
 
     DESCRIBE(ChallengeVisualData, (Asset), Bg, RewardPathIcon, Color1, Color2, Color3, Color4, Color5, Color6, Color7,
-             FontAsset)
+             FontAsset, FontMaterial)
 };
 
 /// A short run of matches that the player plays for a reward at every step, paid with tickets. The row's name is its

@@ -29,6 +29,8 @@ void CheckDifficulty(const TableCheck& check, const ChallengeData& challenge) {
 }
 
 void CheckChallenge(const TableCheck& check, const ChallengeData& challenge) {
+    check.Require(challenge.VisualData && challenge.VisualData->FontMaterial, "the title of '{}' has no look",
+                  challenge.Uid);
     check.Require(!challenge.ChallengePath().empty(), "'{}' has no path", challenge.Uid);
     for (std::size_t node = 0; node < challenge.ChallengePath().size(); ++node) {
         const ChallengePathNode& step = challenge.ChallengePath()[node];

@@ -3,6 +3,8 @@
 #include "challenges/ChallengesDifficultyService.h"
 #include "challenges/ChallengesTest.h"
 #include "challenges/ChallengesUtility.h"
+#include "challenges/screens/entries/ChallengesEntryController.h"
+#include "engine/scene/Scenes.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 
 namespace Challenges::Testing {
@@ -135,6 +137,41 @@ TEST_F(ChallengeRulesTest, TheDataCheckFindsAnAbsoluteOpponentWithoutRangesForAM
     Edit<ChallengesDifficultyData>("brick_by_brick").ManualStatRanges.pop_back();
     CheckChallengesTables(problems);
     EXPECT_THAT(problems, ::testing::Contains(HasSubstr("'brick_breaker' has 3 matches")));
+}
+
+// Each challenge's title wears its own colours, on every kind of entry; a look that is not authored leaves the
+// template's, and the data check asks for one.
+TEST_F(ChallengeRulesTest, ATitleTakesTheLookOfItsChallenge) {
+    using Look = std::tuple<std::string, Color, Color>;
+    const auto showTitle = [](std::string_view entry, const ChallengeData* challenge) {
+        const Ref<Node> root = Assets::Get<Template>(entry).Instantiate(&Scenes::GetActive().GetTop());
+        Label& title = *root->Find("titleText")->GetComponent<Label>();
+        if (challenge)
+            UI::ChallengesEntryController::ShowTitle(title, *challenge);
+        return Look{title.GetPlainText(), title.color, title.outlineColor};
+    };
+    const auto hex = [](std::string_view text) { return *Color::FromHex(text); };
+    const struct {
+        std::string_view entry, challenge, fill, outline;
+    } cases[] = {
+        {"screens/challenges/PermanentEntry", "first_serve", "#1d4fa3", "#0f2f66"},
+        {"screens/challenges/PermanentEntry", "ring_rumble", "#9b2414", "#5a1208"},
+        {"screens/challenges/TimedEntry", "wall_rush", "#4a2a95", "#24124f"},
+        {"screens/challenges/DailyEntry", "daily_duel", "#c23b7e", "#5e1038"},
+    };
+    for (const auto& [entry, name, fill, outline] : cases) {
+        const ChallengeData& challenge = Challenge(name);
+        EXPECT_EQ(showTitle(entry, &challenge), Look(challenge.ChallengeTitle, hex(fill), hex(outline))) << name;
+    }
+
+    Edit<ChallengeVisualData>("timed").FontMaterial.reset();
+    const Look plain = showTitle("screens/challenges/TimedEntry", &Challenge("wall_rush"));
+    const Look authored = showTitle("screens/challenges/TimedEntry", nullptr);
+    EXPECT_EQ(std::get<1>(plain), std::get<1>(authored));
+    EXPECT_EQ(std::get<2>(plain), std::get<2>(authored));
+    std::vector<std::string> problems;
+    CheckChallengesTables(problems);
+    EXPECT_THAT(problems, ::testing::Contains(HasSubstr("the title of 'wall_rush' has no look")));
 }
 
 } // namespace

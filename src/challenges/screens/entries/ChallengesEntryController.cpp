@@ -87,6 +87,21 @@ void ChallengesEntryController::Setup(const ChallengeData& challenge, std::strin
                                    challenge.Type != ChallengeType::Daily);
 }
 
+void ChallengesEntryController::ShowTitle(Label& title, const ChallengeData& challenge) {
+    if (const ChallengeVisualData* visual = challenge.VisualData) {
+        if (visual->FontAsset)
+            title.SetFont(visual->FontAsset);
+        if (const auto& material = visual->FontMaterial) {
+            title.color = material->color;
+            title.outline = material->outline;
+            title.outlineColor = material->outlineColor;
+            title.shadowOffset = material->shadowOffset;
+            title.shadowColor = material->shadowColor;
+        }
+    }
+    title.SetText(challenge.ChallengeTitle);
+}
+
 void ChallengesEntryController::RefreshModeAndDifficulty() {
     // The service gives Easy for a challenge without a difficulty and the last match for a finished path.
     DifficultyLevel = _challengesService->GetDifficultyLevelInfo(*Challenge);

@@ -61,6 +61,9 @@ public:
 
     RectTransform& GetRect() const { return *GetNode().GetComponent<RectTransform>(); }
 
+    /// The challenge's title in the font and look of its visual data.
+    static void ShowTitle(Label& title, const ChallengeData& challenge);
+
 protected:
     void RefreshModeAndDifficulty();
     void RefreshPlayButton();

@@ -33,9 +33,7 @@ void DailyChallengeEntryController::Setup(const ChallengeData& challenge, std::s
     const ChallengeVisualData& visual = challenge.VisualData ? *challenge.VisualData : plain;
     bg->SetSprite(visual.Bg);
     bg->GetNode().SetActive(visual.Bg != nullptr);
-    if (visual.FontAsset)
-        challengeTitle->SetFont(visual.FontAsset);
-    challengeTitle->SetText(challenge.ChallengeTitle);
+    ShowTitle(*challengeTitle, challenge);
     ticketCountText->SetText(fmt::format(fmt::runtime(_ticketFormat), challenge.TicketRequired));
     resetGemCountText->SetText(fmt::format(fmt::runtime(_gemFormat), challenge.ResetGemRequired));
     SetupCompletedState();

@@ -66,9 +66,7 @@ void PermanentChallengeEntryController::Setup(const ChallengeData& challenge, st
     bg->SetSprite(visual.Bg);
     bg->GetNode().SetActive(visual.Bg != nullptr);
     progressSlider->SetRange(0, static_cast<float>(GetPathLength()));
-    if (visual.FontAsset)
-        challengeTitle->SetFont(visual.FontAsset);
-    challengeTitle->SetText(challenge.ChallengeTitle);
+    ShowTitle(*challengeTitle, challenge);
     ticketCountText->SetText(fmt::format(fmt::runtime(_ticketFormat), challenge.TicketRequired));
 
     _rewardNodes.clear();
