@@ -1,3 +1,4 @@
+#include "backend/HalyxException.h"
 #include "content/ContentFakes.h"
 #include "content/addressables/AddressableService.h"
 #include "content/catalog/ContentCatalog.h"
@@ -143,6 +144,89 @@ TEST_F(AddressableServiceTest, PreloadsTheBundlesOfItsLabelsAtStartUp) {
     Step(2);
     EXPECT_EQ(System<DiContainer>().Resolve<HalyxBundleProvider>()->GetSource("costumes"),
               HalyxBundleProvider::Source::Downloaded);
+}
+
+TEST(DownloadOperationReference, IsTheSameForTheSameLabelsInAnyOrderAndTheSameMergeMode) {
+    using Labels = std::vector<std::string>;
+    const DownloadOperationReference both{._labels = Labels{"costumes", "shop"}};
+    EXPECT_TRUE(both.Same({._labels = Labels{"shop", "costumes"}}));
+    EXPECT_FALSE(both.Same({._labels = Labels{"shop", "costumes"}, ._mergeMode = MergeMode::Intersection}));
+    EXPECT_FALSE(both.Same({._labels = Labels{"shop"}}));
+    EXPECT_FALSE(both.Same({._label = "shop"}));
+    EXPECT_TRUE(DownloadOperationReference{._label = "shop"}.Same({._label = "shop"}));
+    EXPECT_FALSE(DownloadOperationReference{._assetReference = AssetReference{"characters/dino"}}.Same(
+        {._assetReference = AssetReference{"characters/wizard"}}));
+}
+
+/// The backend's main catalogue, which the service asks for at each start-up.
+class RemoteCatalogTest : public AddressableServiceTest {
+protected:
+    RemoteCatalogTest() {
+        _settings->useRemoteCatalog = true;
+        _backend.assets->folder = AddressableService::GetCatalogLocation();
+        std::filesystem::create_directories(_backend.assets->folder);
+    }
+
+    void Publish(const std::string& text, std::string hash = {}) {
+        _backend.assets->published = {
+            {AddressableService::GetCatalogName(), text},
+            {AddressableService::GetCatalogHashName(), hash.empty() ? ContentCatalog::HashOf(text) : std::move(hash)}};
+    }
+    /// The packaged catalogue with a key more, as a new version on the backend would have it.
+    static Json WithNewKey() {
+        Json catalog = ParseJson(AssetFiles::Read("catalog.json"));
+        catalog["entries"]["spring/hero"] = {{"asset", "characters/wizard"}, {"bundle", "costumes"}};
+        return catalog;
+    }
+    std::optional<std::string> ReadCached() const {
+        return Files::Read(_backend.assets->folder / AddressableService::GetCatalogName());
+    }
+};
+
+TEST_F(RemoteCatalogTest, ANewCatalogueBringsItsKeysAndAHostileOneLeavesTheOneInUse) {
+    Publish(WithNewKey().dump());
+    StartUp();
+    const Template* wizard = &Assets::Get<Template>("characters/wizard");
+    EXPECT_EQ(Await(Load("spring/hero")), wizard);
+    const std::optional<std::string> inUse = ReadCached();
+
+    Json unsafeBundle = WithNewKey();
+    unsafeBundle["bundles"]["costumes"]["file"] = "../../Save/player.sav";
+    Json unsafeAsset = WithNewKey();
+    unsafeAsset["entries"]["spring/hero"]["asset"] = "../../Save/player";
+    Json unsafeFile = WithNewKey();
+    unsafeFile["bundles"]["costumes"]["files"].push_back("../escape.xml");
+    const struct {
+        std::string text, hash;
+        std::string_view line;
+    } cases[] = {
+        {"{\"bundles\": ", "", "not valid JSON"}, // cut short
+        {std::string(ContentCatalog::MaxSize + 1, ' '), "", "more than"},
+        {unsafeBundle.dump(), "", "unsafe file name"}, // above the cache folder
+        {unsafeAsset.dump(), "", "unsafe path"},       // an asset above the game's folder
+        {unsafeFile.dump(), "", "unsafe path"},        // a bundle's file that would land above it
+        {WithNewKey().dump(1), "0000", "does not match its hash"},
+    };
+    for (const auto& [text, hash, line] : cases) {
+        SCOPED_TRACE(line);
+        Publish(text, hash);
+        Restart();
+        EXPECT_THAT(TakeWarnings(),
+                    ElementsAre(AllOf(HasSubstr("is refused, and the one in use stays"), HasSubstr(line))));
+        EXPECT_EQ(Await(Load("spring/hero")), wizard);
+        EXPECT_EQ(ReadCached(), inUse) << "put back for the next start-up";
+    }
+}
+
+TEST_F(RemoteCatalogTest, ABackendThatFailsLeavesTheCatalogueInUseAndFailsTheStartUp) {
+    _backend.assets->isRefusing = true;
+    const Task<const Template*> waiting = Load("characters/dino");
+    EXPECT_THROW(StartUp(), HalyxException<Halyx::Assets::ErrorCode>);
+    EXPECT_TRUE(_service->IsCatalogReady());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ErrorOther]: refused")));
+    EXPECT_EQ(Await(waiting), &Assets::Get<Template>("characters/dino"));
+    EXPECT_THROW(Await(Load("spring/hero")), InvalidKeyError);
+    TakeErrors();
 }
 
 using AddressableProviderTest = AddressableServiceTest;

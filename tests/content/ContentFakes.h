@@ -54,11 +54,15 @@ struct FakeAssets : Object, IAssetsProvider {
             return Task<CloudData>::Completed(
                 {.ErrorCode = Halyx::Assets::ErrorCode::ErrorOther, .ErrorMessage = "refused"});
         for (const std::string& name : names) {
+            // A file published anew replaces its cached copy, as a new version does.
+            if (const auto extra = published.find(name); extra != published.end()) {
+                if (Files::Read(folder / name) != extra->second)
+                    Files::WriteAtomically(folder / name, extra->second);
+                continue;
+            }
             if (std::filesystem::exists(folder / name))
                 continue;
-            if (const auto extra = published.find(name); extra != published.end())
-                Files::WriteAtomically(folder / name, extra->second);
-            else if (withheld.contains(name))
+            if (withheld.contains(name))
                 return Task<CloudData>::Completed(
                     {.ErrorCode = Halyx::Assets::ErrorCode::ErrorAssetNotFound, .ErrorMessage = "not found"});
             else if (const auto file = Files::Read(AssetFiles::GetInstallFolder() / "generated/downloads" / name))

@@ -12,7 +12,6 @@ public:
     void Initialize() override {}
     Task<bool> LoadCatalogFromHalyx(std::string, std::string) override { return Task<bool>::Completed(true); }
     Task<bool> LoadContentCatalog(std::string, std::string) override { return Task<bool>::Completed(true); }
-    Task<bool> DownloadAddressables(std::string) override { return Task<bool>::Completed(true); }
     bool IsCached(std::string_view) const override { return true; }
     void Release(std::string_view) override {}
     void ReleaseAll() override {}
@@ -21,6 +20,7 @@ protected:
     Task<const Asset*> LoadAssetOf(std::string key, CancellationToken, AssetType type) override {
         return Task<const Asset*>::Completed(type.find(key));
     }
+    Task<bool> Download(Content::DownloadOperationReference) override { return Task<bool>::Completed(true); }
 };
 
 } // namespace Testing

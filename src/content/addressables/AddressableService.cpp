@@ -1,5 +1,6 @@
 #include "content/addressables/AddressableService.h"
 
+#include "backend/HalyxException.h"
 #include "backend/assets/IAssetsProvider.h"
 #include "backend/library/assets/AssetCache.h"
 #include "engine/assets/AssetFiles.h"
@@ -25,6 +26,20 @@ std::string Describe(const std::exception_ptr& error) {
     } catch (...) {
         return "an unknown error";
     }
+}
+
+/// Refuses a file larger than any catalogue could be before reading a byte of it.
+std::string ReadCatalogFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        throw DataError{fmt::format("{} is not there", path.filename().string())};
+    if (size > ContentCatalog::MaxSize)
+        throw DataError{
+            fmt::format("{} is {} bytes, more than {}", path.filename().string(), size, ContentCatalog::MaxSize)};
+    if (std::optional<std::string> text = Files::Read(path))
+        return std::move(*text);
+    throw DataError{fmt::format("{} cannot be read", path.filename().string())};
 }
 
 void Discard(const std::vector<std::string>& paths) {
@@ -57,30 +72,95 @@ Task<> AddressableService::InitializeInternal() {
     _gateway = _container->Resolve<IVornFrameworkGateway>();
     _bundles = _container->Resolve<HalyxBundleProvider>();
     _cts.emplace();
-    if (!co_await LoadCatalogFromHalyx("", ""))
-        co_return;
+    try {
+        if (!co_await LoadCatalogFromHalyx("", ""))
+            co_return;
+    } catch (const OperationCancelled&) {
+        co_return; // a restart: the next start-up reads the catalogue again
+    }
     PreloadDependencies();
 }
 
 void AddressableService::PreloadDependencies() {
-    for (const std::string& label : _settings->preloadLabels)
-        DownloadAddressables(label).Forget();
+    if (!_settings->preloadLabels.empty())
+        DownloadAddressables(_settings->preloadLabels, MergeMode::Union).Forget();
 }
 
 Task<bool> AddressableService::LoadCatalogFromHalyx(std::string catalog, std::string catalogHash) {
-    ReadMainCatalog(catalog.empty() ? GetCatalogName() : catalog,
-                    catalogHash.empty() ? GetCatalogHashName() : catalogHash);
+    if (catalog.empty())
+        catalog = GetCatalogName();
+    if (catalogHash.empty())
+        catalogHash = GetCatalogHashName();
+    ReadMainCatalog(catalog, catalogHash);
+    if (!_settings->useRemoteCatalog) {
+        _isCatalogReady = true;
+        co_return true;
+    }
+    const Halyx::Assets::ProgressCallback onProgress{this, [](const Halyx::AssetPaths&, const Halyx::AssetNames&,
+                                                              double total,
+                                                              double loaded) { HandleProgress(total, loaded); }};
+    const VornHalyx::CloudData result =
+        co_await _gateway->Services.Assets->Load({catalog, catalogHash}, onProgress, _cts->GetToken());
+    if (result.ErrorCode) {
+        // Loads go on with the catalogue in use; the loading step tries the start-up again.
+        _isCatalogReady = true;
+        Log::Error("[Vorn/{}]: [{}]: {}", TAG, EnumName(*result.ErrorCode), result.ErrorMessage);
+        throw VornHalyx::HalyxException<Halyx::Assets::ErrorCode>(*result.ErrorCode, result.ErrorMessage);
+    }
+    co_await CheckCatalogUpdates(catalog, catalogHash);
     _isCatalogReady = true;
     co_return true;
 }
 
+void AddressableService::HandleProgress(double bytesTotal, double bytesLoaded) {
+    if (bytesTotal > 0)
+        Log::Info("[Vorn/{}]: Percent: {}", TAG, bytesLoaded / bytesTotal * 100);
+}
+
+Task<> AddressableService::CheckCatalogUpdates(std::string catalog, std::string catalogHash) {
+    const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
+    const auto isInUse = [](const std::string& path, const std::string& inUse) {
+        std::error_code error;
+        return !path.empty() && std::filesystem::file_size(path, error) == inUse.size() && !error &&
+               Files::Read(path) == inUse;
+    };
+    if (!isInUse(assets->GetPath(catalog), _mainCatalogText) ||
+        !isInUse(assets->GetPath(catalogHash), _mainCatalogHash))
+        UpdateCatalogs(catalog, catalogHash);
+    co_return;
+}
+
+void AddressableService::UpdateCatalogs(const std::string& catalog, const std::string& catalogHash) {
+    const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
+    try {
+        std::string text = ReadCatalogFile(assets->GetPath(catalog));
+        std::string hash = ReadCatalogFile(assets->GetPath(catalogHash));
+        ContentCatalog updated = ContentCatalog::Parse(text, hash);
+        UseMainCatalog(std::move(updated), std::move(text), std::move(hash));
+        Log::Info("[Vorn/{}]: the main catalogue is updated from the backend", TAG);
+        return;
+    } catch (const DataError& error) {
+        Log::Warning("[Vorn/{}]: the backend's catalogue {} is refused, and the one in use stays: {}", TAG, catalog,
+                     error.what());
+    }
+    // Put back, so that the next start-up finds the catalogue in use rather than the spoilt one.
+    const std::filesystem::path folder = GetCatalogLocation();
+    try {
+        Files::WriteAtomically(folder / catalog, _mainCatalogText);
+        Files::WriteAtomically(folder / catalogHash, _mainCatalogHash);
+    } catch (const FileError&) {
+        Discard({(folder / catalog).string(), (folder / catalogHash).string()});
+    }
+}
+
 void AddressableService::ReadMainCatalog(const std::string& catalog, const std::string& catalogHash) {
     const std::filesystem::path folder = GetCatalogLocation();
-    const std::optional<std::string> text = Files::Read(folder / catalog);
-    const std::optional<std::string> hash = Files::Read(folder / catalogHash);
-    if (text && hash) {
+    if (std::filesystem::exists(folder / catalog) || std::filesystem::exists(folder / catalogHash)) {
         try {
-            _catalog = ContentCatalog::Parse(*text, *hash);
+            std::string text = ReadCatalogFile(folder / catalog);
+            std::string hash = ReadCatalogFile(folder / catalogHash);
+            ContentCatalog cached = ContentCatalog::Parse(text, hash);
+            UseMainCatalog(std::move(cached), std::move(text), std::move(hash));
             return;
         } catch (const DataError& error) {
             Log::Warning("[Vorn/{}]: the cached catalogue is thrown away: {}", TAG, error.what());
@@ -88,7 +168,19 @@ void AddressableService::ReadMainCatalog(const std::string& catalog, const std::
         }
     }
     // The packaged copy is the build's own; if it is broken, so is the game.
-    _catalog = ContentCatalog::Parse(AssetFiles::Read(PackagedCatalog), AssetFiles::Read(PackagedCatalogHash));
+    std::string text = AssetFiles::Read(PackagedCatalog);
+    std::string hash = AssetFiles::Read(PackagedCatalogHash);
+    ContentCatalog packaged = ContentCatalog::Parse(text, hash);
+    UseMainCatalog(std::move(packaged), std::move(text), std::move(hash));
+}
+
+void AddressableService::UseMainCatalog(ContentCatalog main, std::string text, std::string hash) {
+    _mainCatalog = std::move(main);
+    _mainCatalogText = std::move(text);
+    _mainCatalogHash = std::move(hash);
+    _catalog = _mainCatalog;
+    for (const ContentCatalog& extra : _extraCatalogs)
+        _catalog.Merge(extra);
 }
 
 Task<const Asset*> AddressableService::LoadAssetOf(std::string key, CancellationToken token, AssetType type) {
@@ -146,17 +238,65 @@ Task<bool> AddressableService::ProvideBundle(std::string name, CancellationToken
     co_return bundle&& co_await _bundles->Provide(name, *bundle).WithCancellation(token);
 }
 
-Task<bool> AddressableService::DownloadAddressables(std::string label) {
-    std::set<std::string> bundles;
-    for (const std::string& key : _catalog.GetKeysWithLabel(label)) {
-        if (const std::string& bundle = _catalog.Find(key)->bundle; !bundle.empty())
-            bundles.insert(bundle);
+Task<bool> AddressableService::ConsentDownload(DownloadOperationReference request) {
+    std::erase_if(_downloadOperations, [](const auto& operation) { return operation.second.IsDone(); });
+    for (const auto& [running, download] : _downloadOperations) {
+        if (running.Same(request))
+            return download;
     }
+    Task<bool> download = DownloadOperationCallbacks(request);
+    if (!download.IsDone())
+        _downloadOperations.emplace_back(std::move(request), download);
+    return download;
+}
+
+Task<bool> AddressableService::DownloadOperationCallbacks(DownloadOperationReference request) {
+    co_await Wait::Until([this] { return _cts.has_value() && _isCatalogReady; });
+    const CancellationToken token = _cts->GetToken();
     bool isComplete = true;
-    for (const std::string& bundle : bundles)
-        isComplete = co_await ProvideBundle(bundle, _cts->GetToken()) && isComplete;
+    for (const std::string& bundle : GetBundlesOf(request))
+        isComplete = co_await ProvideBundle(bundle, token) && isComplete;
     Log::Info("[Vorn/{}]: Download operation done.", TAG);
     co_return isComplete;
+}
+
+std::set<std::string> AddressableService::GetBundlesOf(const DownloadOperationReference& request) const {
+    std::set<std::string> bundles;
+    for (const std::string& key : GetKeysOf(request)) {
+        if (const CatalogEntry* entry = _catalog.Find(key); entry && !entry->bundle.empty())
+            bundles.insert(entry->bundle);
+    }
+    return bundles;
+}
+
+std::vector<std::string> AddressableService::GetKeysOf(const DownloadOperationReference& request) const {
+    if (request._assetReference)
+        return {request._assetReference->RuntimeKey};
+    if (request._label)
+        return _catalog.GetKeysWithLabel(*request._label);
+    std::vector<std::string> keys;
+    bool isFirst = true;
+    for (const std::string& label : request._labels.value_or(std::vector<std::string>{})) {
+        const std::vector<std::string> labelled = _catalog.GetKeysWithLabel(label);
+        const auto isLabelled = [&](const std::string& key) {
+            return std::ranges::find(labelled, key) != labelled.end();
+        };
+        switch (request._mergeMode) {
+        case MergeMode::UseFirst:
+            if (!labelled.empty())
+                return labelled;
+            break;
+        case MergeMode::Union: keys.insert(keys.end(), labelled.begin(), labelled.end()); break;
+        case MergeMode::Intersection:
+            if (isFirst)
+                keys = labelled;
+            else
+                std::erase_if(keys, [&](const std::string& key) { return !isLabelled(key); });
+            break;
+        }
+        isFirst = false;
+    }
+    return keys;
 }
 
 Task<bool> AddressableService::LoadContentCatalog(std::string catalog, std::string catalogHash) {
@@ -188,7 +328,8 @@ Task<bool> AddressableService::FetchContentCatalog(std::string catalog, std::str
         const std::optional<std::string> hash = Files::Read(paths[1]);
         if (!text || !hash)
             throw DataError{"it is not in the cache"};
-        _catalog.Merge(ContentCatalog::Parse(*text, *hash));
+        _extraCatalogs.push_back(ContentCatalog::Parse(*text, *hash));
+        _catalog.Merge(_extraCatalogs.back());
     } catch (const DataError& error) {
         Log::Error("[Vorn/{}]: the catalogue {} is thrown away: {}", TAG, catalog, error.what());
         Discard(paths);
@@ -232,6 +373,7 @@ void AddressableService::Dispose() {
     _isCatalogReady = false;
     ReleaseAll();
     _contentCatalogs.clear();
+    _extraCatalogs.clear();
     _catalog = {};
     if (_bundles)
         _bundles->ReleaseAll();

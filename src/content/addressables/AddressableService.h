@@ -16,9 +16,11 @@ namespace Content {
 /// brought into place first.
 ///
 /// The main catalogue is read at start-up from the content cache folder, where `AddressableCatalogFixer` seeds the
-/// packaged copy, and else from the packaged copy itself. Loads of one key share one attempt; an attempt that failed or
-/// was cut short by a restart is not kept, so the next caller starts afresh. A framework service: it lasts for the
-/// process, and starts again after each restart.
+/// packaged copy, and else from the packaged copy itself. With `useRemoteCatalog`, the backend's copy is then
+/// downloaded into that folder and replaces it, unless it is malformed, too large, names paths that leave their
+/// folder or does not match its hash: then one line says so, the catalogue that was in use stays, and its files are
+/// put back. Loads of one key share one attempt; an attempt that failed or was cut short by a restart is not kept, so
+/// the next caller starts afresh. A framework service: it lasts for the process, and starts again after each restart.
 class AddressableService final : public Object,
                                  public IAddressableService,
                                  public VornGames::Framework::IVornExternalInitializable,
@@ -45,13 +47,13 @@ public:
     void Initialize() override { InitializeInternal().Forget(); }
     Task<bool> LoadCatalogFromHalyx(std::string catalog, std::string catalogHash) override;
     Task<bool> LoadContentCatalog(std::string catalog, std::string catalogHash) override;
-    Task<bool> DownloadAddressables(std::string label) override;
     bool IsCached(std::string_view key) const override { return _cache.contains(key); }
     void Release(std::string_view key) override;
     void ReleaseAll() override;
 
 protected:
     Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) override;
+    Task<bool> Download(DownloadOperationReference request) override { return ConsentDownload(std::move(request)); }
 
 private:
     /// An asset that is loaded, and the bundle that it holds in place.
@@ -65,6 +67,18 @@ private:
     void PreloadDependencies();
     bool IsKeyValid(std::string_view key) const { return _catalog.Find(key) != nullptr; }
     void ReadMainCatalog(const std::string& catalog, const std::string& catalogHash);
+    static void HandleProgress(double bytesTotal, double bytesLoaded);
+    /// Whether the backend's copy differs from the catalogue in use; it is taken in when it does.
+    Task<> CheckCatalogUpdates(std::string catalog, std::string catalogHash);
+    /// Takes the downloaded catalogue in if it is sound; else keeps the one in use and puts its files back.
+    void UpdateCatalogs(const std::string& catalog, const std::string& catalogHash);
+    /// The main catalogue in use with the extra ones on top.
+    void UseMainCatalog(ContentCatalog main, std::string text, std::string hash);
+    Task<bool> ConsentDownload(DownloadOperationReference request);
+    std::set<std::string> GetBundlesOf(const DownloadOperationReference& request) const;
+    std::vector<std::string> GetKeysOf(const DownloadOperationReference& request) const;
+    /// Waits for the catalogue, then brings the request's bundles into place.
+    Task<bool> DownloadOperationCallbacks(DownloadOperationReference request);
     Task<const Asset*> LoadAssetInternal(std::string key, AssetType type);
     Task<const Asset*> ValidateAndLoadAsset(std::string key, AssetType type, CancellationToken token);
     Task<bool> FetchContentCatalog(std::string catalog, std::string catalogHash);
@@ -79,7 +93,14 @@ private:
     /// Made by each start-up; cancelled by a restart.
     std::optional<CancellationSource> _cts;
     ContentCatalog _catalog;
+    /// The main catalogue in use and its files' texts, which are put back when a download would spoil them.
+    ContentCatalog _mainCatalog;
+    std::string _mainCatalogText;
+    std::string _mainCatalogHash;
+    std::vector<ContentCatalog> _extraCatalogs;
     bool _isCatalogReady = false;
+    /// The downloads that are running, each with its request.
+    std::vector<std::pair<DownloadOperationReference, Task<bool>>> _downloadOperations;
     std::map<std::string, Task<const Asset*>, std::less<>> _loadOperations;
     std::map<std::string, Handle, std::less<>> _cache;
     std::set<std::string, std::less<>> _contentCatalogs;

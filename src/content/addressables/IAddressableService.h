@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/addressables/DownloadOperationReference.h"
 #include "engine/Prelude.h"
 
 namespace Content {
@@ -25,8 +26,14 @@ public:
     /// Fetches an extra catalogue from the backend and adds its entries. False when it did not come or was spoilt;
     /// the next call asks again.
     virtual Task<bool> LoadContentCatalog(std::string catalog, std::string catalogHash) = 0;
-    /// Brings the bundles of the entries under a label into place. False when one of them could not be had at all.
-    virtual Task<bool> DownloadAddressables(std::string label) = 0;
+    /// Bring the bundles of some entries into place: those under the labels as `mergeMode` combines them, under one
+    /// label, or of one asset. False when one of them could not be had at all. A request that is the same as one still
+    /// running gets that one's download.
+    Task<bool> DownloadAddressables(std::vector<std::string> labels, MergeMode mergeMode) {
+        return Download({._labels = std::move(labels), ._mergeMode = mergeMode});
+    }
+    Task<bool> DownloadAddressables(std::string label) { return Download({._label = std::move(label)}); }
+    Task<bool> DownloadAddressables(AssetReference asset) { return Download({._assetReference = std::move(asset)}); }
 
     /// Null when the key is cached with an asset of another type, or when its bundle could not be had; such a load is
     /// not cached. A key that no catalogue has fails with `InvalidKeyError`. A caller's cancellation ends its own wait,
@@ -41,6 +48,7 @@ public:
 
 protected:
     virtual Task<const Asset*> LoadAssetOf(std::string key, CancellationToken token, AssetType type) = 0;
+    virtual Task<bool> Download(DownloadOperationReference request) = 0;
 
 private:
     template <class T>

@@ -30,6 +30,8 @@ std::string ContentCatalog::HashOf(std::string_view text) {
 }
 
 ContentCatalog ContentCatalog::Parse(std::string_view text, std::string_view hash) {
+    if (text.size() > MaxSize || hash.size() > MaxSize)
+        throw DataError{fmt::format("the catalogue is {} bytes, more than {}", text.size(), MaxSize)};
     ContentCatalog catalog;
     catalog._hash = HashOf(text);
     if (catalog._hash != Trim(hash))
@@ -40,12 +42,17 @@ ContentCatalog ContentCatalog::Parse(std::string_view text, std::string_view has
             const std::string file = bundle.at("file").get<std::string>();
             if (!Files::IsSafeRelativePath(file) || file.find('/') != std::string::npos)
                 throw DataError{fmt::format("the bundle {} has an unsafe file name", name)};
-            catalog._bundles[name] = {.file = file, .files = ReadTexts(bundle.at("files"))};
+            std::vector<std::string> files = ReadTexts(bundle.at("files"));
+            if (!std::ranges::all_of(files, [](const std::string& each) { return Files::IsSafeRelativePath(each); }))
+                throw DataError{fmt::format("the bundle {} holds a file by an unsafe path", name)};
+            catalog._bundles[name] = {.file = file, .files = std::move(files)};
         }
         for (const auto& [key, entry] : json.at("entries").items()) {
             CatalogEntry read{.asset = entry.at("asset").get<std::string>(),
                               .bundle = entry.value("bundle", ""),
                               .labels = ReadTexts(entry.value("labels", Json::array()))};
+            if (!Files::IsSafeRelativePath(read.asset))
+                throw DataError{fmt::format("the entry {} names its asset by an unsafe path", key)};
             if (!read.bundle.empty() && !catalog._bundles.contains(read.bundle))
                 throw DataError{fmt::format("the entry {} names the unknown bundle {}", key, read.bundle)};
             catalog._entries[key] = std::move(read);

@@ -22,7 +22,11 @@ struct CatalogBundle {
 /// outside only ever name entries here; nothing turns a key into a path.
 class ContentCatalog {
 public:
-    /// Throws `DataError` when the text is malformed or does not match its hash.
+    /// Many times what a catalogue of ours holds.
+    static constexpr std::size_t MaxSize = 4 << 20;
+
+    /// Throws `DataError` when the text is larger than `MaxSize`, malformed, does not match its hash, or names a file
+    /// or an asset by a path that would leave its folder.
     static ContentCatalog Parse(std::string_view text, std::string_view hash);
     static std::string HashOf(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "content/debug/DebugMiscOptions.h"
 
 #include "app/shell/boot/SceneNames.h"
+#include "content/addressables/AddressableServiceSettings.h"
 #include "content/delivery/HalyxBundleProvider.h"
 #include "content/liveops/LiveOpsService.h"
 #include "engine/debug/DebugConsole.h"
@@ -33,12 +34,33 @@ void DebugMiscOptions::OnReady() {
             sources += fmt::format("{}{}:{}", sources.empty() ? "" : " ", name, EnumName(source));
         return sources;
     });
+    // For the next start-up, which a long pause brings about.
+    page.AddToggle(
+        "RemoteCatalog", [] { return Assets::Get<Content::AddressableServiceSettings>().useRemoteCatalog; },
+        [](bool on) { Assets::Get<Content::AddressableServiceSettings>().useRemoteCatalog = on; });
+    page.AddText(
+        "TemplateKey", [this] { return _templateKey; },
+        [this](std::string key) {
+            _templateKey = key;
+            LoadTemplate(std::move(key)).Forget();
+        });
+    page.AddReadOnly("LoadedTemplate", [this] { return _loadedTemplate; });
     page.AddAction("PlayTutorial", [] { Scenes::Load(SceneNames::Tutorial); });
     page.AddAction("ShowRating", [this] { _gateway->Services.Rating->ForceShow(); });
     page.AddToggle(
         "CheckInternetConnection", [this] { return _applicationConfigs->GetData().checkInternetConnection; },
         [this](bool on) { _applicationConfigs->GetData().checkInternetConnection = on; });
     System<DebugConsole>().Add(this, std::move(page));
+}
+
+Task<> DebugMiscOptions::LoadTemplate(std::string key) {
+    _loadedTemplate = "loading";
+    try {
+        const Template* loaded = co_await _addressableService->LoadAsset<Template>(key);
+        _loadedTemplate = loaded ? loaded->GetAssetName() : "none";
+    } catch (const Content::InvalidKeyError&) {
+        _loadedTemplate = "invalid";
+    }
 }
 
 } // namespace App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/configs/ApplicationConfigs.h"
+#include "content/addressables/IAddressableService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace App {
@@ -11,7 +12,13 @@ public:
     void OnReady() override;
 
 private:
+    /// Loads a template by its content key, as a costume's model is loaded, and says what came.
+    Task<> LoadTemplate(std::string key);
+
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+    Inject<Content::IAddressableService> _addressableService{this};
+    std::string _templateKey;
+    std::string _loadedTemplate = "none";
     Inject<ApplicationConfigs> _applicationConfigs{this};
 };
 

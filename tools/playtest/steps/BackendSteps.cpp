@@ -1,3 +1,4 @@
+#include "content/catalog/ContentCatalog.h"
 #include "engine/net/Reachability.h"
 #include "engine/platform/storage/Files.h"
 #include "playtest/Driver.h"
@@ -37,6 +38,24 @@ void PublishCalendarEntry(Standins::Backend::Content& content, const std::string
     content.calendarEntries.push_back(std::move(entry));
 }
 
+/// A catalogue as an object is merged into the one published, which gets its new hash; as a text, it is published as
+/// it stands, to be damaged on purpose. "catalogHash" replaces the hash either way.
+void PublishCatalog(Standins::Backend::Content& content, const Json& changes) {
+    const Json catalog = changes.value("catalog", Json{});
+    if (catalog.is_object()) {
+        Json merged = Json::parse(content.catalog, nullptr, false);
+        if (!merged.is_object())
+            throw Failure("the published catalogue is no JSON object to merge into");
+        merged.merge_patch(catalog);
+        content.catalog = merged.dump(1);
+    } else if (catalog.is_string()) {
+        content.catalog = catalog.get<std::string>();
+    }
+    if (!catalog.is_null())
+        content.catalogHash = Content::ContentCatalog::HashOf(content.catalog);
+    content.catalogHash = changes.value("catalogHash", content.catalogHash);
+}
+
 void Publish(Driver& driver, const Step& step) {
     const std::filesystem::path script = step.place.substr(0, step.place.rfind(':'));
     const std::filesystem::path file = script.parent_path() / step.GetText(0);
@@ -51,6 +70,7 @@ void Publish(Driver& driver, const Step& step) {
         const Json calendar = changes.value("calendar", Json::object());
         for (const auto& [id, json] : calendar.items())
             PublishCalendarEntry(content, id, json);
+        PublishCatalog(content, changes);
     });
 }
 
@@ -84,8 +104,10 @@ void AddBackendSteps(StepRegistry& steps) {
     steps.Add("expect-log \"text\"", "wait for a warning or an error that contains this text", ExpectLog);
     steps.AddSetup("backend up|down", "down: connections are refused and nothing is reachable", SwitchBackend);
     steps.AddSetup("publish FILE",
-                   "merge a JSON file's \"configuration\" into the backend's, add its \"consents\", and put in its "
-                   "\"calendar\" entries (id to entry), each in place of the shipped one of its id",
+                   "merge a JSON file's \"configuration\" into the backend's, add its \"consents\", put in its "
+                   "\"calendar\" entries (id to entry), each in place of the shipped one of its id, and merge its "
+                   "\"catalog\" into the main content catalogue (a text stands in for it whole; \"catalogHash\" "
+                   "replaces the hash)",
                    Publish);
 }
 

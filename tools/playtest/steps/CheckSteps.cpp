@@ -17,12 +17,13 @@ std::string ShowField(const Json& value) {
     return inner.is_string() ? inner.get<std::string>() : value.get<std::string>();
 }
 
-/// The first reported event of that name after the one found last, whose fields hold those values.
-void ExpectEvent(Driver& driver, const Step& step) {
-    struct Wanted {
-        std::string key;
-        std::string value;
-    };
+struct Wanted {
+    std::string key;
+    std::string value;
+};
+
+/// The FIELD=VALUE and FIELD!=VALUE pairs after the event's name.
+std::vector<Wanted> ReadWanted(const Step& step) {
     std::vector<Wanted> wanted;
     for (std::size_t i = 1; i < step.arguments.size(); ++i) {
         const std::string& pair = step.GetText(i);
@@ -31,31 +32,53 @@ void ExpectEvent(Driver& driver, const Step& step) {
             throw Failure{fmt::format("expected FIELD=VALUE or FIELD!=VALUE, not {}", pair)};
         wanted.push_back({pair.substr(0, equals), pair.substr(equals + 1)});
     }
+    return wanted;
+}
+
+/// Empty when the record is that event with those values; else what differs.
+std::optional<std::string> FindMismatch(const Json& record, const std::string& name,
+                                        const std::vector<Wanted>& wanted) {
+    if (record.value("eventName", "") != name)
+        return fmt::format("nothing has reported {}", name);
+    const Json& fields = record.contains("customFields") ? record["customFields"] : Json::object();
+    for (const auto& [key, value] : wanted) {
+        // "place!" is the field place, wanted to differ.
+        const bool differs = key.ends_with('!');
+        const std::string field = differs ? key.substr(0, key.size() - 1) : key;
+        const std::string shown = fields.contains(field) ? ShowField(fields[field]) : "absent";
+        if ((shown == value) == differs)
+            return fmt::format("{} of {} is {}", field, name, shown);
+    }
+    return std::nullopt;
+}
+
+/// The first reported event of that name after the one found last, whose fields hold those values.
+void ExpectEvent(Driver& driver, const Step& step) {
+    const std::vector<Wanted> wanted = ReadWanted(step);
     static std::size_t seen = 0;
     driver.WaitUntilClear([&]() -> std::optional<std::string> {
         const std::vector<Json> records = Outbox::Read("analytics");
         std::optional<std::string> mismatch;
         for (std::size_t i = std::min(seen, records.size()); i < records.size(); ++i) {
-            const Json& record = records[i];
-            if (record.value("eventName", "") != step.GetText(0))
-                continue;
-            const Json& fields = record.contains("customFields") ? record["customFields"] : Json::object();
-            mismatch.reset();
-            for (const auto& [key, value] : wanted) {
-                // "place!" is the field place, wanted to differ.
-                const bool differs = key.ends_with('!');
-                const std::string field = differs ? key.substr(0, key.size() - 1) : key;
-                const std::string shown = fields.contains(field) ? ShowField(fields[field]) : "absent";
-                if ((shown == value) == differs && !mismatch)
-                    mismatch = fmt::format("{} of {} is {}", field, step.GetText(0), shown);
-            }
-            if (!mismatch) {
+            const std::optional<std::string> differs = FindMismatch(records[i], step.GetText(0), wanted);
+            if (!differs) {
                 seen = i + 1;
                 return {};
             }
+            if (!mismatch || records[i].value("eventName", "") == step.GetText(0))
+                mismatch = differs;
         }
         return mismatch ? mismatch : std::optional{fmt::format("nothing has reported {}", step.GetText(0))};
     });
+}
+
+/// No event of that name with those values has been reported in this run so far.
+void ExpectNoEvent(Driver& /*driver*/, const Step& step) {
+    const std::vector<Wanted> wanted = ReadWanted(step);
+    for (const Json& record : Outbox::Read("analytics")) {
+        if (!FindMismatch(record, step.GetText(0), wanted))
+            throw Failure{fmt::format("{} was reported: {}", step.GetText(0), record.dump())};
+    }
 }
 
 } // namespace
@@ -70,6 +93,8 @@ void AddCheckSteps(StepRegistry& steps) {
     steps.Add("expect-event NAME [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE] [FIELD=VALUE]",
               "wait for the analytics to report that event, after the one found last, with those values (!= for not)",
               ExpectEvent);
+    steps.Add("expect-no-event NAME [FIELD=VALUE] [FIELD=VALUE]",
+              "fail if the analytics have reported that event with those values (!= for not) so far", ExpectNoEvent);
     steps.AddSetup("allow-error \"text\"", "errors that contain this text do not fail the run",
                    [](Driver& driver, const Step& step) { driver.GetErrors().Allow(step.GetText(0)); });
 }

@@ -26,12 +26,17 @@ std::set<std::string> ListNames(const fs::path& folder) {
     return names;
 }
 
+/// Whether that file is published: in the downloads folder, or the main catalogue under this version's name.
+bool IsPublished(const Call& call, const std::set<std::string>& files, const std::string& name) {
+    return files.contains(name) || (Content::IsMainCatalogName(name) && call.content.ReadDownload(name));
+}
+
 Json DescribeFile(const Call& call, const std::string& name) {
-    const fs::path file = call.content.downloadsFolder / name;
+    const std::string bytes = call.content.ReadDownload(name).value_or("");
     return {{"name", name},
-            {"hash", Hex::Encode(Hash::Md5OfFile(file))},
+            {"hash", Hex::Encode(Hash::Md5(bytes))},
             {"url", fmt::format("{}/files/{}", call.serverUrl, Url::Encode(name))},
-            {"size", fs::file_size(file)},
+            {"size", bytes.size()},
             {"modified", 0}}; // the file's own time would make two runs of one script differ
 }
 
@@ -48,7 +53,7 @@ Response ListAssets(Call& call) {
     Json assets = Json::array();
     Json failed = Json::array();
     for (const std::string& name : wanted) {
-        if (published.contains(name))
+        if (IsPublished(call, published, name))
             assets.push_back(DescribeFile(call, name));
         else
             failed.push_back(name);
@@ -76,9 +81,9 @@ Response CutToRange(Response whole, const std::string& range) {
 
 Response GetFile(Call& call) {
     const std::string& name = call.path["name"];
-    if (!ListNames(call.content.downloadsFolder).contains(name))
+    if (!IsPublished(call, ListNames(call.content.downloadsFolder), name))
         throw Refusal(404, "No such file");
-    return CutToRange({200, Files::Read(call.content.downloadsFolder / name).value(), "application/octet-stream"},
+    return CutToRange({200, call.content.ReadDownload(name).value(), "application/octet-stream"},
                       call.request.GetHeader("range"));
 }
 

@@ -106,7 +106,24 @@ Content Content::Load(const fs::path& folder, const fs::path& downloadsFolder) {
 
 Content Content::LoadInstalled() {
     const fs::path installed = Engine::AssetFiles::GetInstallFolder();
-    return Load(installed / "assets/backend", installed / "generated/downloads");
+    Content content = Load(installed / "assets/backend", installed / "generated/downloads");
+    content.catalog = ReadFile(installed / "generated/catalog.json");
+    content.catalogHash = ReadFile(installed / "generated/catalog.hash");
+    return content;
+}
+
+bool Content::IsMainCatalogName(std::string_view name) {
+    constexpr std::string_view Stem = "catalog_default_";
+    return name.starts_with(Stem) && name.find('/') == std::string_view::npos &&
+           (name.ends_with(".json") || name.ends_with(".hash")) && name.size() > Stem.size() + 5;
+}
+
+std::optional<std::string> Content::ReadDownload(const std::string& name) const {
+    if (IsMainCatalogName(name)) {
+        const std::string& published = name.ends_with(".json") ? catalog : catalogHash;
+        return published.empty() ? std::nullopt : std::optional{published};
+    }
+    return Engine::Files::Read(downloadsFolder / name);
 }
 
 } // namespace Standins::Backend

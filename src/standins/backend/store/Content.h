@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Standins::Backend {
@@ -35,6 +36,15 @@ struct Content {
     std::map<std::string, std::string> pages;
     /// Every file below it can be downloaded.
     std::filesystem::path downloadsFolder;
+    /// The main content catalogue and its hash file, as the game downloads them for whichever version it is: the
+    /// build's own until a newer one is published. Served as they stand, so they may be damaged on purpose.
+    std::string catalog;
+    std::string catalogHash;
+
+    /// Whether that download is the main catalogue or its hash, which every version of the game names after itself.
+    static bool IsMainCatalogName(std::string_view name);
+    /// The file's bytes, from the published catalogue or the downloads folder; empty when there is none.
+    std::optional<std::string> ReadDownload(const std::string& name) const;
 
     /// Throws, naming the file, when one is missing or malformed.
     static Content Load(const std::filesystem::path& folder, const std::filesystem::path& downloadsFolder);
