@@ -218,6 +218,31 @@ TEST_F(RemoteCatalogTest, ANewCatalogueBringsItsKeysAndAHostileOneLeavesTheOneIn
     }
 }
 
+TEST_F(RemoteCatalogTest, ADownloadCutShortBeforeTheHashLeavesTheCatalogueInUseForTheNextStartUp) {
+    Publish(WithNewKey().dump());
+    StartUp();
+    const std::optional<std::string> inUse = ReadCached();
+
+    // The backend's next catalogue comes down, and then its hash fails to: the files no longer match each other.
+    Json next = WithNewKey();
+    next["entries"].erase("spring/hero");
+    _backend.assets->published = {{AddressableService::GetCatalogName(), next.dump()}};
+    _backend.assets->withheld = {AddressableService::GetCatalogHashName()};
+    _service->BeforeDispose();
+    _service->Dispose();
+    EXPECT_THROW(StartUp(), HalyxException<Halyx::Assets::ErrorCode>);
+    TakeErrors();
+    EXPECT_EQ(ReadCached(), inUse) << "put back as the start-up fails";
+
+    _backend.assets->isRefusing = true;
+    _service->BeforeDispose();
+    _service->Dispose();
+    EXPECT_THROW(StartUp(), HalyxException<Halyx::Assets::ErrorCode>);
+    TakeErrors();
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_EQ(Await(Load("spring/hero")), &Assets::Get<Template>("characters/wizard"));
+}
+
 TEST_F(RemoteCatalogTest, ABackendThatFailsLeavesTheCatalogueInUseAndFailsTheStartUp) {
     _backend.assets->isRefusing = true;
     const Task<const Template*> waiting = Load("characters/dino");

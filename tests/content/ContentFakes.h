@@ -30,7 +30,7 @@ struct FakeAssets : Object, IAssetsProvider {
     std::filesystem::path folder;
     bool isRefusing = false;
     std::map<std::string, std::string> published;
-    /// Not found, though the build published them.
+    /// Not found, though the build published them or a copy is cached.
     std::set<std::string> withheld;
     /// While set, a load waits until `Hand` is called.
     bool isHolding = false;
@@ -60,12 +60,12 @@ struct FakeAssets : Object, IAssetsProvider {
                     Files::WriteAtomically(folder / name, extra->second);
                 continue;
             }
-            if (std::filesystem::exists(folder / name))
-                continue;
             if (withheld.contains(name))
                 return Task<CloudData>::Completed(
                     {.ErrorCode = Halyx::Assets::ErrorCode::ErrorAssetNotFound, .ErrorMessage = "not found"});
-            else if (const auto file = Files::Read(AssetFiles::GetInstallFolder() / "generated/downloads" / name))
+            if (std::filesystem::exists(folder / name))
+                continue;
+            if (const auto file = Files::Read(AssetFiles::GetInstallFolder() / "generated/downloads" / name))
                 Files::WriteAtomically(folder / name, *file);
             else
                 return Task<CloudData>::Completed(

@@ -42,6 +42,13 @@ std::string ReadCatalogFile(const std::filesystem::path& path) {
     throw DataError{fmt::format("{} cannot be read", path.filename().string())};
 }
 
+/// Whether the file at that path, if there is one, holds exactly that text.
+bool Holds(const std::string& path, const std::string& text) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::file_size(path, error) == text.size() && !error &&
+           Files::Read(path) == text;
+}
+
 void Discard(const std::vector<std::string>& paths) {
     std::error_code ignored;
     for (const std::string& path : paths) {
@@ -102,8 +109,11 @@ Task<bool> AddressableService::LoadCatalogFromHalyx(std::string catalog, std::st
     const VornHalyx::CloudData result =
         co_await _gateway->Services.Assets->Load({catalog, catalogHash}, onProgress, _cts->GetToken());
     if (result.ErrorCode) {
-        // Loads go on with the catalogue in use; the loading step tries the start-up again.
+        // Loads go on with the catalogue in use; the loading step tries the start-up again. A download cut short
+        // between the catalogue and its hash leaves two files that do not belong together, so they are put back.
         _isCatalogReady = true;
+        if (!IsMainCatalogInCache(catalog, catalogHash))
+            PutBackMainCatalog(catalog, catalogHash);
         Log::Error("[Vorn/{}]: [{}]: {}", TAG, EnumName(*result.ErrorCode), result.ErrorMessage);
         throw VornHalyx::HalyxException<Halyx::Assets::ErrorCode>(*result.ErrorCode, result.ErrorMessage);
     }
@@ -118,16 +128,14 @@ void AddressableService::HandleProgress(double bytesTotal, double bytesLoaded) {
 }
 
 Task<> AddressableService::CheckCatalogUpdates(std::string catalog, std::string catalogHash) {
-    const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
-    const auto isInUse = [](const std::string& path, const std::string& inUse) {
-        std::error_code error;
-        return !path.empty() && std::filesystem::file_size(path, error) == inUse.size() && !error &&
-               Files::Read(path) == inUse;
-    };
-    if (!isInUse(assets->GetPath(catalog), _mainCatalogText) ||
-        !isInUse(assets->GetPath(catalogHash), _mainCatalogHash))
+    if (!IsMainCatalogInCache(catalog, catalogHash))
         UpdateCatalogs(catalog, catalogHash);
     co_return;
+}
+
+bool AddressableService::IsMainCatalogInCache(const std::string& catalog, const std::string& catalogHash) const {
+    const Ref<VornHalyx::IAssetsProvider> assets = _gateway->Services.Assets;
+    return Holds(assets->GetPath(catalog), _mainCatalogText) && Holds(assets->GetPath(catalogHash), _mainCatalogHash);
 }
 
 void AddressableService::UpdateCatalogs(const std::string& catalog, const std::string& catalogHash) {
@@ -143,7 +151,11 @@ void AddressableService::UpdateCatalogs(const std::string& catalog, const std::s
         Log::Warning("[Vorn/{}]: the backend's catalogue {} is refused, and the one in use stays: {}", TAG, catalog,
                      error.what());
     }
-    // Put back, so that the next start-up finds the catalogue in use rather than the spoilt one.
+    PutBackMainCatalog(catalog, catalogHash);
+}
+
+void AddressableService::PutBackMainCatalog(const std::string& catalog, const std::string& catalogHash) {
+    // So that the next start-up finds the catalogue in use rather than the spoilt one.
     const std::filesystem::path folder = GetCatalogLocation();
     try {
         Files::WriteAtomically(folder / catalog, _mainCatalogText);

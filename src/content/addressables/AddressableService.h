@@ -70,8 +70,11 @@ private:
     static void HandleProgress(double bytesTotal, double bytesLoaded);
     /// Whether the backend's copy differs from the catalogue in use; it is taken in when it does.
     Task<> CheckCatalogUpdates(std::string catalog, std::string catalogHash);
+    /// Whether the cache folder holds the main catalogue in use, both files as they were read.
+    bool IsMainCatalogInCache(const std::string& catalog, const std::string& catalogHash) const;
     /// Takes the downloaded catalogue in if it is sound; else keeps the one in use and puts its files back.
     void UpdateCatalogs(const std::string& catalog, const std::string& catalogHash);
+    void PutBackMainCatalog(const std::string& catalog, const std::string& catalogHash);
     /// The main catalogue in use with the extra ones on top.
     void UseMainCatalog(ContentCatalog main, std::string text, std::string hash);
     Task<bool> ConsentDownload(DownloadOperationReference request);
