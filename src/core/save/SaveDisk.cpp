@@ -27,7 +27,7 @@ constexpr std::array StepNames{"create", "write", "sync", "rename", "link", "rem
 } // namespace
 
 std::optional<std::string> RealSaveDisk::Read(const fs::path& path) {
-    return Engine::Files::Read(path);
+    return Engine::Files::ReadOwn(path);
 }
 
 std::optional<std::uint64_t> RealSaveDisk::GetSize(const fs::path& path) {
@@ -36,6 +36,11 @@ std::optional<std::uint64_t> RealSaveDisk::GetSize(const fs::path& path) {
     if (error)
         return std::nullopt;
     return size;
+}
+
+bool RealSaveDisk::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 void RealSaveDisk::WriteNew(const fs::path& path, std::string_view content) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     /// Runs what a launch runs, on the disk as it is now. `OnMade` does it first of all.
     void Recover();
     Finding GetFinding() const { return _finding; }
+    /// A save of the set that the disk holds could not be read: the whole set goes back to the previous commit, and
+    /// the disk with it. False when there is no whole previous set; the save then goes on alone.
+    bool SendBack(const std::string& file);
+    /// Some progress could not be read at this launch, and no whole set held it: the player is told.
+    bool HasLostProgress() const { return _hasLostProgress; }
+    void NoteLostProgress() { _hasLostProgress = true; }
     std::uint64_t GetGeneration() const { return _set.generation; }
     /// The files of the manifest whose content on the disk is not what it says, with a reason each; and a journal, if
     /// one is left. Empty when the disk holds exactly one commit's set.
@@ -141,8 +148,11 @@ private:
     bool CanRollForward(const Manifest& journal);
     void RollForward(const Manifest& journal);
     void EndJournal();
+    void KeepPreviousCopies(const Job& job);
     bool CanRestore(const Manifest& set);
     void Restore(const Manifest& from, const Manifest& to);
+    void PutBack(const std::filesystem::path& path);
+    void RecoverWithoutManifest(const Manifest& previous);
     void GoOnFileByFile(const std::vector<std::string>& damaged);
     void WriteManifest(const Manifest& manifest);
     void DropLeftovers(bool& found);
@@ -154,13 +164,19 @@ private:
     std::unique_ptr<SaveDisk> _disk = std::make_unique<RealSaveDisk>();
     std::filesystem::path _root;
     Manifest _set;
+    /// The set before, as long as it is the one that the disk's previous copies hold: from the launch to the first
+    /// change.
+    std::optional<Manifest> _previousSet;
     std::map<std::string, std::string, std::less<>> _staged;
     /// The files of a decided commit that are not all in place yet.
     std::vector<std::string> _unfinished;
+    /// The files whose previous copy is known to hold what the set says of them.
+    std::set<std::string, std::less<>> _mirrored;
     /// While a decided commit's journal is on the disk.
     bool _hasJournal = false;
     Finding _finding = Finding::Unlisted;
     bool _isCommitting = false;
+    bool _hasLostProgress = false;
     bool _hasPreferences = false;
     bool _writesInBackground = false;
     /// The commit that the disk is doing, in the background; it keeps its job alive.

@@ -154,6 +154,65 @@ TEST_F(SaveJournalTest, ADamagedFileSendsTheWholeSetBackToThePreviousOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
 }
 
+TEST_F(SaveJournalTest, HoweverAFileIsDamagedTheSetGoesOnWholeEvenFromAFileWrittenOnce) {
+    // "coins" is written once, "road" and the preferences by every commit after it.
+    journal.Stage("Save/coins.sav", *MakeSet(1).coins);
+    journal.Commit();
+    const auto commitRoad = [&](int generation) {
+        journal.Stage("Save/road.sav", *MakeSet(generation).road);
+        System<Preferences>().SetInt("claimed", generation);
+        journal.Commit();
+    };
+    const Set latest{MakeSet(1).coins, MakeSet(3).road, 3};
+    const Set before{MakeSet(1).coins, MakeSet(2).road, 2};
+    const fs::path outside = GetDataFolder().parent_path() / "outside.txt";
+    Files::WriteAtomically(outside, *MakeSet(9).coins);
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> damages{
+        {"cut", [](const fs::path& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"garbled", [](const fs::path& path) { Files::WriteAtomically(path, "\xff\xfe{{{"); }},
+        {"1 GB", [](const fs::path& path) { fs::resize_file(path, std::uintmax_t{1} << 30); }},
+        {"unreadable",
+         [](const fs::path& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         }},
+        {"linked out",
+         [&](const fs::path& path) {
+             fs::remove(path);
+             fs::create_symlink(outside, path);
+         }},
+        {"gone", [](const fs::path& path) { fs::remove(path); }},
+    };
+    for (const auto& [how, damage] : damages) {
+        for (const std::string file : {"Save/coins.sav", "Save/road.sav", "preferences.json"}) {
+            SCOPED_TRACE(fmt::format("{} {}", how, file));
+            commitRoad(2);
+            commitRoad(3);
+            damage(PathOf(file));
+            const Set found = Relaunch();
+            // The file written once is put back from its copy as it was; one written by the last commit takes the
+            // set back to the commit before.
+            EXPECT_EQ(found, file == "Save/coins.sav" ? latest : before);
+            EXPECT_FALSE(journal.HasLostProgress());
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("generation")));
+            fs::remove_all(PathOf(file + ".damaged"));
+        }
+    }
+    EXPECT_EQ(Files::Read(outside), MakeSet(9).coins);
+}
+
+TEST_F(SaveJournalTest, WithTheManifestDamagedTheSetBeforeGoesOnWhole) {
+    Commit(MakeSet(1));
+    journal.Stage("Save/extra.sav", "{}");
+    Commit(MakeSet(2));
+    Files::WriteAtomically(PathOf(SaveJournal::ManifestName), "ringshot-saves 1\ngarbled");
+    Files::WriteAtomically(PathOf("Save/coins.sav"), "{");
+    EXPECT_EQ(Relaunch(), MakeSet(1));
+    // A file that the set before did not name is no part of it.
+    EXPECT_FALSE(fs::exists(PathOf("Save/extra.sav")));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("set before")));
+}
+
 TEST_F(SaveJournalTest, WithoutAWholePreviousSetEachDamagedFileGoesOnFromItsOwnCopy) {
     Commit(MakeSet(1));
     Commit(MakeSet(2));
@@ -161,6 +220,7 @@ TEST_F(SaveJournalTest, WithoutAWholePreviousSetEachDamagedFileGoesOnFromItsOwnC
     Files::WriteAtomically(PathOf("Save/coins.sav.previous"), "{");
     const Owned<SaveJournal> next = Make<SaveJournal>();
     EXPECT_EQ(next->GetFinding(), Finding::Damaged);
+    EXPECT_TRUE(next->HasLostProgress());
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its own previous copy")));
     EXPECT_EQ(Files::Read(PathOf("Save/coins.sav.damaged")), "{");
     EXPECT_EQ(Files::Read(PathOf("Save/road.sav")), MakeSet(2).road);

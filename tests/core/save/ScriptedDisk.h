@@ -34,6 +34,7 @@ public:
 
     std::optional<std::string> Read(const std::filesystem::path& path) override { return _real.Read(path); }
     std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) override { return _real.GetSize(path); }
+    bool Exists(const std::filesystem::path& path) override { return _real.Exists(path); }
 
     void WriteNew(const std::filesystem::path& path, std::string_view content) override {
         Take("create", path, [] {});

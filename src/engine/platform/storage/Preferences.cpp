@@ -113,15 +113,34 @@ void Preferences::MarkChanged() {
         Flush();
 }
 
+void Preferences::Reload() {
+    _values.clear();
+    _hasChanged = false;
+    if (!_path.empty())
+        Load();
+}
+
+/// A damaged file is set aside, and the values go on from its previous copy if that can be read.
 void Preferences::Load() {
-    try {
-        if (const auto text = Files::Read(_path))
-            Parse(*text);
-    } catch (const std::exception&) {
-        _values.clear();
-        RunGuarded([this] {
-            Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(_path).string());
-        });
+    const auto tryRead = [this](const std::filesystem::path& path) {
+        try {
+            if (const auto text = Files::ReadOwn(path))
+                Parse(*text);
+            return true;
+        } catch (const std::exception&) {
+            _values.clear();
+            return false;
+        }
+    };
+    if (tryRead(_path))
+        return;
+    _wasDamaged = true;
+    RunGuarded(
+        [this] { Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(_path).string()); });
+    if (const std::filesystem::path previous = Files::GetPreviousPath(_path); tryRead(previous)) {
+        Log::Warning("The preferences go on from their previous copy");
+        // Written again at the next flush, so that the file is whole again.
+        _hasChanged = !_values.empty();
     }
 }
 
