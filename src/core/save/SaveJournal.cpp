@@ -270,6 +270,7 @@ void SaveJournal::Commit() {
             isDecided = true;
         } else {
             const Outcome outcome = Write(*job);
+            NoteRoom(outcome);
             isDecided = outcome.isDecided;
             if (isDecided && tookPreferences)
                 Engine::System<Engine::Preferences>().MarkWritten();
@@ -328,8 +329,11 @@ SaveJournal::Outcome SaveJournal::Write(Job& job) {
         _disk->SyncFolder(journal.parent_path());
         FinishUnfinished();
         KeepPreviousCopies(job);
-    } catch (const std::exception& error) {
+    } catch (const FileError& error) {
         // Whatever it was, the commit is not on the disk, and is tried again rather than taken for done.
+        outcome.error = error.what();
+        outcome.isOutOfSpace = error.IsOutOfSpace();
+    } catch (const std::exception& error) {
         outcome.error = error.what();
     }
     return outcome;
@@ -357,14 +361,30 @@ void SaveJournal::Wait() {
         return;
     const Outcome outcome = _job.get();
     const std::shared_ptr<Job> job = std::exchange(_jobInFlight, nullptr);
+    NoteRoom(outcome);
     if (outcome.error.empty())
         return;
-    Log::Error("The saves were not written: {}", outcome.error);
+    // The player hears of a full disk once, and the log too: the commits that follow meet the same.
+    if (!outcome.isOutOfSpace)
+        Log::Error("The saves were not written: {}", outcome.error);
     if (outcome.isDecided)
         return;
     Undo(*job);
     for (auto& [file, content] : job->files)
         _staged.try_emplace(file, std::move(content));
+}
+
+void SaveJournal::NoteRoom(const Outcome& outcome) {
+    if (!outcome.error.empty() && !outcome.isOutOfSpace)
+        return; // which says nothing of the room there is
+    if (std::exchange(_isOutOfSpace, outcome.isOutOfSpace) == outcome.isOutOfSpace)
+        return;
+    if (_isOutOfSpace)
+        Log::Warning("The saves cannot be written, as the disk is full; they are kept until there is room: {}",
+                     outcome.error);
+    else
+        Log::Info("The saves are written again");
+    OnOutOfSpace.Raise(_isOutOfSpace);
 }
 
 void SaveJournal::OnExpire() {
@@ -398,19 +418,26 @@ void SaveJournal::KeepPreviousCopies(const Job& job) {
             continue;
         const fs::path path = GetPath(file);
         const fs::path previous = Previous(path);
-        RunGuarded([&] {
+        const fs::path temporary = WithSuffix(previous, ".tmp");
+        try {
             if (!Holds(previous, entry)) {
                 const std::optional<std::string> content = _disk->Read(path);
                 // A file damaged since it was written is no copy to keep.
                 if (!content || Describe(*content) != entry)
-                    return;
-                const fs::path temporary = WithSuffix(previous, ".tmp");
+                    continue;
                 _disk->WriteNew(temporary, *content);
                 _disk->Rename(temporary, previous);
                 copied.push_back(file);
             }
             _mirrored.insert(file);
-        });
+        } catch (const FileError& error) {
+            // Tried again after the next commit.
+            Log::Warning("No previous copy of {} was kept: {}", file, error.what());
+            try {
+                _disk->Remove(temporary);
+            } catch (const FileError&) {
+            }
+        }
     }
     SyncFolders(copied, true);
 }
@@ -687,7 +714,7 @@ void SaveJournal::Recover() {
         _set = std::move(*manifest);
         GoOnFileByFile(mismatched);
         _finding = Finding::Damaged;
-        _hasLostProgress = true;
+        NoteLostProgress();
         Log::Warning("The save file {} is damaged, and the previous set is not whole either; each damaged file goes "
                      "on from its own previous copy",
                      first);
@@ -737,6 +764,11 @@ bool SaveJournal::SendBack(const std::string& file) {
     Log::Warning("The save file {} could not be read; all the saves go on from their previous set, generation {}", file,
                  _set.generation);
     return true;
+}
+
+void SaveJournal::NoteLostProgress() {
+    if (!std::exchange(_hasLostProgress, true))
+        OnProgressLost.Raise();
 }
 
 std::vector<std::string> SaveJournal::FindMismatches() {

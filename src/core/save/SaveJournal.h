@@ -60,6 +60,11 @@ public:
     Event<> OnGather;
     /// Raised at the end of each commit that had something to write: true once it is decided.
     Event<bool> OnCommitted;
+    /// Raised with true when a commit fails for lack of room, once until one is written again, which raises false.
+    /// What it held stays in memory, to be written with the next.
+    Event<bool> OnOutOfSpace;
+    /// Raised when some progress could not be read, and no whole set held it.
+    Event<> OnProgressLost;
 
     /// Every `Flush` of the preference store becomes a commit, and every commit takes the store's changes. Make the
     /// journal before the preferences, so that it ends after them.
@@ -96,7 +101,9 @@ public:
     bool SendBack(const std::string& file);
     /// Some progress could not be read at this launch, and no whole set held it: the player is told.
     bool HasLostProgress() const { return _hasLostProgress; }
-    void NoteLostProgress() { _hasLostProgress = true; }
+    void NoteLostProgress();
+    /// Since the last commit failed for lack of room, and until one is written.
+    bool IsOutOfSpace() const { return _isOutOfSpace; }
     std::uint64_t GetGeneration() const { return _set.generation; }
     /// The files of the manifest whose content on the disk is not what it says, with a reason each; and a journal, if
     /// one is left. Empty when the disk holds exactly one commit's set.
@@ -131,11 +138,13 @@ private:
     };
     struct Outcome {
         bool isDecided = false;
+        bool isOutOfSpace = false;
         /// Empty when all went well.
         std::string error;
     };
 
     Outcome Write(Job& job);
+    void NoteRoom(const Outcome& outcome);
     void Undo(Job& job);
     std::filesystem::path GetPath(std::string_view file) const;
     std::optional<Manifest> ReadManifest(std::string_view file, std::string_view what);
@@ -177,6 +186,7 @@ private:
     Finding _finding = Finding::Unlisted;
     bool _isCommitting = false;
     bool _hasLostProgress = false;
+    bool _isOutOfSpace = false;
     bool _hasPreferences = false;
     bool _writesInBackground = false;
     /// The commit that the disk is doing, in the background; it keeps its job alive.

@@ -15,7 +15,12 @@
 namespace Engine {
 
 FileError FileError::Of(std::string_view action, const std::filesystem::path& path, int error) {
-    return FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    return FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+                     error);
+}
+
+bool FileError::IsOutOfSpace() const {
+    return _code == ENOSPC || _code == EDQUOT;
 }
 
 } // namespace Engine

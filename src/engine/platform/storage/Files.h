@@ -11,10 +11,17 @@ namespace Engine {
 /// A file could not be read or written. The message names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `code` is what the system said, as an `errno`, if it said anything.
+    explicit FileError(const std::string& message, int code = 0) : std::runtime_error(message), _code(code) {}
 
     /// "cannot write Save/x.sav: No space left on device", from what the system said.
     static FileError Of(std::string_view action, const std::filesystem::path& path, int error);
+
+    /// The disk, or the player's share of it, is full: a write may work once there is room again.
+    bool IsOutOfSpace() const;
+
+private:
+    int _code = 0;
 };
 
 /// Whole-file reads and writes that survive a crash or a full disk. Safe to call from any thread, for different files.
