@@ -122,25 +122,28 @@ void Preferences::Reload() {
 
 /// A damaged file is set aside, and the values go on from its previous copy if that can be read.
 void Preferences::Load() {
-    const auto tryRead = [this](const std::filesystem::path& path) {
+    enum class Found { Nothing, Values, Damage };
+    const auto read = [this](const std::filesystem::path& path) {
         try {
-            if (const auto text = Files::ReadOwn(path))
-                Parse(*text);
-            return true;
+            const auto text = Files::ReadOwn(path);
+            if (!text)
+                return Found::Nothing;
+            Parse(*text);
+            return Found::Values;
         } catch (const std::exception&) {
             _values.clear();
-            return false;
+            return Found::Damage;
         }
     };
-    if (tryRead(_path))
+    if (read(_path) != Found::Damage)
         return;
     _wasDamaged = true;
     RunGuarded(
         [this] { Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(_path).string()); });
-    if (const std::filesystem::path previous = Files::GetPreviousPath(_path); tryRead(previous)) {
+    if (read(Files::GetPreviousPath(_path)) == Found::Values) {
         Log::Warning("The preferences go on from their previous copy");
         // Written again at the next flush, so that the file is whole again.
-        _hasChanged = !_values.empty();
+        _hasChanged = true;
     }
 }
 
