@@ -83,8 +83,12 @@ void RealSaveDisk::Link(const fs::path& from, const fs::path& to) {
 }
 
 void RealSaveDisk::Remove(const fs::path& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("remove", path, errno);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        // A folder in a file's place, as damage can leave.
+        std::error_code error;
+        if (errno != EISDIR || (fs::remove_all(path, error), error))
+            Fail("remove", path, error ? error.value() : errno);
+    }
     Done(Step::Remove, path);
 }
 

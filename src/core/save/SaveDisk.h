@@ -33,7 +33,7 @@ public:
     /// `to` becomes a second name of `from` (or a copy, where there are no links), replacing what it was; nothing when
     /// there is no `from`.
     virtual void Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file; a folder goes with all that it holds.
     virtual void Remove(const std::filesystem::path& path) = 0;
     /// Makes the renames in a folder durable.
     virtual void SyncFolder(const std::filesystem::path& folder) = 0;

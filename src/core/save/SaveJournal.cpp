@@ -544,7 +544,7 @@ std::optional<SaveJournal::Manifest> SaveJournal::ReadManifest(std::string_view 
             return manifest;
     }
     Log::Warning("The saves' {} {} is damaged ({}); it is set aside", what, path.string(), problem);
-    RunGuarded([&] { _disk->Rename(path, Damaged(path)); });
+    RunGuarded([&] { SetAside(path); });
     return std::nullopt;
 }
 
@@ -581,7 +581,7 @@ void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
     const auto setAsideIfDamaged = [&](const std::string& file, const fs::path& path) {
         const auto listed = from.files.find(file);
         if (_disk->Exists(path) && (listed == from.files.end() || !Holds(path, listed->second)))
-            _disk->Rename(path, Damaged(path));
+            SetAside(path);
         else
             _disk->Remove(path);
     };
@@ -604,6 +604,12 @@ void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
     SyncFolders(moved, true);
 }
 
+/// Out of the way, but kept; in place of anything set aside before under that name.
+void SaveJournal::SetAside(const fs::path& path) {
+    _disk->Remove(Damaged(path));
+    _disk->Rename(path, Damaged(path));
+}
+
 /// A copy rather than a second name: damage done to the file in place must not reach its previous copy too.
 void SaveJournal::PutBack(const fs::path& path) {
     const std::optional<std::string> content = _disk->Read(Previous(path));
@@ -618,7 +624,7 @@ void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {
         const fs::path path = GetPath(file);
         RunGuarded([&] {
             if (_disk->Exists(path))
-                _disk->Rename(path, Damaged(path));
+                SetAside(path);
         });
         RunGuarded([&] {
             if (_disk->GetSize(Previous(path)))
@@ -666,7 +672,7 @@ void SaveJournal::Recover() {
                          journal->generation);
         } else {
             Log::Warning("The saves' journal names files that are not on the disk; the commit is dropped");
-            _disk->Rename(journalPath, Damaged(journalPath));
+            SetAside(journalPath);
         }
     }
     bool hadLeftovers = false;
@@ -732,7 +738,7 @@ void SaveJournal::RecoverWithoutManifest(const Manifest& previous) {
     for (const std::string& name : _disk->List(GetPath(SaveFolder))) {
         const std::string file = fmt::format("{}/{}", SaveFolder, name);
         if (IsValidName(file) && !previous.files.contains(file))
-            _disk->Rename(GetPath(file), Damaged(GetPath(file)));
+            SetAside(GetPath(file));
     }
     Restore(previous, previous);
     WriteManifest(previous);
@@ -755,7 +761,7 @@ bool SaveJournal::SendBack(const std::string& file) {
     if (!isRestorable)
         return false;
     const fs::path path = GetPath(file);
-    _disk->Rename(path, Damaged(path));
+    SetAside(path);
     Restore(_set, *previous);
     WriteManifest(*previous);
     _set = *previous;

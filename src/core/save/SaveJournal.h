@@ -160,6 +160,7 @@ private:
     void KeepPreviousCopies(const Job& job);
     bool CanRestore(const Manifest& set);
     void Restore(const Manifest& from, const Manifest& to);
+    void SetAside(const std::filesystem::path& path);
     void PutBack(const std::filesystem::path& path);
     void RecoverWithoutManifest(const Manifest& previous);
     void GoOnFileByFile(const std::vector<std::string>& damaged);

@@ -208,7 +208,7 @@ TEST_F(SaveJournalTest, HoweverAFileIsDamagedTheSetGoesOnWholeEvenFromAFileWritt
             EXPECT_EQ(found, file == "Save/coins.sav" ? latest : before);
             EXPECT_FALSE(journal.HasLostProgress());
             EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("generation")));
-            fs::remove_all(PathOf(file + ".damaged"));
+            // What was set aside stays, and is no obstacle to setting aside again.
         }
     }
     EXPECT_EQ(Files::Read(outside), MakeSet(9).coins);

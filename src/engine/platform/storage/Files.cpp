@@ -147,6 +147,10 @@ fs::path GetPreviousPath(const fs::path& path) {
 
 fs::path SetAside(const fs::path& path) {
     fs::path aside = WithSuffix(path, ".damaged");
+    // What was set aside before under that name gives way, even a folder, as damage can leave.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(aside, ignored)))
+        fs::remove_all(aside, ignored);
     if (rename(path.c_str(), aside.c_str()) != 0)
         Fail("set aside", path, errno);
     return aside;
