@@ -44,7 +44,7 @@ void BackendConnection::UseServer(const std::filesystem::path& secretFile) {
         throw StartupError("the server's address has to be https://, or http:// on this machine");
     _url.erase(_url.find_last_not_of('/') + 1);
     if (_clientSecret.empty())
-        _clientSecret = Files::Read(secretFile).value_or("");
+        _clientSecret = Files::ReadOwn(secretFile).value_or("");
     if (_clientSecret.empty())
         Log::Warning("The server will refuse the login: set RINGSHOT_CLIENT_SECRET to its client secret");
 }

@@ -5,6 +5,7 @@
 #include "composition/bridge/VornContext.h"
 #include "core/save/SaveJournal.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/base/Log.h"
 #include "engine/net/codecs/Entropy.h"
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/storage/Files.h"
@@ -19,7 +20,12 @@ namespace {
 
 /// In a file of its own, because the device stays the same when the preferences are wiped.
 std::string LoadOrMakeDeviceId(const std::filesystem::path& path) {
-    std::string id = Files::Read(path).value_or("");
+    std::string id;
+    try {
+        id = Files::ReadOwn(path).value_or("");
+    } catch (const FileError& error) {
+        Log::Warning("The device id cannot be read, and a new one is made: {}", error.what());
+    }
     if (id.empty() || id.find_first_not_of("0123456789abcdef-") != std::string::npos) {
         id = Entropy::NewGuid();
         Files::WriteAtomically(path, id, {.isPrivate = true});

@@ -7,9 +7,11 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/host/Host.h"
 #include "engine/platform/host/QuitSignals.h"
+#include "engine/platform/window/ErrorBox.h"
 #include "framework/logging/VornLog.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -58,21 +60,37 @@ int ReportDataProblems() {
     return EXIT_SUCCESS;
 }
 
+/// A failure that has been told already, on standard error and in a window.
+struct ToldFailure {};
+
+/// Launched from a desktop's menu, nobody reads standard error: the same words go in a window of their own.
+[[noreturn]] void TellStartupFailure(const std::exception& error) {
+    Log::Error("{}", error.what());
+    ShowErrorBox("Ringshot cannot start", error.what());
+    throw ToldFailure{};
+}
+
 void Play(Flags flags) {
     QuitSignals::Catch();
-    if (flags.game.dataFolder.empty())
-        flags.game.dataFolder = DataFolder::GetDefaultPath("ringshot");
-    GameInstance game{flags.game};
-    if (flags.verbose)
-        VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Info);
-    flags.window.remembersPlacement = true;
-    flags.window.icon = AssetFiles::Read("sprites/title/icon.svg");
-    Host host{flags.window};
-    host.ConnectToDesktop();
-    if (flags.debugConsole)
-        host.EnableDebugConsole();
-    game.Boot();
-    host.Run();
+    std::optional<GameInstance> game;
+    std::optional<Host> host;
+    try {
+        if (flags.game.dataFolder.empty())
+            flags.game.dataFolder = DataFolder::GetDefaultPath("ringshot");
+        game.emplace(flags.game);
+        if (flags.verbose)
+            VornGames::Framework::Common::VornLog::ShowLines(Log::Severity::Info);
+        flags.window.remembersPlacement = true;
+        flags.window.icon = AssetFiles::Read("sprites/title/icon.svg");
+        host.emplace(flags.window);
+        host->ConnectToDesktop();
+        if (flags.debugConsole)
+            host->EnableDebugConsole();
+        game->Boot();
+    } catch (const std::exception& error) {
+        TellStartupFailure(error);
+    }
+    host->Run();
 }
 
 int Run(std::span<const char* const> arguments) {
@@ -99,6 +117,8 @@ int Run(std::span<const char* const> arguments) {
 int main(int argc, char** argv) {
     try {
         return Run({argv + 1, argv + argc});
+    } catch (const ToldFailure&) {
+        return EXIT_FAILURE;
     } catch (const CommandLine::Error& error) {
         Log::Error("{} (see ringshot --help)", error.what());
         return ExitBadUsage;

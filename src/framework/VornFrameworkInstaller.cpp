@@ -15,6 +15,7 @@
 #include "framework/optimization/OptimizationService.h"
 #include "framework/push/PushNotificationService.h"
 #include "framework/rating/RatingService.h"
+#include "framework/saves/SaveNotices.h"
 #include "framework/support/SupportProvider.h"
 #include "framework/update/ForceUpdateService.h"
 #include "framework/utilities/CultureInfo.h"
@@ -51,6 +52,7 @@ void InstallAnalytics(DiContainer& container) {
 void VornFrameworkInstaller::Install(DiContainer& container) {
     container.BindSingle<SignalBus>();
     container.BindSingle<Popup::VornPopupHandler>();
+    container.BindSingle<Saves::SaveNotices>();
     InstallGateway(container);
     container.BindSingle<Rating::RatingService, Rating::IRatingProvider>();
     container.BindSingle<Notification::NotificationService, Notification::INotificationProvider>();

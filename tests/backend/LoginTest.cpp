@@ -79,7 +79,7 @@ TEST_F(LoginTest, NoAnswerToARestoreCostsThePlayerTheirAccount) {
     LogIn();
     const std::string player = Service()->GetHalyxAccountId();
     auto faults = Testing::MakeHostileAnswers("/refresh");
-    for (const int status : {404, 410, 402})
+    for (const int status : {410, 402})
         faults.push_back({.times = 1, .status = status});
 
     for (const Fault& fault : faults) {
@@ -89,7 +89,30 @@ TEST_F(LoginTest, NoAnswerToARestoreCostsThePlayerTheirAccount) {
         ASSERT_TRUE(AwaitLogin(4));
         EXPECT_EQ(Service()->GetHalyxAccountId(), player);
     }
+    // "No such player" once is asked again at once, and the player is back.
+    backend.Force({.times = 1, .status = 404});
+    LogIn();
+    EXPECT_TRUE(Service()->IsReady());
+    EXPECT_EQ(Service()->GetHalyxAccountId(), player);
     EXPECT_EQ(CountRequests("/register"), 1u);
+}
+
+TEST_F(LoginTest, APlayerThatTheServerForgotGoesOnAsANewOne) {
+    LogIn();
+    const std::string player = Service()->GetHalyxAccountId();
+    backend.RunSql("DELETE FROM refreshTokens");
+    Relaunch();
+    LogIn();
+    // Refused twice in a row, and then registered anew, all in the one login.
+    EXPECT_TRUE(Service()->IsReady());
+    EXPECT_NE(Service()->GetHalyxAccountId(), player);
+    EXPECT_EQ(CountRequests("/register"), 2u);
+    EXPECT_EQ(CountRequests("/refresh"), 2u);
+
+    Relaunch();
+    LogIn();
+    EXPECT_TRUE(Service()->IsReady());
+    EXPECT_EQ(CountRequests("/register"), 2u);
 }
 
 TEST_F(LoginTest, ABanIsNotedAndLiftedByTheNextLogin) {

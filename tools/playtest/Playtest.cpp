@@ -27,11 +27,21 @@ void Play(const Script& script, const Options& options, const StepRegistry& step
     for (const Step& step : script)
         RunAt(step.place, [&] { steps.Find(step); });
 
+    // What comes before the launch touches only the data folder.
+    auto first = script.begin();
+    for (; first != script.end() && steps.Find(*first).beforeLaunch; ++first) {
+        RunAt(first->place, [&] {
+            if (options.dataFolder.empty())
+                throw Failure("a step before the launch needs a data folder of its own, given with --data-dir");
+            steps.Find(*first).beforeLaunch(options.dataFolder, *first);
+        });
+    }
+
     ErrorWatch errors;
     {
         Driver driver{options, errors};
-        for (const Step& step : script)
-            RunAt(step.place, [&] { RunStep(driver, steps.Find(step), step); });
+        for (auto step = first; step != script.end(); ++step)
+            RunAt(step->place, [&] { RunStep(driver, steps.Find(*step), *step); });
         if (!driver.HasBooted())
             RunAt("at boot", [&] { driver.Boot(); });
         Engine::Runtime::Get().Settle();

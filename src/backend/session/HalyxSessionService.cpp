@@ -100,16 +100,34 @@ Task<> HalyxSessionService::DoLogin() {
             handler->SetIsLoginInProgress(false);
     });
 
-    const bool isRestorable = Session::HasRestorableSession();
+    bool isRestorable = Session::HasRestorableSession();
     VornLog::Log(TAG, "Has restorable session: {}", isRestorable ? "True" : "False");
+    std::optional<Session::ErrorCode> failure = co_await TryStartSession(isRestorable);
+    // A server that no longer knows the stored player (its database lost, say) would refuse them for good. Asked
+    // again at once, so that one stray answer costs nobody their account, and refused again, the player goes on as a
+    // new one, with the progress kept on this device.
+    const auto isUnknown = [&] { return isRestorable && failure == Session::ErrorCode::ErrorPlayerNotFound; };
+    if (isUnknown())
+        failure = co_await TryStartSession(true);
+    if (isUnknown()) {
+        VornLog::LogWarning(TAG, "The server does not know the stored player; registering a new one");
+        isRestorable = false;
+        failure = co_await TryStartSession(false);
+    }
+    if (failure)
+        OnLoginFailed(isRestorable, *failure);
+}
+
+Task<std::optional<Session::ErrorCode>> HalyxSessionService::TryStartSession(bool isRestorable) {
     try {
         co_await StartSession(isRestorable).WithCancellation(_tokenSource.GetToken());
-        VornLog::Log(TAG, "Halyx.Session successfully initialized. {}",
-                     isRestorable ? "Player restored" : "Player registered.");
-        OnLoggedIn();
     } catch (const SessionError& error) {
-        OnLoginFailed(isRestorable, error.ErrorCode);
+        co_return error.ErrorCode;
     }
+    VornLog::Log(TAG, "Halyx.Session successfully initialized. {}",
+                 isRestorable ? "Player restored" : "Player registered.");
+    OnLoggedIn();
+    co_return std::nullopt;
 }
 
 Task<> HalyxSessionService::StartSession(bool isRestorable) {

@@ -48,6 +48,8 @@ protected:
 
 private:
     Task<> DoLogin();
+    /// Nothing once logged in.
+    Task<std::optional<Session::ErrorCode>> TryStartSession(bool isRestorable);
     Task<> StartSession(bool isRestorable);
     void OnLoggedIn();
     void OnLoginFailed(bool wasRestore, Session::ErrorCode code);

@@ -25,7 +25,7 @@ void FileReadWriter::Save(const std::string& rawSave) {
 }
 
 std::optional<std::string> FileReadWriter::TryLoad(Copy copy) {
-    std::optional<std::string> rawSave = Files::Read(GetPath(copy));
+    std::optional<std::string> rawSave = Files::ReadOwn(GetPath(copy));
     if (rawSave && copy == Copy::Latest)
         System<SaveJournal>().Track(GetFile(), *rawSave);
     return rawSave;
@@ -35,6 +35,10 @@ void FileReadWriter::SetAside(Copy copy) {
     if (copy == Copy::Latest)
         System<SaveJournal>().Forget(GetFile());
     Files::SetAside(GetPath(copy));
+}
+
+bool FileReadWriter::SendBack() {
+    return System<SaveJournal>().SendBack(GetFile());
 }
 
 void FileReadWriter::Clear() {

@@ -17,6 +17,7 @@ public:
     void Save(const std::string& rawSave) override;
     std::optional<std::string> TryLoad(Copy copy) override;
     void SetAside(Copy copy) override;
+    bool SendBack() override;
     void Clear() override;
     const std::string& GetName() const override { return _filename; }
 

@@ -17,6 +17,8 @@ public:
     virtual std::optional<std::string> TryLoad(Copy copy) = 0;
     /// Moves a damaged text out of the way without losing it.
     virtual void SetAside(Copy copy) = 0;
+    /// The latest text could not be read: the storage goes back to the whole set of saves before, if it keeps one.
+    virtual bool SendBack() { return false; }
     /// Removes both copies.
     virtual void Clear() = 0;
 

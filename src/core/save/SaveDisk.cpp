@@ -27,7 +27,7 @@ constexpr std::array StepNames{"create", "write", "sync", "rename", "link", "rem
 } // namespace
 
 std::optional<std::string> RealSaveDisk::Read(const fs::path& path) {
-    return Engine::Files::Read(path);
+    return Engine::Files::ReadOwn(path);
 }
 
 std::optional<std::uint64_t> RealSaveDisk::GetSize(const fs::path& path) {
@@ -36,6 +36,11 @@ std::optional<std::uint64_t> RealSaveDisk::GetSize(const fs::path& path) {
     if (error)
         return std::nullopt;
     return size;
+}
+
+bool RealSaveDisk::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
 }
 
 void RealSaveDisk::WriteNew(const fs::path& path, std::string_view content) {
@@ -78,8 +83,12 @@ void RealSaveDisk::Link(const fs::path& from, const fs::path& to) {
 }
 
 void RealSaveDisk::Remove(const fs::path& path) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT)
-        Fail("remove", path, errno);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        // A folder in a file's place, as damage can leave.
+        std::error_code error;
+        if (errno != EISDIR || (fs::remove_all(path, error), error))
+            Fail("remove", path, error ? error.value() : errno);
+    }
     Done(Step::Remove, path);
 }
 

@@ -23,6 +23,8 @@ public:
     virtual std::optional<std::string> Read(const std::filesystem::path& path) = 0;
     /// In bytes, without reading it; nothing when there is no such file.
     virtual std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) = 0;
+    /// Whether anything has that name: a file, a folder or a link, wherever it leads.
+    virtual bool Exists(const std::filesystem::path& path) = 0;
     /// A new file that holds all of `content` for good, in three steps: create, write, sync. A leftover of that name
     /// is replaced. Only the player's own account may read it. Creates missing folders.
     virtual void WriteNew(const std::filesystem::path& path, std::string_view content) = 0;
@@ -31,7 +33,7 @@ public:
     /// `to` becomes a second name of `from` (or a copy, where there are no links), replacing what it was; nothing when
     /// there is no `from`.
     virtual void Link(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    /// Nothing when there is no such file.
+    /// Nothing when there is no such file; a folder goes with all that it holds.
     virtual void Remove(const std::filesystem::path& path) = 0;
     /// Makes the renames in a folder durable.
     virtual void SyncFolder(const std::filesystem::path& folder) = 0;
@@ -46,6 +48,7 @@ public:
 
     std::optional<std::string> Read(const std::filesystem::path& path) override;
     std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) override;
+    bool Exists(const std::filesystem::path& path) override;
     void WriteNew(const std::filesystem::path& path, std::string_view content) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Link(const std::filesystem::path& from, const std::filesystem::path& to) override;

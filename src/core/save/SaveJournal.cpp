@@ -250,8 +250,10 @@ void SaveJournal::Commit() {
                 Engine::System<Engine::Preferences>().MarkWritten();
             return;
         }
-        if (hasChanges)
+        if (hasChanges) {
             ++job->next.generation;
+            _previousSet = _set;
+        }
         _set = job->next;
         if (_writesInBackground) {
             try {
@@ -268,6 +270,7 @@ void SaveJournal::Commit() {
             isDecided = true;
         } else {
             const Outcome outcome = Write(*job);
+            NoteRoom(outcome);
             isDecided = outcome.isDecided;
             if (isDecided && tookPreferences)
                 Engine::System<Engine::Preferences>().MarkWritten();
@@ -325,8 +328,12 @@ SaveJournal::Outcome SaveJournal::Write(Job& job) {
         _unfinished = std::move(files);
         _disk->SyncFolder(journal.parent_path());
         FinishUnfinished();
-    } catch (const std::exception& error) {
+        KeepPreviousCopies(job);
+    } catch (const FileError& error) {
         // Whatever it was, the commit is not on the disk, and is tried again rather than taken for done.
+        outcome.error = error.what();
+        outcome.isOutOfSpace = error.IsOutOfSpace();
+    } catch (const std::exception& error) {
         outcome.error = error.what();
     }
     return outcome;
@@ -354,14 +361,30 @@ void SaveJournal::Wait() {
         return;
     const Outcome outcome = _job.get();
     const std::shared_ptr<Job> job = std::exchange(_jobInFlight, nullptr);
+    NoteRoom(outcome);
     if (outcome.error.empty())
         return;
-    Log::Error("The saves were not written: {}", outcome.error);
+    // The player hears of a full disk once, and the log too: the commits that follow meet the same.
+    if (!outcome.isOutOfSpace)
+        Log::Error("The saves were not written: {}", outcome.error);
     if (outcome.isDecided)
         return;
     Undo(*job);
     for (auto& [file, content] : job->files)
         _staged.try_emplace(file, std::move(content));
+}
+
+void SaveJournal::NoteRoom(const Outcome& outcome) {
+    if (!outcome.error.empty() && !outcome.isOutOfSpace)
+        return; // which says nothing of the room there is
+    if (std::exchange(_isOutOfSpace, outcome.isOutOfSpace) == outcome.isOutOfSpace)
+        return;
+    if (_isOutOfSpace)
+        Log::Warning("The saves cannot be written, as the disk is full; they are kept until there is room: {}",
+                     outcome.error);
+    else
+        Log::Info("The saves are written again");
+    OnOutOfSpace.Raise(_isOutOfSpace);
 }
 
 void SaveJournal::OnExpire() {
@@ -378,6 +401,45 @@ void SaveJournal::FinishUnfinished() {
     }
     SyncFolders(files, true);
     EndJournal();
+}
+
+/// The files that this commit left as they were get a previous copy of their own too, so that the commit's whole set
+/// can be put back from the previous copies however any one file of it is damaged. A copy is written once after each
+/// change of its file, and is no part of the commit: a failure costs only the copy.
+void SaveJournal::KeepPreviousCopies(const Job& job) {
+    std::vector<std::string> copied;
+    for (const auto& [file, entry] : job.next.files) {
+        const bool isChanged = std::ranges::any_of(job.files, [&](const auto& each) { return each.first == file; });
+        if (isChanged) {
+            _mirrored.erase(file);
+            continue;
+        }
+        if (_mirrored.contains(file))
+            continue;
+        const fs::path path = GetPath(file);
+        const fs::path previous = Previous(path);
+        const fs::path temporary = WithSuffix(previous, ".tmp");
+        try {
+            if (!Holds(previous, entry)) {
+                const std::optional<std::string> content = _disk->Read(path);
+                // A file damaged since it was written is no copy to keep.
+                if (!content || Describe(*content) != entry)
+                    continue;
+                _disk->WriteNew(temporary, *content);
+                _disk->Rename(temporary, previous);
+                copied.push_back(file);
+            }
+            _mirrored.insert(file);
+        } catch (const FileError& error) {
+            // Tried again after the next commit.
+            Log::Warning("No previous copy of {} was kept: {}", file, error.what());
+            try {
+                _disk->Remove(temporary);
+            } catch (const FileError&) {
+            }
+        }
+    }
+    SyncFolders(copied, true);
 }
 
 void SaveJournal::EndJournal() {
@@ -414,6 +476,8 @@ void SaveJournal::Forget(const std::string& file) {
     if (_hasJournal)
         FinishUnfinished();
     _set.files.erase(file);
+    _mirrored.erase(file);
+    _previousSet.reset();
     ++_set.generation;
     WriteManifest(_set);
 }
@@ -424,6 +488,8 @@ void SaveJournal::Reset() {
     std::erase_if(_staged, [](const auto& staged) { return staged.first != PreferencesName; });
     _set.files.clear();
     _unfinished.clear();
+    _mirrored.clear();
+    _previousSet.reset();
     _hasJournal = false;
     if (_hasPreferences) {
         if (const auto text = _disk->Read(GetPath(PreferencesName)))
@@ -478,7 +544,7 @@ std::optional<SaveJournal::Manifest> SaveJournal::ReadManifest(std::string_view 
             return manifest;
     }
     Log::Warning("The saves' {} {} is damaged ({}); it is set aside", what, path.string(), problem);
-    RunGuarded([&] { _disk->Rename(path, Damaged(path)); });
+    RunGuarded([&] { SetAside(path); });
     return std::nullopt;
 }
 
@@ -514,8 +580,8 @@ void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
     std::vector<std::string> moved;
     const auto setAsideIfDamaged = [&](const std::string& file, const fs::path& path) {
         const auto listed = from.files.find(file);
-        if (_disk->GetSize(path) && (listed == from.files.end() || !Holds(path, listed->second)))
-            _disk->Rename(path, Damaged(path));
+        if (_disk->Exists(path) && (listed == from.files.end() || !Holds(path, listed->second)))
+            SetAside(path);
         else
             _disk->Remove(path);
     };
@@ -524,31 +590,45 @@ void SaveJournal::Restore(const Manifest& from, const Manifest& to) {
         if (Holds(path, entry))
             continue;
         setAsideIfDamaged(file, path);
-        _disk->Link(Previous(path), Next(path));
-        _disk->Rename(Next(path), path);
+        PutBack(path);
         moved.push_back(file);
     }
     for (const auto& [file, entry] : from.files) {
         if (!to.files.contains(file)) {
             setAsideIfDamaged(file, GetPath(file));
+            // Nor may an older copy take its place when it is loaded.
+            _disk->Remove(Previous(GetPath(file)));
             moved.push_back(file);
         }
     }
     SyncFolders(moved, true);
 }
 
+/// Out of the way, but kept; in place of anything set aside before under that name.
+void SaveJournal::SetAside(const fs::path& path) {
+    _disk->Remove(Damaged(path));
+    _disk->Rename(path, Damaged(path));
+}
+
+/// A copy rather than a second name: damage done to the file in place must not reach its previous copy too.
+void SaveJournal::PutBack(const fs::path& path) {
+    const std::optional<std::string> content = _disk->Read(Previous(path));
+    if (!content)
+        return;
+    _disk->WriteNew(Next(path), *content);
+    _disk->Rename(Next(path), path);
+}
+
 void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {
     for (const std::string& file : damaged) {
         const fs::path path = GetPath(file);
         RunGuarded([&] {
-            if (_disk->GetSize(path))
-                _disk->Rename(path, Damaged(path));
+            if (_disk->Exists(path))
+                SetAside(path);
         });
         RunGuarded([&] {
-            if (_disk->GetSize(Previous(path))) {
-                _disk->Link(Previous(path), Next(path));
-                _disk->Rename(Next(path), path);
-            }
+            if (_disk->GetSize(Previous(path)))
+                PutBack(path);
         });
         _set.files.erase(file);
     }
@@ -557,7 +637,7 @@ void SaveJournal::GoOnFileByFile(const std::vector<std::string>& damaged) {
 void SaveJournal::DropLeftovers(bool& found) {
     for (const fs::path& folder : {GetPath(SaveFolder), _root}) {
         for (const std::string& name : _disk->List(folder)) {
-            if (name.ends_with(".next") || name == "saves.manifest.tmp") {
+            if (name.ends_with(".next") || name.ends_with(".previous.tmp") || name == "saves.manifest.tmp") {
                 found |= name.ends_with(".next");
                 _disk->Remove(folder / name);
             }
@@ -570,8 +650,11 @@ void SaveJournal::Recover() {
     _finding = Finding::Unlisted;
     _staged.clear();
     _unfinished.clear();
+    _mirrored.clear();
     _hasJournal = false;
+    _hasLostProgress = false;
     _set = {};
+    _previousSet.reset();
 
     std::optional<Manifest> manifest = ReadManifest(ManifestName, "manifest");
     std::optional<Manifest> previous =
@@ -589,7 +672,7 @@ void SaveJournal::Recover() {
                          journal->generation);
         } else {
             Log::Warning("The saves' journal names files that are not on the disk; the commit is dropped");
-            _disk->Rename(journalPath, Damaged(journalPath));
+            SetAside(journalPath);
         }
     }
     bool hadLeftovers = false;
@@ -600,7 +683,7 @@ void SaveJournal::Recover() {
     }
     if (!manifest) {
         if (previous)
-            _set.generation = previous->generation;
+            RecoverWithoutManifest(*previous);
         return;
     }
 
@@ -611,6 +694,7 @@ void SaveJournal::Recover() {
     }
     if (mismatched.empty()) {
         _set = std::move(*manifest);
+        _previousSet = std::move(previous);
         if (_finding == Finding::Unlisted)
             _finding = Finding::Whole;
         return;
@@ -636,10 +720,61 @@ void SaveJournal::Recover() {
         _set = std::move(*manifest);
         GoOnFileByFile(mismatched);
         _finding = Finding::Damaged;
+        NoteLostProgress();
         Log::Warning("The save file {} is damaged, and the previous set is not whole either; each damaged file goes "
                      "on from its own previous copy",
                      first);
     }
+}
+
+/// With the manifest damaged, nothing tells which files are the last commit's, but the previous manifest still tells
+/// those of the commit before: that set is put back whole. Files that it does not name came later, and are set aside.
+void SaveJournal::RecoverWithoutManifest(const Manifest& previous) {
+    _set.generation = previous.generation;
+    if (!CanRestore(previous)) {
+        Log::Warning("The saves' manifest is damaged and the previous set is not whole; each file goes on alone");
+        return;
+    }
+    for (const std::string& name : _disk->List(GetPath(SaveFolder))) {
+        const std::string file = fmt::format("{}/{}", SaveFolder, name);
+        if (IsValidName(file) && !previous.files.contains(file))
+            SetAside(GetPath(file));
+    }
+    Restore(previous, previous);
+    WriteManifest(previous);
+    _set = previous;
+    _finding = Finding::PreviousSet;
+    Log::Warning("The saves' manifest is damaged; all the saves go on from the set before, generation {}",
+                 _set.generation);
+}
+
+bool SaveJournal::SendBack(const std::string& file) {
+    Wait();
+    const auto listed = _set.files.find(file);
+    if (listed == _set.files.end() || _hasJournal)
+        return false;
+    const std::optional<Manifest> previous = std::exchange(_previousSet, std::nullopt);
+    const auto before = previous ? previous->files.find(file) : std::map<std::string, Entry>::const_iterator{};
+    // The previous set must not hold the very text that could not be read.
+    const bool isRestorable =
+        previous && (before == previous->files.end() || before->second != listed->second) && CanRestore(*previous);
+    if (!isRestorable)
+        return false;
+    const fs::path path = GetPath(file);
+    SetAside(path);
+    Restore(_set, *previous);
+    WriteManifest(*previous);
+    _set = *previous;
+    _mirrored.clear();
+    _finding = Finding::PreviousSet;
+    Log::Warning("The save file {} could not be read; all the saves go on from their previous set, generation {}", file,
+                 _set.generation);
+    return true;
+}
+
+void SaveJournal::NoteLostProgress() {
+    if (!std::exchange(_hasLostProgress, true))
+        OnProgressLost.Raise();
 }
 
 std::vector<std::string> SaveJournal::FindMismatches() {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     Event<> OnGather;
     /// Raised at the end of each commit that had something to write: true once it is decided.
     Event<bool> OnCommitted;
+    /// Raised with true when a commit fails for lack of room, once until one is written again, which raises false.
+    /// What it held stays in memory, to be written with the next.
+    Event<bool> OnOutOfSpace;
+    /// Raised when some progress could not be read, and no whole set held it.
+    Event<> OnProgressLost;
 
     /// Every `Flush` of the preference store becomes a commit, and every commit takes the store's changes. Make the
     /// journal before the preferences, so that it ends after them.
@@ -90,6 +96,14 @@ public:
     /// Runs what a launch runs, on the disk as it is now. `OnMade` does it first of all.
     void Recover();
     Finding GetFinding() const { return _finding; }
+    /// A save of the set that the disk holds could not be read: the whole set goes back to the previous commit, and
+    /// the disk with it. False when there is no whole previous set; the save then goes on alone.
+    bool SendBack(const std::string& file);
+    /// Some progress could not be read at this launch, and no whole set held it: the player is told.
+    bool HasLostProgress() const { return _hasLostProgress; }
+    void NoteLostProgress();
+    /// Since the last commit failed for lack of room, and until one is written.
+    bool IsOutOfSpace() const { return _isOutOfSpace; }
     std::uint64_t GetGeneration() const { return _set.generation; }
     /// The files of the manifest whose content on the disk is not what it says, with a reason each; and a journal, if
     /// one is left. Empty when the disk holds exactly one commit's set.
@@ -124,11 +138,13 @@ private:
     };
     struct Outcome {
         bool isDecided = false;
+        bool isOutOfSpace = false;
         /// Empty when all went well.
         std::string error;
     };
 
     Outcome Write(Job& job);
+    void NoteRoom(const Outcome& outcome);
     void Undo(Job& job);
     std::filesystem::path GetPath(std::string_view file) const;
     std::optional<Manifest> ReadManifest(std::string_view file, std::string_view what);
@@ -141,8 +157,12 @@ private:
     bool CanRollForward(const Manifest& journal);
     void RollForward(const Manifest& journal);
     void EndJournal();
+    void KeepPreviousCopies(const Job& job);
     bool CanRestore(const Manifest& set);
     void Restore(const Manifest& from, const Manifest& to);
+    void SetAside(const std::filesystem::path& path);
+    void PutBack(const std::filesystem::path& path);
+    void RecoverWithoutManifest(const Manifest& previous);
     void GoOnFileByFile(const std::vector<std::string>& damaged);
     void WriteManifest(const Manifest& manifest);
     void DropLeftovers(bool& found);
@@ -154,13 +174,20 @@ private:
     std::unique_ptr<SaveDisk> _disk = std::make_unique<RealSaveDisk>();
     std::filesystem::path _root;
     Manifest _set;
+    /// The set before, as long as it is the one that the disk's previous copies hold: from the launch to the first
+    /// change.
+    std::optional<Manifest> _previousSet;
     std::map<std::string, std::string, std::less<>> _staged;
     /// The files of a decided commit that are not all in place yet.
     std::vector<std::string> _unfinished;
+    /// The files whose previous copy is known to hold what the set says of them.
+    std::set<std::string, std::less<>> _mirrored;
     /// While a decided commit's journal is on the disk.
     bool _hasJournal = false;
     Finding _finding = Finding::Unlisted;
     bool _isCommitting = false;
+    bool _hasLostProgress = false;
+    bool _isOutOfSpace = false;
     bool _hasPreferences = false;
     bool _writesInBackground = false;
     /// The commit that the disk is doing, in the background; it keeps its job alive.

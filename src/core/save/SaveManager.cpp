@@ -2,6 +2,7 @@
 
 #include "core/save/FileReadWriter.h"
 #include "core/save/SaveJournal.h"
+#include "engine/platform/storage/Preferences.h"
 #include "engine/runtime/Application.h"
 
 namespace Core {
@@ -9,7 +10,7 @@ namespace {
 
 using Copy = ReadWriter::Copy;
 
-/// Sets a damaged copy aside, and says in `damage` what was wrong with it.
+/// Says in `damage` what was wrong with a copy that could not be read; it is left where it is.
 bool TryLoadCopy(ISavable& savable, ReadWriter& storage, Copy copy, std::string& damage) {
     try {
         const std::optional<std::string> rawSave = storage.TryLoad(copy);
@@ -18,7 +19,6 @@ bool TryLoadCopy(ISavable& savable, ReadWriter& storage, Copy copy, std::string&
         return rawSave.has_value();
     } catch (const std::runtime_error& error) {
         damage = error.what();
-        RunGuarded([&] { storage.SetAside(copy); });
         return false;
     }
 }
@@ -103,20 +103,43 @@ void SaveManager::StageChanged() {
     }
 }
 
-bool SaveManager::Load(SaveInfo& info) const {
+bool SaveManager::Load(SaveInfo& info) {
     std::string damage;
     if (TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Latest, damage))
         return true;
+    // A set goes back whole, those read before this one with it.
+    if (!damage.empty() && info.ReadWriter->SendBack()) {
+        ReloadAll();
+        return TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Latest, damage);
+    }
 
-    const bool isRecovered = TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Previous, damage);
+    if (!damage.empty())
+        RunGuarded([&] { info.ReadWriter->SetAside(Copy::Latest); });
+    std::string previousDamage;
+    const bool isRecovered = TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Previous, previousDamage);
+    if (!previousDamage.empty())
+        RunGuarded([&] { info.ReadWriter->SetAside(Copy::Previous); });
     if (!damage.empty()) {
         Log::Warning("The save '{}' is damaged ({}) and was set aside; going on from {}", info.ReadWriter->GetName(),
                      damage, isRecovered ? "its previous copy" : "its defaults");
+        System<SaveJournal>().NoteLostProgress();
     }
     info.IsDirty = isRecovered;
     if (isRecovered && autoSave)
         RunGuarded([] { System<SaveJournal>().Commit(); });
     return isRecovered;
+}
+
+/// After the set went back: every save read so far holds what the disk now holds, or its defaults where the disk holds
+/// nothing, and so do the preferences.
+void SaveManager::ReloadAll() {
+    System<Preferences>().Reload();
+    for (SaveInfo& info : _saves) {
+        std::string damage;
+        if (!TryLoadCopy(*info.Savable, *info.ReadWriter, Copy::Latest, damage) && damage.empty())
+            info.Savable->LoadRawSave("{}");
+        info.IsDirty = false;
+    }
 }
 
 void SaveManager::MarkDirty(SaveInfo& info) {

@@ -7,7 +7,9 @@ namespace Core {
 
 /// Loads the saves, and writes those that have changed: every few seconds, on going to the background, on quitting and
 /// when it is destroyed. They are written in commits of the `SaveJournal`, together with the preferences, so that the
-/// disk holds all of a change or none of it. A damaged save falls back on its previous copy.
+/// disk holds all of a change or none of it. A save that cannot be read sends the whole set back to the previous
+/// commit; only where no whole set is left does it fall back on its own previous copy, or its defaults, and the player
+/// is told.
 class SaveManager : public Component {
 public:
     /// The last moment to finish a change that spans two saves, so that the files never hold only half of it.
@@ -45,7 +47,8 @@ private:
     /// A failed commit throws, or on the last chance is logged.
     void WriteChanged(bool isLastChance);
     void StageChanged();
-    bool Load(SaveInfo& info) const;
+    bool Load(SaveInfo& info);
+    void ReloadAll();
     void MarkDirty(SaveInfo& info);
 
     /// A deque, as subscriptions refer to its entries.

@@ -18,11 +18,11 @@ std::string ChooseSecret(const LocalBackend::Options& options) {
                : Engine::SecretFile::LoadOrCreate(LocalBackend::GetSecretPath(options.dataFolder));
 }
 
-Database OpenDatabaseIn(const std::filesystem::path& folder) {
+std::filesystem::path GetDatabaseFile(const std::filesystem::path& folder) {
     if (folder.empty())
-        return OpenDatabase({});
+        return {};
     std::filesystem::create_directories(folder);
-    return OpenDatabase(folder / "backend.sqlite");
+    return folder / "backend.sqlite";
 }
 
 } // namespace
@@ -34,7 +34,8 @@ std::filesystem::path LocalBackend::GetSecretPath(const std::filesystem::path& d
 LocalBackend::LocalBackend(Options options, Content content)
     : _clientSecret(ChooseSecret(options)),
       _content(std::move(content)),
-      _database(OpenDatabaseIn(options.dataFolder)),
+      _databaseFile(GetDatabaseFile(options.dataFolder)),
+      _database(OpenDatabase(_databaseFile)),
       _recordsRequests(options.recordsRequests),
       _listener(options.port, std::bind_front(&LocalBackend::Serve, this)) {
     for (const auto addRoutes : {AddSessionRoutes, AddPlayerRoutes, AddConfigurationRoutes, AddCalendarRoutes,
@@ -127,6 +128,20 @@ Fault LocalBackend::TakeFault(const Request& request) {
 }
 
 Response LocalBackend::Answer(const Request& request) {
+    try {
+        return AnswerOnce(request);
+    } catch (const Database::DamagedError& error) {
+        if (_databaseFile.empty())
+            throw;
+        // Found damaged while the game runs: closed, set aside, and the request answered from a new one.
+        _database = Database({});
+        SetDatabaseAside(_databaseFile, error.what());
+        _database = OpenDatabase(_databaseFile);
+        return AnswerOnce(request);
+    }
+}
+
+Response LocalBackend::AnswerOnce(const Request& request) {
     Call call{request, _database, _content, _url, _clientSecret};
     call.now = Engine::Clock::GetUtcNow().time_since_epoch().count() + _clockOffset;
     try {
@@ -134,6 +149,8 @@ Response LocalBackend::Answer(const Request& request) {
         Response response;
         _database.Transact([&] { response = _router.Dispatch(call); });
         return response;
+    } catch (const Database::DamagedError&) {
+        throw;
     } catch (const Refusal& refusal) {
         return Response::Error(refusal.status, refusal.what());
     } catch (const Engine::CodecError& error) {

@@ -54,10 +54,13 @@ private:
     Reply Serve(Request request);
     Fault TakeFault(const Request& request);
     Response Answer(const Request& request);
+    Response AnswerOnce(const Request& request);
 
     mutable std::mutex _mutex;
     std::string _clientSecret;
     Content _content;
+    /// Empty when the database is in memory.
+    std::filesystem::path _databaseFile;
     Database _database;
     Router _router;
     std::int64_t _clockOffset = 0; ///< milliseconds

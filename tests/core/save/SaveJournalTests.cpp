@@ -4,6 +4,9 @@
 #include "engine/platform/storage/Files.h"
 #include "engine/platform/storage/Preferences.h"
 
+#include <atomic>
+#include <cerrno>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -12,6 +15,7 @@ using Testing::Killed;
 using Testing::ScriptedDisk;
 using Fault = ScriptedDisk::Fault;
 using Finding = SaveJournal::Finding;
+using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::Not;
 
@@ -91,10 +95,15 @@ TEST_F(SaveJournalTest, ACommitFailedOrKilledAtAnyStepLeavesTheWholeOldSetOrTheW
     EXPECT_NE(std::find(steps.begin() + lastRename, steps.begin() + manifest, "sync-folder Save"),
               steps.begin() + manifest);
 
+    // A power cut keeps the journal only once its folder is synced.
+    const auto durable = std::find(steps.begin() + decision, steps.end(), "sync-folder Save") - steps.begin();
+    ASSERT_LT(durable, std::ssize(steps));
+
     int generation = 2;
     for (int step = 0; step < static_cast<int>(steps.size()); ++step) {
-        for (const Fault fault : {Fault::Fail, Fault::DiskFull, Fault::Kill}) {
-            SCOPED_TRACE(fmt::format("{} at {}", fault == Fault::Kill ? "killed" : "failed", steps[step]));
+        for (const Fault fault : {Fault::Fail, Fault::DiskFull, Fault::Kill, Fault::PowerCut}) {
+            constexpr std::array Names{"failed", "full", "killed", "power cut"};
+            SCOPED_TRACE(fmt::format("{} at {}", Names.at(static_cast<std::size_t>(fault)), steps[step]));
             const Set old = MakeSet(generation);
             Commit(old);
             const Set next = MakeSet(++generation);
@@ -107,12 +116,16 @@ TEST_F(SaveJournalTest, ACommitFailedOrKilledAtAnyStepLeavesTheWholeOldSetOrTheW
             } catch (const Killed&) {
             }
             ASSERT_TRUE(scripted.HasFailed());
-            const bool isDecided = step > decision;
+            const bool isDecided = step > (fault == Fault::PowerCut ? durable : decision);
             const Set found = Relaunch();
             EXPECT_EQ(found, isDecided ? next : old);
-            // A failure cleans up after itself; a kill may leave a torn commit, which is mended with one warning.
-            const std::vector<std::string> warnings = TakeWarnings();
-            if (fault == Fault::Kill || isDecided)
+            // A failure cleans up after itself; a kill may leave a torn commit, which is mended with one warning. A
+            // full disk is worth a warning of its own.
+            std::vector<std::string> warnings = TakeWarnings();
+            const auto full = std::erase_if(
+                warnings, [](const std::string& line) { return line.find("disk is full") != std::string::npos; });
+            EXPECT_EQ(full, fault == Fault::DiskFull ? 1u : 0u);
+            if (fault == Fault::Kill || fault == Fault::PowerCut || isDecided)
                 EXPECT_THAT(warnings, AnyOf(IsEmpty(), ElementsAre(HasSubstr("cut short"))));
             else
                 EXPECT_THAT(warnings, IsEmpty());
@@ -154,6 +167,65 @@ TEST_F(SaveJournalTest, ADamagedFileSendsTheWholeSetBackToThePreviousOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
 }
 
+TEST_F(SaveJournalTest, HoweverAFileIsDamagedTheSetGoesOnWholeEvenFromAFileWrittenOnce) {
+    // "coins" is written once, "road" and the preferences by every commit after it.
+    journal.Stage("Save/coins.sav", *MakeSet(1).coins);
+    journal.Commit();
+    const auto commitRoad = [&](int generation) {
+        journal.Stage("Save/road.sav", *MakeSet(generation).road);
+        System<Preferences>().SetInt("claimed", generation);
+        journal.Commit();
+    };
+    const Set latest{MakeSet(1).coins, MakeSet(3).road, 3};
+    const Set before{MakeSet(1).coins, MakeSet(2).road, 2};
+    const fs::path outside = GetDataFolder().parent_path() / "outside.txt";
+    Files::WriteAtomically(outside, *MakeSet(9).coins);
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> damages{
+        {"cut", [](const fs::path& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"garbled", [](const fs::path& path) { Files::WriteAtomically(path, "\xff\xfe{{{"); }},
+        {"1 GB", [](const fs::path& path) { fs::resize_file(path, std::uintmax_t{1} << 30); }},
+        {"unreadable",
+         [](const fs::path& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         }},
+        {"linked out",
+         [&](const fs::path& path) {
+             fs::remove(path);
+             fs::create_symlink(outside, path);
+         }},
+        {"gone", [](const fs::path& path) { fs::remove(path); }},
+    };
+    for (const auto& [how, damage] : damages) {
+        for (const std::string file : {"Save/coins.sav", "Save/road.sav", "preferences.json"}) {
+            SCOPED_TRACE(fmt::format("{} {}", how, file));
+            commitRoad(2);
+            commitRoad(3);
+            damage(PathOf(file));
+            const Set found = Relaunch();
+            // The file written once is put back from its copy as it was; one written by the last commit takes the
+            // set back to the commit before.
+            EXPECT_EQ(found, file == "Save/coins.sav" ? latest : before);
+            EXPECT_FALSE(journal.HasLostProgress());
+            EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("generation")));
+            // What was set aside stays, and is no obstacle to setting aside again.
+        }
+    }
+    EXPECT_EQ(Files::Read(outside), MakeSet(9).coins);
+}
+
+TEST_F(SaveJournalTest, WithTheManifestDamagedTheSetBeforeGoesOnWhole) {
+    Commit(MakeSet(1));
+    journal.Stage("Save/extra.sav", "{}");
+    Commit(MakeSet(2));
+    Files::WriteAtomically(PathOf(SaveJournal::ManifestName), "ringshot-saves 1\ngarbled");
+    Files::WriteAtomically(PathOf("Save/coins.sav"), "{");
+    EXPECT_EQ(Relaunch(), MakeSet(1));
+    // A file that the set before did not name is no part of it.
+    EXPECT_FALSE(fs::exists(PathOf("Save/extra.sav")));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("set before")));
+}
+
 TEST_F(SaveJournalTest, WithoutAWholePreviousSetEachDamagedFileGoesOnFromItsOwnCopy) {
     Commit(MakeSet(1));
     Commit(MakeSet(2));
@@ -161,6 +233,7 @@ TEST_F(SaveJournalTest, WithoutAWholePreviousSetEachDamagedFileGoesOnFromItsOwnC
     Files::WriteAtomically(PathOf("Save/coins.sav.previous"), "{");
     const Owned<SaveJournal> next = Make<SaveJournal>();
     EXPECT_EQ(next->GetFinding(), Finding::Damaged);
+    EXPECT_TRUE(next->HasLostProgress());
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its own previous copy")));
     EXPECT_EQ(Files::Read(PathOf("Save/coins.sav.damaged")), "{");
     EXPECT_EQ(Files::Read(PathOf("Save/road.sav")), MakeSet(2).road);
@@ -268,7 +341,7 @@ TEST_F(SaveJournalTest, InTheBackgroundAFailedCommitIsLoggedAndWrittenWithTheNex
     journal.SetDisk(std::make_unique<ScriptedDisk>(GetDataFolder(), Fault::DiskFull, -1, "write Save/road.sav"));
     Commit(MakeSet(2));
     journal.Wait();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("road.sav")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("disk is full"), HasSubstr("road.sav"))));
     journal.SetDisk(std::make_unique<RealSaveDisk>());
     journal.Commit();
     journal.Wait();
@@ -280,6 +353,54 @@ TEST_F(SaveJournalTest, InTheBackgroundAFailedCommitIsLoggedAndWrittenWithTheNex
     EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), MakeSet(3).coins);
 }
 
+/// The real disk, refusing every new file while it is full.
+class FullDisk final : public SaveDisk {
+public:
+    std::atomic<bool> isFull = true;
+
+    std::optional<std::string> Read(const fs::path& path) override { return _real.Read(path); }
+    std::optional<std::uint64_t> GetSize(const fs::path& path) override { return _real.GetSize(path); }
+    bool Exists(const fs::path& path) override { return _real.Exists(path); }
+    void WriteNew(const fs::path& path, std::string_view content) override {
+        if (isFull)
+            throw FileError::Of("write", path, ENOSPC);
+        _real.WriteNew(path, content);
+    }
+    void Rename(const fs::path& from, const fs::path& to) override { _real.Rename(from, to); }
+    void Link(const fs::path& from, const fs::path& to) override { _real.Link(from, to); }
+    void Remove(const fs::path& path) override { _real.Remove(path); }
+    void SyncFolder(const fs::path& folder) override { _real.SyncFolder(folder); }
+    std::vector<std::string> List(const fs::path& folder) override { return _real.List(folder); }
+
+private:
+    RealSaveDisk _real;
+};
+
+TEST_F(SaveJournalTest, OnAFullDiskTheChangesWaitInMemoryAndAreWrittenOnceThereIsRoom) {
+    journal.WriteInBackground();
+    std::vector<bool> heard;
+    journal.OnOutOfSpace.Subscribe(&journal, [&](bool isOutOfSpace) { heard.push_back(isOutOfSpace); });
+    Commit(MakeSet(1));
+    auto disk = std::make_unique<FullDisk>();
+    std::atomic<bool>& isFull = disk->isFull;
+    journal.SetDisk(std::move(disk));
+    for (int generation = 2; generation <= 4; ++generation) {
+        Commit(MakeSet(generation));
+        journal.Wait();
+    }
+    // Said once, and the disk still holds the last set that it had room for.
+    EXPECT_THAT(heard, ElementsAre(true));
+    EXPECT_TRUE(journal.IsOutOfSpace());
+    EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), MakeSet(1).coins);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("disk is full")));
+
+    isFull = false;
+    journal.Commit(); // nothing new: only what was kept
+    journal.Wait();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_EQ(Relaunch(), MakeSet(4));
+}
+
 TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoSaveThatWasErasedOrReadAgain) {
     journal.WriteInBackground();
     for (const bool isErased : {true, false}) {
@@ -287,7 +408,7 @@ TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoSaveThatWasErase
         journal.SetDisk(std::make_unique<ScriptedDisk>(GetDataFolder(), Fault::DiskFull, -1, "write Save/road.sav"));
         Commit(MakeSet(2));
         journal.SetDisk(std::make_unique<RealSaveDisk>());
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("road.sav")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(AllOf(HasSubstr("disk is full"), HasSubstr("road.sav"))));
         if (isErased) {
             fs::remove_all(PathOf("Save"));
             journal.Reset();

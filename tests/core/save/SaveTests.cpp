@@ -256,10 +256,11 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideForThePreviousOneOrTheDefaults) {
         Store(2);
         Store(3);
         Files::WriteAtomically(path, damaged);
+        // The file matches its manifest, but cannot be read: the whole set goes back.
         EXPECT_TRUE(Load());
         EXPECT_EQ(save->_save.Level, 2);
         EXPECT_EQ(ReadStoredLevel(), 2);
-        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its previous copy")));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
     }
 
     Files::WriteAtomically(path, "{");
@@ -268,6 +269,42 @@ TEST_F(SaveTest, ADamagedFileIsSetAsideForThePreviousOneOrTheDefaults) {
     EXPECT_EQ(save->GetRawSave(), Serialize(SampleObject{}));
     EXPECT_FALSE(fs::exists(Files::GetPreviousPath(path)));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("its defaults")));
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadSendsBackThoseReadBeforeItAndThePreferences) {
+    Load();
+    const Owned<SampleSave> other = Make<SampleSave>();
+    manager->TryLoad(other, "other");
+    other->SetLevel(3);
+    save->SetLevel(3);
+    System<Preferences>().SetInt("claimed", 3);
+    manager->Save();
+    // A commit whole as far as the manifest can tell, but whose "sample" is not a save of its kind.
+    SaveJournal& journal = System<SaveJournal>();
+    const std::string foreign = R"({"Level":"four"})";
+    journal.Stage("Save/other.sav", R"({"Level":4})");
+    journal.Stage("Save/sample.sav", foreign);
+    System<Preferences>().SetInt("claimed", 4);
+    journal.Commit();
+    journal.Recover();
+
+    // "other" is read first, then "sample" fails, and both go back, with the preferences.
+    manager->autoSave = false;
+    manager->GetNode().DestroyNow();
+    manager = Node::Create("Saves")->AddComponent<SaveManager>();
+    const Owned<SampleSave> otherAgain = Make<SampleSave>();
+    EXPECT_TRUE(manager->TryLoad(otherAgain, "other"));
+    EXPECT_EQ(otherAgain->_save.Level, 4);
+    save = Make<SampleSave>();
+    EXPECT_TRUE(manager->TryLoad(save, "sample"));
+    EXPECT_EQ(save->_save.Level, 3);
+    EXPECT_EQ(otherAgain->_save.Level, 3);
+    EXPECT_EQ(System<Preferences>().GetInt("claimed"), 3);
+    EXPECT_EQ(ReadStoredLevel("other"), 3);
+    EXPECT_EQ(Files::Read(path.string() + ".damaged"), foreign);
+    EXPECT_THAT(journal.FindMismatches(), IsEmpty());
+    EXPECT_FALSE(journal.HasLostProgress());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("previous set")));
 }
 
 TEST_F(SaveTest, AMissingFileIsRecoveredButAClearedOneIsNot) {

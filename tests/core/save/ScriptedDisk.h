@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/save/SaveDisk.h"
+#include "core/save/PowerCutDisk.h"
 #include "engine/platform/storage/Files.h"
 
 #include <fmt/format.h>
@@ -13,8 +13,8 @@ namespace Testing {
 /// The program ends right there, as by a kill: nothing after it runs, not even the clean-up of a failed write.
 struct Killed {};
 
-/// The real disk, on which one step fails: the `failAt`th of the whole run, or the first whose description (such as
-/// "rename Save/a.sav") contains `failOn`. It writes down every step it takes, relative to `root`.
+/// The real disk, on which one step fails or the power goes: the `failAt`th of the whole run, or the first whose
+/// description (such as "rename Save/a.sav") contains `failOn`. It writes down every step it takes, relative to `root`.
 class ScriptedDisk final : public Core::SaveDisk {
 public:
     enum class Fault {
@@ -24,6 +24,8 @@ public:
         DiskFull,
         /// The game ends before the step; a write leaves half of the content.
         Kill,
+        /// The power goes before the step: whatever no sync had made durable is lost.
+        PowerCut,
     };
 
     explicit ScriptedDisk(std::filesystem::path root, Fault fault = Fault::Fail, int failAt = -1,
@@ -34,6 +36,7 @@ public:
 
     std::optional<std::string> Read(const std::filesystem::path& path) override { return _real.Read(path); }
     std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) override { return _real.GetSize(path); }
+    bool Exists(const std::filesystem::path& path) override { return _real.Exists(path); }
 
     void WriteNew(const std::filesystem::path& path, std::string_view content) override {
         Take("create", path, [] {});
@@ -72,15 +75,20 @@ private:
         if (!strikes)
             return;
         _hasFailed = true;
+        if (_fault == Fault::PowerCut) {
+            _real.CutPower();
+            throw Killed{};
+        }
         if (_fault != Fault::Fail)
             doPartly();
         if (_fault == Fault::Kill)
             throw Killed{};
         const int error = _fault == Fault::DiskFull ? ENOSPC : EIO;
-        throw Engine::FileError(fmt::format("cannot {}: {}", description, std::generic_category().message(error)));
+        throw Engine::FileError(fmt::format("cannot {}: {}", description, std::generic_category().message(error)),
+                                error);
     }
 
-    Core::RealSaveDisk _real;
+    Core::PowerCutDisk _real;
     std::filesystem::path _root;
     Fault _fault;
     int _failAt;

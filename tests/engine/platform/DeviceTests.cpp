@@ -1,6 +1,7 @@
 #include "engine/platform/device/DeviceInfo.h"
 #include "engine/platform/device/Haptics.h"
 #include "engine/platform/device/UrlOpener.h"
+#include "engine/platform/storage/Files.h"
 #include "engine/platform/storage/Outbox.h"
 #include "support/EngineTest.h"
 
@@ -32,6 +33,20 @@ TEST_F(DeviceTest, TheOutboxKeepsOnlyTheLatestRecords) {
     ASSERT_THAT(kept.size(), testing::AllOf(testing::Ge(9u), testing::Lt(20u)));
     EXPECT_EQ(kept.front()["number"], 50 - kept.size());
     EXPECT_EQ(kept.back()["number"], 49);
+}
+
+TEST_F(DeviceTest, TheOutboxWritesThroughNoLinkOutOfTheDataFolder) {
+    const std::filesystem::path folder = GetDataFolder() / "outbox";
+    const std::filesystem::path outside =
+        GetDataFolder().parent_path() / (GetDataFolder().filename().string() + "-out");
+    std::filesystem::create_directories(folder);
+    Files::WriteAtomically(outside, "mine\n");
+    std::filesystem::create_symlink(outside, folder / "events.jsonl");
+
+    Outbox::Append("events", {{"number", 1}});
+    EXPECT_EQ(Files::Read(outside), "mine\n");
+    EXPECT_THAT(Outbox::Read("events"), testing::IsEmpty());
+    std::filesystem::remove(outside);
 }
 
 TEST_F(DeviceTest, HapticsObeyThePlayersSwitch) {

@@ -6,6 +6,7 @@
 namespace Engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
 using testing::SizeIs;
@@ -64,6 +65,26 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
         EXPECT_FALSE(Get().Has("a")) << damaged;
         EXPECT_THAT(TakeWarnings(), SizeIs(1));
         EXPECT_EQ(Files::Read(path.string() + ".damaged"), damaged);
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileGoesOnFromItsPreviousCopy) {
+    Relaunch();
+    Files::WriteAtomically(Files::GetPreviousPath(path), R"({"a": 1})");
+    Files::WriteAtomically(path, R"({"a": 2, "b)");
+    const std::filesystem::path outside = path.parent_path() / "outside.json";
+    for (const bool isLinkedOut : {false, true}) {
+        if (isLinkedOut) {
+            Relaunch(); // which writes the file whole again
+            Files::WriteAtomically(outside, R"({"a": 3})");
+            std::filesystem::remove(path);
+            std::filesystem::create_symlink(outside, path);
+        }
+        Relaunch();
+        EXPECT_EQ(Get().GetInt("a"), 1);
+        EXPECT_TRUE(Get().WasDamaged());
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("damaged"), HasSubstr("previous copy")));
+        std::filesystem::remove(path.string() + ".damaged");
     }
 }
 

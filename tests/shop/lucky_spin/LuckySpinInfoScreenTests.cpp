@@ -128,6 +128,15 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     Step(2);
     EXPECT_FALSE(IsShown("purchaseButton"));
     EXPECT_TRUE(IsShown("rewardedButton"));
+    frame->Get<LuckySpinInfoScreen>()->Close();
+    Step(2);
+
+    // Nor does a clock set back a cycle, to one whose spin was never taken, bring a free spin round again.
+    SetServerTime(700);
+    frame->Open<LuckySpinInfoScreen>(Free(300));
+    Step(2);
+    EXPECT_FALSE(IsShown("purchaseButton"));
+    EXPECT_TRUE(IsShown("rewardedButton"));
 }
 
 TEST_F(LuckySpinInfoTest, TheLoadingOverlayGoesOnceTheLookAndRatesAreIn) {

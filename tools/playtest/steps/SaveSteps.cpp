@@ -1,3 +1,4 @@
+#include "core/save/PowerCutDisk.h"
 #include "core/save/SaveJournal.h"
 #include "engine/data/Json.h"
 #include "engine/platform/storage/Files.h"
@@ -6,6 +7,8 @@
 #include "playtest/Driver.h"
 #include "playtest/steps/Steps.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -27,28 +30,88 @@ std::string_view Describe(SaveJournal::Finding finding) {
     return "?";
 }
 
-/// The game ends as by a kill once the commits have taken that step so many times, on a path that contains the
-/// third argument if there is one. Nothing after it runs: no clean-up, no quitting in good order.
-void DieAtCommitStep(Driver&, const Step& step) {
-    const bool isAny = step.GetText(0) == "any";
-    const std::optional<Core::SaveDisk::Step> kind = Core::FindStep(step.GetText(0));
-    if (!kind && !isAny)
+/// Where the game is to end: once the commits have taken that step so many times, on a path that contains `part`.
+struct CommitEnd {
+    std::optional<Core::SaveDisk::Step> kind;
+    int count = 1;
+    std::string part;
+    int seen = 0;
+    /// With a power cut, the disk that loses what no sync had made durable.
+    Core::PowerCutDisk* cut = nullptr;
+
+    void operator()(Core::SaveDisk::Step taken, const std::filesystem::path& path) {
+        if ((kind && taken != *kind) || path.string().find(part) == std::string::npos || ++seen < count)
+            return;
+        if (cut)
+            cut->CutPower();
+        fmt::print("ended the game{} after {} {} of a commit, on {}\n", cut ? " by a power cut" : "",
+                   GetStepName(taken), seen, path.string());
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
+    }
+};
+
+/// The game ends as by a kill, or a power cut, after a step of a commit. Nothing after it runs: no clean-up, no
+/// quitting in good order.
+void EndAtCommitStep(const Step& step, bool isPowerCut) {
+    CommitEnd end{.kind = Core::FindStep(step.GetText(0))};
+    if (!end.kind && step.GetText(0) != "any")
         throw Failure(fmt::format("there is no step \"{}\" in a commit: create, write, sync, rename, link, remove, "
                                   "sync-folder or any",
                                   step.GetText(0)));
-    const int count = step.arguments.size() > 1 ? static_cast<int>(step.GetNumber(1, 1, 1'000'000)) : 1;
-    std::string part = step.arguments.size() > 2 ? step.GetText(2) : "";
-    auto* disk = dynamic_cast<Core::RealSaveDisk*>(&System<SaveJournal>().GetDisk());
-    if (!disk)
+    end.count = step.arguments.size() > 1 ? static_cast<int>(step.GetNumber(1, 1, 1'000'000)) : 1;
+    end.part = step.arguments.size() > 2 ? step.GetText(2) : "";
+    SaveJournal& journal = System<SaveJournal>();
+    auto* real = dynamic_cast<Core::RealSaveDisk*>(&journal.GetDisk());
+    if (!real)
         throw Failure("the saves are not on the real disk");
-    disk->afterStep = [kind, count, part = std::move(part), seen = 0](Core::SaveDisk::Step taken,
-                                                                      const std::filesystem::path& path) mutable {
-        if ((kind && taken != *kind) || path.string().find(part) == std::string::npos || ++seen < count)
-            return;
-        fmt::print("ended the game after {} {} of a commit, on {}\n", GetStepName(taken), seen, path.string());
-        std::fflush(nullptr);
-        std::raise(SIGKILL);
-    };
+    if (!isPowerCut) {
+        real->afterStep = end;
+        return;
+    }
+    auto disk = std::make_unique<Core::PowerCutDisk>();
+    end.cut = disk.get(); // which lives with the journal, for the rest of the run
+    disk->SetAfterStep(end);
+    journal.SetDisk(std::move(disk));
+}
+
+/// The real disk, which can be made to refuse every new file as a full one does.
+class FillableDisk final : public Core::SaveDisk {
+public:
+    std::atomic<bool> isFull = false;
+
+    std::optional<std::string> Read(const std::filesystem::path& path) override { return _real.Read(path); }
+    std::optional<std::uint64_t> GetSize(const std::filesystem::path& path) override { return _real.GetSize(path); }
+    bool Exists(const std::filesystem::path& path) override { return _real.Exists(path); }
+    void WriteNew(const std::filesystem::path& path, std::string_view content) override {
+        if (isFull)
+            throw FileError::Of("write", path, ENOSPC);
+        _real.WriteNew(path, content);
+    }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { _real.Rename(from, to); }
+    void Link(const std::filesystem::path& from, const std::filesystem::path& to) override { _real.Link(from, to); }
+    void Remove(const std::filesystem::path& path) override { _real.Remove(path); }
+    void SyncFolder(const std::filesystem::path& folder) override { _real.SyncFolder(folder); }
+    std::vector<std::string> List(const std::filesystem::path& folder) override { return _real.List(folder); }
+
+private:
+    Core::RealSaveDisk _real;
+};
+
+void SetDiskRoom(Driver&, const Step& step) {
+    const std::string& room = step.GetText(0);
+    if (room != "full" && room != "room")
+        throw Failure(fmt::format("a disk is full or has room, not \"{}\"", room));
+    SaveJournal& journal = System<SaveJournal>();
+    auto* disk = dynamic_cast<FillableDisk*>(&journal.GetDisk());
+    if (!disk) {
+        if (!dynamic_cast<Core::RealSaveDisk*>(&journal.GetDisk()))
+            throw Failure("the saves are not on the real disk");
+        auto fillable = std::make_unique<FillableDisk>();
+        disk = fillable.get();
+        journal.SetDisk(std::move(fillable));
+    }
+    disk->isFull = room == "full";
 }
 
 /// The saves and the preferences on the disk are exactly the set that the manifest names, with no journal left.
@@ -111,7 +174,13 @@ void AddSaveSteps(StepRegistry& steps) {
     steps.Add("die-at-commit STEP [COUNT] [PATH]",
               "end the game as by a kill right after that step of the saves' commits (create, write, sync, rename, "
               "link, remove, sync-folder, or any) has been taken COUNT times, on a path that contains PATH",
-              DieAtCommitStep);
+              [](Driver&, const Step& step) { EndAtCommitStep(step, false); });
+    steps.Add("cut-power-at-commit STEP [COUNT] [PATH]",
+              "the same as die-at-commit, but as by a power cut: every write, rename and removal that no sync had made "
+              "durable is lost first",
+              [](Driver&, const Step& step) { EndAtCommitStep(step, true); });
+    steps.Add("disk full|room", "the disk of the saves refuses every new file, as a full one does, or has room again",
+              SetDiskRoom);
     steps.Add("expect-saves-whole [FINDING]",
               "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
               "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",

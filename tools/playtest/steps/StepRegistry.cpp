@@ -15,6 +15,14 @@ void StepRegistry::AddSetup(std::string usage, std::string help, Action run) {
     _kinds.back().isSetup = true;
 }
 
+void StepRegistry::AddBeforeLaunch(std::string usage, std::string help, BeforeLaunch run) {
+    _kinds.push_back({std::move(usage), std::move(help), [](Driver&, const Step&) {
+                          throw Failure("this step comes before every other, at the top of a script");
+                      }});
+    _kinds.back().isSetup = true;
+    _kinds.back().beforeLaunch = std::move(run);
+}
+
 const StepRegistry::Kind& StepRegistry::Find(const Step& step) const {
     const auto kind = std::ranges::find(_kinds, step.name,
                                         [](const Kind& each) { return each.usage.substr(0, each.usage.find(' ')); });

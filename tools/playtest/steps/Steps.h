@@ -16,6 +16,7 @@ void AddOnboardStep(StepRegistry& steps);
 void AddReportSteps(StepRegistry& steps);
 void AddToMenuStep(StepRegistry& steps);
 void AddSaveSteps(StepRegistry& steps);
+void AddDamageSteps(StepRegistry& steps);
 
 /// What `to-menu` does, for steps that end at the menu too. Without `followsTutorials` it stops at the landing screen
 /// as soon as a menu tutorial points at something there, and leaves that to the script. With `stop` it ends once that
@@ -35,6 +36,7 @@ inline StepRegistry MakeAllSteps() {
     AddReportSteps(steps);
     AddToMenuStep(steps);
     AddSaveSteps(steps);
+    AddDamageSteps(steps);
     return steps;
 }
 

@@ -78,7 +78,7 @@ std::string EventLog::WriteBatches(std::size_t count, std::string (*writeToken)(
 }
 
 void EventLog::Load() {
-    const std::optional<std::string> stored = Files::Read(_file);
+    const std::optional<std::string> stored = Files::ReadOwn(_file);
     if (!stored)
         return;
     const Json json = WireJson::ParseObject(Gzip::Decompress(*stored, MaxFileSize));

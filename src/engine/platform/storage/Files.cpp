@@ -4,16 +4,23 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 
 namespace Engine {
 
 FileError FileError::Of(std::string_view action, const std::filesystem::path& path, int error) {
-    return FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    return FileError(fmt::format("cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+                     error);
+}
+
+bool FileError::IsOutOfSpace() const {
+    return _code == ENOSPC || _code == EDQUOT;
 }
 
 } // namespace Engine
@@ -75,24 +82,42 @@ void SyncFolder(const fs::path& path) {
         fsync(folder.Get());
 }
 
-} // namespace
-
-std::optional<std::string> Read(const fs::path& path) {
-    const FileDescriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+/// `O_NONBLOCK` keeps a named pipe in a file's place from holding the game up.
+std::optional<std::string> ReadFrom(const fs::path& path, int flags, std::size_t maxSize) {
+    const FileDescriptor file{open(path.c_str(), flags)};
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
-        Fail("open", path, errno);
+        Fail(errno == ELOOP ? "follow the link" : "open", path, errno);
     }
+    struct stat status{};
+    if (fstat(file.Get(), &status) != 0)
+        Fail("read", path, errno);
+    if (!S_ISREG(status.st_mode))
+        throw FileError(fmt::format("cannot read {}: it is not a file", path.string()));
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize)
+        throw FileError(fmt::format("cannot read {}: it is {} bytes long", path.string(), status.st_size));
     std::string content;
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
-        if (count > 0)
+        if (count > 0) {
             content.append(block.data(), static_cast<std::size_t>(count));
-        else if (errno != EINTR)
+            if (content.size() > maxSize) // It grew while it was read.
+                throw FileError(fmt::format("cannot read {}: it is too long", path.string()));
+        } else if (errno != EINTR)
             Fail("read", path, errno);
     }
     return content;
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    return ReadFrom(path, O_RDONLY | O_CLOEXEC, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> ReadOwn(const fs::path& path, std::size_t maxSize) {
+    return ReadFrom(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, maxSize);
 }
 
 void WriteAtomically(const fs::path& path, std::string_view content, WriteOptions options) {
@@ -122,6 +147,10 @@ fs::path GetPreviousPath(const fs::path& path) {
 
 fs::path SetAside(const fs::path& path) {
     fs::path aside = WithSuffix(path, ".damaged");
+    // What was set aside before under that name gives way, even a folder, as damage can leave.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(aside, ignored)))
+        fs::remove_all(aside, ignored);
     if (rename(path.c_str(), aside.c_str()) != 0)
         Fail("set aside", path, errno);
     return aside;

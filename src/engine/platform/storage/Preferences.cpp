@@ -113,15 +113,37 @@ void Preferences::MarkChanged() {
         Flush();
 }
 
+void Preferences::Reload() {
+    _values.clear();
+    _hasChanged = false;
+    if (!_path.empty())
+        Load();
+}
+
+/// A damaged file is set aside, and the values go on from its previous copy if that can be read.
 void Preferences::Load() {
-    try {
-        if (const auto text = Files::Read(_path))
+    enum class Found { Nothing, Values, Damage };
+    const auto read = [this](const std::filesystem::path& path) {
+        try {
+            const auto text = Files::ReadOwn(path);
+            if (!text)
+                return Found::Nothing;
             Parse(*text);
-    } catch (const std::exception&) {
-        _values.clear();
-        RunGuarded([this] {
-            Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(_path).string());
-        });
+            return Found::Values;
+        } catch (const std::exception&) {
+            _values.clear();
+            return Found::Damage;
+        }
+    };
+    if (read(_path) != Found::Damage)
+        return;
+    _wasDamaged = true;
+    RunGuarded(
+        [this] { Log::Warning("The preferences were damaged; they are kept as {}", Files::SetAside(_path).string()); });
+    if (read(Files::GetPreviousPath(_path)) == Found::Values) {
+        Log::Warning("The preferences go on from their previous copy");
+        // Written again at the next flush, so that the file is whole again.
+        _hasChanged = true;
     }
 }
 

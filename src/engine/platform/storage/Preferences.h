@@ -44,6 +44,10 @@ public:
     void MarkWritten() { _hasChanged = false; }
     /// Empty when there is no data folder.
     const std::filesystem::path& GetPath() const { return _path; }
+    /// Reads the file again, forgetting what was not written, as when the files were put back from an older set.
+    void Reload();
+    /// The file could not be read at the launch, and the values are those of its previous copy, or none.
+    bool WasDamaged() const { return _wasDamaged; }
 
 protected:
     void OnMade() override;
@@ -64,6 +68,7 @@ private:
     std::filesystem::path _path;
     std::map<std::string, Value, std::less<>> _values;
     bool _hasChanged = false;
+    bool _wasDamaged = false;
     bool _isInBackground = false;
     Ref<const Object> _committerOwner;
     std::function<bool()> _commit;

@@ -90,7 +90,7 @@ Task<> LuckySpinButton::StartTimer(CancellationToken token) {
 }
 
 void LuckySpinButton::BindFreeSpin() {
-    _isFreeSpinAvailable = _savableDataFactory->Create(FreeSpinKey(_freePack.id, _currentCycle), true);
+    _freeSpin.emplace(*_savableDataFactory, _freePack.id, _currentCycle);
 }
 
 void LuckySpinButton::OnButtonClick() {
@@ -102,7 +102,7 @@ void LuckySpinButton::OnButtonClick() {
 
 void LuckySpinButton::SetNotificationStatus() {
     // Cycle 0 is no cycle: server time is not known yet, and no free spin is offered.
-    const bool shown = !_freePack.id.empty() && _currentCycle > 0 && _isFreeSpinAvailable && _isFreeSpinAvailable.Get();
+    const bool shown = !_freePack.id.empty() && _freeSpin && _freeSpin->IsAvailable();
     notificationObject->SetActive(shown);
 }
 

@@ -6,6 +6,7 @@
 #include "app/features/LandingEntrance.h"
 #include "app/prefs/ISavableDataFactory.h"
 #include "engine/ui/Ui.h"
+#include "shop/lucky_spin/FreeSpinCycle.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
 
 // clang-format off
@@ -54,7 +55,8 @@ private:
     bool _injected = false;
     App::LandingEntrance _entrance;
     VornGames::Savable::ISavableData<bool> _isAnimationPlayed;
-    VornGames::Savable::ISavableData<bool> _isFreeSpinAvailable;
+    /// That of the cycle under way, once it is known.
+    std::optional<LuckySpinSystem::FreeSpinCycle> _freeSpin;
     LuckySpinPack _freePack;
     std::int64_t _currentCycle = 0;
     bool _isSetUp = false;

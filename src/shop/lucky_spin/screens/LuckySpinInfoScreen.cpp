@@ -28,7 +28,7 @@ constexpr int SeedMax = 1000;
 } // namespace
 
 bool LuckySpinInfoScreen::IsFreeAvailable() const {
-    return Parameters.isFree && _hasCycles && _currentCycle > 0 && _isFreeSpinAvailable && _isFreeSpinAvailable.Get();
+    return Parameters.isFree && _hasCycles && _freeSpin && _freeSpin->IsAvailable();
 }
 
 void LuckySpinInfoScreen::OnCreated() {
@@ -47,7 +47,7 @@ void LuckySpinInfoScreen::OnOpened() {
     const LuckySpinCycle cycle{Halyx::Session::GetTime(), Parameters.duration};
     _hasCycles = cycle.HasCycles();
     _currentCycle = cycle.GetNumber();
-    _isFreeSpinAvailable = _savableDataFactory->Create(FreeSpinKey(Parameters.id, _currentCycle), true);
+    _freeSpin.emplace(*_savableDataFactory, Parameters.id, _currentCycle);
     StartTimer(_cts.GetToken()).Forget();
     // What a tap would buy is on show before anything loads: a tap never pays under the texts of the pack before.
     headerText->SetText(Parameters.label);
@@ -90,7 +90,7 @@ Task<> LuckySpinInfoScreen::StartTimer(CancellationToken token) {
         // Server time that arrives while the screen is open starts the cycle from here.
         if (!cycle.IsTimeKnown() && next.IsTimeKnown() && !_isBusy) {
             _currentCycle = next.GetNumber();
-            _isFreeSpinAvailable = _savableDataFactory->Create(FreeSpinKey(Parameters.id, _currentCycle), true);
+            _freeSpin.emplace(*_savableDataFactory, Parameters.id, _currentCycle);
             ShowControls();
         }
     }
@@ -212,7 +212,7 @@ void LuckySpinInfoScreen::OnPurchaseButtonClick() {
             return;
         }
         SetBusy(true);
-        _isFreeSpinAvailable.Set(false);
+        _freeSpin->Take();
         _shopService->RemoveFreeItemCount(Shop::IShopPack{Parameters});
         GiveReward(1, seed, "free").Forget();
         return;

@@ -7,6 +7,7 @@
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
+#include "shop/lucky_spin/FreeSpinCycle.h"
 
 // clang-format off
 namespace App { class ToastFeedback; struct CurrencyDatabase; }
@@ -94,7 +95,8 @@ private:
     std::int64_t _currentCycle = 0;
     bool _hasCycles = false;
     CancellationSource _cts;
-    VornGames::Savable::ISavableData<bool> _isFreeSpinAvailable;
+    /// That of the cycle under way, once it is known.
+    std::optional<LuckySpinSystem::FreeSpinCycle> _freeSpin;
     /// From the first tap that is taken until the wheel is open.
     bool _isBusy = false;
 

@@ -108,14 +108,12 @@ Task<> LuckySpinShopPackUI::StartTimer(CancellationToken token) {
 }
 
 void LuckySpinShopPackUI::CreateFreeSpinSaveData() {
-    _isFreeSpinAvailable =
-        _savableDataFactory->Create(LuckySpinSystem::FreeSpinKey(_luckySpinPack.id, _currentCycle), true);
+    _freeSpin.emplace(*_savableDataFactory, _luckySpinPack.id, _currentCycle);
 }
 
 bool LuckySpinShopPackUI::IsFreeSpinAvailable() const {
     // Without cycles, or before server time, there is no free spin to take.
-    return _luckySpinPack.isFree && _luckySpinPack.duration > 0 && _currentCycle > 0 && _isFreeSpinAvailable &&
-           _isFreeSpinAvailable.Get();
+    return _luckySpinPack.isFree && _luckySpinPack.duration > 0 && _freeSpin && _freeSpin->IsAvailable();
 }
 
 void LuckySpinShopPackUI::SetPriceText() {

@@ -3,6 +3,7 @@
 #include "app/prefs/ISavableDataFactory.h"
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
+#include "shop/lucky_spin/FreeSpinCycle.h"
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
@@ -52,7 +53,8 @@ private:
     CancellationSource _cts;
     LuckySpinPack _luckySpinPack;
     std::int64_t _currentCycle = 0;
-    VornGames::Savable::ISavableData<bool> _isFreeSpinAvailable;
+    /// That of the cycle under way, once it is known.
+    std::optional<LuckySpinSystem::FreeSpinCycle> _freeSpin;
     bool _initialized = false;
 
     DESCRIBE(LuckySpinShopPackUI, (ShopPackUI), header, background, bottom, headerText, priceText, timerText,

@@ -48,12 +48,37 @@ Database OpenWithSchema(const std::filesystem::path& file) {
 
 } // namespace
 
+void SetDatabaseAside(const std::filesystem::path& file, std::string_view reason) {
+    Engine::Log::Warning("The backend's database is damaged ({}) and was moved to {}; a new one is made", reason,
+                         Engine::Files::SetAside(file).string());
+    for (const std::string_view suffix : {"-wal", "-shm"}) {
+        std::filesystem::path beside = file;
+        beside += suffix;
+        std::error_code ignored; // most often there is none
+        std::filesystem::rename(beside, beside.string() + ".damaged", ignored);
+    }
+}
+
 Database OpenDatabase(const std::filesystem::path& file) {
+    if (file.empty())
+        return OpenWithSchema(file);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (std::filesystem::is_symlink(status) ||
+        (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)))
+        SetDatabaseAside(file, "it is not a file");
+    else if (!std::filesystem::exists(status)) {
+        // A log left without its database would be played into the new one.
+        for (const std::string_view suffix : {"-wal", "-shm"}) {
+            std::filesystem::path beside = file;
+            beside += suffix;
+            std::filesystem::remove(beside, error);
+        }
+    }
     try {
         return OpenWithSchema(file);
-    } catch (const Database::DamagedError& error) {
-        Engine::Log::Warning("The backend's database is damaged ({}) and was moved to {}", error.what(),
-                             Engine::Files::SetAside(file).string());
+    } catch (const Database::DamagedError& damage) {
+        SetDatabaseAside(file, damage.what());
         return OpenWithSchema(file);
     }
 }
