@@ -28,6 +28,7 @@ struct RecordingConfig : EventConfig {
         if (calendarEvent.id == failsFor)
             throw std::runtime_error("the feature is broken");
     }
+    void CheckContent(const Content::LiveOps::EventContentCheck&, const Json&) const override {}
 
     DESCRIBE(RecordingConfig, (EventConfig), failsFor)
 };

@@ -3,6 +3,7 @@
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/GameInfo.h"
 #include "backend/library/session/Session.h"
+#include "content/liveops/LiveEventClock.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "core/save/SaveManager.h"
 #include "events/win_streak/IWinStreakPathScreens.h"
@@ -49,9 +50,9 @@ bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType a
 
 } // namespace
 
-void WinStreakPathService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
-    _timeLeft = left;
-    TimeChanged.Raise();
+std::chrono::seconds WinStreakPathService::EventInfo::TimeLeft() const {
+    return ActivationType == ActivationType::Ongoing ? Content::LiveOps::GetTimeUntil(EndDateSec())
+                                                     : std::chrono::seconds{0};
 }
 
 void WinStreakPathService::OnReady() {
@@ -381,15 +382,13 @@ void WinStreakPathService::RefusePot(std::string_view eventId) {
 }
 
 Task<> WinStreakPathService::RunTimer(Ref<EventInfo> info) {
-    std::int64_t left = info->EndDateSec() - Halyx::Session::GetTime();
-    while (left > 0) {
-        info->SetTimeLeft(std::chrono::seconds{left});
+    while (info->TimeLeft().count() > 0) {
+        info->TimeChanged.Raise();
         co_await Wait::Seconds(1);
         if (!info)
             co_return;
-        --left;
     }
-    info->SetTimeLeft(std::chrono::seconds{0});
+    info->TimeChanged.Raise();
 }
 
 } // namespace Events::WinStreakPath

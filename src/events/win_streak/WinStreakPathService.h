@@ -34,12 +34,8 @@ public:
 
         const std::string& EventId() const { return EventData.id; }
         std::int64_t EndDateSec() const { return EventData.endDateSec; }
-        /// Zero until the countdown first runs, and once it has run out.
-        std::chrono::seconds TimeLeft() const { return _timeLeft; }
-        void SetTimeLeft(std::chrono::seconds left);
-
-    private:
-        std::chrono::seconds _timeLeft{0};
+        /// By the clock: zero for an expired event, and once a running one has ended.
+        std::chrono::seconds TimeLeft() const;
     };
 
     /// The rewards that taking a pot granted, in order, and the chests among them for their reveals.

@@ -23,7 +23,7 @@ void TimedChallengeEntryController::UpdateTimer() {
 }
 
 bool TimedChallengeEntryController::CanPlay() const {
-    return _eventInfo && _eventInfo->ActivationType == ActivationType::Ongoing &&
+    return _eventInfo && _eventInfo->IsPlayable() &&
            GetSavedState() != ChallengeCompletedState::Completed;
 }
 
