@@ -2,9 +2,9 @@
 
 #include "backend/library/session/Session.h"
 #include "challenges/ChallengeEventService.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
-#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveEventRules.h"
 #include "framework/logging/VornLog.h"
 

@@ -5,9 +5,9 @@
 #include "challenges/ChallengeEventService.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/IChallengesHub.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
-#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveEventRules.h"
 #include "core/currency/CurrencySave.h"
 #include "framework/logging/VornLog.h"
@@ -70,9 +70,9 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
     const Owned<EventInfo>* running = EventInfos.Find(challengeId);
-    const bool keepsRunning =
-        running && activation != ActivationType::Ongoing && (*running)->ActivationType == ActivationType::Ongoing &&
-        (*running)->IsPlayable() && (*running)->EventId() != calendarEvent.id;
+    const bool keepsRunning = running && activation != ActivationType::Ongoing &&
+                              (*running)->ActivationType == ActivationType::Ongoing && (*running)->IsPlayable() &&
+                              (*running)->EventId() != calendarEvent.id;
     if (!keepsRunning) {
         Owned<EventInfo> info = Make<EventInfo>();
         info->EventContent = std::move(content);

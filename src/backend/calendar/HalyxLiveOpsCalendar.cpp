@@ -1,8 +1,8 @@
 #include "backend/calendar/HalyxLiveOpsCalendar.h"
 
 #include "engine/net/Web.h"
-#include "framework/configs/ConfigRules.h"
 #include "engine/platform/storage/Preferences.h"
+#include "framework/configs/ConfigRules.h"
 #include "framework/logging/VornLog.h"
 
 namespace VornGames::Framework::VornHalyx {

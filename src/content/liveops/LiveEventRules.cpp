@@ -2,8 +2,8 @@
 
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveOpsConfig.h"
-#include "framework/configs/ConfigInstaller.h"
 #include "engine/net/codecs/WireJson.h"
+#include "framework/configs/ConfigInstaller.h"
 #include "framework/configs/ConfigRules.h"
 
 namespace Content::LiveOps {
@@ -24,8 +24,8 @@ bool IsPlainId(const std::string& id) {
 void CheckTimes(const TableCheck& check, const EventData& calendarEvent) {
     const std::int64_t start = calendarEvent.startDateSec;
     const std::int64_t end = calendarEvent.endDateSec;
-    const bool inRange = start > 0 && start <= LiveEventLimits::LatestTime && end > 0 &&
-                         end <= LiveEventLimits::LatestTime;
+    const bool inRange =
+        start > 0 && start <= LiveEventLimits::LatestTime && end > 0 && end <= LiveEventLimits::LatestTime;
     if (!check.Require(inRange, "\"startDateSec\" {} and \"endDateSec\" {} have to lie from 1 to {}", start, end,
                        LiveEventLimits::LatestTime))
         return;
@@ -45,8 +45,8 @@ void CheckContent(const TableCheck& check, const EventData& calendarEvent, const
     }
     // Measured as it is written, which is how it is kept.
     const std::size_t bytes = content.dump().size();
-    if (!check.Require(bytes <= LiveEventLimits::MaxConfigBytes, "\"config\" is {} bytes, over the limit of {}",
-                       bytes, LiveEventLimits::MaxConfigBytes))
+    if (!check.Require(bytes <= LiveEventLimits::MaxConfigBytes, "\"config\" is {} bytes, over the limit of {}", bytes,
+                       LiveEventLimits::MaxConfigBytes))
         return;
     config.CheckContent(EventContentCheck{check}, content);
 }

@@ -1,8 +1,8 @@
 #include "events/ad_meter/RewardedMeterEventConfig.h"
 
 #include "combat/gear/GearData.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/EventContentCheck.h"
+#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "rewards/chests/ChestData.h"

@@ -1,8 +1,8 @@
 #include "events/season_pass/SeasonPassEventConfig.h"
 
 #include "combat/gear/GearData.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/EventContentCheck.h"
+#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "events/season_pass/SeasonPassService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"

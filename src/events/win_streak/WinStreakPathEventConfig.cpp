@@ -1,8 +1,8 @@
 #include "events/win_streak/WinStreakPathEventConfig.h"
 
-#include "events/win_streak/WinStreakPathData.h"
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveEventRules.h"
+#include "events/win_streak/WinStreakPathData.h"
 #include "events/win_streak/WinStreakPathService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 

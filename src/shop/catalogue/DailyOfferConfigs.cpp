@@ -1,7 +1,7 @@
 #include "shop/catalogue/DailyOfferConfigs.h"
 
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/EventContentCheck.h"
+#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "shop/catalogue/ShopService.h"
 

@@ -23,8 +23,7 @@ void TimedChallengeEntryController::UpdateTimer() {
 }
 
 bool TimedChallengeEntryController::CanPlay() const {
-    return _eventInfo && _eventInfo->IsPlayable() &&
-           GetSavedState() != ChallengeCompletedState::Completed;
+    return _eventInfo && _eventInfo->IsPlayable() && GetSavedState() != ChallengeCompletedState::Completed;
 }
 
 void TimedChallengeEntryController::SetupCompletedState() {
