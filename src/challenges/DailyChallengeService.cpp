@@ -98,7 +98,7 @@ void DailyChallengesEventConfig::CheckContent(const Content::LiveOps::EventConte
     const Json::array_t* walls = check.List(content, "", "wallCount", MaxWalls);
     if (!walls)
         return;
-    check.Table().Require(!walls->empty(), "\"wallCount\" is empty: a day needs 1 to {} walls", MaxWalls);
+    check.Require(!walls->empty(), "\"wallCount\" is empty: a day needs 1 to {} walls", MaxWalls);
     for (std::size_t wall = 0; wall < walls->size(); ++wall)
         check.WholeNumber((*walls)[wall], check.Join("wallCount", wall), 1, MaxShots);
 }

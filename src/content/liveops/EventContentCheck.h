@@ -34,13 +34,20 @@ public:
     static std::string Join(std::string_view path, std::string_view key);
     static std::string Join(std::string_view path, std::size_t index);
 
-    const TableCheck& Table() const { return _check; }
+    /// For a rule of its own; gives back whether it holds.
+    template <class... Args>
+    bool Require(bool holds, fmt::format_string<Args...> problem, Args&&... args) const {
+        _hasProblems = _hasProblems || !holds;
+        return _check.Require(holds, problem, std::forward<Args>(args)...);
+    }
+    bool HasProblems() const { return _hasProblems; }
 
 private:
     /// The member, or null when it is absent (noted when it is required).
     const Json* Find(const Json& object, std::string_view path, std::string_view key, Presence presence) const;
 
     const TableCheck& _check;
+    mutable bool _hasProblems = false;
 };
 
 } // namespace Content::LiveOps

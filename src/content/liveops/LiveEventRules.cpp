@@ -43,12 +43,15 @@ void CheckContent(const TableCheck& check, const EventData& calendarEvent, const
         check.Require(false, "\"config\" {}", error.what());
         return;
     }
+    // The feature's caps come first: they name the field, and a list over its cap is not written out to be measured.
+    const EventContentCheck contentCheck{check};
+    config.CheckContent(contentCheck, content);
+    if (contentCheck.HasProblems())
+        return;
     // Measured as it is written, which is how it is kept.
     const std::size_t bytes = content.dump().size();
-    if (!check.Require(bytes <= LiveEventLimits::MaxConfigBytes, "\"config\" is {} bytes, over the limit of {}", bytes,
-                       LiveEventLimits::MaxConfigBytes))
-        return;
-    config.CheckContent(EventContentCheck{check}, content);
+    check.Require(bytes <= LiveEventLimits::MaxConfigBytes, "\"config\" is {} bytes, over the limit of {}", bytes,
+                  LiveEventLimits::MaxConfigBytes);
 }
 
 const EventConfig* FindConfig(const std::string& templateId) {
