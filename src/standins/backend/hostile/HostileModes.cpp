@@ -39,6 +39,26 @@ void FloodCalendar(Json& json) {
     }
 }
 
+/// Each live event's lists grown far past what the game plays, and its amounts made absurd.
+void SwellEvents(Json& json) {
+    if (!json.contains("events") || !json["events"].is_array())
+        return;
+    const auto grow = [](Json& config, const char* key, std::size_t count) {
+        if (config.is_object() && config.contains(key) && config[key].is_array() && !config[key].empty())
+            config[key] = Json(Json::array_t(count, config[key][0]));
+    };
+    for (Json& event : json["events"]) {
+        Json& config = event["config"];
+        grow(config, "offers", 1'000);
+        grow(config, "challengePath", 1'000);
+        grow(config, "wallCount", 20'000);
+        if (config.is_object() && config.contains("rewards") && config["rewards"].is_array())
+            for (Json& reward : config["rewards"])
+                reward["amount"] = 2'000'000'000;
+        grow(config, "seasonPassData", 300);
+    }
+}
+
 /// Every file is offered from somewhere that the game must never go: another scheme, another host in plain text.
 void SendAssetsAbroad(Json& json) {
     if (!json.contains("assets") || !json["assets"].is_array())
@@ -95,6 +115,8 @@ const std::vector<HostileMode> modes{
      [](LocalBackend& backend) { EditAnswers(backend, "", SpoilSignatures); }},
     {"absurd-config", "the configuration names a road that does not exist, negative health and multipliers",
      [](LocalBackend& backend) { backend.EditContent(PublishAbsurdConfiguration); }},
+    {"huge-events", "every live event's lists are thousands long and the meter gives two billion",
+     [](LocalBackend& backend) { EditAnswers(backend, "/events", SwellEvents); }},
     {"huge-calendar", "the calendar has 10,000 events more",
      [](LocalBackend& backend) { EditAnswers(backend, "/events", FloodCalendar); }},
     {"asset-paths", "the list of assets names files above the game's folder and absolute paths",
