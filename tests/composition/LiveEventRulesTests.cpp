@@ -99,11 +99,15 @@ TEST_F(LiveEventRulesTest, DailyOffers) {
                    {"/offers/0/amount", "lots", "\"offers[0].amount\" is not a whole number"},
                    {"/offers/0/amount", 2e9, "\"offers[0].amount\" is not a whole number"},
                    {"/offers/0/amount", 2'000'000'000, "outside the limits of 0 to 1000000"},
-                   {"/offers/0/amount", nullptr, "\"offers[0].amount\" is missing"},
                    {"/offers/2/price", -60, "\"offers[2].price\" is -60"},
                    {"/offers/1/rewardedCooldown", 1e12, "\"offers[1].rewardedCooldown\" is not a whole number"},
                    {"/offers/0/isFree", "yes", "\"offers[0].isFree\" is not true or false"},
                    {"/offers/0/rewardType", 3, "\"offers[0].rewardType\" is not a text"}});
+    // An offer that lacks its reward or amount is left out by the shop as it reads the day; the rest of it runs.
+    EventData lacking = Shipped("daily_offers");
+    lacking.config["offers"][0].erase("amount");
+    lacking.config["offers"][1].erase("rewardType");
+    EXPECT_THAT(Problems(lacking), IsEmpty());
 }
 
 TEST_F(LiveEventRulesTest, TimedChallenges) {

@@ -28,7 +28,6 @@ void DailyOfferConfigs::Initialize(const Content::LiveOps::EventData& calendarEv
 
 void DailyOfferConfigs::CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const {
     using Content::LiveOps::LiveEventLimits;
-    using enum Content::LiveOps::EventContentCheck::Presence;
     // A shipped day offers six; a section of more would never be scrolled through.
     constexpr std::size_t MaxOffers = 24;
     constexpr std::int64_t MaxRewardedLimit = 100;
@@ -39,9 +38,10 @@ void DailyOfferConfigs::CheckContent(const Content::LiveOps::EventContentCheck& 
     for (std::size_t place = 0; place < offers->size(); ++place) {
         const Json& offer = (*offers)[place];
         const std::string path = check.Join("offers", place);
-        check.Text(offer, path, "rewardType", LiveEventLimits::MaxIdLength, Required);
+        // An offer without its reward or amount is the shop's to leave out, as it reads them: the day's others run.
+        check.Text(offer, path, "rewardType", LiveEventLimits::MaxIdLength);
         check.Text(offer, path, "id", LiveEventLimits::MaxIdLength);
-        check.Integer(offer, path, "amount", 0, LiveEventLimits::MaxAmount, Required);
+        check.Integer(offer, path, "amount", 0, LiveEventLimits::MaxAmount);
         check.Flag(offer, path, "isFree");
         check.Flag(offer, path, "isRewarded");
         check.Integer(offer, path, "rewardedLimit", 0, MaxRewardedLimit);
