@@ -138,7 +138,26 @@ void ChallengesService::OnPlayClicked(const ChallengeData& challenge) {
         VornLog::LogWarning(LogTag, "'{}' has no match left to play under '{}'", challenge.ChallengeId, saveId);
         return;
     }
+    // By the clock, not by the countdown's last tick: a device that slept past the end must not pay for a match.
+    if (HasEnded(saveId)) {
+        Log::Info("'{}' is not started: its event {} has ended", challenge.ChallengeId, saveId);
+        Toast("This challenge has ended");
+        if (IChallengesHub* hub = GetHub())
+            hub->Refresh();
+        return;
+    }
     StartGame(challenge, saveId);
+}
+
+bool ChallengesService::HasEnded(const std::string& saveId) const {
+    if (const TimedChallengeService* timed = GetTimedService()) {
+        for (const auto& [challengeId, info] : timed->EventInfos) {
+            if (info->EventId() == saveId)
+                return !info->IsPlayable();
+        }
+    }
+    const DailyChallengeService* daily = GetDailyService();
+    return daily && daily->EventData.id == saveId && daily->TimeLeft().count() <= 0;
 }
 
 void ChallengesService::OnResetClicked(const ChallengeData& challenge) {

@@ -139,6 +139,8 @@ private:
     /// Null while the hub is not open: the result is then recorded without its animations.
     IChallengesHub* GetHub() const;
     DailyChallengeService* GetDailyService() const;
+    /// Whether the live event that this save id belongs to is over; false for a challenge of no live event.
+    bool HasEnded(const std::string& saveId) const;
     TimedChallengeService* GetTimedService() const;
 
     Inject<App::GameInfo> _gameInfo{this};

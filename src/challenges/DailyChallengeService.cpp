@@ -2,7 +2,10 @@
 
 #include "backend/library/session/Session.h"
 #include "challenges/ChallengeEventService.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventClock.h"
+#include "content/liveops/LiveEventRules.h"
 #include "framework/logging/VornLog.h"
 
 namespace Challenges {
@@ -44,25 +47,22 @@ void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     if (!CurrentDailyChallenge)
         VornLog::LogWarning(LogTag, "The daily event '{}' names no daily challenge: '{}'", calendarEvent.id,
                             Config.challengeId);
-    RunTimer(EventData.endDateSec).Forget();
+    RunTimer().Forget();
 }
 
-void DailyChallengeService::SetTimeLeft(std::chrono::seconds left) {
-    _timeLeft = left;
-    TimeLeftChanged.Raise();
+std::chrono::seconds DailyChallengeService::TimeLeft() const {
+    return EventData.id.empty() ? std::chrono::seconds{0} : Content::LiveOps::GetTimeUntil(EventData.endDateSec);
 }
 
-Task<> DailyChallengeService::RunTimer(std::int64_t endDateSec) {
+Task<> DailyChallengeService::RunTimer() {
     // A later event's countdown takes over the one time left that the entry shows.
     const int generation = ++_timerGeneration;
-    std::int64_t left = endDateSec - Halyx::Session::GetTime();
-    while (left >= 1 && generation == _timerGeneration) {
-        SetTimeLeft(std::chrono::seconds{left});
+    while (TimeLeft().count() >= 1 && generation == _timerGeneration) {
+        TimeLeftChanged.Raise();
         co_await Wait::Seconds(1);
-        --left;
     }
     if (generation == _timerGeneration)
-        SetTimeLeft(std::chrono::seconds{0});
+        TimeLeftChanged.Raise();
 }
 
 Ref<DailyChallengeService> DailyChallengesEventConfig::GetOrCreateService() const {
@@ -86,6 +86,21 @@ void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
         return EraseSnapshot(calendarEvent);
     }
     GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+}
+
+void DailyChallengesEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,
+                                              const Json& content) const {
+    using Content::LiveOps::LiveEventLimits;
+    // A shipped day has three walls of two to eight shots; every wall is built as the match starts.
+    constexpr std::size_t MaxWalls = 10;
+    constexpr std::int64_t MaxShots = 20;
+    check.Text(content, "", "challengeId", LiveEventLimits::MaxIdLength);
+    const Json::array_t* walls = check.List(content, "", "wallCount", MaxWalls);
+    if (!walls)
+        return;
+    check.Require(!walls->empty(), "\"wallCount\" is empty: a day needs 1 to {} walls", MaxWalls);
+    for (std::size_t wall = 0; wall < walls->size(); ++wall)
+        check.WholeNumber((*walls)[wall], check.Join("wallCount", wall), 1, MaxShots);
 }
 
 } // namespace Challenges

@@ -26,7 +26,8 @@ public:
     /// Null while no event runs, or when it names a challenge that the database lacks.
     const ChallengeData* CurrentDailyChallenge = nullptr;
 
-    std::chrono::seconds TimeLeft() const { return _timeLeft; }
+    /// By the clock: zero without an event, and once it has ended.
+    std::chrono::seconds TimeLeft() const;
 
     void Initialize();
     /// An expired event only has its snapshot erased; the day's challenge stays.
@@ -34,13 +35,11 @@ public:
                        DailyEventContentData content);
 
 private:
-    Task<> RunTimer(std::int64_t endDateSec);
-    void SetTimeLeft(std::chrono::seconds left);
+    Task<> RunTimer();
 
     Inject<const DailyChallengeSettingsData> _settingsData{this};
 
     OrderedMap<std::string, const ChallengeData*> _challenges;
-    std::chrono::seconds _timeLeft{0};
     /// Each registration starts a countdown; only the newest one goes on.
     int _timerGeneration = 0;
 };
@@ -52,6 +51,7 @@ public:
 
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     DESCRIBE(DailyChallengesEventConfig, (EventConfig), SettingsData)
 

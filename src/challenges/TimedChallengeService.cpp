@@ -5,7 +5,10 @@
 #include "challenges/ChallengeEventService.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/IChallengesHub.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventClock.h"
+#include "content/liveops/LiveEventRules.h"
 #include "core/currency/CurrencySave.h"
 #include "framework/logging/VornLog.h"
 
@@ -37,9 +40,17 @@ void RefreshOpenHub() {
 
 } // namespace
 
-void TimedChallengeService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
-    _timeLeft = left;
-    TimeChanged.Raise();
+std::chrono::seconds TimedChallengeService::EventInfo::TimeLeft() const {
+    switch (ActivationType) {
+    case ActivationType::Early: return Content::LiveOps::GetTimeUntil(StartDateSec());
+    case ActivationType::Ongoing: return Content::LiveOps::GetTimeUntil(EndDateSec());
+    case ActivationType::Expired: break;
+    }
+    return std::chrono::seconds{0};
+}
+
+bool TimedChallengeService::EventInfo::IsPlayable() const {
+    return ActivationType == ActivationType::Ongoing && TimeLeft().count() > 0;
 }
 
 void TimedChallengeService::Initialize() {
@@ -59,9 +70,9 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
     const Owned<EventInfo>* running = EventInfos.Find(challengeId);
-    const bool keepsRunning =
-        running && activation != ActivationType::Ongoing && (*running)->ActivationType == ActivationType::Ongoing &&
-        (*running)->EndDateSec() > Halyx::Session::GetTime() && (*running)->EventId() != calendarEvent.id;
+    const bool keepsRunning = running && activation != ActivationType::Ongoing &&
+                              (*running)->ActivationType == ActivationType::Ongoing && (*running)->IsPlayable() &&
+                              (*running)->EventId() != calendarEvent.id;
     if (!keepsRunning) {
         Owned<EventInfo> info = Make<EventInfo>();
         info->EventContent = std::move(content);
@@ -115,18 +126,14 @@ const TimedChallengeService::EventInfo* TimedChallengeService::GetEventInfo(cons
 }
 
 Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
-    const bool ongoing = info->ActivationType == ActivationType::Ongoing;
-    const std::int64_t target = ongoing ? info->EndDateSec() : info->StartDateSec();
-    std::int64_t left = target - Halyx::Session::GetTime();
-    while (left >= 1) {
-        info->SetTimeLeft(std::chrono::seconds{left});
+    while (info->TimeLeft().count() >= 1) {
+        info->TimeChanged.Raise();
         co_await Wait::Seconds(1);
         // A registration that a later one replaced expires with it.
         if (!info)
             co_return;
-        --left;
     }
-    info->SetTimeLeft(std::chrono::seconds{0});
+    info->TimeChanged.Raise();
     RefreshOpenHub();
 }
 
@@ -148,6 +155,26 @@ void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
         return EraseSnapshot(calendarEvent);
     }
     GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+}
+
+void TimedChallengesEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,
+                                              const Json& content) const {
+    using Content::LiveOps::LiveEventLimits;
+    using enum Content::LiveOps::EventContentCheck::Presence;
+    // A shipped path has three rewards; every node is a match to play and a row for the hub to lay out.
+    constexpr std::size_t MaxPathNodes = 50;
+    constexpr std::int64_t MaxTrophies = 100'000;
+    check.Text(content, "", "challengeId", LiveEventLimits::MaxIdLength);
+    check.Integer(content, "", "trophyRequired", -1, MaxTrophies);
+    const Json::array_t* path = check.List(content, "", "challengePath", MaxPathNodes);
+    if (!path || !check.AllObjects(*path, "challengePath"))
+        return;
+    for (std::size_t place = 0; place < path->size(); ++place) {
+        const std::string where = check.Join("challengePath", place);
+        check.Text((*path)[place], where, "type", LiveEventLimits::MaxIdLength, Required);
+        check.Text((*path)[place], where, "id", LiveEventLimits::MaxIdLength);
+        check.Integer((*path)[place], where, "amount", 0, LiveEventLimits::MaxAmount);
+    }
 }
 
 } // namespace Challenges

@@ -39,12 +39,11 @@ public:
         const std::string& EventId() const { return EventData.id; }
         std::int64_t StartDateSec() const { return EventData.startDateSec; }
         std::int64_t EndDateSec() const { return EventData.endDateSec; }
-        /// Until the start of an early event, until the end of an ongoing one; zero once that has passed.
-        std::chrono::seconds TimeLeft() const { return _timeLeft; }
-        void SetTimeLeft(std::chrono::seconds left);
-
-    private:
-        std::chrono::seconds _timeLeft{0};
+        /// By the clock: until the start of an early event, until the end of an ongoing one; zero once that has
+        /// passed, and for an expired one.
+        std::chrono::seconds TimeLeft() const;
+        /// Running, by the clock, so that an event is over the moment it ends, whatever the countdown has shown.
+        bool IsPlayable() const;
     };
 
     /// By `ChallengeId`: one registration for each challenge.
@@ -84,6 +83,7 @@ public:
     /// with a log line.
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     DESCRIBE(TimedChallengesEventConfig, (EventConfig), SettingsData)
 

@@ -1,11 +1,13 @@
 #include "composition/DataCheck.h"
 
 #include "app/economy/CurrencyChecks.h"
+#include "backend/calendar/ILiveOpsCalendarProvider.h"
 #include "challenges/ChallengesChecks.h"
 #include "combat/CombatChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "events/season_pass/SeasonPassChecks.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 #include "menu/tours/TourChecks.h"
 #include "missions/MissionChecks.h"
 #include "progression/leagues/LeagueChecks.h"
@@ -13,8 +15,33 @@
 #include "rewards/chests/ChestChecks.h"
 #include "rewards/customization/CosmeticChecks.h"
 #include "shop/ShopChecks.h"
+#include "standins/backend/store/Content.h"
 
 namespace Composition {
+namespace {
+
+using VornGames::Framework::VornHalyx::EventData;
+
+/// Every occurrence of the shipped calendar keeps the rules that each event from a backend is held to.
+void CheckShippedCalendar(std::vector<std::string>& problems) {
+    const Standins::Backend::Content content = Standins::Backend::Content::LoadInstalled();
+    for (const Standins::Backend::CalendarEntry& entry : content.calendarEntries) {
+        for (std::size_t turn = 0; turn < entry.configs.size(); ++turn) {
+            const EventData occurrence{.id = fmt::format("{}_{}", entry.id, turn + 1),
+                                       .name = entry.name,
+                                       .templateId = entry.templateId,
+                                       .config = entry.configs[turn],
+                                       .startDateSec = entry.firstStart,
+                                       .endDateSec = entry.firstStart + entry.duration,
+                                       .templateVersion = entry.templateVersion};
+            std::ranges::move(VornGames::Framework::Configs::ConfigRules<EventData>::FindProblems(
+                                  occurrence, fmt::format("backend/calendar/{}.json, config {}", entry.id, turn)),
+                              std::back_inserter(problems));
+        }
+    }
+}
+
+} // namespace
 
 std::vector<std::string> CheckData() {
     const std::vector<std::string> problems = Engine::CheckAllAssets();
@@ -36,6 +63,7 @@ std::vector<std::string> CheckTables() {
     Challenges::CheckChallengesTables(problems);
     Missions::CheckMissionTables(problems);
     Events::SeasonPass::CheckSeasonPassTables(problems);
+    CheckShippedCalendar(problems);
     return problems;
 }
 

@@ -1,6 +1,7 @@
 #include "content/ContentConfigRules.h"
 
 #include "content/analytics/PostInstallConfigs.h"
+#include "content/liveops/LiveEventRules.h"
 #include "content/liveops/LiveOpsConfig.h"
 #include "framework/configs/ConfigRules.h"
 
@@ -47,6 +48,7 @@ void CheckPostInstallConfig(const TableCheck& check, const PostInstallConfigData
 void AddContentConfigRules() {
     ConfigRules<LiveOps::LiveOpsConfigData>::Add(CheckLiveOpsConfig);
     ConfigRules<PostInstallConfigData>::Add(CheckPostInstallConfig);
+    LiveOps::AddLiveEventRules();
 }
 
 } // namespace Content

@@ -55,7 +55,7 @@ TEST_F(CalendarTest, ItsStepFailsOnlyWithoutASessionOrAnAnswer) {
     EXPECT_TRUE(Service()->IsReady());
 }
 
-TEST_F(CalendarTest, KeepsAThousandEventsOfAHugeCalendar) {
+TEST_F(CalendarTest, ReadsTheFirstEventsOfAHugeCalendarAndKeepsThemSmall) {
     Json events = Json::array();
     for (int index = 0; index < 10'000; ++index)
         events.push_back({{"id", fmt::format("e{}", index)}, {"templateId", "race"}});
@@ -64,10 +64,43 @@ TEST_F(CalendarTest, KeepsAThousandEventsOfAHugeCalendar) {
     ASSERT_TRUE(Await(Service()->FetchCalendar("big")));
 
     const std::vector<EventData> kept = Service()->TryGetCalendarById("big").value().events;
-    ASSERT_EQ(kept.size(), 1000u);
-    EXPECT_EQ(kept.back().id, "e999");
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("has 10000 events; only the first 1000")));
-    EXPECT_LT(System<Preferences>().GetString(HalyxLiveOpsCalendar::SaveKey).size(), 400'000u);
+    ASSERT_EQ(kept.size(), 64u);
+    EXPECT_EQ(kept.back().id, "e63");
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("has 10000 events, over the limit of 64")));
+
+    // Events of the largest size that a calendar may hold: the kept calendars stay within their budget.
+    events = Json::array();
+    for (int index = 0; index < 40; ++index)
+        events.push_back({{"id", fmt::format("e{}", index)}, {"config", {{"text", std::string(24'000, 'x')}}}});
+    backend.Force({.path = "/events", .times = 1, .body = Json{{"calendarId", "big"}, {"events", events}}.dump()});
+    ASSERT_TRUE(Await(Service()->FetchCalendar("big")));
+    EXPECT_EQ(Service()->TryGetCalendarById("big").value().events.size(), 2u);
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("leaves out its last 38 events")));
+    EXPECT_LT(System<Preferences>().GetString(HalyxLiveOpsCalendar::SaveKey).size(), 64u << 10);
+}
+
+TEST_F(CalendarTest, TakesTheRecordsItCanReadAndSaysWhyItRefusesAnAnswer) {
+    LogIn();
+    const Json events = Json::array({{{"id", "good_1"}, {"startDateSec", 10}},
+                                     {{"id", "bad"}, {"startDateSec", "2026-01-01"}},
+                                     7,
+                                     {{"id", "good_2"}}});
+    backend.Force({.path = "/events", .times = 1, .body = Json{{"calendarId", "a&b"}, {"events", events}}.dump()});
+    ASSERT_TRUE(Await(Service()->FetchCalendar("a&b")));
+    const std::vector<EventData> kept = Service()->TryGetCalendarById("a&b").value().events;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].id, "good_2");
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("leaves out an event: its event 1"),
+                                                     testing::HasSubstr("leaves out an event: its event 2")));
+
+    // Over the client's limit, the answer is refused whole, with one line that says why, however often it comes.
+    const std::string huge = Json{{"calendarId", "a&b"}, {"name", std::string(2 << 20, 'x')}}.dump();
+    for (int retry = 0; retry < 3; ++retry) {
+        backend.Force({.path = "/events", .times = 1, .body = huge});
+        EXPECT_FALSE(Await(Service()->FetchCalendar("a&b")));
+    }
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::HasSubstr("over the limit of 1048576 bytes")));
+    EXPECT_EQ(Service()->TryGetCalendarById("a&b").value().events.size(), 2u);
 }
 
 TEST_F(CalendarTest, KeepsOnlyTheCalendarsAskedFor) {

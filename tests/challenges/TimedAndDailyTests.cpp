@@ -81,6 +81,36 @@ TEST_F(TimedAndDailyTest, TheDailyComesOnlyOnceItsDayRunsAndItsWallsWin) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(TimedAndDailyTest, PlayOnAnEventThatTheClockHasEndedStartsNothingAndTakesNoTicket) {
+    SetTrophies(1000);
+    constexpr std::int64_t End = 1'800'003'600;
+    RegisterTimed("duel_1", {{"challengeId", "weekend_duel"}}, End);
+    RegisterDaily("day_1", {{"challengeId", "daily_wall_smash"}}, End);
+    int requested = 0;
+    Service()->MatchRequested.Subscribe(hub, [&](const ChallengeData&) { ++requested; });
+    for (const char* name : {"weekend_duel", "daily_wall_smash"}) {
+        SCOPED_TRACE(name);
+        const ChallengeData& challenge = Challenge(name);
+        Save()->SetChallengeCompletedState(Service()->GetSaveId(challenge), ChallengeCompletedState::NotCompleted);
+        SetBalance("ticket", 10);
+        // The device slept through the end: not a frame ran, so no countdown has ticked since.
+        SetServerTime(End + 172'800);
+        const int refreshes = hub->refreshes;
+        Service()->OnPlayClicked(challenge);
+        pendingSpends->ProcessAllRequests();
+        EXPECT_EQ(requested, 0);
+        EXPECT_EQ(GetBalance("ticket"), 10);
+        EXPECT_FALSE(Service()->IsBusy());
+        EXPECT_THAT(TakeInfos(), ::testing::Contains("Toast: This challenge has ended"));
+        EXPECT_EQ(hub->refreshes, refreshes + 1) << "the hub shows it ended";
+        SetServerTime(End - 1);
+    }
+    // A second before the end, the same tap plays.
+    EXPECT_TRUE(PlayAndReturn(Challenge("weekend_duel"), App::GameResult::Win));
+    EXPECT_EQ(requested, 1);
+    EXPECT_EQ(GetBalance("ticket"), 9);
+}
+
 TEST_F(TimedAndDailyTest, TheShippedCalendarRunsADailyWallSmashEveryDayAndTimedChallengesThatExist) {
     const Standins::Backend::Content shipped = Standins::Backend::Content::LoadInstalled();
     int timedEntries = 0;

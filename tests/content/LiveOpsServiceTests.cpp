@@ -7,8 +7,12 @@ namespace Testing {
 namespace {
 
 using namespace Content::LiveOps;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using VornGames::Framework::DiContainer;
 using VornGames::Framework::IVornFrameworkGateway;
 using VornGames::Framework::VornHalyx::CalendarData;
@@ -28,6 +32,7 @@ struct RecordingConfig : EventConfig {
         if (calendarEvent.id == failsFor)
             throw std::runtime_error("the feature is broken");
     }
+    void CheckContent(const Content::LiveOps::EventContentCheck&, const Json&) const override {}
 
     DESCRIBE(RecordingConfig, (EventConfig), failsFor)
 };
@@ -232,6 +237,41 @@ TEST_F(LiveOpsServiceTest, AMissingCalendarExpiresOnlyWhatHasEnded) {
     EXPECT_THAT(handOvers, ElementsAre("endsToday:Expired"));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Calendar not found with id extra!")));
     EXPECT_THAT(GetSnapshotIds(), ElementsAre("running", "endsToday"));
+}
+
+TEST_F(LiveOpsServiceTest, TheSnapshotsStaySmallAndKeepNothingThatBreaksTheRules) {
+    // Events as large as the rules let one be: every one runs, but the snapshots keep only what fits their budget.
+    for (int index = 0; index < 6; ++index) {
+        AddEvent(fmt::format("big_{}", index), "season", -Day, Day);
+        _calendars->calendars["live"].events.back().config = {{"notes", std::string(20'000, 'x')}};
+    }
+    StartUp();
+    EXPECT_EQ(handOvers.size(), 6u);
+    EXPECT_THAT(GetSnapshotIds(), ElementsAre("big_0", "big_1"));
+    EXPECT_LT(
+        Serialize(Get<IUserPrefs>()->Get<OrderedMap<std::string, EventData>>(LiveOpsService::SNAPSHOT_LIST_KEY)).size(),
+        48u << 10);
+    EXPECT_THAT(TakeWarnings(),
+                Contains(HasSubstr("the live event 'big_5' has no snapshot: the snapshots may hold 48 KiB")));
+
+    // What an older game kept is held to the rules before anything reads its times: an event that ends before it
+    // starts, or starts at the dawn of time, is forgotten, not expired.
+    Restart();
+    auto snapshots = Get<IUserPrefs>()->Get<OrderedMap<std::string, EventData>>(LiveOpsService::SNAPSHOT_LIST_KEY);
+    const std::int64_t now = Clock::GetUnixTime();
+    snapshots.Set("backwards",
+                  {.id = "backwards", .templateId = "season", .startDateSec = now, .endDateSec = now - Day});
+    snapshots.Set("dawn", {.id = "dawn",
+                           .templateId = "season",
+                           .startDateSec = std::numeric_limits<std::int64_t>::min(),
+                           .endDateSec = now - Day});
+    Get<IUserPrefs>()->Set(LiveOpsService::SNAPSHOT_LIST_KEY, snapshots);
+    StartUp();
+    EXPECT_THAT(handOvers, Each(HasSubstr(":Expired")));
+    EXPECT_THAT(handOvers, Not(Contains(HasSubstr("backwards"))));
+    EXPECT_THAT(handOvers, Not(Contains(HasSubstr("dawn"))));
+    EXPECT_THAT(GetSnapshotIds(), Not(Contains("backwards")));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("The snapshot of the live event 'dawn' is forgotten")));
 }
 
 TEST_F(LiveOpsServiceTest, KeepsTheAuthoredConfigsAndStopsCountdownsAtARestart) {

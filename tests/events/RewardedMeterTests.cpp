@@ -71,7 +71,7 @@ protected:
     }
 
     static Ref<RewardedMeterService> Meter() { return Get<RewardedMeterService>(); }
-    static void Activate(std::string id, std::string_view rewards, std::int64_t end = 0) {
+    static void Activate(std::string id, std::string_view rewards, std::int64_t end = Clock::GetUnixTime() + 86'400) {
         Assets::Get<Content::LiveOps::EventConfig>("RewardedMeter")
             .Initialize({.id = std::move(id),
                          .templateId = "rewarded_meter",

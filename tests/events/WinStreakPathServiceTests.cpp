@@ -256,6 +256,23 @@ TEST_F(WinStreakPathTest, AnExpiredEventWithoutAPotEndsAndOneWithAPotWaitsForIts
     EXPECT_EQ(Record("full_1").WinCount, 0);
 }
 
+TEST_F(WinStreakPathTest, AnEventThatTheClockHasEndedCountsNoMatchAndClosesWithItsPotKept) {
+    StartEvent("streak_1");
+    // Past the first node: there is a pot to lose.
+    Save()->SetWinCount(3, "streak_1");
+    // The device slept past the end: no countdown has ticked, but the clock says it is over.
+    SetServerTime(1'800'500'000);
+    EXPECT_FALSE(Service()->GetEventInfo("streak_1")->IsRunning());
+    EndMatch(App::GameResult::Win);
+    EXPECT_EQ(Record("streak_1").WinCount, 3) << "a match after the end counts for nothing";
+    EXPECT_EQ(Record("streak_1").PendingResult, std::nullopt);
+
+    // Back on the landing, it is closed as the calendar's expired ones are; what it collected is not lost.
+    Await(Service()->RefreshExpiredAndNew());
+    EXPECT_EQ(Service()->GetEventInfo("streak_1"), nullptr);
+    EXPECT_EQ(Record("streak_1").WinCount, 3) << "the pot is kept until it has been offered";
+}
+
 TEST_F(WinStreakPathTest, TheShippedCalendarRunsAPathThatPlaysWithinAWeek) {
     const Standins::Backend::Content shipped = Standins::Backend::Content::LoadInstalled();
     int runs = 0;

@@ -5,6 +5,8 @@
 
 namespace Content::LiveOps {
 
+class EventContentCheck;
+
 using VornGames::Framework::VornHalyx::EventData;
 
 /// How a calendar event reaches the feature that runs it.
@@ -26,6 +28,10 @@ public:
 
     /// The event's own settings are the JSON object in its `config`.
     virtual void Initialize(const EventData& calendarEvent, ActivationType activation) const = 0;
+    /// Notes what the event's content (an object) breaks of the feature's rules: types, caps on every list, amount and
+    /// count. It is handed over only when it breaks none; what the game cannot grant as written is the feature's to
+    /// leave out as it reads the content.
+    virtual void CheckContent(const EventContentCheck& check, const Json& content) const = 0;
 
     DESCRIBE(EventConfig, (Asset), TemplateId)
 };

@@ -1,7 +1,9 @@
 #include "content/liveops/LiveOpsService.h"
 
+#include "content/liveops/LiveEventRules.h"
 #include "engine/base/ScopeExit.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "framework/configs/ConfigRules.h"
 
 namespace Content::LiveOps {
 
@@ -13,6 +15,14 @@ namespace {
 bool isCalendarFetched = false;
 
 constexpr std::int64_t SecondsADay = 86'400;
+/// The snapshots are written at every commit of the preferences; a few running events take a few KiB.
+constexpr std::size_t MaxSnapshotBytes = 48 << 10;
+
+/// The calendar client hands over only events that keep the rules, but what the preferences hold may have been
+/// written by an older game: nothing of an event is subtracted or handed over before it is known to keep them.
+bool KeepsRules(const EventData& calendarEvent) {
+    return Configs::ConfigRules<EventData>::FindProblems(calendarEvent, "").empty();
+}
 
 } // namespace
 
@@ -33,6 +43,13 @@ Task<> LiveOpsService::InitAsync() {
     // Only a restart, through `Dispose`, has the menu wait again: a retry in the background never does.
     _startUp.CancelAndRenew();
     _snapshots = _userPrefs->Get<OrderedMap<std::string, EventData>>(SNAPSHOT_LIST_KEY, {});
+    _snapshots.RemoveIf([](const auto& entry) {
+        if (KeepsRules(entry.second))
+            return false;
+        Log::Warning("The snapshot of {} is forgotten: it breaks the live events' rules",
+                     DescribeLiveEvent(entry.second));
+        return true;
+    });
 
     const Task<> processing = ProcessCalendars();
     co_await Wait::Seconds(StartUpTimeout).OrDone(processing);
@@ -119,7 +136,7 @@ Task<> LiveOpsService::ProcessCalendar(std::string calendarId, std::shared_ptr<P
 void LiveOpsService::ActivateOngoing(const CalendarData& calendar, Pass& pass) {
     const std::int64_t now = Clock::GetUnixTime();
     for (const EventData& calendarEvent : calendar.events) {
-        if (calendarEvent.startDateSec >= now || now > calendarEvent.endDateSec)
+        if (calendarEvent.startDateSec >= now || now > calendarEvent.endDateSec || !KeepsRules(calendarEvent))
             continue;
         bool isServed = false;
         for (const EventConfig* config : GetEventConfigs()) {
@@ -141,8 +158,10 @@ void LiveOpsService::ActivateEarly(const CalendarData& calendar, const std::shar
     const std::int64_t gap = std::int64_t{_config->GetData().earlyEventTimeGapDays} * SecondsADay;
     for (const EventData& calendarEvent : calendar.events) {
         const EventConfig* config = FindFirstConfig(calendarEvent.templateId);
-        const std::int64_t untilStart = calendarEvent.startDateSec - now;
-        if (!config || untilStart < 0 || untilStart >= gap)
+        if (!config || calendarEvent.startDateSec < now || !KeepsRules(calendarEvent))
+            continue;
+        // Both times are known to be sane now, so the difference cannot overflow.
+        if (calendarEvent.startDateSec - now >= gap)
             continue;
         HandOver(*config, calendarEvent, ActivationType::Early);
         // Remembered as it starts, as a running event is at a start-up, so that a later start-up hands it over as
@@ -214,6 +233,14 @@ void LiveOpsService::StoreSnapshot(const EventData& calendarEvent) {
     if (_snapshots.Contains(calendarEvent.id))
         return;
     _snapshots.Set(calendarEvent.id, calendarEvent);
+    // The rules bound each event; only a backend that runs many at once could pass this, and then the preferences
+    // stay small rather than its last events being reported as ended.
+    if (Serialize(_snapshots).size() > MaxSnapshotBytes) {
+        _snapshots.Remove(calendarEvent.id);
+        Log::Warning("{} has no snapshot: the snapshots may hold {} KiB", DescribeLiveEvent(calendarEvent),
+                     MaxSnapshotBytes >> 10);
+        return;
+    }
     SaveSnapshots();
 }
 

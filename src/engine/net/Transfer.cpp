@@ -159,7 +159,7 @@ void Transfer::ReceiveHeader(std::string_view line) {
 void Transfer::ReceiveBody(std::string_view bytes) {
     _bodySize += bytes.size();
     if (_bodySize > _request.maxSize)
-        throw WebError("The answer is too large");
+        throw WebError(fmt::format("The answer is too large: over the limit of {} bytes", _request.maxSize));
     if (!_file.is_open())
         _response.body += bytes;
     else if (!_file.write(bytes.data(), std::ssize(bytes)).flush())

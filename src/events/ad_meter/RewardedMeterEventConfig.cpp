@@ -1,7 +1,9 @@
 #include "events/ad_meter/RewardedMeterEventConfig.h"
 
 #include "combat/gear/GearData.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventRules.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "rewards/chests/ChestData.h"
 
@@ -29,6 +31,26 @@ void RewardedMeterEventConfig::Initialize(const Content::LiveOps::EventData& cal
         if (const Ref<RewardedMeterService> service = injector.Get<RewardedMeterService>())
             service->SetRewardedMeterEventConfig(std::move(meter));
         return;
+    }
+}
+
+void RewardedMeterEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,
+                                            const Json& content) const {
+    using Content::LiveOps::LiveEventLimits;
+    using enum Content::LiveOps::EventContentCheck::Presence;
+    // A shipped meter has five milestones and needs eight ads at most.
+    constexpr std::size_t MaxMilestones = 20;
+    constexpr std::int64_t MaxAds = 100;
+    const Json::array_t* rewards = check.List(content, "", "rewards", MaxMilestones);
+    if (!rewards || !check.AllObjects(*rewards, "rewards"))
+        return;
+    for (std::size_t place = 0; place < rewards->size(); ++place) {
+        const Json& reward = (*rewards)[place];
+        const std::string path = check.Join("rewards", place);
+        check.Text(reward, path, "rewardType", LiveEventLimits::MaxIdLength, Required);
+        check.Text(reward, path, "id", LiveEventLimits::MaxIdLength);
+        check.Integer(reward, path, "amount", 0, LiveEventLimits::MaxAmount, Required);
+        check.Integer(reward, path, "rewardedCount", 0, MaxAds, Required);
     }
 }
 

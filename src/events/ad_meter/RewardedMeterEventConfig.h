@@ -12,6 +12,7 @@ public:
     /// no milestone that can be given stays off.
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     DESCRIBE(RewardedMeterEventConfig, (EventConfig))
 };

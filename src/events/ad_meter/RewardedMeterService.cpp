@@ -3,6 +3,7 @@
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/events/IEventBus.h"
 #include "backend/library/session/Session.h"
+#include "content/liveops/LiveEventClock.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Events {
@@ -102,13 +103,15 @@ std::optional<Shop::Reward> RewardedMeterService::Claim(std::size_t index) {
 }
 
 Task<RewardedMeterService::WatchResult> RewardedMeterService::WatchAd() {
-    if (!_event)
+    // By the clock: an event that ended while its screen stood takes no more ads.
+    if (!_event || Content::LiveOps::GetTimeUntil(_event->endDateSec).count() <= 0)
         co_return WatchResult::NoEvent;
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _gateway->Services.Ad;
     if (!ads || !ads->HasRewardedVideo(""))
         co_return WatchResult::NoAd;
     if (!co_await ads->ShowRewarded(AdPlacement))
         co_return WatchResult::NotWatched;
+    // An ad that was already showing as the event ended still counts: the player watched it while it ran.
     AddRewardedAmount();
     co_return WatchResult::Counted;
 }

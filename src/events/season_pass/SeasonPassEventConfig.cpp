@@ -1,7 +1,9 @@
 #include "events/season_pass/SeasonPassEventConfig.h"
 
 #include "combat/gear/GearData.h"
+#include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventRules.h"
 #include "events/season_pass/SeasonPassService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/chests/ChestData.h"
@@ -184,6 +186,31 @@ void SeasonPassEventConfig::Initialize(const Content::LiveOps::EventData& calend
         service->Initialize(seasonPassDatabase);
     service->RegisterEvent({.EventData = calendarEvent, .Config = std::move(config), .Database = seasonPassDatabase},
                            activation);
+}
+
+void SeasonPassEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const {
+    using Content::LiveOps::LiveEventLimits;
+    // The shipped seasons have 30 levels, each asking for at most 100 points.
+    constexpr std::size_t MaxSeasonLevels = 100;
+    constexpr std::int64_t MaxRequirement = 100'000;
+    constexpr std::int64_t LastRewardType = 9;
+    const Json::array_t* levels = check.List(content, "", "seasonPassData", MaxSeasonLevels);
+    if (!levels || !check.AllObjects(*levels, "seasonPassData"))
+        return;
+    for (std::size_t level = 0; level < levels->size(); ++level) {
+        const Json& row = (*levels)[level];
+        const std::string path = check.Join("seasonPassData", level);
+        check.Integer(row, path, "currencyRequirement", 0, MaxRequirement);
+        for (const char* side : {"reward", "premiumReward"}) {
+            const Json* reward = check.Object(row, path, side);
+            if (!reward)
+                continue;
+            const std::string rewardPath = check.Join(path, side);
+            check.Integer(*reward, rewardPath, "rewardType", 0, LastRewardType);
+            check.Text(*reward, rewardPath, "id", LiveEventLimits::MaxIdLength);
+            check.Integer(*reward, rewardPath, "amount", 0, LiveEventLimits::MaxAmount);
+        }
+    }
 }
 
 } // namespace Events::SeasonPass

@@ -47,6 +47,7 @@ public:
     /// An event announced early waits for its start. One whose content cannot be played stays off with a log line.
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     /// Reads a season's content, an object or the text of one. A reward that cannot be granted as written (a type
     /// that does not exist, an item that nothing is called, no amount) is left out of its level with a log line.

@@ -1,5 +1,7 @@
 #include "events/win_streak/WinStreakPathEventConfig.h"
 
+#include "content/liveops/EventContentCheck.h"
+#include "content/liveops/LiveEventRules.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "events/win_streak/WinStreakPathService.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
@@ -65,6 +67,19 @@ void WinStreakPathEventConfig::Initialize(const Content::LiveOps::EventData& cal
         return;
     }
     GetOrCreateService()->RegisterEvent(calendarEvent, activation, settingsId);
+}
+
+void WinStreakPathEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,
+                                            const Json& content) const {
+    using Content::LiveOps::LiveEventLimits;
+    // Only the settings' id is played; the rest of the content is the settings' own, but it is kept with the event.
+    constexpr std::size_t MaxRounds = 32;
+    constexpr std::int64_t LastRoundMode = 2;
+    check.Text(content, "", "settingsId", LiveEventLimits::MaxIdLength);
+    check.Integer(content, "", "minimumTrophyCount", 0, LiveEventLimits::MaxAmount);
+    check.Integer(content, "", "roundMode", 0, LastRoundMode);
+    check.List(content, "", "rounds", MaxRounds);
+    check.Object(content, "", "onboardingRound");
 }
 
 } // namespace Events::WinStreakPath

@@ -13,6 +13,7 @@ public:
     /// An event announced early waits for its start; an event whose `config` cannot be read stays off with a log line.
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     DESCRIBE(WinStreakPathEventConfig, (EventConfig))
 

@@ -4,6 +4,7 @@
 #include "app/shell/state/GameInfo.h"
 #include "backend/library/session/Session.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventClock.h"
 #include "core/save/SaveManager.h"
 #include "events/win_streak/IWinStreakPathScreens.h"
 #include "events/win_streak/WinStreakPathSave.h"
@@ -49,9 +50,9 @@ bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType a
 
 } // namespace
 
-void WinStreakPathService::EventInfo::SetTimeLeft(std::chrono::seconds left) {
-    _timeLeft = left;
-    TimeChanged.Raise();
+std::chrono::seconds WinStreakPathService::EventInfo::TimeLeft() const {
+    return ActivationType == ActivationType::Ongoing ? Content::LiveOps::GetTimeUntil(EndDateSec())
+                                                     : std::chrono::seconds{0};
 }
 
 void WinStreakPathService::OnReady() {
@@ -180,7 +181,8 @@ const NodeData* WinStreakPathService::GetCurrentNode(const EventInfo& info, cons
 Task<> WinStreakPathService::Run() {
     for (const Owned<EventInfo>& info : _events) {
         const EventSave* record = _save->GetEventSave(info->EventId());
-        if (record && record->IsUnlocked && _gameInfo->GameResult)
+        // A match that ends after the event has is not counted: the event is over, whatever the countdown showed.
+        if (record && record->IsUnlocked && _gameInfo->GameResult && info->IsRunning())
             _save->SetPendingResult(*_gameInfo->GameResult, info->EventId());
     }
     // A copy: applying a result may register or end events.
@@ -195,7 +197,7 @@ Task<> WinStreakPathService::Run() {
 Task<> WinStreakPathService::ApplyResult(Ref<EventInfo> info) {
     const std::string eventId = info->EventId();
     const EventSave* record = _save->GetEventSave(eventId);
-    if (!record || !record->IsUnlocked)
+    if (!record || !record->IsUnlocked || !info->IsRunning())
         co_return;
     if (IsEventComplete(*info)) {
         _save->SetIsOnboarded();
@@ -229,13 +231,9 @@ Task<> WinStreakPathService::ShowResult(Ref<EventInfo> info) {
     const std::string eventId = info->EventId();
     if (const auto screens = Screens())
         co_await screens->ShowPath(eventId, false);
-    if (!info || info->TimeLeft() > std::chrono::seconds{0})
-        co_return;
     // Ran out while the player was on the path: what was collected is offered now, not only at the next start.
-    TryShowExpiredEvent(info).Forget();
-    co_await Wait::NextFrame();
-    if (const auto screens = Screens())
-        screens->HideEventButton(eventId);
+    if (info && !info->IsRunning())
+        CloseEnded(info).Forget();
 }
 
 void WinStreakPathService::QueueButtonHighlight(const std::string& eventId) {
@@ -254,19 +252,14 @@ Task<> WinStreakPathService::TryShowExpiredEvent(Ref<EventInfo> info) {
 }
 
 Task<> WinStreakPathService::RefreshExpiredAndNew() {
-    // Copies: the screens opened on the way may register or end events.
-    std::vector<Ref<EventInfo>> expired;
+    // Copies: the screens opened on the way may register or end events. An ongoing one that the clock has passed
+    // while the game ran is over as surely as one that the calendar calls expired.
+    std::vector<Ref<EventInfo>> ended;
     for (std::size_t i = _events.size(); i-- > 0;)
-        if (_events[i]->ActivationType == ActivationType::Expired)
-            expired.push_back(_events[i].GetRef());
-    for (const Ref<EventInfo>& info : expired) {
-        // Ended while still registered: its pot is worked out from its content.
-        co_await TryShowExpiredEvent(info);
-        if (!info)
-            continue;
-        EndExpired(*info);
-        std::erase_if(_events, [&](const Owned<EventInfo>& entry) { return entry.Get() == info.Get(); });
-    }
+        if (!_events[i]->IsRunning())
+            ended.push_back(_events[i].GetRef());
+    for (const Ref<EventInfo>& info : ended)
+        co_await CloseEnded(info);
     std::vector<Ref<EventInfo>> remaining;
     for (const Owned<EventInfo>& info : _events)
         remaining.push_back(info.GetRef());
@@ -381,15 +374,35 @@ void WinStreakPathService::RefusePot(std::string_view eventId) {
 }
 
 Task<> WinStreakPathService::RunTimer(Ref<EventInfo> info) {
-    std::int64_t left = info->EndDateSec() - Halyx::Session::GetTime();
-    while (left > 0) {
-        info->SetTimeLeft(std::chrono::seconds{left});
+    while (info->TimeLeft().count() > 0) {
+        info->TimeChanged.Raise();
         co_await Wait::Seconds(1);
         if (!info)
             co_return;
-        --left;
     }
-    info->SetTimeLeft(std::chrono::seconds{0});
+    info->TimeChanged.Raise();
+    // On the landing, at once: its button must not lead to a path that can no longer be played.
+    if (const auto queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(PostRoundEndQueueId))
+        queue->Queue(this, [this, info] { return CloseEnded(info); });
+}
+
+Task<> WinStreakPathService::CloseEnded(Ref<EventInfo> info) {
+    // The countdown's end, the landing and a tap may all ask at once: the pot is offered once.
+    if (!info || info->IsRunning() || std::exchange(info->IsClosing, true))
+        co_return;
+    if (const auto screens = Screens())
+        screens->HideEventButton(info->EventId());
+    // Ended while still registered: its pot is worked out from its content.
+    co_await TryShowExpiredEvent(info);
+    if (!info)
+        co_return;
+    EndExpired(*info);
+    std::erase_if(_events, [&](const Owned<EventInfo>& entry) { return entry.Get() == info.Get(); });
+}
+
+Task<> WinStreakPathService::CloseIfEnded(std::string eventId) {
+    if (EventInfo* info = FindEvent(eventId))
+        co_await CloseEnded(Ref<EventInfo>{info});
 }
 
 } // namespace Events::WinStreakPath

@@ -34,12 +34,12 @@ public:
 
         const std::string& EventId() const { return EventData.id; }
         std::int64_t EndDateSec() const { return EventData.endDateSec; }
-        /// Zero until the countdown first runs, and once it has run out.
-        std::chrono::seconds TimeLeft() const { return _timeLeft; }
-        void SetTimeLeft(std::chrono::seconds left);
-
-    private:
-        std::chrono::seconds _timeLeft{0};
+        /// By the clock: zero for an expired event, and once a running one has ended.
+        std::chrono::seconds TimeLeft() const;
+        /// Ongoing and not yet past its end by the clock: only then do matches count and a streak can be kept.
+        bool IsRunning() const { return TimeLeft().count() > 0; }
+        /// Its pot is being offered as it closes.
+        bool IsClosing = false;
     };
 
     /// The rewards that taking a pot granted, in order, and the chests among them for their reveals.
@@ -65,10 +65,11 @@ public:
     const RoundData* GetRoundAt(const EventInfo& info) const;
     bool IsEventComplete(const EventInfo& info) const;
 
-    /// Keeps the match's result in every unlocked event's record until the path has used it, then applies it.
+    /// Keeps the match's result in every unlocked event's running record until the path has used it, then applies it.
     Task<> Run() override;
-    /// Offers the pots of the expired events and ends them, then puts the buttons of those that the player's trophies
-    /// have reached on the landing and shows the intro of each that opens now.
+    /// Offers the pots of the events that have ended, by the calendar or by the clock, and ends them, then puts the
+    /// buttons of those that the player's trophies have reached on the landing and shows the intro of each that opens
+    /// now.
     Task<> RefreshExpiredAndNew();
 
     /// What the nodes of the path taken so far hold, up to the given number of wins.
@@ -78,6 +79,8 @@ public:
     /// Grants every reward of the pot, then starts the event's round over and writes the save, so that a quit during
     /// the reveals that follow can neither lose a reward nor offer it again.
     GrantedPot TakePot(std::string_view eventId, const std::string& placement);
+    /// A tap on the button of an event that has ended: its pot is offered and it closes, rather than its path opening.
+    Task<> CloseIfEnded(std::string eventId);
     /// A refused pot is gone as well.
     void RefusePot(std::string_view eventId);
     /// Ends the round at the node that the pending win reaches, completed or cashed out: grants everything collected
@@ -100,6 +103,8 @@ private:
     /// Resets and forgets an event that ended, unless its pot is still to be offered.
     void EndExpired(const EventInfo& info);
     Task<> RunTimer(Ref<EventInfo> info);
+    /// Offers an ended event's pot, then forgets it, as the next start would; its button goes.
+    Task<> CloseEnded(Ref<EventInfo> info);
 
     Inject<Core::SaveManager> _saveManager{this};
     Inject<App::GameInfo> _gameInfo{this};

@@ -1,5 +1,6 @@
 #include "shop/catalogue/DailyOffer.h"
 
+#include "content/liveops/LiveEventClock.h"
 #include "framework/logging/VornLog.h"
 #include "shop/catalogue/ProductParser.h"
 
@@ -17,6 +18,10 @@ Json ReadConfig(const Json& config) {
 }
 
 } // namespace
+
+bool HasEnded(const DailyOffer& offer) {
+    return offer.EndDateSec != 0 && Content::LiveOps::GetTimeUntil(offer.EndDateSec).count() <= 0;
+}
 
 DailyOfferEvent DailyOfferEvent::Parse(const VornGames::Framework::VornHalyx::EventData& event) {
     if (event.id.empty())

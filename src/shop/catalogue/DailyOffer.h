@@ -24,9 +24,18 @@ struct DailyOffer {
     int RewardedLimit = 0;
     /// In seconds.
     int RewardedCooldown = 0;
+    /// Its event's end, in server seconds; 0 for an offer made by hand, which has none (the calendar's rules give
+    /// every event one).
+    std::int64_t EndDateSec = 0;
 
     bool operator==(const DailyOffer&) const = default;
 };
+
+/// By the clock at the moment of asking: an offer whose event is over is neither bought nor claimed, whatever its
+/// card or popup still shows.
+bool HasEnded(const DailyOffer& offer);
+/// What a tap on such an offer is told.
+inline constexpr std::string_view OffersEndedMessage = "These offers have ended";
 
 /// The offers of one live event, as the calendar has them.
 struct DailyOfferEvent {

@@ -17,6 +17,7 @@ public:
     /// Throws `DataError` for an ongoing event whose configuration does not parse; the shop keeps what it had.
     void Initialize(const Content::LiveOps::EventData& calendarEvent,
                     Content::LiveOps::ActivationType activation) const override;
+    void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     static Config ParseConfig(const Content::LiveOps::EventData& calendarEvent) { return Config::Parse(calendarEvent); }
 

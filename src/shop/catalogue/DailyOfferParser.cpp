@@ -39,6 +39,7 @@ std::vector<DailyOffer> DailyOfferParser::Parse(const DailyOfferEvent& event) co
         if (!event.offers[place])
             continue;
         DailyOffer offer = ToDailyOffer(*event.offers[place], event.MakeOfferId(place));
+        offer.EndDateSec = event.endDateSec;
         if (const std::string fault = FindFault(offer, *event.offers[place]); !fault.empty()) {
             VornLog::LogWarning(LogTag, "The daily offer '{}' is left out: {}", offer.OfferId, fault);
             continue;

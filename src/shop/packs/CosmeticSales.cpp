@@ -41,7 +41,9 @@ bool IsItemSellOnLuckySpins(const ShopService& shop, const std::string& id, Cust
 bool IsItemSellOnOffers(std::span<const DailyOffer> offers, const std::string& id, DailyOffer& found,
                         std::span<const RewardType> rewardTypes) {
     const auto match = std::ranges::find_if(offers, [&](const DailyOffer& offer) {
-        return offer.Id == id && std::ranges::find(rewardTypes, offer.RewardType) != rewardTypes.end();
+        // An ended day sells nothing: the way to it would end at a closed section.
+        return offer.Id == id && std::ranges::find(rewardTypes, offer.RewardType) != rewardTypes.end() &&
+               !HasEnded(offer);
     });
     if (match == offers.end())
         return false;

@@ -194,7 +194,7 @@ Task<> ShopInfoScreen::LoadIcon(Ref<Image> icon, std::string key) {
 }
 
 void ShopInfoScreen::Pay() {
-    if (!_priceCurrency || !IsSomeoneGranting())
+    if (!_priceCurrency || !IsSomeoneGranting() || RefusesEndedOffer())
         return;
     if (_payment->TryPay(*_priceCurrency, _price, _analyticsPlacement)) {
         Purchase(Paid);
@@ -237,7 +237,7 @@ Task<> ShopInfoScreen::WatchAd() {
     if (std::exchange(_isWatchingAd, true))
         co_return;
     const ScopeExit done{[this] { _isWatchingAd = false; }};
-    if (!IsSomeoneGranting())
+    if (!IsSomeoneGranting() || RefusesEndedOffer())
         co_return;
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _gateway->Services.Ad;
     if (!ads || !ads->HasRewardedVideo("")) {
@@ -256,6 +256,16 @@ bool ShopInfoScreen::IsSomeoneGranting() {
     Log::Error("The pack popup of {} has nobody to grant it: nothing is taken", _analyticsPlacement);
     Close();
     return false;
+}
+
+// A daily offer whose event ended while the popup stood takes no price and no ad.
+bool ShopInfoScreen::RefusesEndedOffer() {
+    const auto* offer = std::get_if<DailyOffer>(&Parameters);
+    if (!offer || !HasEnded(*offer))
+        return false;
+    _toastFeedback->Show(std::string{OffersEndedMessage});
+    Close();
+    return true;
 }
 
 void ShopInfoScreen::Purchase(const char* purchaseType) {

@@ -65,6 +65,8 @@ private:
     void SendToShop(const CurrencyData& currency) const;
     Task<> WatchAd();
     bool IsSomeoneGranting();
+    /// Closes the popup, saying so, when it shows a daily offer that has ended.
+    bool RefusesEndedOffer();
     void Purchase(const char* purchaseType);
 
     Inject<ToastFeedback> _toastFeedback{this};

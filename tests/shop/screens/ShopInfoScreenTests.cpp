@@ -113,6 +113,34 @@ TEST_F(ShopInfoTest, APackItCannotShowOrGrantLeavesAWayOutAndPaysNothing) {
     EXPECT_TRUE(purchases.empty());
 }
 
+TEST_F(ShopInfoTest, ADailyOfferThatEndedWhileThePopupStoodTakesNoPrice) {
+    SetBalance("gem", 100);
+    SetServerTime(1'800'000'000);
+    const DailyOffer offer{.OfferId = "day_1_0",
+                           .RewardType = RewardType::Gold,
+                           .Amount = 300,
+                           .PriceCurrency = &Assets::Get<CurrencyData>("gem"),
+                           .Price = 5,
+                           .Label = "Gold today",
+                           .EndDateSec = 1'800'000'060};
+    Open(offer);
+    // No frame runs between the day's end and the tap, as when the device slept with the popup open.
+    SetServerTime(1'800'000'060);
+    Press("paidButton");
+    Step(2);
+    EXPECT_EQ(GetBalance("gem"), 100);
+    EXPECT_TRUE(purchases.empty());
+    EXPECT_FALSE(frame->IsOpened<ShopInfoScreen>());
+    EXPECT_THAT(ShownTexts(), ::testing::Contains("These offers have ended"));
+
+    // A second before its end it sells.
+    SetServerTime(1'800'000'059);
+    Open(offer);
+    Press("paidButton");
+    EXPECT_EQ(GetBalance("gem"), 95);
+    EXPECT_THAT(purchases, ::testing::ElementsAre("paid"));
+}
+
 TEST_F(ShopInfoTest, ThePriceIsPaidFromAnEqualBalanceAndAShortOneToastsAndCloses) {
     SetBalance("gem", 10);
     Open(Coins(200));

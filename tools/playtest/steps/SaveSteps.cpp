@@ -164,6 +164,22 @@ void ExpectSaveValue(Driver& driver, const Step& step) {
     });
 }
 
+/// A file of the data folder is there and smaller than so many bytes, as the disk has it now.
+void ExpectFileUnder(Driver& driver, const Step& step) {
+    const std::filesystem::path file = Application::Get().DataFolder / step.GetText(0);
+    const auto most = static_cast<std::uintmax_t>(step.GetNumber(1, 1, 1e12));
+    driver.WaitUntilClear([&]() -> std::optional<std::string> {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (error)
+            return fmt::format("there is no {}", step.GetText(0));
+        if (size >= most)
+            return fmt::format("{} is {} bytes, not under {}", step.GetText(0), size, most);
+        fmt::print("{} is {} bytes\n", step.GetText(0), size);
+        return {};
+    });
+}
+
 } // namespace
 
 void AddSaveSteps(StepRegistry& steps) {
@@ -185,6 +201,9 @@ void AddSaveSteps(StepRegistry& steps) {
               "check that the saves and preferences on the disk are one commit's, as the manifest says, and print "
               "what the launch found: unlisted, whole, finished, dropped, previous-set or damaged",
               ExpectSavesWhole);
+    steps.Add("expect-file-under FILE BYTES",
+              "wait until the file of the data folder (such as preferences.json) is there and under that size",
+              ExpectFileUnder);
     steps.Add("expect-pref KEY VALUE", "wait until a preference holds that value: its text bare, or absent",
               ExpectPreference);
 }

@@ -161,7 +161,7 @@ void ChallengesEntryController::CompletedState() {
 
 void ChallengesEntryController::SetupNewChallengeState() {
     Node& overlay = stateChangeAnimator->GetNode();
-    if (GetSavedState() != ChallengeCompletedState::New) {
+    if (GetSavedState() != ChallengeCompletedState::New || !IsEventRunning()) {
         overlay.SetActive(false);
         return;
     }
@@ -173,6 +173,11 @@ void ChallengesEntryController::SetupNewChallengeState() {
 
 void ChallengesEntryController::UnlockNewChallenge() {
     transitionStateButton->OnClick.Clear();
+    // A tap that comes as the event ends finds it over.
+    if (!IsEventRunning()) {
+        SetupCompletedState();
+        return;
+    }
     _challengesSave->SetChallengeCompletedState(ChallengeSaveId, ChallengeCompletedState::NotCompleted);
     _challengesService->CollectFreeCoins(*Challenge);
     RefreshPlayButton();

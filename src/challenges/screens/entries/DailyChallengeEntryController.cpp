@@ -47,6 +47,17 @@ void DailyChallengeEntryController::UpdateTimer() {
         return;
     const std::chrono::seconds left = _dailyChallengeService->TimeLeft();
     SetTimerText(left.count() <= 0 ? "" : Kto::Toolbox::TimeSpanExtensions::ToText(left, 2));
+    // The day's end closes the entry where it stands, as the countdown's last tick comes.
+    if (left.count() <= 0 && Challenge)
+        SetupCompletedState();
+}
+
+bool DailyChallengeEntryController::CanPlay() const {
+    return ChallengesEntryController::CanPlay() && IsEventRunning();
+}
+
+bool DailyChallengeEntryController::IsEventRunning() const {
+    return _dailyChallengeService && _dailyChallengeService->TimeLeft().count() > 0;
 }
 
 void DailyChallengeEntryController::SetupCompletedState() {

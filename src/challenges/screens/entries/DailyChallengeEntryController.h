@@ -17,6 +17,9 @@ public:
     void OnDestroy() override;
     void Setup(const ChallengeData& challenge, std::string saveId) override;
     void SetupCompletedState() override;
+    /// Only while the day runs, by the clock.
+    bool CanPlay() const override;
+    bool IsEventRunning() const override;
 
 private:
     void UpdateTimer();

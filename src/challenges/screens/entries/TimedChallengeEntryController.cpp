@@ -22,14 +22,21 @@ void TimedChallengeEntryController::UpdateTimer() {
     SetTimerText(left.count() <= 0 ? "Expired" : Kto::Toolbox::TimeSpanExtensions::ToText(left, 2));
 }
 
+bool TimedChallengeEntryController::IsEventRunning() const {
+    return _eventInfo && _eventInfo->IsPlayable();
+}
+
 bool TimedChallengeEntryController::CanPlay() const {
-    return _eventInfo && _eventInfo->ActivationType == ActivationType::Ongoing &&
-           GetSavedState() != ChallengeCompletedState::Completed;
+    return _eventInfo && _eventInfo->IsPlayable() && GetSavedState() != ChallengeCompletedState::Completed;
 }
 
 void TimedChallengeEntryController::SetupCompletedState() {
     ChallengeCompletedState state = GetSavedState();
-    switch (_eventInfo->ActivationType) {
+    // One that the clock has ended is shown as the calendar will call it at the next start.
+    const ActivationType shown = _eventInfo->ActivationType == ActivationType::Ongoing && !_eventInfo->IsPlayable()
+                                     ? ActivationType::Expired
+                                     : _eventInfo->ActivationType;
+    switch (shown) {
     case ActivationType::Early: {
         timerBubble->SetActive(false);
         expiredBubble->SetActive(false);

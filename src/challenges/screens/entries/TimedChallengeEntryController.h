@@ -15,6 +15,7 @@ public:
 
 protected:
     bool CanPlay() const override;
+    bool IsEventRunning() const override;
 
 private:
     void UpdateTimer();

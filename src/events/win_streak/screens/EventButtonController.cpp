@@ -68,7 +68,13 @@ void EventButtonController::Unsubscribe() {
 }
 
 void EventButtonController::OnClicked() {
-    if (_screens && !_eventId.empty())
+    if (!_screens || _eventId.empty())
+        return;
+    // By the clock at the tap: a path that ended while the landing stood is not opened to be played.
+    const WinStreakPathService::EventInfo* info = _service->GetEventInfo(_eventId);
+    if (info && !info->IsRunning())
+        _service->CloseIfEnded(_eventId).Forget();
+    else
         _screens->ShowPath(_eventId, false).Forget();
 }
 

@@ -5,6 +5,7 @@
 #include "core/currency/CurrencySave.h"
 #include "events/win_streak/WinStreakPathRules.h"
 #include "events/win_streak/WinStreakPathSave.h"
+#include "events/win_streak/WinStreakPathService.h"
 #include "events/win_streak/screens/RewardLists.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/reveal/screens/RewardContainer.h"
@@ -62,7 +63,10 @@ void KeepPlayingController::Refresh() {
     const int cost = GetContinueCost();
     // A currency that the game does not know cannot be paid with: only the ad is left.
     const bool affordable = currency && _currencySave->GetValue(currency->Uid) >= static_cast<float>(cost);
-    currencyButton->GetNode().SetActive(affordable);
+    // A streak of an event that has ended is not bought back: only giving it up is left.
+    const bool running = IsEventRunning();
+    currencyButton->GetNode().SetActive(affordable && running);
+    adButton->GetNode().SetActive(running);
     if (currency)
         currencyText->SetText(fmt::format(fmt::runtime(_currencyFormat), currency->FontSpriteName, cost));
     streakText->SetText(fmt::format("{}", GetWinCount()));
@@ -71,8 +75,8 @@ void KeepPlayingController::Refresh() {
 void KeepPlayingController::OnCurrencyClicked() {
     const std::string uid = GetCurrencyUid();
     const int cost = GetContinueCost();
-    // Asked again at the tap: the balance may have changed since the prompt opened.
-    if (uid.empty() || _currencySave->GetValue(uid) < static_cast<float>(cost)) {
+    // Asked again at the tap: the balance may have changed since the prompt opened, and the event may have ended.
+    if (uid.empty() || _currencySave->GetValue(uid) < static_cast<float>(cost) || !IsEventRunning()) {
         Refresh();
         return;
     }
@@ -81,8 +85,15 @@ void KeepPlayingController::OnCurrencyClicked() {
 }
 
 void KeepPlayingController::OnAdClicked() {
-    if (!_isWatching)
+    if (!IsEventRunning())
+        Refresh();
+    else if (!_isWatching)
         WatchAd().Forget();
+}
+
+bool KeepPlayingController::IsEventRunning() const {
+    const WinStreakPathService::EventInfo* info = _service ? _service->GetEventInfo(_eventId) : nullptr;
+    return info && info->IsRunning();
 }
 
 Task<> KeepPlayingController::WatchAd() {

@@ -13,7 +13,8 @@ namespace VornGames::Framework { class IVornFrameworkGateway; }
 
 namespace Events::WinStreakPath {
 class WinStreakPathSave;
-}
+class WinStreakPathService;
+} // namespace Events::WinStreakPath
 
 namespace Events::WinStreakPath::UI {
 
@@ -44,8 +45,11 @@ private:
     Task<> WatchAd();
     int GetWinCount() const;
     std::string GetCurrencyUid() const;
+    /// By the clock, at the moment of asking.
+    bool IsEventRunning() const;
 
     Inject<WinStreakPathSave> _save{this};
+    Inject<WinStreakPathService> _service{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};

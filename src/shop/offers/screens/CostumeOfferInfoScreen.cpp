@@ -83,6 +83,8 @@ void CostumeOfferInfoScreen::SetPriceText() {
 }
 
 void CostumeOfferInfoScreen::OnPurchaseButtonClick() {
+    if (RefusesEndedOffer())
+        return;
     // The offers are checked as they arrive, so a paid one always has a currency.
     const CurrencyData* currency = Parameters.PriceCurrency;
     if (!currency) {
@@ -106,13 +108,22 @@ Task<> CostumeOfferInfoScreen::OnRewardedButtonClick() {
         co_return;
     const ScopeExit done{[this] { _isWatchingAd = false; }};
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _vornFrameworkGateway->Services.Ad;
-    if (!ads)
+    if (!ads || RefusesEndedOffer())
         co_return;
     const CancellationToken opening = _opening.GetToken();
     if (co_await ads->ShowRewarded("shop_offer_pack") && !opening.IsCancelled() && IsOpened()) {
         OnPurchased.Raise(Rewarded);
         Close();
     }
+}
+
+// An offer whose event ended while the popup stood takes no price and no ad.
+bool CostumeOfferInfoScreen::RefusesEndedOffer() {
+    if (!Shop::HasEnded(Parameters))
+        return false;
+    _toastFeedback->Show(std::string{Shop::OffersEndedMessage});
+    Close();
+    return true;
 }
 
 void CostumeOfferInfoScreen::SendToShop(const CurrencyData& currency) const {

@@ -42,6 +42,8 @@ private:
     void OnPurchaseButtonClick();
     Task<> OnRewardedButtonClick();
     void SendToShop(const CurrencyData& currency) const;
+    /// Closes the popup, saying so, when its offer has ended.
+    bool RefusesEndedOffer();
     Task<> RefreshContentRect();
 
     Ref<Image> rarityImage;

@@ -187,6 +187,11 @@ void OfferPackUI::SetBackgroundImages() {
 }
 
 void OfferPackUI::TryPurchase() {
+    // By the clock at the tap: the section closes as the countdown sees the end, but a tap may come first.
+    if (HasEnded(_offer)) {
+        _toastFeedback->Show(std::string{OffersEndedMessage});
+        return;
+    }
     if (IsSoldOut()) {
         PlayFloatingText(_claims->GetFloatingMessage(_offer)).Forget();
         return;

@@ -85,10 +85,24 @@ Task<> OfferPackContainer::StartTimer(std::int64_t endDateSec) {
                       .count();
         const std::int64_t left = endDateSec - now;
         timerText->SetText(FormatTimeLeft(left));
-        if (left <= 0)
+        if (left <= 0) {
+            CloseEnded();
             co_return;
+        }
         co_await Wait::Seconds(timerInterval, token);
     }
+}
+
+/// Offers whose event is over are not shown to be bought: the section goes until the next event's offers come.
+void OfferPackContainer::CloseEnded() {
+    if (CountCards() == 0)
+        return;
+    Log::Info("The daily offers have ended: their section closes");
+    DestroyCards();
+    if (container)
+        GetNode().SetActive(false);
+    if (_shopMenuScreen)
+        _shopMenuScreen->RefreshContentRect();
 }
 
 void OfferPackContainer::OnDestroy() {

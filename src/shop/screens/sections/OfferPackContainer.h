@@ -23,6 +23,7 @@ public:
 private:
     void ParseDailyOffers(const std::vector<DailyOffer>& offers);
     void DestroyCards();
+    void CloseEnded();
     Task<> ShowWhileItHasCards();
     Task<> StartTimer(std::int64_t endDateSec);
     int CountCards() const;

@@ -39,6 +39,61 @@ void FloodCalendar(Json& json) {
     }
 }
 
+/// Each live event's lists grown far past what the game plays, and its amounts made absurd.
+void SwellEvents(Json& json) {
+    if (!json.contains("events") || !json["events"].is_array())
+        return;
+    const auto grow = [](Json& config, const char* key, std::size_t count) {
+        if (config.is_object() && config.contains(key) && config[key].is_array() && !config[key].empty())
+            config[key] = Json(Json::array_t(count, config[key][0]));
+    };
+    for (Json& event : json["events"]) {
+        Json& config = event["config"];
+        grow(config, "offers", 1'000);
+        grow(config, "challengePath", 1'000);
+        grow(config, "wallCount", 20'000);
+        if (config.is_object() && config.contains("rewards") && config["rewards"].is_array())
+            for (Json& reward : config["rewards"])
+                reward["amount"] = 2'000'000'000;
+        grow(config, "seasonPassData", 300);
+    }
+}
+
+/// Every event's config padded to the most that the game takes of one, and the calendar filled with copies of them,
+/// each of an id of its own, up to the most events that the game reads of an answer and the most bytes it takes.
+void FillToTheLimits(Json& json) {
+    constexpr std::size_t ConfigBytes = 24'000;
+    constexpr std::size_t MostEvents = 64;
+    constexpr std::size_t AnswerBytes = 1'000'000;
+    if (!json.contains("events") || !json["events"].is_array())
+        return;
+    Json::array_t models;
+    for (const Json& event : json["events"]) {
+        if (!event.is_object() || !event.contains("config") || !event["config"].is_object())
+            continue;
+        Json padded = event;
+        const std::size_t size = padded["config"].dump().size();
+        if (size + 16 < ConfigBytes)
+            padded["config"]["notes"] = std::string(ConfigBytes - size - 12, 'x');
+        models.push_back(std::move(padded));
+    }
+    Json::array_t events;
+    std::size_t bytes = 0;
+    for (int copy = 0; !models.empty() && events.size() < MostEvents; ++copy) {
+        for (const Json& model : models) {
+            Json event = model;
+            event["id"] = fmt::format("{}_{}", model.value("id", "event"), copy);
+            bytes += event.dump().size() + 1;
+            if (bytes > AnswerBytes || events.size() == MostEvents)
+                break;
+            events.push_back(std::move(event));
+        }
+        if (bytes > AnswerBytes)
+            break;
+    }
+    json["events"] = std::move(events);
+}
+
 /// Every file is offered from somewhere that the game must never go: another scheme, another host in plain text.
 void SendAssetsAbroad(Json& json) {
     if (!json.contains("assets") || !json["assets"].is_array())
@@ -95,6 +150,11 @@ const std::vector<HostileMode> modes{
      [](LocalBackend& backend) { EditAnswers(backend, "", SpoilSignatures); }},
     {"absurd-config", "the configuration names a road that does not exist, negative health and multipliers",
      [](LocalBackend& backend) { backend.EditContent(PublishAbsurdConfiguration); }},
+    {"huge-events", "every live event's lists are thousands long and the meter gives two billion",
+     [](LocalBackend& backend) { EditAnswers(backend, "/events", SwellEvents); }},
+    {"largest-events",
+     "every live event is as large as the game takes, and the calendar holds as many as its answer may",
+     [](LocalBackend& backend) { EditAnswers(backend, "/events", FillToTheLimits); }},
     {"huge-calendar", "the calendar has 10,000 events more",
      [](LocalBackend& backend) { EditAnswers(backend, "/events", FloodCalendar); }},
     {"asset-paths", "the list of assets names files above the game's folder and absolute paths",
