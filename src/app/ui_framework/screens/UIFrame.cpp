@@ -1,6 +1,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 
 #include "app/ui_framework/screens/GoesBack.h"
+#include "app/ui_framework/screens/TouchShield.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Popup.h"
 #include "engine/ui/controls/TextInput.h"
@@ -114,6 +115,8 @@ Ref<UIScreen> UIFrame::CreateScreen(const Prefab<UIScreen>& source) {
     screen->OnOpenEvent.Subscribe(this, [this](UIScreen& opened) { OnOpened.Raise(opened); });
     screen->OnCloseEvent.Subscribe(this, &UIFrame::HandleClosed);
     screen->GetNode().SetActive(false);
+    if (screen->fullScreen)
+        screen->GetNode().GetOrAddComponent<TouchShield>();
     _createdScreens[source.GetComponentType()] = screen;
     RestoreDrawOrder();
     screen->OnCreated();
