@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Popup.h"
 #include "engine/ui/controls/TextInput.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitTest.h"
 
 namespace Kto::UiFramework {
@@ -14,11 +15,15 @@ namespace {
     throw std::logic_error{fmt::format("UIScreen {} {}", FullTypeName(screen), problem)};
 }
 
-/// The buttons of a screen that go back: those marked so, and the close buttons of its popups.
+/// The buttons of a screen that go back: those marked so, and the close buttons of its popups. A marked tab that is on
+/// already leads nowhere: the navigation bar's home tab goes back from the others, and not from itself.
 std::vector<Ref<Button>> FindBackButtons(const UIScreen& screen) {
     std::vector<Ref<Button>> buttons;
-    for (const Ref<GoesBack>& marked : screen.GetNode().GetComponentsInChildren<GoesBack>())
-        buttons.push_back(marked->GetNode().GetComponent<Button>());
+    for (const Ref<GoesBack>& marked : screen.GetNode().GetComponentsInChildren<GoesBack>()) {
+        const Ref<Toggle> tab = marked->GetNode().GetComponent<Toggle>();
+        if (!tab || !tab->IsOn())
+            buttons.push_back(marked->GetNode().GetComponent<Button>());
+    }
     for (const Ref<Popup>& popup : screen.GetNode().GetComponentsInChildren<Popup>()) {
         if (Button& close = popup->GetCloseButton(); close.GetNode().IsActiveInHierarchy())
             buttons.emplace_back(&close);
