@@ -142,26 +142,42 @@ const Game::ModeData& ChallengesUtility::GetModeData(const ChallengeData& challe
 bool ChallengesUtility::IsRewardInChallenges(const std::string& rewardId) {
     if (_rewardIdCache.contains(rewardId))
         return true;
+    if (!FindChallengePaying(rewardId))
+        return false;
+    _rewardIdCache.insert(rewardId);
+    return true;
+}
+
+const ChallengeData* ChallengesUtility::FindChallengePaying(const std::string& rewardId) const {
     const Injector& injector = InjectionContainer::GetInjector();
     const Ref<const TimedChallengeSettingsData> timed = injector.Get<const TimedChallengeSettingsData>();
     const Ref<const DailyChallengeSettingsData> daily = injector.Get<const DailyChallengeSettingsData>();
-    return IsRewardExistInList(&*_permanentDatabase, rewardId) ||
-           IsRewardExistInList(timed ? &*timed : nullptr, rewardId) ||
-           IsRewardExistInList(daily ? &*daily : nullptr, rewardId);
+    for (const ChallengesDatabase* database : {static_cast<const ChallengesDatabase*>(&*_permanentDatabase),
+                                               static_cast<const ChallengesDatabase*>(timed ? &*timed : nullptr),
+                                               static_cast<const ChallengesDatabase*>(daily ? &*daily : nullptr)}) {
+        if (const ChallengeData* challenge = FindInList(database, rewardId))
+            return challenge;
+    }
+    return nullptr;
 }
 
 bool ChallengesUtility::IsRewardExistInList(const ChallengesDatabase* database, const std::string& rewardId) {
-    if (!database)
+    if (!FindInList(database, rewardId))
         return false;
+    _rewardIdCache.insert(rewardId);
+    return true;
+}
+
+const ChallengeData* ChallengesUtility::FindInList(const ChallengesDatabase* database, const std::string& rewardId) {
+    if (!database)
+        return nullptr;
     for (const ChallengeData* challenge : database->ChallengesList) {
         for (const ChallengePathNode& node : challenge->ChallengePath()) {
-            if (node.Reward && GetItemId(*node.Reward) == rewardId) {
-                _rewardIdCache.insert(rewardId);
-                return true;
-            }
+            if (node.Reward && GetItemId(*node.Reward) == rewardId)
+                return challenge;
         }
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace Challenges

@@ -39,8 +39,12 @@ public:
     /// Whether some challenge's path grants this item. A found id is remembered for the run.
     bool IsRewardInChallenges(const std::string& rewardId);
     bool IsRewardExistInList(const ChallengesDatabase* database, const std::string& rewardId);
+    /// The first challenge whose path grants this item, permanent, timed or daily; null if none does.
+    const ChallengeData* FindChallengePaying(const std::string& rewardId) const;
 
 private:
+    static const ChallengeData* FindInList(const ChallengesDatabase* database, const std::string& rewardId);
+
     Inject<const Game::ModeDatabase> _modeDatabase{this};
     Inject<Rewards::RewardUtility> _rewardUtility{this};
     Inject<ChallengesSave> _challengesSave{this};

@@ -12,9 +12,12 @@
 #include "missions/MissionChecks.h"
 #include "progression/leagues/LeagueChecks.h"
 #include "progression/road/RoadChecks.h"
+#include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 #include "rewards/chests/ChestChecks.h"
 #include "rewards/customization/CosmeticChecks.h"
+#include "rewards/icons/RewardIconChecks.h"
 #include "shop/ShopChecks.h"
+#include "shop/screens/ShopInfoScreen.h"
 #include "standins/backend/store/Content.h"
 
 namespace Composition {
@@ -41,6 +44,17 @@ void CheckShippedCalendar(std::vector<std::string>& problems) {
     }
 }
 
+/// The pictures that the packs' and the chests' popups show for gear yet to be drawn, as their templates set them.
+std::vector<Rewards::GenericIcon> ListGenericIcons() {
+    const Owned<Node> shopInfo = Assets::Get<Template>("screens/shop/ShopInfo").Build();
+    const Owned<Node> chestInfo = Assets::Get<Template>("screens/chests/ChestQueueInfo").Build();
+    return {
+        {"screens/shop/ShopInfo.xml", shopInfo->GetComponent<Shop::UI::ShopInfoScreen>()->GetGearSprite()},
+        {"screens/chests/ChestQueueInfo.xml",
+         chestInfo->GetComponent<ChestQueue::ChestQueueInfoScreen>()->GetGearIcon()},
+    };
+}
+
 } // namespace
 
 std::vector<std::string> CheckData() {
@@ -59,6 +73,7 @@ std::vector<std::string> CheckTables() {
     Progression::CheckRoadTables(problems);
     Rewards::CheckChestTables(problems);
     CustomizationSystem::CheckCosmeticTables(problems);
+    Rewards::CheckRewardIcons(problems, ListGenericIcons());
     Shop::CheckShopTables(problems);
     Challenges::CheckChallengesTables(problems);
     Missions::CheckMissionTables(problems);

@@ -41,6 +41,9 @@ TEST_F(TableCheckTest, RefusesTablesThatWouldBreakTheGame) {
         {"combat/gear", "/trusty_bat/Ability", R"("blink")", "first weapon must have no ability"},
         {"combat/gear_tiers", "/rare/UpdgradeCosts/0/CopiesCost", "0", "has to need a copy"},
         {"combat/gear_database", "/NewSaveGears", R"({"old_sneakers": 1})", "a new save has no weapon"},
+        {"combat/gear", "/boxing_glove/Icon", R"("noto:backpack")", "any item is the icon of 'boxing_glove'"},
+        {"combat/gear", "/old_sneakers/Icon", R"("noto:boxing-glove")", "shows the icon 'noto:boxing-glove' of"},
+        {"chests/chests", "/chest_gold/ChestVisualData/Icon", R"("currency/gem")", "shows the icon 'currency/gem' of"},
         {"combat/ability_settings", "/duel/ChargeAmount", "[0, 0]", "never charge in 'duel'"},
 
         {"progress/tours", "/sunny_park/WinRewards", R"([{"Currency": "xp"}])", "adds no trophies"},
@@ -64,6 +67,7 @@ TEST_F(TableCheckTest, RefusesTablesThatWouldBreakTheGame) {
 
         {"cosmetics/costumes", "/ninja/Rarity", R"("Uncommon")", "'ninja' is Uncommon"},
         {"cosmetics/costumes", "/ninja/FragmentCount", "0", "needs no fragments"},
+        {"cosmetics/costumes", "/ninja/IconAsset", R"("costumes/wizard")", "shows the icon 'costumes/wizard' of"},
         {"cosmetics/trails", "/flames/Id", R"("hot|heels")", "cannot store the id"},
         {"cosmetics/trails", "/flames/Rarity", R"("Mythic")", "no fallback for Mythic Trail"},
         {"configs/ShopConfigs", "/rewardTypeRarityGemConversionPair/0/conversion", "[]", "no gem conversion for"},

@@ -91,4 +91,17 @@ TEST_F(ModeSelectorTest, AModeStaysNewUntilTheSelectorHasBeenClosedOnceAfterItsU
     EXPECT_FALSE(IsShown(FindEntry(deathmatch), "newBadge"));
 }
 
+TEST_F(ModeSelectorTest, PlayTakesThePickedModeWhileThePlayerMayPlayIt) {
+    EXPECT_EQ(&GetProgress().GetPicked(), modes->Default) << "nothing picked yet";
+    Unlock(deathmatch);
+    GetProgress().Select(deathmatch);
+    EXPECT_EQ(&GetProgress().GetPicked(), &deathmatch);
+
+    // A pick that the player could not make now (a save from another build, an edited one) plays the default.
+    for (const char* id : {"wall_smash", "no_such_mode"}) {
+        Get<PlayerSave>()->ChangeMode(id);
+        EXPECT_EQ(&GetProgress().GetPicked(), modes->Default) << id;
+    }
+}
+
 } // namespace

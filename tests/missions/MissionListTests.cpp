@@ -1,5 +1,7 @@
 #include "backend/library/session/Session.h"
 #include "combat/gear/GearSave.h"
+#include "engine/platform/window/Display.h"
+#include "engine/render/text/TextLayout.h"
 #include "engine/ui/UiQuery.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "missions/MissionSave.h"
@@ -147,6 +149,28 @@ TEST_F(MissionListTest, ARowDrawsEachStateAndItsClaimFliesTheBasePoints) {
     EXPECT_TRUE(row->Find("claimedGroup")->IsActive());
     EXPECT_FALSE(row->Find("claimButton")->IsActive());
     EXPECT_THAT(screen->flows, ::testing::ElementsAre(15));
+}
+
+TEST_F(MissionListTest, EveryDescriptionReadsInFullOnPhonesAndTablets) {
+    HandOut(MissionType::Daily, {"win_matches"});
+    Show();
+    const Ref<Node> node = Rows().at(0)->GetNode().Find("descriptionText");
+    Label& description = *node->GetComponent<Label>();
+    // The tallest phone and a tablet, in pixels of the screens the game is laid out for.
+    for (const Vec2i& size : {Vec2i{1080, 2520}, Vec2i{1080, 1920}, Vec2i{1536, 2048}}) {
+        System<Display>().SetSize(size);
+        for (const MissionData* mission : Assets::GetAll<MissionData>()) {
+            description.SetText(mission->Description());
+            Step();
+            const TextLayout& layout = description.GetTextLayout();
+            const Rect box = node->GetComponent<RectTransform>()->GetPlacedRect();
+            const std::string where = fmt::format("{} at {}x{}", mission->Id(), size.x, size.y);
+            EXPECT_FALSE(layout.IsTruncated()) << where;
+            EXPECT_LE(layout.GetBounds().GetSize().y, box.GetSize().y + 0.5f) << where;
+            EXPECT_LE(layout.GetBounds().GetSize().x, box.GetSize().x + 0.5f) << where;
+            EXPECT_GE(layout.GetFontSize(), 30) << where;
+        }
+    }
 }
 
 TEST_F(MissionListTest, AGearMissionOffersToEquipItsGearAndEquippingRedrawsEveryRow) {

@@ -207,7 +207,22 @@ TEST_F(RewardCards, TheMatchFrameShowsNoCardWhenNothingIsAtStake) {
     Get<GameInfo>()->GameModeTrigger = App::GameModeTrigger::Campaign;
     BindingScope::Inject(root->GetComponent<RewardDisplayFrame>());
     Step();
-    EXPECT_EQ(root->GetComponentsInChildren<RewardViewController>().size(), 1u) << "a trophy is at stake";
+    EXPECT_TRUE(root->GetComponentsInChildren<RewardViewController>().empty()) << "a win that pays no trophies";
+
+    // A campaign match is played for the trophies that its tour pays for a win.
+    CurrencyRewardData gold;
+    gold.Currency = &Assets::Get<CurrencyData>("gold");
+    gold.Amount = MinMaxInt::Exactly(45);
+    CurrencyRewardData trophies;
+    trophies.Currency = &Assets::Get<CurrencyData>("trophy");
+    trophies.Amount = MinMaxInt::Exactly(30);
+    Get<GameInfo>()->SetRewards({gold, trophies}, {gold});
+    BindingScope::Inject(root->GetComponent<RewardDisplayFrame>());
+    Step();
+    const auto cards = root->GetComponentsInChildren<RewardViewController>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->GetNode().Find("icon")->GetComponent<Image>()->GetSprite(), trophies.Currency->Icon);
+    EXPECT_EQ(cards.front()->GetNode().Find("countText")->GetComponent<Label>()->GetPlainText(), "30");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
+#include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
@@ -102,6 +103,10 @@ TEST_F(LuckySpinReward, FlyingIconsAreAsManyAsAnywhereElseAndLookLikeTheirCurren
 }
 
 TEST_F(LuckySpinReward, ClaimedTicketsFlyToTheTicketBar) {
+    // The ticket bar is the landing's, which shows once tickets pay for something: the road opens the challenges
+    // before it hands any out.
+    Get<CurrencySave>()->ChangeCurrency("trophy", 360, "test");
+    Get<Progression::RewardPathUnlockInfo>()->UpdateInfos();
     const CurrencyData* ticket = Assets::Get<CurrencyDatabase>().Ticket();
     Get<CurrencySave>()->ChangeCurrency(ticket->Uid, 3, "test");
     const float after = Get<CurrencySave>()->GetValue(ticket->Uid);

@@ -4,15 +4,14 @@
 
 namespace App {
 
-std::vector<Ref<CurrencyBar>> AddCurrencyBars(const Ref<Node>& parent, const Template* look) {
+std::vector<Ref<CurrencyBar>> AddCurrencyBars(const Ref<Node>& parent) {
     std::vector<Ref<CurrencyBar>> bars;
     for (const CurrencyData* currency : Assets::GetAll<CurrencyData>()) {
         if (!currency->Bar)
             continue;
-        const Ref<Node> node = (look ? *look : *currency->Bar->Template).Instantiate(parent);
+        const Ref<Node> node = currency->Bar->Template->Instantiate(parent);
         node->name = currency->Uid;
-        if (!look)
-            node->GetComponent<RectTransform>()->SetWidth(Length::Fixed(currency->Bar->Width));
+        node->GetComponent<RectTransform>()->SetWidth(Length::Fixed(currency->Bar->Width));
         const Ref<CurrencyBar> bar = node->GetComponent<CurrencyBar>();
         bar->SetCurrency(currency);
         // So that a journey can press one bar's shop button: #gemShopButton.

@@ -71,6 +71,9 @@ void ChallengesHubScreen::OnOpened() {
     _challengesSave->SetTourIndex(_rewardPathUnlockInfo->GetLastTourIndexUnlocked());
     _challengesSave->RegenerateSeed();
     BuildSections();
+    if (FindEntry(_focusedChallenge))
+        _scrollToChallenge = _focusedChallenge;
+    _focusedChallenge = nullptr;
     RebuildLayout();
     OnScreenOpened.Raise();
     HandleRewardCollection().Forget();
@@ -247,6 +250,12 @@ Task<> ChallengesHubScreen::HandleRewardCollection() {
             return !_isResultPending || Time::GetTime() >= until;
         });
     ProcessResult();
+}
+
+void ChallengesHubScreen::FocusChallenge(const ChallengeData* challenge) {
+    if (IsOpened())
+        return AutoScrollToChallenge(challenge).Forget();
+    _focusedChallenge = challenge;
 }
 
 Task<> ChallengesHubScreen::AutoScrollToChallenge(const ChallengeData* challenge) {

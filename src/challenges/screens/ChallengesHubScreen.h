@@ -79,6 +79,10 @@ public:
     /// The reward sequence of a chest that a path gave; it ends with the sequence, or at once while the hub is closed.
     Task<> ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) override;
 
+    /// The next opening scrolls to this challenge, if it shows it, instead of the one it would pick; an open hub
+    /// scrolls there at once. The way to get an item that a challenge pays.
+    void FocusChallenge(const ChallengeData* challenge);
+
     /// The post-match flow, which the debug page may also start.
     Task<> HandleRewardCollection();
     Task<> AutoScrollToChallenge(const ChallengeData* challenge);
@@ -141,6 +145,8 @@ private:
     std::vector<const ChallengeData*> _completedChallenges;
     std::map<const Core::CurrencyData*, DooberParams> _dooberList;
     const ChallengeData* _scrollToChallenge = nullptr;
+    /// Asked for from outside, for the next opening only.
+    const ChallengeData* _focusedChallenge = nullptr;
     std::optional<ChallengeCompletedState> _scrollToChallengeState;
     /// From the start of a post-match flow until its result has been handed over, by the flow or by a close.
     bool _isResultPending = false;

@@ -21,6 +21,8 @@ using Combat::GearType;
 void Campaign::PrepareMatch(const TourData& tour) {
     PopulateOpponentStats(tour);
     PopulateTourInfo(tour);
+    // A campaign Wall Smash stands its mode's own walls, not those of the last daily challenge.
+    _gameInfo->WallShotCounts.clear();
     _gameInfo->GameModeTrigger = GameModeTrigger::Campaign;
     _playerSave->SetGameModeTrigger(GameModeTrigger::Campaign);
 }

@@ -13,6 +13,7 @@
 #include "menu/campaign/Campaign.h"
 #include "menu/landing/MainMenuScreen.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
+#include "menu/modes/ModeProgress.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "menu/navigation/TopbarScreen.h"
 #include "menu/tours/screens/TourSelectorScreen.h"
@@ -61,7 +62,7 @@ bool MainController::SendNewPlayerToTraining() {
     _gameInfo->IsTraining = true;
     _campaign->PrepareMatch(*_rewardPathUnlockInfo->GetLastTourUnlocked());
     _matchmaking->GetBackButton().GetNode().SetActive(false);
-    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(nullptr); });
+    _matchmaking->OnComplete.Subscribe(this, [this] { PlayGame(_modeDatabase->Default); });
     _uiFrame->OpenAsync<MatchmakingScreen>().Forget();
     return true;
 }
@@ -150,8 +151,7 @@ void MainController::HandleEndForChallenges() {
 }
 
 void MainController::Play() {
-    // Even a press that the block swallows picks the default mode again.
-    _playerSave->ChangeMode(_modeDatabase->Default->Id);
+    // The mode picked in GAME MODES stays picked: Play starts a match of it, which the search names.
     if (_isClickBlocked)
         return;
     _isClickBlocked = true;
@@ -214,13 +214,16 @@ void MainController::OnMatchmakingComplete() {
 }
 
 void MainController::PlayGame(const Game::ModeData* modeData) {
-    if (!modeData)
-        _playerSave->ChangeMode(_modeDatabase->Default->Id);
+    const Game::ModeData& mode =
+        modeData ? *modeData : ModeProgress{*_modeDatabase, *_playerSave, *_rewardPathUnlockInfo}.GetPicked();
+    // The match's screens name the mode that the save holds.
+    if (_playerSave->GetSelectedMode() != mode.Id)
+        _playerSave->ChangeMode(mode.Id);
     const auto attempts = _savableDataFactory->Create(AttemptCountKey, 0);
     attempts.Set(attempts.Get() + 1);
     _analyticService->TrackPlayerState();
     // The menu's context ends with its scene, and only then pays what the match costs.
-    Scenes::Load(_modeDatabase->Default->Scene);
+    Scenes::Load(mode.Scene);
 }
 
 void MainController::Back() {

@@ -41,6 +41,7 @@ public:
     void Play();
     /// The tour selector's Play.
     void TryPlayTour(const TourData& tour);
+    /// Loads the match of that mode, or of the one picked in GAME MODES.
     void PlayGame(const Game::ModeData* modeData);
 
 private:

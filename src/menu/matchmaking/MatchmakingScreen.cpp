@@ -4,6 +4,7 @@
 #include "app/shell/state/GameInfo.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "menu/modes/ModeProgress.h"
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
 #include "world/modes/ModeData.h"
 
@@ -74,8 +75,7 @@ std::string MatchmakingScreen::GetTitle() const {
         return _overrideTextInfo;
     if (_gameInfo->IsTraining)
         return "Training";
-    const Game::ModeData* mode = _modeDatabase->GetModeById(_playerSave->GetSelectedMode());
-    return mode ? mode->Title : "";
+    return ModeProgress{*_modeDatabase, *_playerSave, *_rewardPathUnlockInfo}.GetPicked().Title;
 }
 
 void MatchmakingScreen::SetModelTrigger(std::string_view trigger) const {

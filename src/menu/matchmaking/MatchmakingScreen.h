@@ -9,6 +9,7 @@
 namespace App { class GameInfo; class PlayerSave; }
 namespace Game { struct ModeDatabase; }
 namespace Main { class BackgroundControllerCostume; }
+namespace Progression { class RewardPathUnlockInfo; }
 // clang-format on
 
 namespace Main {
@@ -43,6 +44,7 @@ private:
     Inject<BackgroundControllerCostume> _backgroundController{this, "Matchmaking"};
     Inject<const Game::ModeDatabase> _modeDatabase{this};
     Inject<PlayerSave> _playerSave{this};
+    Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<GameInfo> _gameInfo{this};
 
     /// Shortest and longest search, in seconds.

@@ -10,6 +10,12 @@ ModeState ModeProgress::GetState(const Game::ModeData& mode) const {
     return isSelected ? ModeState::Selected : ModeState::Available;
 }
 
+const Game::ModeData& ModeProgress::GetPicked() const {
+    // A pick that the road no longer offers, or that the data no longer has, falls back to the default.
+    const Game::ModeData* picked = _modes.GetModeById(_playerSave.GetSelectedMode());
+    return picked && IsAvailable(*picked) ? *picked : *_modes.Default;
+}
+
 bool ModeProgress::IsNew(const Game::ModeData& mode) const {
     return !IsDefault(mode) && _unlockInfo.IsModeUnlocked(&mode) && !IsChecked(mode);
 }

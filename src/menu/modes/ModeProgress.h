@@ -21,6 +21,8 @@ public:
     bool IsDefault(const Game::ModeData& mode) const { return &mode == _modes.Default; }
     bool IsAvailable(const Game::ModeData& mode) const { return IsDefault(mode) || _unlockInfo.IsModeUnlocked(&mode); }
     ModeState GetState(const Game::ModeData& mode) const;
+    /// The mode that the player picked, while they may play it; the default otherwise.
+    const Game::ModeData& GetPicked() const;
     /// Unlocked, but not yet seen in the selector.
     bool IsNew(const Game::ModeData& mode) const;
     bool HasNewMode() const;

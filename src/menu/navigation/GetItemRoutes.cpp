@@ -3,6 +3,7 @@
 #include "app/features/IChallengesTab.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesUtility.h"
+#include "challenges/screens/ChallengesHubScreen.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "rewards/customization/EnumExtensions.h"
 #include "rewards/customization/screens/CustomizationScreen.h"
@@ -13,6 +14,7 @@
 
 namespace Main {
 
+using Challenges::UI::ChallengesHubScreen;
 using LuckySpinSystem::UI::LuckySpinInfoScreen;
 using Shop::UI::OfferPackUI;
 using Shop::UI::ShopMenuScreen;
@@ -21,7 +23,7 @@ bool GetItemRoutes::TryLeadToItem(const std::string& id, CustomizationSystem::Co
                                   std::span<const Shop::RewardType> rewardTypes) {
     if (_challengesUtility->IsRewardInChallenges(id)) {
         CloseCustomization();
-        LeadToChallenges();
+        LeadToChallenges(id);
         return true;
     }
     std::vector<LuckySpinRewardType> spinTypes;
@@ -42,7 +44,10 @@ bool GetItemRoutes::TryLeadToItem(const std::string& id, CustomizationSystem::Co
     return false;
 }
 
-void GetItemRoutes::LeadToChallenges() {
+void GetItemRoutes::LeadToChallenges(const std::string& id) {
+    // The hub opens where the challenge that pays the item stands.
+    if (const Ref<ChallengesHubScreen> hub = _uiFrame->FindCreated<ChallengesHubScreen>())
+        hub->FocusChallenge(_challengesUtility->FindChallengePaying(id));
     if (const Ref<App::IChallengesTab> tab = InjectionContainer::GetInjector().Get<App::IChallengesTab>())
         tab->Open();
 }

@@ -21,7 +21,8 @@ public:
                        std::span<const Shop::RewardType> rewardTypes) override;
 
 private:
-    void LeadToChallenges();
+    /// Opens the challenges where the one that pays the item stands.
+    void LeadToChallenges(const std::string& id);
     /// The store tab goes on, which opens the shop, so that the tab and the screen agree.
     Ref<Shop::UI::ShopMenuScreen> OpenStore();
     void CloseCustomization();

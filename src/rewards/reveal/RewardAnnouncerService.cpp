@@ -9,11 +9,18 @@ namespace Rewards {
 
 RewardDataPtr RewardAnnouncerService::GetRewardForGameMode() const {
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Campaign)
-        return CurrencyRewardData::Dynamic(_currencyDatabase->Trophy(), 1);
+        return GetTrophiesAtStake();
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
         if (const Ref<App::IChallengePrize> prize = InjectionContainer::GetInjector().Get<App::IChallengePrize>())
             return prize->GetRewardForCurrentChallenge();
     return nullptr;
+}
+
+RewardDataPtr RewardAnnouncerService::GetTrophiesAtStake() const {
+    // The trophies that a win of this match pays, as its tour has them; a match that pays none has nothing at stake.
+    const std::vector<CurrencyRewardData>& rewards = _gameInfo->WinRewards;
+    const auto trophies = std::ranges::find(rewards, _currencyDatabase->Trophy(), &CurrencyRewardData::Currency);
+    return trophies == rewards.end() ? nullptr : std::make_shared<CurrencyRewardData>(*trophies);
 }
 
 } // namespace Rewards

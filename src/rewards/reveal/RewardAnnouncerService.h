@@ -9,13 +9,15 @@ namespace App { struct CurrencyDatabase; class GameInfo; }
 
 namespace Rewards {
 
-/// Which reward the current match is played for.
+/// Which reward the current match is played for: a campaign match's trophies, a challenge's prize.
 class RewardAnnouncerService : public Object {
 public:
     /// Null when nothing is at stake.
     RewardDataPtr GetRewardForGameMode() const;
 
 private:
+    RewardDataPtr GetTrophiesAtStake() const;
+
     Inject<GameInfo> _gameInfo{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
 };

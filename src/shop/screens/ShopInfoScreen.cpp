@@ -115,7 +115,7 @@ void ShopInfoScreen::Show(const DailyOffer& offer) {
         }
         gearGroup->SetActive(true);
         showImage(gearIcon, gear->Icon);
-        SetContent({.minGear = offer.Amount, .maxGear = offer.Amount});
+        SetContent({.minGear = offer.Amount, .maxGear = offer.Amount}, gear->Icon);
         break;
     }
     case RewardType::Chest: {
@@ -161,7 +161,7 @@ void ShopInfoScreen::SetPrice(const CurrencyData* currency, int price, bool isFr
         priceText->SetText(isFree ? "FREE" : fmt::format("{}{}", price, currency->GetTextSprite()));
 }
 
-void ShopInfoScreen::SetContent(const PackContent& content) {
+void ShopInfoScreen::SetContent(const PackContent& content, const Sprite* oneGear) {
     std::size_t used = 0;
     const auto fill = [&](const Sprite* sprite, std::string amount) {
         if (used >= chestContentItems.size())
@@ -177,7 +177,7 @@ void ShopInfoScreen::SetContent(const PackContent& content) {
     if (content.ticket > 0)
         fill(ticketSprite, std::to_string(content.ticket));
     if (content.minGear > 0)
-        fill(gearSprite, content.GetGearText());
+        fill(oneGear ? oneGear : gearSprite, content.GetGearText());
 
     for (std::size_t i = 0; i < chestContentItems.size(); ++i)
         chestContentItems[i].icon->GetNode().SetActive(i < used);

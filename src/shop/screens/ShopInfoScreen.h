@@ -42,6 +42,9 @@ public:
     /// "paid" or "rewarded", at most once an opening.
     Event<const std::string&> OnPurchased;
 
+    /// What a pack shows for gear yet to be drawn, which the data check holds to be no item's picture.
+    const Sprite* GetGearSprite() const { return gearSprite; }
+
 protected:
     void OnCreated() override;
     void OnOpened() override;
@@ -57,7 +60,8 @@ private:
     /// Null for an unknown chest, which is then shown as nothing to buy.
     const Rewards::ChestData* ShowChest(std::string_view chestId);
     void SetPrice(const CurrencyData* currency, int price, bool isFree);
-    void SetContent(const PackContent& content);
+    /// `oneGear` is the picture of the one gear that the pack holds; a pack of gear yet to be drawn shows `gearSprite`.
+    void SetContent(const PackContent& content, const Sprite* oneGear = nullptr);
     void SetRewardedAllowed(bool allowed);
     Task<> LoadIcon(Ref<Image> icon, std::string key);
 
@@ -98,6 +102,7 @@ private:
     std::vector<Ref<Button>> closeButtons;
     const Sprite* coinSprite = nullptr;
     const Sprite* gemSprite = nullptr;
+    /// Gear yet to be drawn, such as a chest's: a picture of no item, which would say that item.
     const Sprite* gearSprite = nullptr;
     const Sprite* ticketSprite = nullptr;
 

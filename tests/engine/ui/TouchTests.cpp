@@ -163,6 +163,36 @@ TEST_F(TouchTest, TypingEditsWholeCharactersUpToTheLimit) {
     EXPECT_EQ(edits, 1);
 }
 
+TEST_F(TouchTest, AFieldHandedOverIsSelectedWholeAndTypingReplacesIt) {
+    Show(R"(<TextInput id="field" maxLength="6"/>)");
+    TextInput& field = Get<TextInput>("field");
+    field.SetText("Player");
+    Tap("field");
+    EXPECT_TRUE(field.IsAllSelected());
+    input.Type("Ana");
+    Step();
+    EXPECT_EQ(field.GetText(), "Ana") << "replaced, and the limit counts what is left, not what was selected";
+    EXPECT_FALSE(field.IsAllSelected());
+
+    // A tap while editing only places the caret; handed over again, a deletion takes all of it.
+    Tap("field");
+    EXPECT_FALSE(field.IsAllSelected());
+    field.Unfocus();
+    field.Focus();
+    input.PressKey(Key::Backspace);
+    Step();
+    EXPECT_EQ(field.GetText(), "");
+
+    field.SetText("Bo");
+    field.Unfocus();
+    field.Focus();
+    input.PressKey(Key::End);
+    input.Type("bby Sue");
+    Step();
+    EXPECT_EQ(field.GetText(), "Bobby ") << "a caret moved keeps the text, and typing stops at the limit";
+    EXPECT_EQ(field.GetLength(), field.GetMaxLength());
+}
+
 TEST_F(TouchTest, AHeldKeyRepeatsOnlyWhenItEdits) {
     Show("");
     std::vector<Key> heard;

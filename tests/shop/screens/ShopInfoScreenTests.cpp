@@ -1,3 +1,4 @@
+#include "combat/gear/GearData.h"
 #include "engine/ui/UiQuery.h"
 #include "rewards/RewardsTest.h"
 #include "shop/packs/ShopDay.h"
@@ -31,6 +32,9 @@ protected:
         for (const auto& shown : UiQuery::ListTexts())
             texts.push_back(shown.text);
         return texts;
+    }
+    static const Sprite* ShownSprite(std::string_view id) {
+        return UiQuery::FindById(id).front()->GetComponent<Image>()->GetSprite();
     }
     static std::string PriceText() { return UiQuery::FindById("priceText").front()->GetComponent<Label>()->GetText(); }
     static void Press(std::string_view id) { UiQuery::FindById(id).front()->GetComponent<Button>()->Click(); }
@@ -94,6 +98,23 @@ TEST_F(ShopInfoTest, EachKindOfPackShowsItsPictureAndWhatItHolds) {
     EXPECT_TRUE(IsShown("rewardedButton"));
     EXPECT_GE(Content().size(), 2u) << "gold and gear";
     EXPECT_THAT(ShownTexts(), ::testing::Contains("Wooden Chest"));
+    EXPECT_EQ(ShownSprite(fmt::format("contentItem{}", Content().size())),
+              frame->Get<ShopInfoScreen>()->GetGearSprite())
+        << "gear yet to be drawn, last";
+    frame->Close<ShopInfoScreen>();
+
+    // Gear of one kind shows that gear among what the pack holds, not a picture of some other gear.
+    const Combat::GearData& sneakers = Assets::Get<Combat::GearDatabase>().GetGear("old_sneakers");
+    Open(DailyOffer{.RewardType = RewardType::Gear,
+                    .Id = "old_sneakers",
+                    .Amount = 10,
+                    .PriceCurrency = &Assets::Get<CurrencyData>("gold"),
+                    .Price = 600,
+                    .Label = "Old Sneakers"});
+    EXPECT_TRUE(IsShown("gearGroup"));
+    EXPECT_THAT(Content(), ::testing::ElementsAre("x10"));
+    EXPECT_EQ(ShownSprite("gearIcon"), sneakers.Icon);
+    EXPECT_EQ(ShownSprite("contentItem1"), sneakers.Icon);
 }
 
 TEST_F(ShopInfoTest, APackItCannotShowOrGrantLeavesAWayOutAndPaysNothing) {

@@ -1,9 +1,11 @@
 #include "app/ui_framework/screens/UIFrame.h"
 
 #include "app/ui_framework/screens/GoesBack.h"
+#include "app/ui_framework/screens/TouchShield.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Popup.h"
 #include "engine/ui/controls/TextInput.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/pointer/HitTest.h"
 
 namespace Kto::UiFramework {
@@ -13,11 +15,15 @@ namespace {
     throw std::logic_error{fmt::format("UIScreen {} {}", FullTypeName(screen), problem)};
 }
 
-/// The buttons of a screen that go back: those marked so, and the close buttons of its popups.
+/// The buttons of a screen that go back: those marked so, and the close buttons of its popups. A marked tab that is on
+/// already leads nowhere: the navigation bar's home tab goes back from the others, and not from itself.
 std::vector<Ref<Button>> FindBackButtons(const UIScreen& screen) {
     std::vector<Ref<Button>> buttons;
-    for (const Ref<GoesBack>& marked : screen.GetNode().GetComponentsInChildren<GoesBack>())
-        buttons.push_back(marked->GetNode().GetComponent<Button>());
+    for (const Ref<GoesBack>& marked : screen.GetNode().GetComponentsInChildren<GoesBack>()) {
+        const Ref<Toggle> tab = marked->GetNode().GetComponent<Toggle>();
+        if (!tab || !tab->IsOn())
+            buttons.push_back(marked->GetNode().GetComponent<Button>());
+    }
     for (const Ref<Popup>& popup : screen.GetNode().GetComponentsInChildren<Popup>()) {
         if (Button& close = popup->GetCloseButton(); close.GetNode().IsActiveInHierarchy())
             buttons.emplace_back(&close);
@@ -114,6 +120,8 @@ Ref<UIScreen> UIFrame::CreateScreen(const Prefab<UIScreen>& source) {
     screen->OnOpenEvent.Subscribe(this, [this](UIScreen& opened) { OnOpened.Raise(opened); });
     screen->OnCloseEvent.Subscribe(this, &UIFrame::HandleClosed);
     screen->GetNode().SetActive(false);
+    if (screen->fullScreen)
+        screen->GetNode().GetOrAddComponent<TouchShield>();
     _createdScreens[source.GetComponentType()] = screen;
     RestoreDrawOrder();
     screen->OnCreated();

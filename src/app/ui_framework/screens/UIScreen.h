@@ -36,6 +36,10 @@ public:
     /// Ends when it next closes, or at once if it is closed.
     Task<> WaitForClose();
 
+    /// It hides the screens beneath it, and so takes every touch that lands on it, even where it shows nothing that
+    /// reacts: a tap on its empty parts never presses what it covers.
+    bool fullScreen = false;
+
 protected:
     /// Once, while it is still closed. The place to subscribe to its own controls.
     virtual void OnCreated() {}
@@ -55,7 +59,7 @@ private:
     bool _isOpened = false;
     bool _isOpening = false;
 
-    DESCRIBE(UIScreen, (Component))
+    DESCRIBE(UIScreen, (Component), fullScreen)
 };
 
 /// A screen whose injected fields are filled each time it opens. An `OnOpened` of its own has to call this one first.

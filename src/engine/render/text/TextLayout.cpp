@@ -55,6 +55,7 @@ public:
         _size = ChooseSize();
         Paragraph& paragraph = _workspace.chosen;
         BreakAt(_size, paragraph);
+        _layout._isTruncated = false;
         if (_format.ellipsis)
             Truncate(paragraph);
 
@@ -121,6 +122,7 @@ private:
     void EndInEllipsis(Line& line) {
         if (line.items.empty())
             return;
+        _layout._isTruncated = true;
         if (!_ellipsis)
             _ellipsis.emplace("…", _format);
         Item dots = _ellipsis->Break(TextLayout::Unbounded).lines.front().items.front();

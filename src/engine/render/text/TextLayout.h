@@ -60,6 +60,8 @@ public:
     /// The format's size, or what it was shrunk to.
     float GetFontSize() const { return _fontSize; }
     int GetLineCount() const { return _lineCount; }
+    /// Some of the text gave way to an ellipsis, for want of room.
+    bool IsTruncated() const { return _isTruncated; }
 
     std::span<const PlacedGlyph> GetGlyphs() const { return _glyphs; }
     std::span<const PlacedSprite> GetSprites() const { return _sprites; }
@@ -83,6 +85,7 @@ private:
     Rect _bounds;
     float _fontSize = 0;
     int _lineCount = 0;
+    bool _isTruncated = false;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<PlacedSprite> _sprites;
     std::vector<PlacedUnderline> _underlines;

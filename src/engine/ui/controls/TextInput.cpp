@@ -11,6 +11,8 @@ namespace {
 
 constexpr Edges CaretThickness{1, 0, 3, 0};
 constexpr double BlinkSeconds = 1;
+/// The selection is the caret's colour, faint enough for the text to read over it.
+constexpr float SelectionAlpha = 0.3f;
 
 struct KeyboardFocus : Object {
     Ref<TextInput> holder;
@@ -58,10 +60,15 @@ void TextInput::SetText(std::string_view text) {
     Show();
 }
 
+int TextInput::GetLength() const {
+    return static_cast<int>(std::ranges::count_if(_text, StartsCharacter));
+}
+
 void TextInput::Focus() {
     MoveCaret(_text.size());
     if (IsFocused() || !IsActiveAndEnabled())
         return;
+    _isAllSelected = !_text.empty();
     if (const Ref<TextInput> other = GetFocused())
         other->Unfocus();
     System<KeyboardFocus>().holder = this;
@@ -76,6 +83,7 @@ void TextInput::Focus() {
 void TextInput::Unfocus() {
     if (!IsFocused())
         return;
+    _isAllSelected = false;
     System<KeyboardFocus>().holder = nullptr;
     System<Input>().OnText.Unsubscribe(this);
     System<Input>().OnKey.Unsubscribe(this);
@@ -86,23 +94,29 @@ void TextInput::Unfocus() {
 void TextInput::OnPointerClick(const PointerEvent& event) {
     if (!IsInteractable())
         return;
-    Focus();
+    // The first tap hands the whole text over; a tap while editing places the caret.
+    if (!IsFocused())
+        return Focus();
     MoveCaret(_label->GetTextLayout().FindCaret(_label->GetRectTransform().ScreenToLocal(event.position)));
 }
 
 void TextInput::Insert(const std::string& typed) {
     std::string accepted = typed;
     std::erase_if(accepted, IsControlCharacter);
+    const auto [from, to] = GetReplaced();
     std::size_t end = 0;
-    for (auto length = std::ranges::count_if(_text, StartsCharacter); length < _maxLength; ++length)
+    for (auto length = std::ranges::count_if(_text.substr(0, from) + _text.substr(to), StartsCharacter);
+         length < _maxLength; ++length)
         end = NextCharacter(accepted, end);
-    Replace(_caret, _caret, std::string_view{accepted}.substr(0, end));
+    Replace(from, to, std::string_view{accepted}.substr(0, end));
 }
 
 void TextInput::HandleKey(Key key) {
     switch (key) {
-    case Key::Backspace: return Replace(PreviousCharacter(_text, _caret), _caret, {});
-    case Key::Delete: return Replace(_caret, NextCharacter(_text, _caret), {});
+    case Key::Backspace:
+        return _isAllSelected ? Replace(0, _text.size(), {}) : Replace(PreviousCharacter(_text, _caret), _caret, {});
+    case Key::Delete:
+        return _isAllSelected ? Replace(0, _text.size(), {}) : Replace(_caret, NextCharacter(_text, _caret), {});
     case Key::Left: return MoveCaret(PreviousCharacter(_text, _caret));
     case Key::Right: return MoveCaret(NextCharacter(_text, _caret));
     case Key::Home: return MoveCaret(0);
@@ -122,7 +136,12 @@ void TextInput::Replace(std::size_t from, std::size_t to, std::string_view repla
     OnValueChanged.Raise(_text);
 }
 
+std::pair<std::size_t, std::size_t> TextInput::GetReplaced() const {
+    return _isAllSelected ? std::pair{std::size_t{0}, _text.size()} : std::pair{_caret, _caret};
+}
+
 void TextInput::MoveCaret(std::size_t offset) {
+    _isAllSelected = false;
     _caret = std::min(offset, _text.size());
     _caretMoveTime = Time::GetUnscaledTime();
 }
@@ -133,10 +152,19 @@ void TextInput::Show() const {
 }
 
 void TextInput::Draw(DrawList2D& list, const Rect&) {
-    if (!IsFocused() || std::fmod(Time::GetUnscaledTime() - _caretMoveTime, BlinkSeconds) > BlinkSeconds / 2)
+    if (!IsFocused())
         return;
     list.SetTransform(list.GetTransform() * _label->GetRectTransform().GetLocalTransform());
-    list.AddRect(CaretThickness.Grow(_label->GetTextLayout().GetCaret(_caret)), _caretColor);
+    const TextLayout& layout = _label->GetTextLayout();
+    if (_isAllSelected) {
+        const Rect first = layout.GetCaret(0);
+        const Rect last = layout.GetCaret(_text.size());
+        const Rect selected{glm::min(first.min, last.min), glm::max(first.max, last.max)};
+        list.AddRect(selected, _caretColor.WithAlpha(SelectionAlpha));
+        return;
+    }
+    if (std::fmod(Time::GetUnscaledTime() - _caretMoveTime, BlinkSeconds) <= BlinkSeconds / 2)
+        list.AddRect(CaretThickness.Grow(layout.GetCaret(_caret)), _caretColor);
 }
 
 } // namespace Engine

@@ -22,8 +22,13 @@ public:
     void SetText(std::string_view text);
 
     bool IsFocused() const { return GetFocused() == this; }
-    /// With the caret at the end.
+    /// With all of its text selected, as a field that is handed over to be changed: typing replaces it, and a move of
+    /// the caret keeps it.
     void Focus();
+    bool IsAllSelected() const { return _isAllSelected; }
+    int GetMaxLength() const { return _maxLength; }
+    /// In characters.
+    int GetLength() const;
     void Unfocus();
 
     void Awake() override;
@@ -36,6 +41,8 @@ private:
     void HandleKey(Key key);
     void Replace(std::size_t from, std::size_t to, std::string_view replacement);
     void MoveCaret(std::size_t offset);
+    /// What typing or a deletion replaces: the whole text while it is selected, else nothing at the caret.
+    std::pair<std::size_t, std::size_t> GetReplaced() const;
     void Show() const;
 
     std::string _text;
@@ -48,6 +55,7 @@ private:
 
     /// A byte offset, always between two characters.
     std::size_t _caret = 0;
+    bool _isAllSelected = false;
     double _caretMoveTime = 0;
 
     DESCRIBE(TextInput, (Control), _text, _placeholder, _maxLength, _caretColor, _label, _hint)

@@ -53,7 +53,7 @@ void SeasonPassScreen::OnOpened() {
         return;
     }
     if (_goldBar == nullptr && currencyBars) {
-        const std::vector<Ref<App::CurrencyBar>> bars = App::AddCurrencyBars(currencyBars, currencyBarTemplate);
+        const std::vector<Ref<App::CurrencyBar>> bars = App::AddCurrencyBars(currencyBars);
         _goldBar = App::FindCurrencyBar(bars, _currencyDatabase->Gold());
         _gemBar = App::FindCurrencyBar(bars, _currencyDatabase->Gem());
         _ticketBar = App::FindCurrencyBar(bars, _currencyDatabase->Ticket());

@@ -85,7 +85,6 @@ private:
     Ref<RawImage> costumeRawImage;
     /// Holds a bar for each currency that has one.
     Ref<Node> currencyBars;
-    const Template* currencyBarTemplate = nullptr;
 
     Ref<App::CurrencyBar> _goldBar;
     Ref<App::CurrencyBar> _gemBar;
@@ -97,7 +96,7 @@ private:
 
     DESCRIBE(SeasonPassScreen, (InjectedUIScreen), flowTarget, txtSeasonPassProgress, txtSeasonPassLevel, txtDuration,
              btnClose, missionsTabButton, rewardsTabButton, progressSlider, seasonPassesTab, rewardsTab,
-             btnRedirectRewardTab, costumeRawImage, currencyBars, currencyBarTemplate)
+             btnRedirectRewardTab, costumeRawImage, currencyBars)
 };
 
 } // namespace Events::SeasonPass::UI

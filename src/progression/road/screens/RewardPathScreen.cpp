@@ -43,7 +43,7 @@ float RoundHalfToEven(float value) {
 
 void RewardPathScreen::OnCreated() {
     currencyPanel->alpha = 0;
-    _bars = AddCurrencyBars(currencyBars, currencyBarTemplate);
+    _bars = AddCurrencyBars(currencyBars);
     for (const auto& [kind, cell] : cellTemplates)
         _cellHeights[kind] = cell.GetTemplate().Build()->GetComponent<RewardPathEntryController>()->cellHeight;
     progressBar->SetValueWithoutNotify(0);

@@ -87,9 +87,8 @@ private:
     Ref<Button> closeButton;
     Ref<Button> okButton;
     Ref<CanvasGroup> currencyPanel;
-    /// Holds a bar of `currencyBarTemplate` for each currency that has a bar.
+    /// Holds a bar for each currency that has one.
     Ref<Node> currencyBars;
-    const Template* currencyBarTemplate = nullptr;
     /// Where the coins fly, over whatever popup announced them.
     Ref<Node> flightLayer;
     /// Plays while the count runs.
@@ -103,8 +102,8 @@ private:
     RoutineHandle _update;
 
     DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar, markerBar,
-             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, currencyBars, currencyBarTemplate,
-             flightLayer, countingSound, claimSound)
+             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, currencyBars, flightLayer,
+             countingSound, claimSound)
 };
 
 } // namespace Progression

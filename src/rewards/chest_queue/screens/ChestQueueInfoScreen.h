@@ -37,6 +37,9 @@ public:
         DESCRIBE(ChestContentItem, (), icon, amount)
     };
 
+    /// What a chest shows for gear yet to be drawn, which the data check holds to be no item's picture.
+    const Sprite* GetGearIcon() const { return _gearIcon; }
+
     /// The screen's clips call this when the ad count may change again.
     void EnableAdCountRefresh() { _adCountRefreshEnabled = true; }
 
@@ -80,6 +83,7 @@ private:
     Ref<Button> _rewardedButton;
     Ref<Button> _paidButton;
     std::vector<Ref<Button>> _closeButtons;
+    /// Gear yet to be drawn: a picture of no item, which would say that item.
     const Sprite* _gearIcon = nullptr;
     Ref<Animator> _screenAnimator;
 

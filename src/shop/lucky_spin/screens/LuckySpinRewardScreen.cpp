@@ -35,7 +35,7 @@ void LuckySpinRewardScreen::Awake() {
 
 void LuckySpinRewardScreen::OnCreated() {
     lockShine->SetActive(false);
-    _bars = AddCurrencyBars(currencyBars, currencyBarTemplate);
+    _bars = AddCurrencyBars(currencyBars);
 }
 
 Task<> LuckySpinRewardScreen::OnOpenedAsync() {

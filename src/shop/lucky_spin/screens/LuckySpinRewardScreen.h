@@ -132,9 +132,8 @@ private:
     Ease flowEase = Ease::InSine;
     float flowFinalScale = 0.5f;
     float destroyDuration = 0.05f;
-    /// Holds a bar of `currencyBarTemplate` for each currency that has a bar.
+    /// Holds a bar for each currency that has one.
     Ref<Node> currencyBars;
-    const Template* currencyBarTemplate = nullptr;
     /// Whose bars show only when they are what was won.
     std::vector<const CurrencyData*> barsShownWhenWon;
     Ref<RawImage> costumeRawImage;
@@ -162,8 +161,8 @@ private:
              backgroundImage, glowImage, currencyImage, backgroundGradient, costumeName, currencyAmount, progressText,
              fragmentAmount, progressFill, progressPreFill, claimButton, equipButton, skipButton, shardFlow, flowGroup,
              flowTarget, flowDuration, flowInterval, flowEase, flowFinalScale, destroyDuration, currencyBars,
-             currencyBarTemplate, barsShownWhenWon, costumeRawImage, trailRawImage, smashFXRawImage, costumeIcon,
-             trailImage, smashFXImage, revealSound, shardSound)
+             barsShownWhenWon, costumeRawImage, trailRawImage, smashFXRawImage, costumeIcon, trailImage, smashFXImage,
+             revealSound, shardSound)
 };
 
 } // namespace LuckySpinSystem

@@ -1,6 +1,7 @@
 #include "shop/screens/special_offers/SpecialOfferPopup.h"
 
 #include "app/components/character/RandomIdleBreak.h"
+#include "app/feedback/ToastFeedback.h"
 #include "app/meta/NumberUtils.h"
 #include "backend/store/IIAPProvider.h"
 #include "combat/gear/GearData.h"
@@ -10,6 +11,7 @@
 #include "rewards/customization/previews/BackgroundControllerCostume.h"
 #include "shop/catalogue/ShopUIExtensions.h"
 #include "shop/catalogue/SpecialOfferLimits.h"
+#include "shop/screens/cards/StorePrice.h"
 
 namespace Shop::UI {
 
@@ -23,6 +25,10 @@ constexpr double IconTimeout = 5;
 } // namespace
 
 void SpecialOfferPopup::Awake() {
+    priceButton->OnClick.Subscribe(this, [this] {
+        if (_toastFeedback)
+            _toastFeedback->Show(std::string{StorePrice::UnavailableMessage});
+    });
     rarityView->GetNode().SetActive(false);
     preloaderView->SetState(LoadingState::Hide);
 }

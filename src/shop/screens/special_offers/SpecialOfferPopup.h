@@ -8,6 +8,7 @@
 #include "shop/screens/widgets/RarityView.h"
 
 // clang-format off
+namespace App { class ToastFeedback; }
 namespace Combat { struct GearDatabase; }
 namespace Content { class AddressableProviderBase; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
@@ -20,7 +21,8 @@ namespace Shop::UI {
 
 /// One special offer in its popup, the root of the template that the offer's visual names: its label, the gold and
 /// gems, one further reward with its picture and rarity, the offered costume posing in 3D, and its price before and
-/// after the discount. It has no buy control: it only presents the offer, and its close button ends it.
+/// after the discount. It only presents the offer, and its close button ends it; a tap on its price says, as the shop's
+/// store prices do, that nothing can be bought in this version.
 class SpecialOfferPopup : public Component {
 public:
     static constexpr const char* OfferPoseParameter = "OfferPose";
@@ -55,6 +57,7 @@ private:
     Ref<Node> fakePriceObject;
     /// The store's price now.
     Ref<Label> priceText;
+    Ref<Button> priceButton;
     Ref<Label> labelText;
     Ref<Label> discountText;
     Ref<Node> discountObject;
@@ -67,14 +70,15 @@ private:
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _vornFrameworkGateway{this};
+    Inject<App::ToastFeedback> _toastFeedback{this};
 
     Product _product;
     std::function<void()> _onClosed;
     CancellationSource _cts;
 
     DESCRIBE(SpecialOfferPopup, (Component), rarityView, goldObject, gemObject, rewardObject, rewardImage,
-             goldAmountText, gemAmountText, rewardAmountText, fakePriceText, fakePriceObject, priceText, labelText,
-             discountText, discountObject, charancterImage, preloaderView, closeButton)
+             goldAmountText, gemAmountText, rewardAmountText, fakePriceText, fakePriceObject, priceText, priceButton,
+             labelText, discountText, discountObject, charancterImage, preloaderView, closeButton)
 };
 
 } // namespace Shop::UI

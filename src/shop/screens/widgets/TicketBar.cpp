@@ -11,6 +11,8 @@ namespace Shop {
 
 void TicketBar::OnReady() {
     App::CurrencyBar::OnReady();
+    if (_currencySave)
+        Refresh();
     // Tickets pay for challenges, so they mean nothing before those are open.
     _visual->SetActive(_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Challenges));
     // The bar's own shop button leads to the ticket section already; an add button of its own does the same.
@@ -21,7 +23,9 @@ void TicketBar::OnReady() {
 }
 
 void TicketBar::UpdateCurrencyText(float value) {
-    _currencyText->SetText(fmt::format("{}/{}", value, _ticketSettingsData->Capacity));
+    // A bar made on a screen that is still closed shows its balance before it is injected, and its cap from then on.
+    _currencyText->SetText(_ticketSettingsData ? fmt::format("{}/{}", value, _ticketSettingsData->Capacity)
+                                               : fmt::format("{}", value));
 }
 
 void TicketBar::Update() {
