@@ -95,6 +95,15 @@ void DailyChallengesEventConfig::CheckContent(const Content::LiveOps::EventConte
     constexpr std::size_t MaxWalls = 10;
     constexpr std::int64_t MaxShots = 20;
     check.Text(content, "", "challengeId", LiveEventLimits::MaxIdLength);
+    // One that names no challenge of the game would be left out quietly as it is handed over: refused here, it is
+    // named once, in the log that players send.
+    const auto named = content.find("challengeId");
+    if (SettingsData && named != content.end() && named->is_string())
+        check.Require(std::ranges::any_of(SettingsData->ChallengesList,
+                                          [&](const ChallengeData* challenge) {
+                                              return challenge->ChallengeId == named->get_ref<const std::string&>();
+                                          }),
+                      "\"challengeId\" names no daily challenge of the game");
     const Json::array_t* walls = check.List(content, "", "wallCount", MaxWalls);
     if (!walls)
         return;

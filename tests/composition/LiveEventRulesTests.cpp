@@ -119,11 +119,13 @@ TEST_F(LiveEventRulesTest, TimedChallenges) {
          {"/challengePath/1/type", nullptr, "\"challengePath[1].type\" is missing"},
          {"/challengePath/2", "pow", "\"challengePath[2]\" is not an object"},
          {"/challengeId", 5, "\"challengeId\" is not a text"},
+         {"/challengeId", "no_such_duel", "\"challengeId\" names no timed challenge of the game"},
          {"/trophyRequired", -5, "\"trophyRequired\" is -5"}});
 }
 
 TEST_F(LiveEventRulesTest, DailyChallenges) {
-    ExpectRefused("daily_challenges", {{"/wallCount", Many(3, 100'000), "over the limit of 10"},
+    ExpectRefused("daily_challenges", {{"/challengeId", "no_such_day", "names no daily challenge of the game"},
+                                       {"/wallCount", Many(3, 100'000), "over the limit of 10"},
                                        {"/wallCount/0", -5, "\"wallCount[0]\" is -5, outside the limits of 1 to 20"},
                                        {"/wallCount/1", 0, "\"wallCount[1]\" is 0"},
                                        {"/wallCount/2", 2e9, "\"wallCount[2]\" is not a whole number"},

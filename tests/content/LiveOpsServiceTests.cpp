@@ -181,6 +181,18 @@ TEST_F(LiveOpsServiceTest, AnEarlyEventStartsAsSoonAsTheGameWakesAfterItsStart) 
     EXPECT_THAT(handOvers, ElementsAre("tomorrow:Expired"));
 }
 
+TEST_F(LiveOpsServiceTest, AnEarlyEventThatTheDeviceSleptThroughIsNeverRunning) {
+    AddEvent("tonight", "season", Day / 2, Day);
+    StartUp();
+    EXPECT_THAT(handOvers, ElementsAre("tonight:Early"));
+
+    // Asleep from before its start until after its end.
+    Clock::Advance(Day + 10);
+    RunFor(1.5);
+    EXPECT_THAT(handOvers, ElementsAre("tonight:Early"));
+    EXPECT_THAT(GetSnapshotIds(), IsEmpty());
+}
+
 TEST_F(LiveOpsServiceTest, ExpiresAtTheNextStartUpUntilTheFeatureErasesOrAMonthHasPassed) {
     AddEvent("lastWeek", "season", -Day, Day);
     AddEvent("old", "win_streak", -Day, Day);

@@ -167,6 +167,12 @@ void LiveOpsService::ActivateEarly(const CalendarData& calendar, const std::shar
         // Remembered as it starts, as a running event is at a start-up, so that a later start-up hands it over as
         // expired once it has ended; one that starts during this start-up is running, not one to expire.
         StartTimer(calendarEvent.startDateSec, [this, config, calendarEvent, pass] {
+            // A device that slept through the whole event wakes after its end: it never ran, so it is neither handed
+            // over as running nor remembered as one that ran.
+            if (Clock::GetUnixTime() > calendarEvent.endDateSec) {
+                Log::Info("{} ended before the game woke to start it", DescribeLiveEvent(calendarEvent));
+                return;
+            }
             HandOver(*config, calendarEvent, ActivationType::Ongoing);
             pass->activeIds.insert(calendarEvent.id);
             StoreSnapshot(calendarEvent);
