@@ -128,6 +128,27 @@ TEST_F(ChallengesServiceTest, AClosedHubStillGrantsWhatItsFlightHeldAndARangeIsD
     EXPECT_FALSE(Service()->IsBusy());
 }
 
+TEST_F(ChallengesServiceTest, AWinIsPaidBeforeTheHubShowsItAndAGameEndedDuringTheFlightPaysItOnce) {
+    hub->holdFlights = true;
+    const ChallengeData& challenge = Challenge("first_serve");
+    const float gold = GetBalance("gold");
+    ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
+    const Task<> processing = Service()->ProcessPendingResult();
+    EXPECT_EQ(GetBalance("gold"), gold + 150) << "paid while its flight is still in the air";
+    EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+
+    // The game ends there; the next launch restores the match's result, and finds nothing to pay again.
+    Restart();
+    hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
+    Get<GameInfo>()->GameResult = GameResult::Win;
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened());
+    Process();
+    EXPECT_EQ(GetBalance("gold"), gold + 150);
+    EXPECT_EQ(Save()->GetCurrentMatch("first_serve"), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ChallengesServiceTest, TwoTapsWithOneTicketPayOnceAndShortOfTicketsNothingStarts) {
     const auto shop = Scope().InstantiateAndBind<FakeShopSections, App::IShopSections>();
     const ChallengeData& challenge = Challenge("crowd_control");
