@@ -213,7 +213,7 @@ TEST_F(ChallengesServiceTest, TheDailyIsWonOrLostUnderTheDayItWasStartedOn) {
     EXPECT_THAT(GetEvents("challenges_timed_complete"), IsEmpty());
 }
 
-TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentAndTheStatsItLeavesOutAreThePlayers) {
+TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentWithEveryStatSized) {
     const ChallengeData& absolute = Challenge("brick_breaker");
     for (int match = 0; match < 3; ++match) {
         ASSERT_TRUE(PlayAndReturn(absolute, GameResult::Win));
@@ -226,12 +226,13 @@ TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentAndTheStatsItLeav
     const auto& hp = Assets::Get<Combat::StatData>("hp");
     // The last match's ranges, 180 to 240, rounded up for the screen.
     EXPECT_GE(opponent.At(&hp), 200.0f);
-    const auto gear = Get<Combat::GearUtility>();
-    for (const Combat::StatData* stat : Assets::Get<Combat::StatDatabase>().PlayerStats) {
+    for (const Combat::StatData* stat : Assets::Get<Combat::StatDatabase>().PlayerStats)
         ASSERT_TRUE(opponent.Contains(stat)) << stat->Id;
-        if (stat->Id != "hp" && stat->Id != "attack")
-            EXPECT_EQ(opponent.At(stat), gear->GetTotalStat(stat)) << stat->Id;
-    }
+    // Its own ranges for the perfect shot's bonus and the serve, not the player's.
+    EXPECT_THAT(opponent.At(&Assets::Get<Combat::StatData>("bonus_attack")),
+                ::testing::AllOf(::testing::Ge(8), ::testing::Le(11)));
+    EXPECT_THAT(opponent.At(&Assets::Get<Combat::StatData>("service")),
+                ::testing::AllOf(::testing::Ge(7), ::testing::Le(9)));
     Service()->GetDifficultyLevelInfo(absolute);
     EXPECT_THAT(warnings, IsEmpty());
 
