@@ -231,6 +231,18 @@ void ChallengesService::CancelMatch() {
     SetStarting(false);
 }
 
+void ChallengesService::GiveBackUnplayedMatch() {
+    if (!CurrentChallenge)
+        return;
+    _currencySave->ChangeCurrency(_currencyDatabase->Ticket()->Uid,
+                                  static_cast<float>(CurrentChallenge->TicketRequired), TicketReturnedEvent);
+    VornLog::LogWarning(LogTag, "'{}' gives its {} tickets back: its match never began", CurrentChallenge->ChallengeId,
+                        CurrentChallenge->TicketRequired);
+    CurrentChallenge = nullptr;
+    _startingSaveId.clear();
+    _playerSave->SetCurrentChallengeID("");
+}
+
 void ChallengesService::HandleChallengeStartAnalytics(const std::string& saveId) {
     _challengesSave->AddAttempt(saveId);
     _gameInfo->PlayCount = _challengesSave->GetCurrentAttemptCount(saveId);

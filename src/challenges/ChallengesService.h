@@ -29,6 +29,7 @@ class TimedChallengeService;
 class ChallengesService : public Object, public IInjectionReady {
 public:
     static constexpr const char* TicketUsedEvent = "challenge-ticket-used";
+    static constexpr const char* TicketReturnedEvent = "challenge-ticket-returned";
     static constexpr const char* GemUsedEvent = "challenge-gem-used-for-reset";
     static constexpr const char* ChallengesRewardClaim = "challenges_reward_claim";
     static constexpr const char* NewChallengeUnlocked = "challenges_new_free_coin";
@@ -71,6 +72,9 @@ public:
     void LoadMatch();
     /// Back from the matchmaking: nothing of the match stays behind.
     void CancelMatch();
+    /// The match that was started could not be set up and never began: its tickets come back, and nothing of it
+    /// waits for a result.
+    void GiveBackUnplayedMatch();
 
     // The hub's side of a result.
 

@@ -149,6 +149,23 @@ TEST_F(ChallengesServiceTest, AWinIsPaidBeforeTheHubShowsItAndAGameEndedDuringTh
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(ChallengesServiceTest, AMatchThatNeverBeganGivesItsTicketBackAndWaitsForNoResult) {
+    const ChallengeData& challenge = Challenge("first_serve");
+    Service()->OnPlayClicked(challenge);
+    pendingSpends->ProcessAllRequests();
+    EXPECT_EQ(GetBalance("ticket"), 9);
+    // Back in the menu without a result, as after a set-up that failed.
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened());
+    Service()->GiveBackUnplayedMatch();
+    Service()->GiveBackUnplayedMatch();
+    EXPECT_EQ(GetBalance("ticket"), 10) << "once";
+    EXPECT_EQ(Service()->CurrentChallenge, nullptr);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+    Get<GameInfo>()->GameResult = GameResult::Lose;
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened()) << "a later result is no longer this challenge's";
+    EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 0);
+}
+
 TEST_F(ChallengesServiceTest, TwoTapsWithOneTicketPayOnceAndShortOfTicketsNothingStarts) {
     const auto shop = Scope().InstantiateAndBind<FakeShopSections, App::IShopSections>();
     const ChallengeData& challenge = Challenge("crowd_control");
