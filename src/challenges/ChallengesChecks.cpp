@@ -3,6 +3,7 @@
 #include "app/configs/ChallengesConfigs.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyData.h"
+#include "combat/stats/StatData.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigRules.h"
 #include "world/modes/ModeData.h"
@@ -21,10 +22,16 @@ void CheckDifficulty(const TableCheck& check, const ChallengeData& challenge) {
     check.Require(difficulty->ManualStatRanges.size() >= matches,
                   "'{}' has {} matches, and its difficulty '{}' ranges for only {}", challenge.Uid, matches,
                   difficulty->Uid, difficulty->ManualStatRanges.size());
+    const Combat::StatDatabase& stats = Assets::Get<Combat::StatDatabase>();
     for (std::size_t match = 0; match < std::min(matches, difficulty->ManualStatRanges.size()); ++match) {
-        for (const auto& range : difficulty->ManualStatRanges[match].ChallengeNode)
+        const auto& ranges = difficulty->ManualStatRanges[match].ChallengeNode;
+        for (const auto& range : ranges)
             check.Require(range.Stat && range.Range.max > 0, "match {} of '{}' has an opponent stat of 0", match + 1,
                           difficulty->Uid);
+        // A match starts its opponent with every stat that the player has: one left out cannot be played.
+        for (const Combat::StatData* stat : stats.PlayerStats)
+            check.Require(std::ranges::any_of(ranges, [stat](const auto& range) { return range.Stat == stat; }),
+                          "match {} of '{}' gives its opponent no '{}'", match + 1, difficulty->Uid, stat->Id);
     }
 }
 

@@ -250,6 +250,18 @@ void ChallengesService::CancelMatch() {
     SetStarting(false);
 }
 
+void ChallengesService::GiveBackUnplayedMatch() {
+    if (!CurrentChallenge)
+        return;
+    _currencySave->ChangeCurrency(_currencyDatabase->Ticket()->Uid,
+                                  static_cast<float>(CurrentChallenge->TicketRequired), TicketReturnedEvent);
+    VornLog::LogWarning(LogTag, "'{}' gives its {} tickets back: its match never began", CurrentChallenge->ChallengeId,
+                        CurrentChallenge->TicketRequired);
+    CurrentChallenge = nullptr;
+    _startingSaveId.clear();
+    _playerSave->SetCurrentChallengeID("");
+}
+
 void ChallengesService::HandleChallengeStartAnalytics(const std::string& saveId) {
     _challengesSave->AddAttempt(saveId);
     _gameInfo->PlayCount = _challengesSave->GetCurrentAttemptCount(saveId);
@@ -292,6 +304,8 @@ Task<> ChallengesService::ProcessPendingResult() {
     const Processing processing = *std::exchange(_pending, std::nullopt);
     _isProcessing = true;
     BusyChanged.Raise();
+    // The result is taken: a launch after this finds none to record again, whenever the game ends.
+    _playerSave->SetCurrentChallengeID("");
     ScopeExit end{[this] { EndProcessing(); }};
     if (processing.result == App::GameResult::Win) {
         _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
@@ -312,7 +326,6 @@ Task<> ChallengesService::ProcessLoss() {
 }
 
 void ChallengesService::EndProcessing() {
-    _playerSave->SetCurrentChallengeID("");
     CurrentChallenge = nullptr;
     _startingSaveId.clear();
     _isProcessing = false;
@@ -322,11 +335,14 @@ void ChallengesService::EndProcessing() {
 Task<> ChallengesService::ProcessReward(Processing processing) {
     const ChallengeData* challenge = processing.challenge;
     const std::string& id = processing.saveId;
+    const bool isDaily = challenge->Type == ChallengeType::Daily;
     const int match = _challengesSave->GetCurrentMatch(id);
     const int length = static_cast<int>(challenge->ChallengePath().size());
     const RewardDataPtr drawn = GetReward(*challenge, id);
-    if (!drawn && challenge->Type != ChallengeType::Daily)
+    if (!drawn && !isDaily)
         co_return;
+    // All that the win earns is written and granted in this frame, and so in one commit, before the hub shows any of
+    // it: a game that ends during the hub's animations has been paid the prize once, and finds nothing to pay again.
     RewardDataPtr reward;
     if (drawn) {
         // One draw: what is stored, granted and flown is the same amount.
@@ -336,17 +352,25 @@ Task<> ChallengesService::ProcessReward(Processing processing) {
             reward = drawn;
         _challengesSave->AddCollectedReward(id, std::move(node));
     }
-    if (challenge->Type != ChallengeType::Daily) {
+    if (!isDaily)
         _challengesSave->CompleteCurrentMatch(id);
-        if (IChallengesHub* hub = GetHub())
-            co_await AwaitHub(hub->RefreshCurrentChallenge());
-    }
+    RewardInfos granted;
     if (reward)
-        co_await ClaimReward(reward, challenge);
-    if (challenge->Type != ChallengeType::Daily && match + 1 < length)
+        granted = Grant(reward, ChallengesRewardClaim);
+    const bool completesPath = isDaily || match + 1 >= length;
+    if (completesPath) {
+        TrackCompletion(processing);
+        _challengesSave->SetChallengeCompletedState(id, ChallengeCompletedState::Completed);
+    }
+
+    if (IChallengesHub* hub = GetHub(); hub && !isDaily)
+        co_await AwaitHub(hub->RefreshCurrentChallenge());
+    if (reward)
+        co_await ShowReward(reward, std::move(granted), challenge, false);
+    if (!completesPath)
         co_return;
-    TrackCompletion(processing);
-    co_await CompleteChallenge(challenge, id);
+    if (IChallengesHub* hub = GetHub())
+        co_await AwaitHub(hub->PlayChallengeTransition(challenge, TransitionStates::ChallengeComplete));
     if (IChallengesHub* hub = GetHub())
         hub->Refresh();
 }
@@ -363,28 +387,23 @@ Task<> ChallengesService::ProcessDailyLoss(Processing processing) {
     }
 }
 
-Task<> ChallengesService::ClaimReward(RewardDataPtr reward, const ChallengeData* challenge) {
-    if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward.get())) {
-        RewardInfos granted = _rewardProcessor->ProcessRewardData(reward, ChallengesRewardClaim);
-        if (IChallengesHub* hub = GetHub())
-            co_await AwaitHub(hub->ShowChestRewards(chest->ChestData, std::move(granted)));
-        co_return;
-    }
-    co_await FlyAndGrant(std::move(reward), challenge, ChallengesRewardClaim, false);
+RewardInfos ChallengesService::Grant(const RewardDataPtr& reward, const std::string& placement) {
+    RewardInfos granted = _rewardProcessor->ProcessRewardData(reward, placement);
+    // Its bar keeps the balance from before until the reward's flight lands there.
+    if (IChallengesHub* hub = GetHub())
+        hub->HoldBackBar(reward);
+    return granted;
 }
 
-Task<> ChallengesService::FlyAndGrant(RewardDataPtr reward, const ChallengeData* challenge, std::string placement,
-                                      bool fromCenter) {
-    const auto granted = std::make_shared<bool>(false);
-    const auto grant = [this, granted, reward, placement] {
-        if (std::exchange(*granted, true))
-            return;
-        _rewardProcessor->ProcessRewardData(reward, placement);
-    };
-    if (IChallengesHub* hub = GetHub())
-        co_await AwaitHub(hub->DoRewardDoober(reward, challenge, grant, fromCenter));
-    // A flight that the hub's closing cut short still pays.
-    grant();
+Task<> ChallengesService::ShowReward(RewardDataPtr reward, RewardInfos granted, const ChallengeData* challenge,
+                                     bool fromCenter) {
+    IChallengesHub* hub = GetHub();
+    if (!hub)
+        co_return;
+    if (const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(reward.get()))
+        co_await AwaitHub(hub->ShowChestRewards(chest->ChestData, std::move(granted)));
+    else
+        co_await AwaitHub(hub->DoRewardDoober(std::move(reward), challenge, fromCenter));
 }
 
 Task<> ChallengesService::AwaitHub(Task<> wait) {
@@ -447,9 +466,9 @@ bool ChallengesService::IsLastMatchBeforeProcess(const ChallengeData& challenge)
 void ChallengesService::CollectFreeCoins(const ChallengeData& challenge) {
     if (challenge.FreeCoinsOnUnlock <= 0)
         return;
-    FlyAndGrant(CurrencyRewardData::Dynamic(_currencyDatabase->Gold(), challenge.FreeCoinsOnUnlock), &challenge,
-                NewChallengeUnlocked, true)
-        .Forget();
+    const RewardDataPtr gold = CurrencyRewardData::Dynamic(_currencyDatabase->Gold(), challenge.FreeCoinsOnUnlock);
+    RewardInfos granted = Grant(gold, NewChallengeUnlocked);
+    ShowReward(gold, std::move(granted), &challenge, true).Forget();
 }
 
 std::optional<OpponentStats> ChallengesService::SizeForDisplay(const ChallengeData& challenge) {

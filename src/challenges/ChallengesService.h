@@ -29,6 +29,7 @@ class TimedChallengeService;
 class ChallengesService : public Object, public IInjectionReady {
 public:
     static constexpr const char* TicketUsedEvent = "challenge-ticket-used";
+    static constexpr const char* TicketReturnedEvent = "challenge-ticket-returned";
     static constexpr const char* GemUsedEvent = "challenge-gem-used-for-reset";
     static constexpr const char* ChallengesRewardClaim = "challenges_reward_claim";
     static constexpr const char* NewChallengeUnlocked = "challenges_new_free_coin";
@@ -71,6 +72,9 @@ public:
     void LoadMatch();
     /// Back from the matchmaking: nothing of the match stays behind.
     void CancelMatch();
+    /// The match that was started could not be set up and never began: its tickets come back, and nothing of it
+    /// waits for a result.
+    void GiveBackUnplayedMatch();
 
     // The hub's side of a result.
 
@@ -80,7 +84,7 @@ public:
     /// The result waiting to be recorded, if any.
     std::optional<App::GameResult> GetPendingResult() const;
     /// Records the waiting result: only a `Win` wins. A second call, or one with nothing waiting, does nothing.
-    /// The task ends when the reward is granted and the hub refreshed.
+    /// Everything is recorded and granted within the call; the task ends when the hub has shown it and refreshed.
     Task<> ProcessPendingResult();
     Task<> ProcessWin();
     Task<> ProcessLoss();
@@ -126,9 +130,10 @@ private:
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
     Task<> ProcessReward(Processing processing);
     Task<> ProcessDailyLoss(Processing processing);
-    Task<> ClaimReward(RewardDataPtr reward, const ChallengeData* challenge);
-    /// Grants once, when the hub's flight lands or, failing that, when it ends.
-    Task<> FlyAndGrant(RewardDataPtr reward, const ChallengeData* challenge, std::string placement, bool fromCenter);
+    /// Grants at once; the hub's bar waits for the flight that `ShowReward` plays.
+    RewardInfos Grant(const RewardDataPtr& reward, const std::string& placement);
+    /// What was granted flies to its bar, or a chest's contents are revealed, while the hub is open.
+    Task<> ShowReward(RewardDataPtr reward, RewardInfos granted, const ChallengeData* challenge, bool fromCenter);
     Task<> CompleteChallenge(const ChallengeData* challenge, std::string saveId);
     /// Waits for an animation of the hub; its cancellation or failure does not stop what comes after.
     static Task<> AwaitHub(Task<> wait);

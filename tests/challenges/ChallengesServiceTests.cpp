@@ -128,6 +128,44 @@ TEST_F(ChallengesServiceTest, AClosedHubStillGrantsWhatItsFlightHeldAndARangeIsD
     EXPECT_FALSE(Service()->IsBusy());
 }
 
+TEST_F(ChallengesServiceTest, AWinIsPaidBeforeTheHubShowsItAndAGameEndedDuringTheFlightPaysItOnce) {
+    hub->holdFlights = true;
+    const ChallengeData& challenge = Challenge("first_serve");
+    const float gold = GetBalance("gold");
+    ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
+    const Task<> processing = Service()->ProcessPendingResult();
+    EXPECT_EQ(GetBalance("gold"), gold + 150) << "paid while its flight is still in the air";
+    EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+
+    // The game ends there; the next launch restores the match's result, and finds nothing to pay again.
+    Restart();
+    hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
+    Get<GameInfo>()->GameResult = GameResult::Win;
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened());
+    Process();
+    EXPECT_EQ(GetBalance("gold"), gold + 150);
+    EXPECT_EQ(Save()->GetCurrentMatch("first_serve"), 1);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ChallengesServiceTest, AMatchThatNeverBeganGivesItsTicketBackAndWaitsForNoResult) {
+    const ChallengeData& challenge = Challenge("first_serve");
+    Service()->OnPlayClicked(challenge);
+    pendingSpends->ProcessAllRequests();
+    EXPECT_EQ(GetBalance("ticket"), 9);
+    // Back in the menu without a result, as after a set-up that failed.
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened());
+    Service()->GiveBackUnplayedMatch();
+    Service()->GiveBackUnplayedMatch();
+    EXPECT_EQ(GetBalance("ticket"), 10) << "once";
+    EXPECT_EQ(Service()->CurrentChallenge, nullptr);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+    Get<GameInfo>()->GameResult = GameResult::Lose;
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened()) << "a later result is no longer this challenge's";
+    EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 0);
+}
+
 TEST_F(ChallengesServiceTest, TwoTapsWithOneTicketPayOnceAndShortOfTicketsNothingStarts) {
     const auto shop = Scope().InstantiateAndBind<FakeShopSections, App::IShopSections>();
     const ChallengeData& challenge = Challenge("crowd_control");
@@ -192,7 +230,7 @@ TEST_F(ChallengesServiceTest, TheDailyIsWonOrLostUnderTheDayItWasStartedOn) {
     EXPECT_THAT(GetEvents("challenges_timed_complete"), IsEmpty());
 }
 
-TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentAndTheStatsItLeavesOutAreThePlayers) {
+TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentWithEveryStatSized) {
     const ChallengeData& absolute = Challenge("brick_breaker");
     for (int match = 0; match < 3; ++match) {
         ASSERT_TRUE(PlayAndReturn(absolute, GameResult::Win));
@@ -205,12 +243,13 @@ TEST_F(ChallengesServiceTest, AFinishedPathShowsItsLastOpponentAndTheStatsItLeav
     const auto& hp = Assets::Get<Combat::StatData>("hp");
     // The last match's ranges, 180 to 240, rounded up for the screen.
     EXPECT_GE(opponent.At(&hp), 200.0f);
-    const auto gear = Get<Combat::GearUtility>();
-    for (const Combat::StatData* stat : Assets::Get<Combat::StatDatabase>().PlayerStats) {
+    for (const Combat::StatData* stat : Assets::Get<Combat::StatDatabase>().PlayerStats)
         ASSERT_TRUE(opponent.Contains(stat)) << stat->Id;
-        if (stat->Id != "hp" && stat->Id != "attack")
-            EXPECT_EQ(opponent.At(stat), gear->GetTotalStat(stat)) << stat->Id;
-    }
+    // Its own ranges for the perfect shot's bonus and the serve, not the player's.
+    EXPECT_THAT(opponent.At(&Assets::Get<Combat::StatData>("bonus_attack")),
+                ::testing::AllOf(::testing::Ge(8), ::testing::Le(11)));
+    EXPECT_THAT(opponent.At(&Assets::Get<Combat::StatData>("service")),
+                ::testing::AllOf(::testing::Ge(7), ::testing::Le(9)));
     Service()->GetDifficultyLevelInfo(absolute);
     EXPECT_THAT(warnings, IsEmpty());
 

@@ -20,12 +20,10 @@ void HandOver(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps
 
 } // namespace
 
-Task<> FakeHub::DoRewardDoober(RewardDataPtr reward, const ChallengeData*, std::function<void()> grant, bool) {
+Task<> FakeHub::DoRewardDoober(RewardDataPtr reward, const ChallengeData*, bool) {
     flown.push_back(ChallengesUtility::GetRewardNodeFromData(*reward));
-    if (!holdFlights) {
-        grant();
+    if (!holdFlights)
         return Task<>::Completed();
-    }
     return held.emplace_back().GetTask();
 }
 

@@ -36,7 +36,8 @@ struct FakeHub : Object, IChallengesHub {
     bool IsHubOpen() const override { return isOpen; }
     void Refresh() override { ++refreshes; }
     Task<> RefreshCurrentChallenge() override { return Task<>::Completed(); }
-    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData*, std::function<void()> grant, bool) override;
+    void HoldBackBar(const RewardDataPtr&) override {}
+    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData*, bool) override;
     Task<> PlayChallengeTransition(const ChallengeData*, TransitionStates state) override {
         transitions.push_back(state);
         return Task<>::Completed();

@@ -47,6 +47,18 @@ TEST_F(PromptTest, RatingIsAskedAtTheFirstHappyMomentAfterEnoughOfAnyKind) {
     EXPECT_THAT(UiQuery::FindByComponent("RatingPrompt"), IsEmpty());
 }
 
+// A player who wins match after match, a couple of minutes each, and puts every prompt off.
+TEST_F(PromptTest, TheGamesOwnNumbersAskAfterAFewWinsAndRarelyAfterLater) {
+    Start();
+    std::string shown;
+    for (int match = 0; match < 32; ++match) {
+        shown += Report("H");
+        Clock::Advance(120);
+    }
+    EXPECT_GE(shown.find('!'), 4u) << "not before the fifth won match: " << shown;
+    EXPECT_LE(std::ranges::count(shown, '!'), 2) << shown;
+}
+
 TEST_F(PromptTest, RatingIsAskedOnlyOnceWithoutAnIntervalAndNeverWhenSwitchedOff) {
     PublishFrameworkConfig({{"IsAppRaterEnabled", false}});
     Start();

@@ -79,6 +79,8 @@ TEST_F(LuckySpinReward, GrantedCoinsOnlyFlyAndTheirBarCountsUpAsTheyLand) {
         RunFor(2);
         EXPECT_EQ(Gold(), before + 500) << "the screen neither adds nor takes " << static_cast<int>(leave);
         EXPECT_FALSE(screen->IsOpened());
+        // The icons in the air stop as the screen goes, and that closes it no second time.
+        EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << static_cast<int>(leave);
     }
     EXPECT_EQ(closes, 4);
 }

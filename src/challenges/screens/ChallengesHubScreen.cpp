@@ -10,6 +10,7 @@
 #include "challenges/DailyChallengeService.h"
 #include "challenges/TimedChallengeService.h"
 #include "challenges/screens/entries/ChallengesEntryController.h"
+#include "core/currency/CurrencySave.h"
 #include "engine/platform/window/Display.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/kinds/CosmeticRewards.h"
@@ -186,14 +187,17 @@ void ChallengesHubScreen::ReturnEntries() {
 
 void ChallengesHubScreen::OnClosed() {
     ReturnEntries();
+    ReleaseBars();
     OnScreenClosed.Raise();
 }
 
 void ChallengesHubScreen::OnDestroy() {
     // A hub torn down while open (the menu unloading under it) hands over what still waits on it, so that no win or
     // reward in flight goes ungranted.
-    if (IsOpened())
+    if (IsOpened()) {
+        ReleaseBars();
         OnScreenClosed.Raise();
+    }
     Injector& injector = InjectionContainer::GetInjector();
     if (injector.Get<ChallengesHubScreen>() == Ref{this}) {
         injector.Unbind(Ref{this});
@@ -310,14 +314,34 @@ int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {
     return static_cast<int>(10 + 30 * t);
 }
 
-Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge,
-                                           std::function<void()> grant, bool fromCenter) {
+void ChallengesHubScreen::HoldBackBar(const RewardDataPtr& reward) {
+    const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
+    const Ref<CurrencyBar> bar =
+        currency ? InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid) : nullptr;
+    if (!bar || !IsOpened())
+        return;
+    bar->HoldAt(_currencySave->GetValue(currency->Currency->Uid) - static_cast<float>(currency->Amount.Min));
+    _heldBars.push_back(currency->Currency);
+}
+
+void ChallengesHubScreen::ReleaseBar(const CurrencyData* currency) {
+    if (std::erase(_heldBars, currency) > 0)
+        _currencySave->CurrencyChangedCallback(currency->Uid);
+}
+
+void ChallengesHubScreen::ReleaseBars() {
+    for (const CurrencyData* currency : std::vector{_heldBars})
+        ReleaseBar(currency);
+}
+
+Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, bool fromCenter) {
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
     const Ref<CurrencyBar> bar =
         currency ? InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid) : nullptr;
     ChallengesEntryController* entry = FindEntry(challenge);
     if (!currency || !bar || !entry || !IsOpened()) {
-        grant();
+        if (currency)
+            ReleaseBar(currency->Currency);
         co_return;
     }
     const Ref<App::UIFlowHandler> flow = _uiFlowPool->Get();
@@ -325,18 +349,11 @@ Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const Challenge
     const Node& from = fromCenter ? entry->GetNode() : entry->GetCurrentRewardTransform().GetNode();
     flow->GetNode().SetPosition(from.GetPosition());
 
-    // Granted once, by whichever comes first: the first icon landing or the hub going away.
-    auto granted = std::make_shared<bool>(false);
-    auto grantOnce = [granted, grant] {
-        if (!std::exchange(*granted, true))
-            grant();
-    };
+    // The bar counts up as the first icon lands; a hub that goes first lets it go then.
+    const CurrencyData* flown = currency->Currency;
     auto landed = std::make_shared<bool>(false);
-    OnScreenClosed.Subscribe(flow, [grantOnce, landed] {
-        grantOnce();
-        *landed = true;
-    });
-    flow->OnFirstParticleFinish.Subscribe(flow, grantOnce);
+    OnScreenClosed.Subscribe(flow, [landed] { *landed = true; });
+    flow->OnFirstParticleFinish.Subscribe(flow, [this, flown] { ReleaseBar(flown); });
     const auto params = _dooberList.find(currency->Currency);
     // The service hands over a drawn amount; the flight shows that one.
     flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(currency->Amount.Min),
@@ -348,7 +365,7 @@ Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const Challenge
         flow->Reset();
         _uiFlowPool->Return(flow);
     }
-    grantOnce();
+    ReleaseBar(flown);
 }
 
 const ChallengesHubScreen::ChallengeRewardView&

@@ -14,6 +14,7 @@
 
 // clang-format off
 namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; }
+namespace Core { class CurrencySave; }
 namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathUnlockInfo; }
@@ -71,10 +72,10 @@ public:
     void Refresh() override;
     /// The progress animation of the challenge just won; ends at once while the hub is closed.
     Task<> RefreshCurrentChallenge() override;
-    /// Flies a currency reward to its bar and grants it as the first icon lands; any other reward at once. A hub that
-    /// closes first grants it then, so no reward is lost to a flight cut short.
-    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, std::function<void()> grant,
-                          bool fromCenter) override;
+    void HoldBackBar(const RewardDataPtr& reward) override;
+    /// Flies a currency reward to its bar, which counts up to the balance as the first icon lands; nothing for any
+    /// other reward.
+    Task<> DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, bool fromCenter) override;
     Task<> PlayChallengeTransition(const ChallengeData* challenge, TransitionStates state) override;
     /// The reward sequence of a chest that a path gave; it ends with the sequence, or at once while the hub is closed.
     Task<> ShowChestRewards(const Rewards::ChestData* chest, RewardInfos rewards) override;
@@ -97,6 +98,8 @@ private:
     void OnCreated() override;
     void OnOpened() override;
     void OnClosed() override;
+    void ReleaseBar(const Core::CurrencyData* currency);
+    void ReleaseBars();
     void OnDestroy() override;
 
     void OnContextChanged();
@@ -119,6 +122,7 @@ private:
     Inject<ProjectInfo> _projectInfo{this};
     Inject<ChallengesSave> _challengesSave{this};
     Inject<App::UIFlowPool> _uiFlowPool{this};
+    Inject<Core::CurrencySave> _currencySave{this};
     Inject<ChallengesService> _challengesService{this};
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<const PermanentChallengesDatabase> _permanentChallengesDatabase{this};
@@ -144,6 +148,8 @@ private:
     std::map<std::string, const ChallengeData*> _challengesWithSaveID;
     std::vector<const ChallengeData*> _completedChallenges;
     std::map<const Core::CurrencyData*, DooberParams> _dooberList;
+    /// Bars that show the balance from before a granted reward, until its flight lands.
+    std::vector<const Core::CurrencyData*> _heldBars;
     const ChallengeData* _scrollToChallenge = nullptr;
     /// Asked for from outside, for the next opening only.
     const ChallengeData* _focusedChallenge = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -46,11 +48,12 @@ public:
         return Find(key) != nullptr;
     }
 
+    /// Throws, naming the key, when it is not there.
     template <class Like = Key>
     const Value& At(const Like& key) const {
         if (const Value* value = Find(key))
             return *value;
-        throw std::out_of_range{"The key is not in the map"};
+        throw std::out_of_range{fmt::format("The key {} is not in the map", DescribeKey(key))};
     }
 
     template <class Like = Key>
@@ -89,6 +92,19 @@ public:
     bool operator==(const OrderedMap&) const = default;
 
 private:
+    /// An asset by its name, anything that can be printed as it prints, and the rest by its address.
+    template <class Like>
+    static std::string DescribeKey(const Like& key) {
+        if constexpr (requires { key->GetAssetName(); })
+            return key ? fmt::format("'{}'", key->GetAssetName()) : std::string{"null"};
+        else if constexpr (fmt::is_formattable<Like>::value)
+            return fmt::format("'{}'", key);
+        else if constexpr (std::is_pointer_v<Like>)
+            return fmt::format("{}", static_cast<const void*>(key));
+        else
+            return "(unprintable)";
+    }
+
     std::vector<value_type> _entries;
 };
 

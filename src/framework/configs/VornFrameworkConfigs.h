@@ -37,9 +37,11 @@ struct VornFrameworkConfigData {
     bool autoShowBanner = true;
     bool IsAudioResetEnabled = false;
 
-    int FirstRatingThreshold = 1;
-    int AppRaterPostponeCooldownInSeconds = 300;
-    int AppRaterMinimumNumberOfGamesPlayed = 5;
+    // The rating prompt counts the ends of matches. It asks first at a win from the tenth match on, when a player has
+    // had a few good moments, and, once put off with "Later", no sooner than 25 matches and three days after.
+    int FirstRatingThreshold = 10;
+    int AppRaterPostponeCooldownInSeconds = 3 * 24 * 60 * 60;
+    int AppRaterMinimumNumberOfGamesPlayed = 25;
     bool IsAppRaterEnabled = true;
 
     /// Older versions have to update.

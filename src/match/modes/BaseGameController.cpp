@@ -34,12 +34,25 @@ void BaseGameController::OnReady() {
     ListenToMenus();
     _projectInfo->RefreshContext(ContextType::Game);
     _joystick->SetJoystickVisible(false);
-    OnInitialize();
+    try {
+        OnInitialize();
+    } catch (const std::exception& error) {
+        AbandonSetUp(error);
+        return;
+    }
 
     // Leaving the game in the middle of a challenge loses it.
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
         _playerSave->SetPendingGameResult(GameResult::Lose);
     StartRoutine(RunIntro());
+}
+
+// Nothing of a match that cannot be set up is played or counted: the player goes back to where it was started from.
+void BaseGameController::AbandonSetUp(const std::exception& error) {
+    Log::Error("[Match] The match of {} cannot be set up, and the menu takes the player back: {}", GetModeName(),
+               error.what());
+    _gameInfo->SetUpFailed = true;
+    _sceneLoader->ChangeScene("MainScene");
 }
 
 void BaseGameController::ListenToMenus() {

@@ -115,6 +115,7 @@ protected:
 
 private:
     void ListenToMenus();
+    void AbandonSetUp(const std::exception& error);
     Routine RunIntro();
     void OnSmashed(AgentController& victim, const SmashInfo& info);
     void OnDead(AgentController& agent);

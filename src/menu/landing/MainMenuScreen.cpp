@@ -52,6 +52,9 @@ void MainMenuScreen::OnOpened() {
     StartRoutine(ShowPreviewWhenThere());
     StartRoutine(CheckOfferButtons());
     Refresh();
+    // Spins that a closed wheel or the end of the last game left come back as the landing is shown.
+    if (_shopService)
+        _shopService->TryOpenInterruptedLuckySpinPacks();
 }
 
 void MainMenuScreen::OnClosed() {

@@ -1,6 +1,7 @@
 #include "menu/main/MainController.h"
 
 #include "app/analytics/AnalyticService.h"
+#include "app/feedback/ToastFeedback.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/GameInfo.h"
@@ -94,6 +95,8 @@ bool MainController::AreOffersSettled() const {
 }
 
 void MainController::ApplyResult() {
+    if (std::exchange(_gameInfo->SetUpFailed, false))
+        GiveBackUnplayedMatch();
     if (!_gameInfo->GameResult) {
         // The app stopped after a match and before the menu saw its end.
         _gameInfo->GameResult = _playerSave->GetPendingGameResult();
@@ -109,6 +112,15 @@ void MainController::ApplyResult() {
         _campaign->HandleEndForCampaign();
     _campaign->UpdateLeagueRanking();
     PlaySequence();
+}
+
+// The player lands where the match was started from (no result leads anywhere else), with what it cost.
+void MainController::GiveBackUnplayedMatch() {
+    const bool wasChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
+    if (wasChallenge)
+        _challengesService->GiveBackUnplayedMatch();
+    _toastFeedback->Show(wasChallenge ? "The match could not start. Your ticket is back."
+                                      : "The match could not start.");
 }
 
 void MainController::PlaySequence() {

@@ -7,7 +7,7 @@
 
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
-namespace App { class AnalyticService; }
+namespace App { class AnalyticService; class ToastFeedback; }
 namespace Challenges { struct ChallengeData; class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
@@ -51,6 +51,7 @@ private:
     bool AreOffersSettled() const;
     void ApplyResult();
     void PlaySequence();
+    void GiveBackUnplayedMatch();
     Routine WaitForCalendarThenPlay();
     void OpenLandingScreen();
     /// Behind the transition, from the menu's bars to the search for an opponent.
@@ -64,6 +65,7 @@ private:
     void HandleEndForChallenges();
 
     Inject<UIFrame> _uiFrame{this};
+    Inject<ToastFeedback> _toastFeedback{this};
     Inject<PlayerSave> _playerSave{this};
     Inject<GameInfo> _gameInfo{this};
     Inject<const TourDatabase> _tourDatabase{this};

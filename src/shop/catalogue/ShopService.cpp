@@ -73,18 +73,18 @@ std::vector<LuckySpinPack> ShopService::GetLuckySpinPacks() const {
     return playable;
 }
 
-void ShopService::TryOpenInterruptedLuckySpinPacks() {
+bool ShopService::TryOpenInterruptedLuckySpinPacks() {
     const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
-    if (!frame || std::exchange(_hasTriedLuckySpinResume, true))
-        return;
+    if (!frame)
+        return false;
     const LuckySpinSystem::LuckySpinBatch batch{*_savableDataFactory};
     const int count = batch.GetCount();
     if (count <= 0)
-        return;
+        return false;
     const std::type_index wheel = Assets::Get<LuckySpinSystem::LuckySpinSettings>().wheelScreen.GetComponentType();
     // The wheel that is there is this batch's.
     if (frame->IsOpened(wheel) || frame->IsOpening(wheel))
-        return;
+        return true;
     const std::string packId = batch.GetPackId();
     const std::vector<LuckySpinPack> packs = GetLuckySpinPacks();
     const auto pack = std::ranges::find(packs, packId, &LuckySpinPack::id);
@@ -92,13 +92,14 @@ void ShopService::TryOpenInterruptedLuckySpinPacks() {
         Log::Warning("[{}] A lucky spin batch of {} spins of '{}' is dropped: the shop has no such pack", LogTag, count,
                      packId);
         batch.Drop();
-        return;
+        return false;
     }
     VornLog::Log(LogTag, "A lucky spin batch of {} spins of '{}' reopens", count, packId);
     frame
         ->OpenAsync<LuckySpinSystem::LuckySpinWheelScreen>(
             {.LuckySpinPack = *pack, .SpinCount = count, .Seed = batch.GetSeed(), .PurchaseType = "interrupted"}, wheel)
         .Forget();
+    return true;
 }
 
 void ShopService::AddFreeItemCount(const IShopPack& pack) {

@@ -50,10 +50,11 @@ public:
     /// Those that the wheel can play, in the configured order.
     std::vector<LuckySpinPack> GetLuckySpinPacks() const;
 
-    /// Reopens the wheel for a batch of spins that the end of the game cut short. The shop's screen calls it as it
-    /// starts; it acts once for each start-up of this service, whatever the catalogue holds, and only while no wheel
-    /// is open or opening. A batch whose pack the shop no longer has, or cannot play, is dropped with a warning.
-    void TryOpenInterruptedLuckySpinPacks();
+    /// Reopens the wheel for the batch of spins that waits: one that the end of the game cut short, or one whose wheel
+    /// the player closed. The shop and the landing call it each time they are shown, and the pack screen in place of
+    /// starting another batch. Only while no wheel is open or opening; a batch whose pack the shop no longer has, or
+    /// cannot play, is dropped with a warning. True when the batch's wheel is open or opening now.
+    bool TryOpenInterruptedLuckySpinPacks();
 
     /// How many packs can be claimed for nothing just now. Each card adds and removes its own.
     int GetFreeItemCount() const { return static_cast<int>(_freePacks.size()); }
@@ -114,7 +115,6 @@ private:
     int _offerPriority = -1;
     std::vector<IShopPack> _freePacks;
     bool _isReady = false;
-    bool _hasTriedLuckySpinResume = false;
     /// Broken lucky spin packs already warned of, so that each is named once.
     mutable std::vector<std::string> _reportedPackProblems;
 };

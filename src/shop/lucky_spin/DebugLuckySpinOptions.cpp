@@ -18,7 +18,7 @@ void DebugLuckySpinOptions::OnReady() {
     // One spin whose every slot is of one kind of prize, to see that kind's reveal.
     for (const LuckySpinRewardType kind : EnumValues<LuckySpinRewardType>())
         page.AddAction(fmt::format("Win {}", EnumName(kind)), [this, kind] { OpenOnly(kind); });
-    // What the shop does as it starts, for a batch that the end of the game cut short.
+    // What the shop and the landing do as they are shown, for a batch that waits.
     page.AddAction("Reopen Cut-off Batch", [this] { _shopService->TryOpenInterruptedLuckySpinPacks(); });
     System<DebugConsole>().Add(this, std::move(page));
 }

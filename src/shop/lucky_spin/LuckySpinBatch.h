@@ -5,8 +5,8 @@
 namespace LuckySpinSystem {
 
 /// The spins that have been paid for and not yet granted, kept in the preferences so that a batch cut short by the end
-/// of the game reopens at the next start-up with what is left of it. The seed changes only when a prize is granted,
-/// so a spin that was cut off shows the same slots again.
+/// of the game, or whose wheel was closed, reopens with what is left of it when the shop or the landing is shown. The
+/// seed changes only when a prize is granted, so a spin that was cut off shows the same slots again.
 class LuckySpinBatch {
 public:
     static constexpr const char* CountKey = "lucky_spin_will_open_count";

@@ -6,7 +6,7 @@ namespace LuckySpinSystem {
 
 /// "data/shop/lucky_spin.json": what the shop's rules need to know of the lucky spin's screens.
 struct LuckySpinSettings : Asset {
-    /// The wheel, a `LuckySpinWheelScreen`, which the shop reopens for a batch cut short.
+    /// The wheel, a `LuckySpinWheelScreen`, which the shop reopens for a batch that waits.
     Prefab<UIScreen> wheelScreen;
 
     DESCRIBE(LuckySpinSettings, (Asset), wheelScreen)

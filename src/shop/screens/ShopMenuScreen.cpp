@@ -69,8 +69,9 @@ Task<> ShopMenuScreen::StartUp() {
     co_await Wait::EndOfFrame();
     RebuildLayout();
     _isReady = true;
-    // A batch of spins that the end of the last game cut short goes on now, whatever the store holds.
-    _shopService->TryOpenInterruptedLuckySpinPacks();
+    // Spins that wait go on as the shop is shown, whatever the store holds; the landing does the same.
+    if (IsOpened())
+        _shopService->TryOpenInterruptedLuckySpinPacks();
 }
 
 Task<> ShopMenuScreen::CheckSpecialOffers() {
@@ -120,6 +121,8 @@ void ShopMenuScreen::OnOpened() {
         if (section)
             section->Refresh();
     RebuildLayout();
+    if (_isReady)
+        _shopService->TryOpenInterruptedLuckySpinPacks();
 }
 
 void ShopMenuScreen::OnClosed() {

@@ -5,6 +5,8 @@
 #include "combat/gear/screens/GearInfoScreen.h"
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/platform/window/Display.h"
+#include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/screens/unlocks/GearUnlockedScreen.h"
@@ -235,6 +237,36 @@ TEST_F(GearScreens, TheEquipTutorialLeadsFromTheGrantedItemsCardToItsEquipButton
     EXPECT_TRUE(tutorial->IsDone());
     EXPECT_THAT(GetEvents("tutorial_end"), ElementsAre(ParseJson(R"({"tutorial_id":"4_tutorial_equip_gear"})")));
     EXPECT_FALSE(tutorial->CanLeadTo(&Gear("lucky_tee"))) << "worn already";
+}
+
+// The card that the finger points at is scrolled into view first, wherever it lies in the list, on a phone and a
+// tablet.
+TEST_F(GearScreens, TheEquipTutorialScrollsTheItemsCardIntoViewBeforePointingAtIt) {
+    for (const Vec2i& display : {Vec2i{540, 960}, Vec2i{768, 1024}}) {
+        System<Display>().SetSize(display);
+        for (const std::string_view id : {"lucky_tee", "hero_shield", "comet_skates", "robo_arm"}) {
+            save->AddGearCopies(std::string{id}, 1);
+            const Ref<GearMenuScreen> menu = OpenMenu();
+            menu->ShowEquipGearTutorial(Gear(id));
+            RunFor(1);
+            const auto expectInView = [&](std::string_view when) {
+                RectTransform& card = *Card(menu, id).GetNode().GetComponent<RectTransform>();
+                const std::optional<Rect> shown = UiQuery::FindVisibleRect(card.GetNode());
+                ASSERT_TRUE(shown) << id << " at " << display.x << "x" << display.y << ", " << when;
+                EXPECT_NEAR(shown->GetSize().y, card.GetScreenRect().GetSize().y, 1)
+                    << id << " at " << display.x << "x" << display.y << ", " << when;
+            };
+            expectInView("led to");
+            // The list scrolled away from it, and its cards set up again as gear changes: the finger still finds it.
+            const Ref<ScrollView> list = menu->GetNode().Find("scrollView")->GetComponent<ScrollView>();
+            list->SetPosition(id == "lucky_tee" ? list->GetRange() : 0);
+            menu->Refresh();
+            Step();
+            expectInView("set up again");
+            frame->Close<GearMenuScreen>();
+            Step();
+        }
+    }
 }
 
 TEST_F(GearScreens, TheEquipTutorialCannotLeadAnywhereWhileTheGearTabIsLocked) {

@@ -123,7 +123,9 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     Step(10);
     EXPECT_TRUE(frame->IsOpened<LuckySpinScreen>());
 
-    // Opened again in the same cycle, the pack offers its spins for ads.
+    // Opened again in the same cycle, once that spin is played, the pack offers its spins for ads.
+    frame->Close<LuckySpinScreen>();
+    Batch().CountDown();
     frame->Open<LuckySpinInfoScreen>(Free(300));
     Step(2);
     EXPECT_FALSE(IsShown("purchaseButton"));
@@ -137,6 +139,43 @@ TEST_F(LuckySpinInfoTest, TheFreeSpinIsTakenOncePerCycle) {
     Step(2);
     EXPECT_FALSE(IsShown("purchaseButton"));
     EXPECT_TRUE(IsShown("rewardedButton"));
+}
+
+// A wheel closed with spins left keeps them: whatever pack is asked for next says so and plays those, and neither
+// its free spin nor any gems are taken for another batch over them.
+TEST_F(LuckySpinInfoTest, SpinsThatWaitArePlayedBeforeAnyOtherBatchStarts) {
+    SetServerTime(1000);
+    SetBalance("gem", 1000);
+    Batch().Start("spin_showtime", 2, 77);
+    for (const LuckySpinPack& asked : {Free(300), Paid()}) {
+        SCOPED_TRACE(asked.id);
+        frame->Open<LuckySpinInfoScreen>(LuckySpinPack{asked});
+        Step(2);
+        EXPECT_TRUE(IsShown("waitingText"));
+        EXPECT_EQ(Text("waitingText"), "2 SPINS WAITING");
+        EXPECT_EQ(Text("purchaseButtonText"), "SPIN");
+        EXPECT_FALSE(IsShown("selectAmountGroup"));
+        EXPECT_FALSE(IsShown("rewardedButton"));
+        Press("purchaseButton");
+        Step(10);
+        ASSERT_TRUE(frame->IsOpened<LuckySpinScreen>());
+        const Ref<LuckySpinScreen> wheel = frame->Get<LuckySpinScreen>();
+        EXPECT_EQ(wheel->Parameters.LuckySpinPack.id, "spin_showtime");
+        EXPECT_EQ(wheel->Parameters.SpinCount, 2);
+        EXPECT_EQ(wheel->Parameters.Seed, 77);
+        EXPECT_FALSE(frame->IsOpened<LuckySpinInfoScreen>());
+        wheel->Close();
+        Step();
+    }
+    EXPECT_TRUE(Get<VornGames::Savable::ISavableDataFactory>()->Create("FreeSpinAvailable_free_3", true).Get());
+    EXPECT_EQ(GetBalance("gem"), 1000);
+    EXPECT_EQ(Batch().GetCount(), 2);
+
+    Batch().Drop();
+    frame->Open<LuckySpinInfoScreen>(Paid());
+    Step(2);
+    EXPECT_FALSE(IsShown("waitingText"));
+    EXPECT_EQ(Text("purchaseButtonText"), "<sprite=9>50");
 }
 
 TEST_F(LuckySpinInfoTest, TheLoadingOverlayGoesOnceTheLookAndRatesAreIn) {

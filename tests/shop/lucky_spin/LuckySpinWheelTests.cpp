@@ -134,10 +134,10 @@ TEST_F(LuckySpinWheelTest, AWheelThatCannotShowItsPackSaysWhyAndCloses) {
     EXPECT_TRUE(open->IsOpened());
     Tap("closeButton");
     EXPECT_FALSE(open->IsOpened());
-    EXPECT_EQ(Batch().GetCount(), 2) << "what is left waits for the next start-up";
+    EXPECT_EQ(Batch().GetCount(), 2) << "what is left waits until it is asked for";
 }
 
-TEST_F(LuckySpinWheelTest, ACutOffBatchReopensOnceWithItsCountAndSeed) {
+TEST_F(LuckySpinWheelTest, AWaitingBatchReopensWithItsCountAndSeedWheneverItIsAskedFor) {
     const Ref<Shop::ShopService> shop = Get<Shop::ShopService>();
     const LuckySpinPack& daily = Config().luckySpinPacks.luckySpinPacks.at(0);
     Batch().Start(daily.id, 2, 123);
@@ -151,9 +151,10 @@ TEST_F(LuckySpinWheelTest, ACutOffBatchReopensOnceWithItsCountAndSeed) {
     EXPECT_EQ(SpinLeft(), "Spin Left: 2");
     wheel->Close();
     Step();
-    shop->TryOpenInterruptedLuckySpinPacks();
-    Step(3);
-    EXPECT_FALSE(wheel->IsOpened()) << "once for each start-up of the shop";
+    EXPECT_TRUE(shop->TryOpenInterruptedLuckySpinPacks()) << "a closed wheel's spins come back";
+    ASSERT_TRUE(RunUntil([&] { return wheel->IsOpened(); }, 5));
+    EXPECT_EQ(wheel->Parameters.SpinCount, 2);
+    EXPECT_EQ(wheel->Parameters.Seed, 123);
 }
 
 TEST_F(LuckySpinWheelTest, AResumeFindsNothingToDoOrDropsWhatItCannotPlay) {

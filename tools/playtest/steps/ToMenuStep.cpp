@@ -32,14 +32,14 @@ constexpr std::size_t TextsToName = 6;
 
 /// What moves a player on from whatever stands between a match and the landing screen, in the order that a player
 /// would choose: close, decline, collect, and only then carry on. A lost streak is given up, as is the pot of a
-/// streak whose event has ended, and a streak that reaches a node of its path is cashed out.
+/// streak whose event has ended, a streak that reaches a node of its path is cashed out, and what an ended season
+/// left is claimed.
 const std::vector<Target>& GetWaysOn() {
     static const std::vector<Target> waysOn{
-        Target::Text("CLOSE AD"),     Target::Id("postponeButton"), Target::Id("skipButton"),
-        Target::Text("NO, THANKS"),   Target::Text("GIVE UP"),      Target::Text("COLLECT"),
-        Target::Text("CLAIM"),        Target::Text("CASH OUT"),     Target::Text("LATER"),
-        Target::Text("GREAT!"),       Target::Text("OK"),           Target::Text("GOT IT"),
-        Target::Id("continueButton"), Target::Text("CONTINUE"),     Target::Text("Accept"),
+        Target::Text("CLOSE AD"), Target::Id("postponeButton"), Target::Id("skipButton"), Target::Text("NO, THANKS"),
+        Target::Text("GIVE UP"),  Target::Text("COLLECT"),      Target::Text("CLAIM"),    Target::Text("CLAIM ALL"),
+        Target::Text("CASH OUT"), Target::Text("LATER"),        Target::Text("GREAT!"),   Target::Text("OK"),
+        Target::Text("GOT IT"),   Target::Id("continueButton"), Target::Text("CONTINUE"), Target::Text("Accept"),
     };
     return waysOn;
 }
@@ -161,7 +161,10 @@ void ReachLanding(Driver& driver, bool followsTutorials, const std::optional<Tar
             // A popup may open over it meanwhile: then what there is to tap is looked at again.
             wayOn->TapUnlessBlocked(driver);
         } else if (IsMatchOn()) {
-            Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch);
+            // A match that a bot cannot end in that time has hung, and playing it again would only wait forever.
+            if (!Matches::Autoplay(driver, MatchSkill, Matches::LongestMatch) && IsMatchOn())
+                throw Failure{fmt::format("the match has not ended after {} s of play; shown: {}",
+                                          Matches::LongestMatch, NameWhatIsShown())};
             driver.RunFrame();
             stoodStill = 0;
             continue;

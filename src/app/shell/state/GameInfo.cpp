@@ -22,6 +22,7 @@ void GameInfo::Clear() {
     IsTraining = false;
     LogoIcon = nullptr;
     RespawnWithAd = false;
+    SetUpFailed = false;
 }
 
 } // namespace App

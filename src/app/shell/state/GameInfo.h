@@ -30,6 +30,8 @@ public:
     const Sprite* LogoIcon = nullptr;
     /// The player may watch an ad to respawn.
     bool RespawnWithAd = false;
+    /// The match could not be set up and never began: the menu gives back what starting it cost.
+    bool SetUpFailed = false;
 
     // `Clear` leaves the rest as they are.
 

@@ -142,7 +142,10 @@ Task<> PermanentChallengeEntryController::Refresh() {
     const int won = GetCompletedMatchNumber();
     const int length = GetPathLength();
     matchCount->SetText(fmt::format("Matches {}/{}", std::clamp(won + 1, 0, length), length));
-    ActiveStateOnComplete();
+    // A path that this win completes is recorded so already, and stays in view for its completion; the hub's rebuild
+    // after that moves it among the completed ones.
+    if (GetSavedState() != ChallengeCompletedState::Completed)
+        ActiveStateOnComplete();
 
     const int shown = static_cast<int>(progressSlider->GetValue());
     const bool filling = shown != won;

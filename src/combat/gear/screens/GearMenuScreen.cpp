@@ -123,17 +123,25 @@ void GearMenuScreen::ShowEquipGearTutorial(const GearData& gear) {
     RunEquipGearTutorial(&gear).Forget();
 }
 
+// The card comes to the middle of the view before the finger points at it: a card low in a long section would stay out
+// of sight below its heading, under a dimmed tab with nothing to tap.
 Task<> GearMenuScreen::RunEquipGearTutorial(const GearData* gear) {
     co_await Wait::Until([this] { return _isReady; });
-    co_await JumpToSection(gear->Type);
     const Ref<GearEntryController> card = FindCard(gear->Id);
     if (!card)
         throw std::logic_error{fmt::format("The gear menu has no card for {}", gear->Id)};
+    _scrollView->GetNode().GetComponent<RectTransform>()->RebuildNow();
+    RectTransform& place = *card->GetNode().GetComponent<RectTransform>();
+    co_await _scrollView->ScrollTo(_scrollView->FindPositionOf(place, 0.5f), _autoScrollTime, Ease::Linear);
+    if (!card)
+        co_return;
     _tutorialGear = gear;
     PointTutorialAt(*card);
 }
 
 void GearMenuScreen::PointTutorialAt(GearEntryController& card) {
+    // A menu filled again keeps its scroll, which need not show the card.
+    _scrollView->ScrollIntoView(*card.GetNode().GetComponent<RectTransform>());
     _maskTutorial->GetNode().SetActive(true);
     _maskTutorial->FitTo(*card.GetNode().GetComponent<RectTransform>(), true);
     // After the card's own handler, which has opened the info screen.

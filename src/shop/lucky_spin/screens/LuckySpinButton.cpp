@@ -6,6 +6,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 #include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 
@@ -84,7 +85,10 @@ Task<> LuckySpinButton::StartTimer(CancellationToken token) {
         } else if (!cycle.IsTimeKnown()) {
             _currentCycle = 0;
         }
-        timerText->SetText(CountdownText(cycle));
+        const int waiting = GetWaitingSpins();
+        timerText->SetText(waiting > 0 ? fmt::format("{} WAITING", waiting) : CountdownText(cycle));
+        if (_isSetUp)
+            SetNotificationStatus();
         co_await Wait::RealSeconds(1, token);
     }
 }
@@ -93,8 +97,15 @@ void LuckySpinButton::BindFreeSpin() {
     _freeSpin.emplace(*_savableDataFactory, _freePack.id, _currentCycle);
 }
 
+int LuckySpinButton::GetWaitingSpins() const {
+    return LuckySpinBatch{*_savableDataFactory}.GetCount();
+}
+
 void LuckySpinButton::OnButtonClick() {
     if (_freePack.id.empty() || _uiFrame->IsOpened<LuckySpinInfoScreen>() || _uiFrame->IsOpening<LuckySpinInfoScreen>())
+        return;
+    // Spins that wait are played before anything else is offered.
+    if (GetWaitingSpins() > 0 && _shopService->TryOpenInterruptedLuckySpinPacks())
         return;
     _uiFrame->OpenAsync<LuckySpinInfoScreen>(LuckySpinPack{_freePack}).Forget();
     SetNotificationStatus();
@@ -102,8 +113,8 @@ void LuckySpinButton::OnButtonClick() {
 
 void LuckySpinButton::SetNotificationStatus() {
     // Cycle 0 is no cycle: server time is not known yet, and no free spin is offered.
-    const bool shown = !_freePack.id.empty() && _freeSpin && _freeSpin->IsAvailable();
-    notificationObject->SetActive(shown);
+    const bool freeSpin = !_freePack.id.empty() && _freeSpin && _freeSpin->IsAvailable();
+    notificationObject->SetActive(freeSpin || GetWaitingSpins() > 0);
 }
 
 void LuckySpinButton::OnRewardClaimed(const Events::LuckySpinPurchasedEvent& event) {

@@ -18,8 +18,9 @@ namespace Shop { class ShopService; }
 namespace LuckySpinSystem::UI {
 
 /// The landing's way to the free lucky spin: once the shop is unlocked and a free pack exists, it counts down that
-/// pack's cycle, wears a badge while its free spin waits, and opens the pack's screen. The first time it shows after
-/// the unlock, it flies in from the trophy road button over a dimmed landing.
+/// pack's cycle, wears a badge while its free spin waits, and opens the pack's screen. While the spins of a batch
+/// wait for their wheel, it says how many in place of the countdown, wears the badge, and reopens that wheel. The first
+/// time it shows after the unlock, it flies in from the trophy road button over a dimmed landing.
 class LuckySpinButton : public Component, public IInjectionReady {
 public:
     /// Spelled so since the first release: stored on players' devices.
@@ -36,6 +37,7 @@ private:
     void BindFreeSpin();
     void OnButtonClick();
     void SetNotificationStatus();
+    int GetWaitingSpins() const;
     void OnRewardClaimed(const Events::LuckySpinPurchasedEvent& event);
     Task<> Refresh();
     bool IsShopUnlocked() const;

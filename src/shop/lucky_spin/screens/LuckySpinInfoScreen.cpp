@@ -96,8 +96,22 @@ Task<> LuckySpinInfoScreen::StartTimer(CancellationToken token) {
     }
 }
 
+int LuckySpinInfoScreen::GetWaitingSpins() const {
+    return LuckySpinBatch{*_savableDataFactory}.GetCount();
+}
+
 void LuckySpinInfoScreen::ShowControls() {
     const LuckySpinPack& pack = Parameters;
+    const int waiting = GetWaitingSpins();
+    waitingText->GetNode().SetActive(waiting > 0);
+    if (waiting > 0) {
+        waitingText->SetText(fmt::format("{} {} WAITING", waiting, waiting == 1 ? "SPIN" : "SPINS"));
+        selectAmountGroup->SetActive(false);
+        rewardedButton->GetNode().SetActive(false);
+        purchaseButton->GetNode().SetActive(true);
+        purchaseButtonText->SetText("SPIN");
+        return;
+    }
     const bool freeSpinUsed = pack.isFree && !IsFreeAvailable() && _currentCycle > 0;
     const bool noFreeSpin = pack.isFree && !_hasCycles;
     if (pack.isRewarded || freeSpinUsed || noFreeSpin) {
@@ -205,6 +219,10 @@ void LuckySpinInfoScreen::OnPurchaseButtonClick() {
     // Tested before anything is paid: one batch at a time, paid for once.
     if (_isBusy || IsWheelOpenOrOpening())
         return;
+    if (GetWaitingSpins() > 0) {
+        ReopenWaitingSpins();
+        return;
+    }
     const int seed = Random::Shared().Range(SeedMin, SeedMax);
     if (Parameters.isFree) {
         if (!IsFreeAvailable()) {
@@ -232,9 +250,23 @@ void LuckySpinInfoScreen::OnPurchaseButtonClick() {
     GiveReward(spins, seed, "paid").Forget();
 }
 
+void LuckySpinInfoScreen::ReopenWaitingSpins() {
+    // The wheel of the waiting batch may be another pack's: this one's screen gives way to it.
+    if (_shopService->TryOpenInterruptedLuckySpinPacks()) {
+        Close();
+        return;
+    }
+    // The batch could not be played and was dropped: this pack's own ways to spin are back.
+    ShowControls();
+}
+
 Task<> LuckySpinInfoScreen::OnRewardedButtonClick() {
     if (_isBusy || IsWheelOpenOrOpening())
         co_return;
+    if (GetWaitingSpins() > 0) {
+        ReopenWaitingSpins();
+        co_return;
+    }
     const Ref<VornGames::Framework::Ads::IAdProvider> ads = _gateway->IsReady() ? _gateway->Services.Ad : nullptr;
     if (!ads || !ads->HasRewardedVideo("")) {
         _toastFeedback->Show("No rewarded ad available");

@@ -28,7 +28,9 @@ class LuckySpinInfoItem;
 /// kept in the preferences, announced, and its wheel opened; then this screen closes.
 ///
 /// Everything that decides a tap is set as the screen opens, before its look has loaded. From the first tap that is
-/// taken until the wheel is open, every other tap is ignored, so one batch is paid for once.
+/// taken until the wheel is open, every other tap is ignored, so one batch is paid for once. While the spins of a
+/// batch wait (its wheel was closed with spins left), the screen says so and its one button reopens that wheel: no
+/// other batch starts over one that is not finished.
 class LuckySpinInfoScreen : public InjectedUIScreenWith<LuckySpinPack> {
 public:
     /// The pack is free, server time is known, it has cycles and this cycle's free spin is there.
@@ -42,6 +44,9 @@ protected:
 private:
     Task<> StartTimer(CancellationToken token);
     void ShowControls();
+    /// The spins of an unfinished batch, of any pack; 0 when none waits.
+    int GetWaitingSpins() const;
+    void ReopenWaitingSpins();
     void ShowPrice(int spins);
     Task<> Load(CancellationToken token);
     Task<> SetVisuals(CancellationToken token);
@@ -87,6 +92,7 @@ private:
     Ref<Button> purchaseButton;
     Ref<Button> rewardedButton;
     Ref<Node> selectAmountGroup;
+    Ref<Label> waitingText;
     Ref<Label> amountText;
     Ref<Slider> slider;
     Ref<Shop::UI::RewardView> rewardView;
@@ -103,7 +109,7 @@ private:
     DESCRIBE(LuckySpinInfoScreen, (UIScreen), itemTemplate, closeButtonImages, header, background, dropHeader,
              dropBackground, sliderBox, sliderBack, sliderHandle, headerText, subTitleText, dropHeaderText, timerText,
              purchaseButtonText, selectAmountText, scrollContent, closeButtons, purchaseButton, rewardedButton,
-             selectAmountGroup, amountText, slider, rewardView)
+             selectAmountGroup, waitingText, amountText, slider, rewardView)
 };
 
 } // namespace LuckySpinSystem::UI

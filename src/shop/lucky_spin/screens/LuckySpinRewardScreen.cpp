@@ -308,6 +308,9 @@ void LuckySpinRewardScreen::ClaimCurrency() {
         throw std::out_of_range{fmt::format("The currency '{}' has no bar to fly to", info->Currency->Uid)};
     _flow->OnFirstParticleFinish.Subscribe(this, &LuckySpinRewardScreen::ShowCurrencyLanded);
     _flow->OnStop.Subscribe(this, [this] {
+        // The icons also stop when a skip's closing switches this screen off, and then it is closing already.
+        if (!GetNode().IsActive())
+            return;
         ReleaseFlow();
         Close();
     });

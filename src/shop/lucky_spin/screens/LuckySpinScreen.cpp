@@ -257,7 +257,7 @@ void LuckySpinScreen::OnSkipButtonClicked() {
 }
 
 void LuckySpinScreen::OnCloseButtonClicked() {
-    // What is left of the batch stays saved, and the shop offers it again at its next start.
+    // What is left of the batch stays saved, and comes back when the shop or the landing is shown next.
     if (_phase == Phase::Waiting)
         Close();
 }
