@@ -25,6 +25,11 @@ void FileReadWriter::Save(const std::string& rawSave) {
 }
 
 std::optional<std::string> FileReadWriter::TryLoad(Copy copy) {
+    if (copy == Copy::Latest) {
+        // Newer than the disk, and on its way there: reading the disk would undo it, and mix it with the preferences.
+        if (std::optional<std::string> unwritten = System<SaveJournal>().FindUnwritten(GetFile()))
+            return unwritten;
+    }
     std::optional<std::string> rawSave = Files::ReadOwn(GetPath(copy));
     if (rawSave && copy == Copy::Latest)
         System<SaveJournal>().Track(GetFile(), *rawSave);

@@ -461,12 +461,16 @@ void SaveJournal::SyncFolders(const std::vector<std::string>& files, bool withJo
 }
 
 void SaveJournal::Track(const std::string& file, std::string_view content) {
-    // A save that is read goes on from what the disk holds (after a restart, say), so what a failed commit left to
-    // write for it is stale. The preferences stay in memory whatever is read.
-    if (file != PreferencesName)
-        _staged.erase(file);
     if (IsValidName(file) && !_set.files.contains(file))
         _set.files.emplace(file, Describe(content));
+}
+
+std::optional<std::string> SaveJournal::FindUnwritten(std::string_view file) {
+    Wait();
+    const auto staged = _staged.find(file);
+    if (staged == _staged.end())
+        return std::nullopt;
+    return staged->second;
 }
 
 void SaveJournal::Forget(const std::string& file) {

@@ -85,9 +85,11 @@ public:
     /// Until the disk has done the commit under way.
     void Wait();
 
-    /// A file read outside a commit joins the set, if it is not in it yet. A save read so drops what a failed commit
-    /// had left to write for it.
+    /// A file read outside a commit joins the set, if it is not in it yet.
     void Track(const std::string& file, std::string_view content);
+    /// What failed commits left to write for the file, as on a full disk: it is written with the next commit, so a
+    /// save read again (after a restart, say) goes on from it rather than from the disk, as the preferences do.
+    std::optional<std::string> FindUnwritten(std::string_view file);
     /// The file is about to be cleared or set aside: the manifest stops naming it.
     void Forget(const std::string& file);
     /// After the saves' folder was deleted: only the preferences are left in the set, and left to write.

@@ -1,5 +1,6 @@
 #include "../CoreTest.h"
 #include "ScriptedDisk.h"
+#include "core/save/FileReadWriter.h"
 #include "core/save/SaveJournal.h"
 #include "engine/platform/storage/Files.h"
 #include "engine/platform/storage/Preferences.h"
@@ -401,7 +402,7 @@ TEST_F(SaveJournalTest, OnAFullDiskTheChangesWaitInMemoryAndAreWrittenOnceThereI
     EXPECT_EQ(Relaunch(), MakeSet(4));
 }
 
-TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoSaveThatWasErasedOrReadAgain) {
+TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoErasedSaveAndOutlivesARestart) {
     journal.WriteInBackground();
     for (const bool isErased : {true, false}) {
         Commit(MakeSet(1));
@@ -413,16 +414,13 @@ TEST_F(SaveJournalTest, WhatAFailedCommitLeftToWriteBringsBackNoSaveThatWasErase
             fs::remove_all(PathOf("Save"));
             journal.Reset();
         } else {
-            // As the next run loads them, after a restart.
-            for (const std::string file : {"Save/coins.sav", "Save/road.sav"})
-                journal.Track(file, *Files::Read(PathOf(file)));
+            // As the saves are loaded again after a restart: from what is on its way to the disk, as the preferences.
+            EXPECT_EQ(FileReadWriter{"coins"}.TryLoad(ReadWriter::Copy::Latest), MakeSet(2).coins);
+            EXPECT_EQ(FileReadWriter{"road"}.TryLoad(ReadWriter::Copy::Latest), MakeSet(2).road);
         }
         journal.Commit();
         journal.Wait();
-        EXPECT_EQ(Files::Read(PathOf("Save/road.sav")), isErased ? std::nullopt : MakeSet(1).road);
-        EXPECT_EQ(Files::Read(PathOf("Save/coins.sav")), isErased ? std::nullopt : MakeSet(1).coins);
-        // The preferences go on from memory, and are written.
-        EXPECT_EQ(Make<Preferences>()->GetInt("claimed"), 2);
+        EXPECT_EQ(Relaunch(), isErased ? Set{.claimed = 2} : MakeSet(2));
     }
 }
 
