@@ -1,5 +1,4 @@
 #include "content/liveops/ILiveOpsService.h"
-#include "framework/logging/VornLog.h"
 #include "rewards/RewardsTest.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
 #include "shop/catalogue/DailyOfferRewards.h"
@@ -29,15 +28,6 @@ struct FakeLiveOps : Object, Content::LiveOps::ILiveOpsService {
 
 class DailyOfferTest : public Testing::RewardsTest {
 protected:
-    void SetUp() override {
-        RewardsTest::SetUp();
-        VornGames::Framework::Common::VornLog::OnLog().Subscribe(
-            Service(), [this](Log::Severity severity, std::string_view, std::string_view message) {
-                if (severity >= Log::Severity::Warning)
-                    warnings.emplace_back(message);
-            });
-    }
-
     static Ref<ShopService> Service() { return Get<ShopService>(); }
     static const EventConfig& Config() { return Assets::Get<EventConfig>("DailyOffers"); }
 
@@ -52,9 +42,6 @@ protected:
             ids.push_back(offer.OfferId);
         return ids;
     }
-
-    /// The shop's, which go to the framework's log.
-    std::vector<std::string> warnings;
 };
 
 TEST_F(DailyOfferTest, LeavesOutEachOfferThatCannotBeShownOrGrantedWithOneWarning) {
@@ -102,7 +89,10 @@ TEST_F(DailyOfferTest, LeavesOutEachOfferThatCannotBeShownOrGrantedWithOneWarnin
     Activate("day", Json{{"offers", offers}});
 
     EXPECT_THAT(ListOfferIds(), ElementsAreArray(shown)) << "the others keep their places in their ids";
-    EXPECT_THAT(warnings, UnorderedElementsAreArray(expectedWarnings));
+    EXPECT_THAT(TakeWarnings(), UnorderedElementsAreArray(expectedWarnings)) << "without --verbose too";
+
+    Activate("day", Json{{"offers", offers}});
+    EXPECT_THAT(TakeWarnings(), IsEmpty()) << "every retry of a start-up hands the event over again: once is enough";
     EXPECT_EQ(Service()->GetDailyOffers()->front(), (DailyOffer{.OfferId = "day_0",
                                                                 .RewardType = RewardType::Gold,
                                                                 .Amount = 50,
@@ -166,7 +156,7 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
         Activate("day", config);
         EXPECT_EQ(Service()->GetDailyOffers()->size(), config["offers"].size()) << config.dump();
     }
-    EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 
     // The first day shows a player every kind of card the section has.
     Activate("first", entry->configs.front());

@@ -1,13 +1,10 @@
 #include "shop/catalogue/DailyOffer.h"
 
 #include "content/liveops/LiveEventClock.h"
-#include "framework/logging/VornLog.h"
 #include "shop/catalogue/ProductParser.h"
 
 namespace Shop {
 namespace {
-
-namespace VornLog = VornGames::Framework::Common::VornLog;
 
 /// The backend may send the configuration as an object or as the text of one.
 Json ReadConfig(const Json& config) {
@@ -38,8 +35,8 @@ DailyOfferEvent DailyOfferEvent::Parse(const VornGames::Framework::VornHalyx::Ev
         try {
             parsed.offers.emplace_back(FromJson<Offer>(row));
         } catch (const DataError& error) {
-            VornLog::LogWarning(LogTag, "The daily offer '{}' is left out: {}",
-                                parsed.MakeOfferId(parsed.offers.size()), error.what());
+            parsed.leftOut.push_back(fmt::format("The daily offer '{}' is left out: {}",
+                                                 parsed.MakeOfferId(parsed.offers.size()), error.what()));
             parsed.offers.emplace_back();
         }
     }

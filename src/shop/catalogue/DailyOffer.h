@@ -60,9 +60,11 @@ struct DailyOfferEvent {
     std::int64_t endDateSec = 0;
     /// In the event's order. A row that did not read is empty, so that the others keep their places and ids.
     std::vector<std::optional<Offer>> offers;
+    /// Why each row that did not read is left out, for the shop to tell once however often the event comes.
+    std::vector<std::string> leftOut;
 
     /// Throws `DataError` if the event has no id, or its configuration (an object, or the text of one) holds something
-    /// other than a list of offers. A row that is not an offer is left out with one warning.
+    /// other than a list of offers. A row that is not an offer is left out, and `leftOut` says why.
     static DailyOfferEvent Parse(const VornGames::Framework::VornHalyx::EventData& event);
 
     /// "{event id}_{place}".

@@ -2,15 +2,12 @@
 
 #include "app/meta/StringUtils.h"
 #include "combat/gear/GearData.h"
-#include "framework/logging/VornLog.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "shop/catalogue/ProductParser.h"
 
 namespace Shop {
 namespace {
-
-namespace VornLog = VornGames::Framework::Common::VornLog;
 
 /// Trails, smash effects and tickets are not offered this way.
 RewardType ParseRewardType(std::string_view name) {
@@ -32,7 +29,7 @@ bool IsCurrency(RewardType type) {
 
 } // namespace
 
-std::vector<DailyOffer> DailyOfferParser::Parse(const DailyOfferEvent& event) const {
+std::vector<DailyOffer> DailyOfferParser::Parse(const DailyOfferEvent& event, std::vector<std::string>& leftOut) const {
     std::vector<DailyOffer> offers;
     for (std::size_t place = 0; place < event.offers.size(); ++place) {
         // A row that did not read has had its warning.
@@ -41,7 +38,7 @@ std::vector<DailyOffer> DailyOfferParser::Parse(const DailyOfferEvent& event) co
         DailyOffer offer = ToDailyOffer(*event.offers[place], event.MakeOfferId(place));
         offer.EndDateSec = event.endDateSec;
         if (const std::string fault = FindFault(offer, *event.offers[place]); !fault.empty()) {
-            VornLog::LogWarning(LogTag, "The daily offer '{}' is left out: {}", offer.OfferId, fault);
+            leftOut.push_back(fmt::format("The daily offer '{}' is left out: {}", offer.OfferId, fault));
             continue;
         }
         offers.push_back(std::move(offer));

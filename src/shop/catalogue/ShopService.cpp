@@ -149,7 +149,13 @@ void ShopService::SetDailyOffers(DailyOfferEvent event, int priority) {
 
 void ShopService::ParseDailyOffers() {
     const DailyOfferParser parser{*_currencyDatabase, *_gearDatabase, *_chestDatabase, *_customizationDatabase};
-    _dailyOffers = parser.Parse(_offerEvent);
+    std::vector<std::string> leftOut = _offerEvent.leftOut;
+    _dailyOffers = parser.Parse(_offerEvent, leftOut);
+    // The calendar hands the same event over at every retry of a start-up: each reason is told once.
+    for (std::string& line : leftOut) {
+        if (_reportedOfferProblems.insert(line).second)
+            Log::Warning("[{}] {}", LogTag, line);
+    }
     VornLog::Log(LogTag, "Daily offers of '{}': {}", _offerEvent.EventId, _dailyOffers->size());
     OnDailyOffersReady.Raise(*_dailyOffers);
 }

@@ -4,6 +4,7 @@
 #include "shop/catalogue/DailyOffer.h"
 #include "shop/catalogue/ProductParser.h"
 
+#include <set>
 #include <variant>
 
 // clang-format off
@@ -117,6 +118,8 @@ private:
     bool _isReady = false;
     /// Broken lucky spin packs already warned of, so that each is named once.
     mutable std::vector<std::string> _reportedPackProblems;
+    /// Daily offers already named as left out, for the same reason.
+    std::set<std::string> _reportedOfferProblems;
 };
 
 } // namespace Shop
