@@ -59,6 +59,12 @@ TEST_F(PromptTest, TheGamesOwnNumbersAskAfterAFewWinsAndRarelyAfterLater) {
     EXPECT_LE(std::ranges::count(shown, '!'), 2) << shown;
 }
 
+TEST_F(PromptTest, TheGamesOwnNumbersWaitForTheFifthWinOfAPlayerWhoMostlyLoses) {
+    Start();
+    // A win in four: the tenth match is a win, but only the second.
+    EXPECT_EQ(Report("uuuHuuuHuuuHuuuHuuuHuuuHuuuH"), "...................!........") << "at the fifth win";
+}
+
 TEST_F(PromptTest, RatingIsAskedOnlyOnceWithoutAnIntervalAndNeverWhenSwitchedOff) {
     PublishFrameworkConfig({{"IsAppRaterEnabled", false}});
     Start();

@@ -8,6 +8,8 @@ namespace {
 /// Moments since the last prompt.
 constexpr const char* CheckCountKey = "RatingService.CheckCount";
 constexpr const char* ShowCountKey = "RatingService.ShowCount";
+/// Happy moments before the first prompt.
+constexpr const char* HappyCountKey = "RatingService.HappyCount";
 
 bool HasEverShown() {
     return System<Preferences>().GetInt(ShowCountKey) != 0;
@@ -20,6 +22,16 @@ int GetCheckCount() {
 int CountMoment() {
     System<Preferences>().SetInt(CheckCountKey, GetCheckCount() + 1);
     return GetCheckCount();
+}
+
+int GetHappyCount() {
+    return System<Preferences>().GetInt(HappyCountKey);
+}
+
+int CountHappyMoment(bool isPlayerHappy) {
+    if (isPlayerHappy)
+        System<Preferences>().SetInt(HappyCountKey, GetHappyCount() + 1);
+    return GetHappyCount();
 }
 
 } // namespace
@@ -43,20 +55,27 @@ Task<> RatingService::InitAsync() {
 }
 
 bool RatingService::WillShowFirstRating() const {
-    return _isEnabled && !HasEverShown() && GetCheckCount() + 1 > _firstRatingThreshold;
+    return _isEnabled && !HasEverShown() && GetCheckCount() + 1 > _firstRatingThreshold &&
+           2 * (GetHappyCount() + 1) >= _firstRatingThreshold;
 }
 
 bool RatingService::OnReadyToShowRating(bool isPlayerHappy) {
     if (!_isEnabled)
         return false;
-    const bool isDue =
-        HasEverShown() ? IsDueAgain(isPlayerHappy) : CountMoment() >= _firstRatingThreshold && isPlayerHappy;
+    const bool isDue = HasEverShown() ? IsDueAgain(isPlayerHappy) : IsFirstDue(isPlayerHappy);
     if (!isDue)
         return false;
     System<Preferences>().SetInt(CheckCountKey, 0);
     Log("Trying To Show Rating!");
     System<Preferences>().SetInt(ShowCountKey, 1);
     return _plugin->Show();
+}
+
+bool RatingService::IsFirstDue(bool isPlayerHappy) const {
+    // Not at one lucky win among losses: the first ask also waits for half as many happy moments as it counts.
+    const int moments = CountMoment();
+    const int happyMoments = CountHappyMoment(isPlayerHappy);
+    return isPlayerHappy && moments >= _firstRatingThreshold && 2 * happyMoments >= _firstRatingThreshold;
 }
 
 bool RatingService::IsDueAgain(bool isPlayerHappy) const {

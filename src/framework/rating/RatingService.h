@@ -30,6 +30,7 @@ public:
     Task<> ForceShowTesting();
 
 private:
+    bool IsFirstDue(bool isPlayerHappy) const;
     bool IsDueAgain(bool isPlayerHappy) const;
     void Log(std::string_view message) const;
 
