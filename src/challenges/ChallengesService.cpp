@@ -33,6 +33,9 @@ namespace VornLog = VornGames::Framework::Common::VornLog;
 constexpr const char* LogTag = "Challenges";
 constexpr const char* PermanentCompleteEvent = "challenges_permanent_complete";
 constexpr const char* TimedCompleteEvent = "challenges_timed_complete";
+/// The mode that the player picked, while a challenge's match plays in its own. Kept in the preferences, so that the
+/// player's save keeps the fields it has.
+constexpr const char* PickedModeKey = "challenge_kept_picked_mode";
 
 } // namespace
 
@@ -234,9 +237,29 @@ void ChallengesService::LoadMatch() {
     if (!_isStarting || !CurrentChallenge)
         return;
     const Game::ModeData& mode = _challengesUtility->GetModeData(*CurrentChallenge);
+    KeepPickedMode();
+    // The match's screens name the selected mode.
     _playerSave->ChangeMode(mode.Id);
     HandleChallengeStartAnalytics(_startingSaveId);
     Scenes::Load(mode.Scene);
+}
+
+void ChallengesService::KeepPickedMode() {
+    const auto kept = _savableDataFactory->Create<std::string>(PickedModeKey, "");
+    // One kept by a match that the game's end cut short is the player's, not that match's mode.
+    if (!kept.Get().empty())
+        return;
+    const std::string picked = _playerSave->GetSelectedMode();
+    kept.Set(picked.empty() ? _modeDatabase->Default->Id : picked);
+}
+
+void ChallengesService::GiveBackPickedMode() {
+    const auto kept = _savableDataFactory->Create<std::string>(PickedModeKey, "");
+    const std::string picked = kept.Get();
+    if (picked.empty())
+        return;
+    kept.Set("");
+    _playerSave->ChangeMode(picked);
 }
 
 void ChallengesService::CancelMatch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/events/IEventBus.h"
+#include "app/prefs/ISavableDataFactory.h"
 #include "app/shell/state/GameResult.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyService.h"
@@ -11,6 +12,7 @@
 namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class PlayerSave; class ProjectInfo; class ToastFeedback; }
 namespace Combat { class DifficultyLevelService; class GearUtility; struct StatDatabase; }
 namespace Core { class CurrencySave; struct CurrencyData; }
+namespace Game { struct ModeDatabase; }
 namespace Rewards { class RewardProcessor; }
 // clang-format on
 
@@ -68,8 +70,12 @@ public:
 
     // The menu's side of the start.
 
-    /// Once the matchmaking is done: loads the challenge's mode and counts the attempt.
+    /// Once the matchmaking is done: loads the challenge's mode and counts the attempt. The match plays in the
+    /// challenge's mode, and the mode that the player picked in GAME MODES is kept aside for `GiveBackPickedMode`.
     void LoadMatch();
+    /// Back in the menu: the mode that the player picked is the selected one again, however the challenge's match
+    /// ended, the game's end included. Nothing when no challenge's match has played since.
+    void GiveBackPickedMode();
     /// Back from the matchmaking: nothing of the match stays behind.
     void CancelMatch();
     /// The match that was started could not be set up and never began: its tickets come back, and nothing of it
@@ -125,6 +131,8 @@ private:
     void Toast(std::string message) const;
     void HandleGameModeSettings(const ChallengeData& challenge);
     void StartGame(const ChallengeData& challenge, const std::string& saveId);
+    /// The player's own pick, before a challenge's match selects its mode.
+    void KeepPickedMode();
     void HandleChallengeStartAnalytics(const std::string& saveId);
     const ChallengeData* FindBySaveId(const std::string& saveId) const;
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
@@ -165,6 +173,8 @@ private:
     Inject<const PermanentChallengesDatabase> _permanentDatabase{this};
     Inject<App::ChallengesConfigs> _challengesConfigs{this};
     Inject<IEventBus> _eventBus{this};
+    Inject<ISavableDataFactory> _savableDataFactory{this};
+    Inject<const Game::ModeDatabase> _modeDatabase{this};
 
     std::vector<const ChallengeData*> _availableChallenges;
     std::optional<Processing> _pending;

@@ -39,6 +39,8 @@ constexpr const char* TourEntryPlacement = "tour_entry";
 } // namespace
 
 void MainController::OnReady() {
+    // A challenge's match played in its own mode; Play starts the player's pick again.
+    _challengesService->GiveBackPickedMode();
     _rewardPathUnlockInfo->UpdateInfos();
     _uiFrame->Initialize(*uiSettingsData);
     _matchmaking = _uiFrame->Get<MatchmakingScreen>();

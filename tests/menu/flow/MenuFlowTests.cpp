@@ -2,6 +2,7 @@
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "challenges/ChallengesService.h"
 #include "engine/scene/Scenes.h"
 #include "game_support/GameTest.h"
 #include "menu/landing/MainMenuScreen.h"
@@ -104,6 +105,32 @@ TEST_F(MenuFlow, BackFromMatchmakingLeavesNothingOfTheAbandonedMatch) {
     // A second search starts afresh, with its way back.
     PressPlay();
     EXPECT_TRUE(frame->Get<MatchmakingScreen>()->GetBackButton().GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(MenuFlow, AChallengesMatchPlaysInItsModeAndLeavesThePlayersPickAsItWas) {
+    const Ref<Challenges::ChallengesService> challenges = Get<Challenges::ChallengesService>();
+    const auto& classicChallenge = Assets::Get<Challenges::ChallengeData>("first_serve");
+    Get<PlayerSave>()->ChangeMode("deathmatch");
+    LoadMenu();
+    challenges->OnPlayClicked(classicChallenge);
+    challenges->LoadMatch();
+    EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "classic") << "the match's screens name its mode";
+    RunFor(0.5);
+    Get<GameInfo>()->GameResult = GameResult::Lose;
+    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
+    LoadMenu();
+    EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "deathmatch");
+
+    // The default mode, picked by never picking another, comes back as it was too.
+    Get<PlayerSave>()->ChangeMode("");
+    RunFor(MainController::CalendarWaitSeconds + 0.1);
+    challenges->OnPlayClicked(classicChallenge);
+    challenges->LoadMatch();
+    RunFor(0.5);
+    LoadMenu();
+    EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "classic");
+    LoadMenu();
+    EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "classic") << "given back once";
 }
 
 TEST_F(MenuFlow, AnOverriddenTitleServesOneSearchOnly) {
