@@ -169,6 +169,10 @@ TEST_F(TouchTest, AFieldHandedOverIsSelectedWholeAndTypingReplacesIt) {
     field.SetText("Player");
     Tap("field");
     EXPECT_TRUE(field.IsAllSelected());
+    input.Type("\t");
+    Step();
+    EXPECT_EQ(field.GetText(), "Player") << "a control character alone replaces nothing";
+    EXPECT_TRUE(field.IsAllSelected());
     input.Type("Ana");
     Step();
     EXPECT_EQ(field.GetText(), "Ana") << "replaced, and the limit counts what is left, not what was selected";

@@ -103,6 +103,9 @@ void TextInput::OnPointerClick(const PointerEvent& event) {
 void TextInput::Insert(const std::string& typed) {
     std::string accepted = typed;
     std::erase_if(accepted, IsControlCharacter);
+    // Nothing typed that the field takes leaves a selection in place rather than deleting it.
+    if (accepted.empty())
+        return;
     const auto [from, to] = GetReplaced();
     std::size_t end = 0;
     for (auto length = std::ranges::count_if(_text.substr(0, from) + _text.substr(to), StartsCharacter);
