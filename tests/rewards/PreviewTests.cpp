@@ -82,6 +82,17 @@ TEST_F(PreviewTest, ItDrawsIntoItsSharedTextureOnlyWhileOn) {
     EXPECT_EQ(camera->targetTexture, shared) << "the camera keeps its texture for the next time";
 }
 
+TEST_F(PreviewTest, SwitchedOffWhileItsStageIsOffAsTheMenuGoesItWarnsOfNothing) {
+    const Ref<Camera> camera = root->GetComponentInChildren<Camera>(Inactive::Include);
+    preview->SetStatus(true);
+    Step();
+    root->SetActive(false);
+    preview->SetStatus(false);
+    Step();
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST_F(PreviewTest, ADragSpinsItAsFarOnAnyScreenAndItTurnsBackOnceItHasSettled) {
     preview->Rotate(30);
     EXPECT_EQ(GetTurn(), 0) << "it does not turn while off";

@@ -26,7 +26,10 @@ void BackgroundController::OnDestroy() {
 
 void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {
     previewCamera->SetEnabled(status);
-    StartRoutine(AssignTextureWhenThere(status, std::move(previewImage)));
+    // Switched off with no image to let go of, it has nothing to wait for; so a screen torn down with the menu, whose
+    // previews are off by then, switches it off in silence.
+    if (status || previewImage)
+        StartRoutine(AssignTextureWhenThere(status, std::move(previewImage)));
     modelRoot->SetLocalRotation(Quat{});
     _status = status;
 }
