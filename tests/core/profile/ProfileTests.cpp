@@ -9,7 +9,7 @@ namespace {
 
 using ProfileTest = CoreTest;
 
-TEST_F(ProfileTest, TheNicknameIsEditedInPlace) {
+TEST_F(ProfileTest, TheNicknameIsReplacedByWhatIsTyped) {
     BindingScope scope;
     const auto save = scope.InstantiateAndBind<PlayerProfileSave>();
     EXPECT_EQ(save->GetRawSave(), R"({"Nickname":null,"AvatarIndex":0})");
@@ -21,7 +21,8 @@ TEST_F(ProfileTest, TheNicknameIsEditedInPlace) {
 
     editButton->GetComponent<Button>()->Click();
     EXPECT_FALSE(editButton->IsActive());
-    System<Input>().Type("pa");
+    // The old name starts selected, so that what is typed replaces it.
+    System<Input>().Type("Pippa");
     System<Input>().PressKey(Key::Enter);
     Step();
     EXPECT_EQ(save->GetRawSave(), R"({"Nickname":"Pippa","AvatarIndex":3})");
