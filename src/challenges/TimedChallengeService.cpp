@@ -5,6 +5,7 @@
 #include "challenges/ChallengeEventService.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/IChallengesHub.h"
+#include "challenges/KnownChallengeCheck.h"
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
@@ -166,15 +167,7 @@ void TimedChallengesEventConfig::CheckContent(const Content::LiveOps::EventConte
     constexpr std::int64_t MaxTrophies = 100'000;
     check.Text(content, "", "challengeId", LiveEventLimits::MaxIdLength);
     check.Integer(content, "", "trophyRequired", -1, MaxTrophies);
-    // One that names no challenge of the game would be left out quietly as it is handed over: refused here, it is
-    // named once, in the log that players send.
-    const auto named = content.find("challengeId");
-    if (SettingsData && named != content.end() && named->is_string())
-        check.Require(std::ranges::any_of(SettingsData->ChallengesList,
-                                          [&](const ChallengeData* challenge) {
-                                              return challenge->ChallengeId == named->get_ref<const std::string&>();
-                                          }),
-                      "\"challengeId\" names no timed challenge of the game");
+    RequireKnownChallenge(check, content, SettingsData, "timed");
     const Json::array_t* path = check.List(content, "", "challengePath", MaxPathNodes);
     if (!path || !check.AllObjects(*path, "challengePath"))
         return;
