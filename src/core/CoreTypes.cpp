@@ -6,7 +6,6 @@
 #include "core/feedback/FeedbackData.h"
 #include "core/feedback/VfxController.h"
 #include "core/injection/AutoBinder.h"
-#include "core/injection/AutoInjector.h"
 #include "core/profile/PlayerProfileData.h"
 #include "core/profile/PlayerProfileEditController.h"
 #include "core/profile/ProfilePictureController.h"
@@ -36,7 +35,9 @@ void RegisterFeedbackTypes(TypeRegistry& types) {
 } // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
-    types.AddComponents<AutoBinder, AutoInjector, SaveManager>();
+    // What the templates make is injected from now on.
+    InjectionContainer::Install();
+    types.AddComponents<AutoBinder, SaveManager>();
     types.AddComponents<PlayerProfileEditController, ProfilePictureController>();
     types.AddSingle<PlayerProfileData>("data/player_profile.json");
     RegisterRewardTypes(types);

@@ -26,7 +26,6 @@ protected:
     PreviewTest() {
         StartProject();
         root = Instantiate(R"(<Node>
-            <AutoInjector injectedBehaviors="stage"/>
             <Include template="menu/previews/Stage" id="stage">
               <BackgroundControllerCostume modelRoot="stage.root" previewCamera="stage.camera"
                                            silhouetteModelController="stage.placeholder"
@@ -164,7 +163,7 @@ protected:
 
     template <class Preview>
     Ref<Preview> Stage(const char* stage) {
-        root = Instantiate(fmt::format(R"(<Node><AutoInjector injectedBehaviors="stage"/>
+        root = Instantiate(fmt::format(R"(<Node>
             <Include template="{}" id="stage"/></Node>)",
                                        stage));
         const Ref<Preview> preview = root->GetComponentInChildren<Preview>();

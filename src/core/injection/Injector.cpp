@@ -1,5 +1,7 @@
 #include "core/injection/Injector.h"
 
+#include "engine/scene/templates/MadeComponents.h"
+
 namespace Core {
 namespace {
 
@@ -9,11 +11,29 @@ std::string GetClassName(const Object& object) {
 
 } // namespace
 
+void Injector::OnMade() {
+    // A component's fields are there for its `Awake`, and its `OnReady` comes once it has woken.
+    System<MadeComponents>().OnMade.Subscribe(this, [this](Component& component) {
+        _unsettled.emplace_back(&component);
+        Inject(&component);
+    });
+    System<MadeComponents>().OnSettled.Subscribe(this, [this](Component& component) {
+        std::erase(_unsettled, Ref<Object>{&component});
+        TellIfReady(&component);
+    });
+    _instantiator = Make<Instantiator>(*this);
+    Bind<Instantiator>(_instantiator);
+}
+
 void Injector::Bind(Binding binding) {
     ForgetExpired();
     ThrowIfTaken(binding);
     std::vector<Binding>& bindings = _registry[binding.type];
     bindings.push_back(std::move(binding));
+    for (const auto& [object, field] : _followers) {
+        if (object && field->IsEmpty() && *field->_type == bindings.back().type)
+            TryResolveField(*field);
+    }
     ResolvePending();
 
     // An `OnReady` may bind in its turn, and so drain the same queue further.
@@ -35,6 +55,7 @@ void Injector::Unbind(const Binding& binding) {
         bindings, [&](const Binding& each) { return each.object == binding.object && each.id.empty(); });
     bindings.erase(withoutId != bindings.end() ? withoutId
                                                : std::ranges::find(bindings, binding.object, &Binding::object));
+    RefillFollowers(binding);
 
     if (const Ref<IUnbind> unbound = binding.object.As<IUnbind>())
         unbound->OnUnbind();
@@ -50,7 +71,9 @@ void Injector::Inject(Object* object) {
     const Ref<Object> target = object;
     for (DeclaredField* declared : target->GetDeclaredFields()) {
         auto* field = dynamic_cast<InjectionPoint*>(declared);
-        if (!field || TryResolveField(*field))
+        if (field && field->_followsBinding)
+            Follow(target, *field);
+        if (!field || field->_followsBinding || TryResolveField(*field))
             continue;
         const bool isWaiting = std::ranges::any_of(_pendingInjections, [&](const PendingInjection& each) {
             return each.object == target && each.field == field;
@@ -58,6 +81,12 @@ void Injector::Inject(Object* object) {
         if (!isWaiting)
             _pendingInjections.push_back({target, field});
     }
+    if (std::ranges::find(_unsettled, target) == _unsettled.end())
+        TellIfReady(object);
+}
+
+void Injector::TellIfReady(Object* object) {
+    const Ref<Object> target = object;
     if (const Ref<IInjectionReady> ready = target.As<IInjectionReady>(); ready && !HasPendingInjection(target))
         ready->OnReady();
 }
@@ -113,13 +142,32 @@ void Injector::ResolvePending() {
             continue;
         const Ref<Object> object = pending->object;
         pending = _pendingInjections.erase(pending);
-        if (const Ref<IInjectionReady> ready = object.As<IInjectionReady>(); ready && !HasPendingInjection(object))
+        const bool isSettled = std::ranges::find(_unsettled, object) == _unsettled.end();
+        if (const Ref<IInjectionReady> ready = object.As<IInjectionReady>();
+            ready && isSettled && !HasPendingInjection(object))
             _resolvedQueue.push_back(ready);
+    }
+}
+
+void Injector::Follow(const Ref<Object>& object, InjectionPoint& field) {
+    if (!TryResolveField(field))
+        field.Empty();
+    if (std::ranges::count(_followers, &field, &PendingInjection::field) == 0)
+        _followers.push_back({object, &field});
+}
+
+void Injector::RefillFollowers(const Binding& unbound) {
+    for (const auto& [object, field] : _followers) {
+        if (object && *field->_type == unbound.type && unbound.object && field->Holds(*unbound.object) &&
+            !TryResolveField(*field))
+            field->Empty();
     }
 }
 
 void Injector::ForgetExpired() {
     std::erase_if(_pendingInjections, [](const PendingInjection& each) { return !each.object; });
+    std::erase_if(_followers, [](const PendingInjection& each) { return !each.object; });
+    std::erase_if(_unsettled, [](const Ref<Object>& each) { return !each; });
     for (auto& [type, bindings] : _registry)
         std::erase_if(bindings, [](const Binding& each) { return !each.object; });
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRunner.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/templates/MadeComponents.h"
 
 namespace Engine {
 
@@ -36,8 +37,13 @@ void Component::StopAllRoutines() {
 void Component::Refresh() {
     // Every hook can switch the node again, so each step looks afresh.
     const auto isLive = [this] { return !_isBeingDestroyed && _node->IsActiveInHierarchy(); };
-    if (isLive() && !std::exchange(_isAwake, true))
+    if (isLive() && !_isAwake && _madeBatch)
+        Detail::MadeBatch::HandOver(*this);
+    if (isLive() && !std::exchange(_isAwake, true)) {
         RunGuarded([this] { Awake(); });
+        if (_madeBatch)
+            Detail::MadeBatch::Settle(*this);
+    }
     if (!isLive())
         StopAllRoutines();
 

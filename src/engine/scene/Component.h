@@ -11,6 +11,7 @@ class Node;
 
 namespace Detail {
 class ComponentRunner;
+class MadeBatch;
 class Teardown;
 
 /// The hooks that run every frame or step.
@@ -59,6 +60,7 @@ public:
 private:
     friend Node;
     friend Detail::ComponentRunner;
+    friend Detail::MadeBatch;
     friend Detail::Teardown;
 
     /// Runs whichever hooks bring it in line with its node and its enabled flag.
@@ -68,6 +70,8 @@ private:
 
     Node* _node = nullptr;
     std::vector<RoutineHandle> _routines;
+    /// Until a template's component has settled: see `MadeComponents`.
+    std::shared_ptr<Detail::MadeBatch> _madeBatch;
     std::array<bool, Detail::UpdateKindCount> _overrides{};
     std::array<std::size_t, Detail::UpdateKindCount> _updateSlots{};
     bool _enabled = true;

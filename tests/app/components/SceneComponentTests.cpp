@@ -55,8 +55,8 @@ TEST_F(SceneComponents, TheLastHatIsFollowedByTheFirst) {
     AddAssetFile("Cap.xml", R"(<Node name="cap"/>)");
     AddAssetFile("Crown.xml", R"(<Node name="crown"/>)");
     Get<PlayerSave>()->ChangeSkin(1);
-    const Ref<Node> head = Instantiate(
-        R"(<Node><AutoInjector/><HatController isPlayer="true" hatRoot="self" playerHats="Cap Crown"/></Node>)");
+    const Ref<Node> head =
+        Instantiate(R"(<Node><HatController isPlayer="true" hatRoot="self" playerHats="Cap Crown"/></Node>)");
     Step();
     EXPECT_TRUE(head->Find("crown"));
     head->GetComponent<HatController>()->NextHat();

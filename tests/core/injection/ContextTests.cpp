@@ -37,8 +37,7 @@ struct ContextTest : CoreTest {
     ContextTest() {
         TypeRegistry::Get().AddComponents<GlobalTestContext, SceneTestContext, Customer>();
         AddAssetFile("GlobalContext.xml", "<Node><GlobalTestContext/></Node>");
-        AddAssetFile("scenes/Shop.xml",
-                     "<Scene><Node><SceneTestContext/></Node><Node><AutoInjector/><Customer/></Node></Scene>");
+        AddAssetFile("scenes/Shop.xml", "<Scene><Node><SceneTestContext/></Node><Node><Customer/></Node></Scene>");
     }
 
     void LoadShop() { Await(Scenes::Load("Shop").done); }
@@ -75,7 +74,7 @@ TEST_F(ContextTest, TearsDownOnceAndReportsWhatIsMissingOnItsFirstFrame) {
     const auto context = Instantiate("<Node><SceneTestContext/></Node>")->GetComponent<Context>();
     context->DestroyNow();
     context->DestroyNow();
-    Instantiate("<Node><AutoInjector/><Customer/></Node>");
+    Instantiate("<Node><Customer/></Node>");
     Step();
 
     EXPECT_FALSE(context);

@@ -121,4 +121,46 @@ TEST_F(InjectorTest, DestroyedObjectsAreNeitherFilledNorHandedOut) {
     EXPECT_EQ(injector.Get<Bat>("spare"), bat.Get());
 }
 
+TEST_F(InjectorTest, AFieldWhileBoundFollowsItsAnswerersAndHoldsNobodyUp) {
+    struct Visitor : Object, IInjectionReady {
+        Inject<IWeapon> weapon{this, WhileBound};
+        int timesReady = 0;
+        void OnReady() override { ++timesReady; }
+    };
+    const auto visitor = injector.Instantiate<Visitor>();
+    EXPECT_EQ(visitor->timesReady, 1);
+    EXPECT_FALSE(visitor->weapon);
+    EXPECT_TRUE(injector.HasResolvedAll());
+
+    const auto club = Make<Bat>();
+    club->damage = 9;
+    {
+        BindingScope landing;
+        landing.Bind<IWeapon>(bat);
+        EXPECT_EQ(visitor->weapon->damage, 7);
+        injector.Bind<IWeapon>(club);
+        // The first answerer stays while it is bound; the next takes over when it goes.
+        EXPECT_EQ(visitor->weapon->damage, 7);
+    }
+    EXPECT_EQ(visitor->weapon->damage, 9);
+    injector.Unbind<IWeapon>(club);
+    EXPECT_FALSE(visitor->weapon);
+    EXPECT_EQ(visitor->timesReady, 1);
+}
+
+TEST_F(InjectorTest, TheInstantiatorInjectsWhatAServiceMakesForItself) {
+    struct Workshop : Object {
+        Inject<Instantiator> instantiator{this};
+    };
+    injector.Bind<IWeapon>(bat);
+    injector.Bind<Bat>(bat, "spare");
+    const auto workshop = injector.Instantiate<Workshop>();
+
+    const Owned<Hitter> made = workshop->instantiator->Make<Hitter>();
+    EXPECT_EQ(made->timesReady, 1);
+    const Owned<Hitter> given = Make<Hitter>();
+    workshop->instantiator->Inject(given);
+    EXPECT_EQ(given->spare, bat.Get());
+}
+
 } // namespace InjectorTests

@@ -14,7 +14,7 @@ TEST_F(ProfileTest, TheNicknameIsReplacedByWhatIsTyped) {
     const auto save = scope.InstantiateAndBind<PlayerProfileSave>();
     EXPECT_EQ(save->GetRawSave(), R"({"Nickname":null,"AvatarIndex":0})");
     save->EditPlayerProfile({.Nickname = "Pip", .AvatarIndex = 3});
-    const auto editor = Instantiate(R"(<Canvas><AutoInjector/><PlayerProfileEditController/>
+    const auto editor = Instantiate(R"(<Canvas><PlayerProfileEditController/>
         <Label id="playerNameText"/><TextInput id="playerNameInput"/><Button id="editNameButton"/></Canvas>)");
     const auto editButton = editor->Find("editNameButton");
     Step();

@@ -52,7 +52,7 @@ TEST_F(Tips, EachOpeningStartsAtTheFirstPageAndTheArrowsWrapAround) {
 }
 
 TEST_F(Tips, TheBadgeGoesForGoodOnceTheTipsHaveBeenOpened) {
-    const Ref<Node> badge = Instantiate(R"(<Node><Node id="group"/><AutoInjector/><TipsBadgeController/></Node>)");
+    const Ref<Node> badge = Instantiate(R"(<Node><Node id="group"/><TipsBadgeController/></Node>)");
     EXPECT_TRUE(badge->Find("group")->IsActiveInHierarchy());
     Open()->Close();
     EXPECT_FALSE(badge->Find("group")->IsActiveInHierarchy());

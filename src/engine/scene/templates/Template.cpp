@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/templates/Blueprint.h"
+#include "engine/scene/templates/MadeComponents.h"
 
 namespace Engine {
 namespace {
@@ -19,8 +20,12 @@ public:
             for (const Blueprint::ComponentPlan& plan : node.body->components)
                 SetFields(*_components[next++], node, plan);
         }
+        _batch = Detail::MadeBatch::Gather(_components);
         return root;
     }
+
+    /// What has not been handed over and settled yet is now.
+    void Finish() { Detail::MadeBatch::Finish(_batch); }
 
 private:
     Owned<Node> MakeNodes() {
@@ -82,6 +87,7 @@ private:
     Layer _layer;
     std::vector<Node*> _nodes;
     std::vector<Component*> _components;
+    std::shared_ptr<Detail::MadeBatch> _batch;
 };
 
 Node& GetParentOrTop(const Ref<Node>& parent) {
@@ -90,17 +96,24 @@ Node& GetParentOrTop(const Ref<Node>& parent) {
 
 } // namespace
 
+// A node that is born asleep is handed over at once all the same: whoever instantiates it may use it.
 Ref<Node> Template::Instantiate(const Ref<Node>& parent) const {
     Node& under = GetParentOrTop(parent);
-    return under.Adopt(Builder{*_blueprint, under.layer}.Build());
+    Builder builder{*_blueprint, under.layer};
+    const Ref<Node> root = under.Adopt(builder.Build());
+    builder.Finish();
+    return root;
 }
 
 Ref<Node> Template::Instantiate(Vec3 position, Quat rotation, const Ref<Node>& parent) const {
     Node& under = GetParentOrTop(parent);
-    Owned<Node> root = Builder{*_blueprint, under.layer}.Build();
+    Builder builder{*_blueprint, under.layer};
+    Owned<Node> root = builder.Build();
     root->SetLocalPosition(under.InverseTransformPoint(position));
     root->SetLocalRotation(glm::conjugate(under.GetRotation()) * rotation);
-    return under.Adopt(std::move(root));
+    const Ref<Node> adopted = under.Adopt(std::move(root));
+    builder.Finish();
+    return adopted;
 }
 
 Owned<Node> Template::Build() const {

@@ -27,11 +27,13 @@ class Template : public Asset {
 public:
     explicit Template(std::shared_ptr<const Blueprint> blueprint) : _blueprint(std::move(blueprint)) {}
 
-    /// Makes the nodes under `parent`, or at the top of the active scene. `Awake` and `OnEnable` run inside the call.
+    /// Makes the nodes under `parent`, or at the top of the active scene. `Awake` and `OnEnable` run inside the call,
+    /// and every component has been handed over (`MadeComponents`) by the time it returns, even on a node that sleeps.
     Ref<Node> Instantiate(const Ref<Node>& parent = nullptr) const;
     /// The same, standing at that place in the world from the start.
     Ref<Node> Instantiate(Vec3 position, Quat rotation, const Ref<Node>& parent = nullptr) const;
-    /// Makes the nodes apart from any scene, where they sleep until a node adopts them.
+    /// Makes the nodes apart from any scene, where they sleep until a node adopts them; they are handed over as the
+    /// first of them wakes.
     Owned<Node> Build() const;
 
     /// The class of the root's first component that is a `base`, without instantiating anything.
