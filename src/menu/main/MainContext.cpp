@@ -42,7 +42,7 @@ void MainContext::OnInjectStart() {
     Bind(roundEndDatabase);
     Bind(fallbackRewardDatabase);
     Bind(shopSettingsData);
-    InstantiateAndBind<TaskQueue>(PostRoundEndId);
+    InstantiateAndBind<TaskQueue>(PostRoundEndQueue);
     _pendingPlayRequest = InstantiateAndBind<Shop::PendingPlayRequest>();
 
     // Pages of the debug console for testing from the menu, gone with it.

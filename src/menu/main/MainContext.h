@@ -14,10 +14,6 @@ namespace Main {
 /// The services of the menu scene. What a match is to cost waits in its `PendingPlayRequest` and is paid only when the
 /// scene really ends, so that backing out of matchmaking costs nothing.
 class MainContext : public InjectContext {
-public:
-    /// The queue of popups that wait for the round-end sequence, such as a tour that has just opened.
-    static constexpr const char* PostRoundEndId = "PostRoundEnd";
-
 protected:
     void OnInjectStart() override;
     void OnContextDestroy() override;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/prefs/ISavableDataFactory.h"
+#include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "core/currency/CurrencySave.h"
 #include "world/tours/TourData.h"
 
 // clang-format off
-namespace App { class GameInfo; class PlayerSave; class ProjectInfo; class TaskQueue; }
+namespace App { class GameInfo; class PlayerSave; class ProjectInfo; }
 namespace App { class AnalyticService; class ToastFeedback; }
 namespace Challenges { struct ChallengeData; class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
@@ -77,7 +78,7 @@ private:
     Inject<RoundEndSequenceManager> _roundEndSequenceManager{this};
     Inject<ProjectInfo> _projectInfo{this};
     Inject<const RoundEndDatabase> _roundEndDatabase{this};
-    Inject<TaskQueue> _postRoundEnd{this, "PostRoundEnd"};
+    Inject<TaskQueue> _postRoundEnd{this, PostRoundEndQueue};
     Inject<Shop::PendingPlayRequest> _pendingPlayRequest{this};
     Inject<Campaign> _campaign{this};
     Inject<Progression::RewardPathService> _rewardPathService{this};

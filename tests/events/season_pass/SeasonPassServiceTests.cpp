@@ -21,7 +21,7 @@ protected:
         SeasonTest::SetUp();
         screens = Scope().InstantiateAndBind<::Testing::FakeSeasonPassScreens, ISeasonPassScreens>();
         liveOps = Scope().InstantiateAndBind<Challenges::Testing::FakeLiveOps, Content::LiveOps::ILiveOpsService>();
-        queue = Scope().InstantiateAndBind<App::TaskQueue>("PostRoundEnd");
+        queue = Scope().InstantiateAndBind<App::TaskQueue>(App::PostRoundEndQueue);
     }
 
     /// As the menu does when it opens: the lists load, then what follows a match runs.

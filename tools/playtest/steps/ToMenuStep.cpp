@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/CutOutMask.h"
 #include "match/modes/BaseGameController.h"
 #include "menu/landing/MainMenuScreen.h"
-#include "menu/main/MainContext.h"
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "playtest/Driver.h"
 #include "playtest/Target.h"
@@ -75,8 +74,7 @@ bool AreOffersSettled() {
 
 /// The popups that wait for the round's end, as a live event's first opening, come once the offers are done.
 bool ArePopupsSettled() {
-    const Ref<App::TaskQueue> queue =
-        InjectionContainer::GetInjector().Get<App::TaskQueue>(Main::MainContext::PostRoundEndId);
+    const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(App::PostRoundEndQueue);
     return !queue || queue->IsIdle();
 }
 

@@ -4,6 +4,10 @@
 
 namespace App {
 
+/// The id of the menu's queue of popups that wait for the round-end sequence, such as a tour that has just opened:
+/// `Inject<TaskQueue> _postRoundEnd{this, PostRoundEndQueue}`.
+inline constexpr const char* PostRoundEndQueue = "PostRoundEnd";
+
 /// Runs jobs, such as popups, strictly one after another.
 class TaskQueue : public Object {
 public:
