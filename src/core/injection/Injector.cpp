@@ -152,7 +152,10 @@ void Injector::ResolvePending() {
 void Injector::Follow(const Ref<Object>& object, InjectionPoint& field) {
     if (!TryResolveField(field))
         field.Empty();
-    if (std::ranges::count(_followers, &field, &PendingInjection::field) == 0)
+    // By its object too: a field's address may be another's once its object has gone.
+    const bool isFollowing = std::ranges::any_of(
+        _followers, [&](const PendingInjection& each) { return each.object == object && each.field == &field; });
+    if (!isFollowing)
         _followers.push_back({object, &field});
 }
 
