@@ -13,12 +13,11 @@ const ChallengePathNode* ChallengeData::MainReward() const {
     return path.empty() ? nullptr : &path.back();
 }
 
-void ChallengeData::SetTrophyThreshold(int value) const {
+void ChallengeData::SetTrophyThreshold(int value, const ChallengesConfigs* remote) const {
     // The backend's word on a permanent challenge wins over the road's and any event's.
-    const Ref<ChallengesConfigs> configs = InjectionContainer::GetInjector().Get<ChallengesConfigs>();
-    const ChallengeInfo* remote =
-        configs ? configs->GetData().permanentChallengeSettings.GetChallengeInfoById(ChallengeId) : nullptr;
-    _trophyThreshold = remote && remote->trophyRequired >= 0 ? remote->trophyRequired : value;
+    const ChallengeInfo* info =
+        remote ? remote->GetData().permanentChallengeSettings.GetChallengeInfoById(ChallengeId) : nullptr;
+    _trophyThreshold = info && info->trophyRequired >= 0 ? info->trophyRequired : value;
 }
 
 std::string ChallengeData::GetGameModeString() const {

@@ -7,6 +7,10 @@
 #include "engine/render/text/Font.h"
 #include "rewards/kinds/RawRewards.h"
 
+namespace App {
+class ChallengesConfigs;
+}
+
 namespace Challenges {
 
 struct ChallengesDifficultyData;
@@ -102,8 +106,8 @@ struct ChallengeData : UniqueDataAsset {
     const ChallengePathNode* MainReward() const;
 
     int TrophyThreshold() const { return _trophyThreshold; }
-    /// A backend entry for this challenge that asks for trophies of its own wins over `value`.
-    void SetTrophyThreshold(int value) const;
+    /// A backend entry for this challenge in `remote` that asks for trophies of its own wins over `value`.
+    void SetTrophyThreshold(int value, const App::ChallengesConfigs* remote) const;
 
     /// "DUEL", "DEATHMATCH" or "WALL SMASH"; both Wall Smash modes read the same.
     std::string GetGameModeString() const;

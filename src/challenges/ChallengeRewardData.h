@@ -9,7 +9,9 @@ namespace Challenges {
 struct ChallengeRewardData : Rewards::IChallengeRewardData {
     const ChallengeData* Challenge = nullptr;
 
-    void SetTrophyThreshold(int trophies) const override { Challenge->SetTrophyThreshold(trophies); }
+    void SetTrophyThreshold(int trophies, const App::ChallengesConfigs* remote) const override {
+        Challenge->SetTrophyThreshold(trophies, remote);
+    }
     const Sprite* GetRoadIcon() const override;
     const std::string& GetChallengeTitle() const override { return Challenge->ChallengeTitle; }
 

@@ -106,9 +106,8 @@ bool ChallengesService::SpendCurrency(int amount, const CurrencyData* currency, 
         return false;
     }
     // The menu's list of spends that the match's start pays.
-    const auto pending = InjectionContainer::GetInjector().Get<Shop::PendingPlayRequest>();
-    if (deferred && pending)
-        pending->AddRequest(currency, -amount, placement);
+    if (deferred && _pendingPlayRequest)
+        _pendingPlayRequest->AddRequest(currency, -amount, placement);
     else
         _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(-amount), placement);
     return true;
@@ -117,13 +116,13 @@ bool ChallengesService::SpendCurrency(int amount, const CurrencyData* currency, 
 void ChallengesService::Toast(std::string message) const {
     Log::Info("Toast: {}", message);
     // Only a scene with screens shows toasts.
-    if (InjectionContainer::GetInjector().Get<UIFrame>())
+    if (_frame)
         _toastFeedback->Show(std::move(message));
 }
 
 void ChallengesService::OpenShopUI() const {
-    if (const auto sections = InjectionContainer::GetInjector().Get<App::IShopSections>())
-        sections->OpenAt(App::ShopSection::Ticket);
+    if (_shopSections)
+        _shopSections->OpenAt(App::ShopSection::Ticket);
 }
 
 void ChallengesService::OnPlayClicked(const ChallengeData& challenge) {
@@ -477,8 +476,7 @@ RewardDataPtr ChallengesService::GetReward(const ChallengeData& challenge, const
         return nullptr;
     const RewardDataPtr reward = _challengesUtility->GetRewardFromChallengeNode(path[static_cast<std::size_t>(match)]);
     // The menu's: outside it a cosmetic stays as it is.
-    const auto fallback = InjectionContainer::GetInjector().Get<Rewards::FallbackRewardService>();
-    return reward && fallback ? fallback->GetReward(reward) : reward;
+    return reward && _fallbackRewards ? _fallbackRewards->GetReward(reward) : reward;
 }
 
 bool ChallengesService::IsLastMatchBeforeProcess(const ChallengeData& challenge) const {
@@ -560,18 +558,15 @@ void ChallengesService::SetStarting(bool starting) {
 }
 
 IChallengesHub* ChallengesService::GetHub() const {
-    const Ref<IChallengesHub> hub = InjectionContainer::GetInjector().Get<IChallengesHub>();
-    return hub && hub->IsHubOpen() ? hub.Get() : nullptr;
+    return _hub && _hub->IsHubOpen() ? _hub.Get() : nullptr;
 }
 
 DailyChallengeService* ChallengesService::GetDailyService() const {
-    const Ref<DailyChallengeService> daily = InjectionContainer::GetInjector().Get<DailyChallengeService>();
-    return daily.Get();
+    return _dailyService.Get();
 }
 
 TimedChallengeService* ChallengesService::GetTimedService() const {
-    const Ref<TimedChallengeService> timed = InjectionContainer::GetInjector().Get<TimedChallengeService>();
-    return timed.Get();
+    return _timedService.Get();
 }
 
 } // namespace Challenges

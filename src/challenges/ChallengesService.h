@@ -9,11 +9,13 @@
 #include "combat/difficulty/DifficultyLevelSettingsData.h"
 
 // clang-format off
-namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class PlayerSave; class ProjectInfo; class ToastFeedback; }
+namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class IShopSections; class PlayerSave; class ProjectInfo; class ToastFeedback; }
 namespace Combat { class DifficultyLevelService; class GearUtility; struct StatDatabase; }
 namespace Core { class CurrencySave; struct CurrencyData; }
 namespace Game { struct ModeDatabase; }
-namespace Rewards { class RewardProcessor; }
+namespace Kto::UiFramework { class UIFrame; }
+namespace Rewards { class FallbackRewardService; class RewardProcessor; }
+namespace Shop { class PendingPlayRequest; }
 // clang-format on
 
 namespace Challenges {
@@ -175,6 +177,14 @@ private:
     Inject<IEventBus> _eventBus{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<const Game::ModeDatabase> _modeDatabase{this};
+    // What comes and goes with the menu, or with a calendar event.
+    Inject<Shop::PendingPlayRequest> _pendingPlayRequest{this, WhileBound};
+    Inject<Kto::UiFramework::UIFrame> _frame{this, WhileBound};
+    Inject<App::IShopSections> _shopSections{this, WhileBound};
+    Inject<Rewards::FallbackRewardService> _fallbackRewards{this, WhileBound};
+    Inject<IChallengesHub> _hub{this, WhileBound};
+    Inject<DailyChallengeService> _dailyService{this, WhileBound};
+    Inject<TimedChallengeService> _timedService{this, WhileBound};
 
     std::vector<const ChallengeData*> _availableChallenges;
     std::optional<Processing> _pending;

@@ -36,15 +36,14 @@ std::string GetItemId(const IRewardData& reward) {
 } // namespace
 
 int ChallengesUtility::GetNewChallengeCount() {
-    const Injector& injector = InjectionContainer::GetInjector();
     int count = 0;
     const auto isNew = [this](const std::string& saveId) {
         return _challengesSave->GetChallengeCompletedState(saveId) == ChallengeCompletedState::New;
     };
-    if (const Ref<DailyChallengeService> daily = injector.Get<DailyChallengeService>();
+    if (const Ref<DailyChallengeService> daily = _dailyService;
         daily && !daily->EventData.id.empty() && isNew(daily->EventData.id))
         ++count;
-    if (const Ref<TimedChallengeService> timed = injector.Get<TimedChallengeService>()) {
+    if (const Ref<TimedChallengeService> timed = _timedService) {
         for (const auto& [challengeId, info] : timed->EventInfos)
             count += isNew(info->EventId()) ? 1 : 0;
     }
@@ -149,9 +148,8 @@ bool ChallengesUtility::IsRewardInChallenges(const std::string& rewardId) {
 }
 
 const ChallengeData* ChallengesUtility::FindChallengePaying(const std::string& rewardId) const {
-    const Injector& injector = InjectionContainer::GetInjector();
-    const Ref<const TimedChallengeSettingsData> timed = injector.Get<const TimedChallengeSettingsData>();
-    const Ref<const DailyChallengeSettingsData> daily = injector.Get<const DailyChallengeSettingsData>();
+    const Ref<const TimedChallengeSettingsData> timed = _timedSettings;
+    const Ref<const DailyChallengeSettingsData> daily = _dailySettings;
     for (const ChallengesDatabase* database : {static_cast<const ChallengesDatabase*>(&*_permanentDatabase),
                                                static_cast<const ChallengesDatabase*>(timed ? &*timed : nullptr),
                                                static_cast<const ChallengesDatabase*>(daily ? &*daily : nullptr)}) {

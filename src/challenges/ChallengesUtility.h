@@ -12,7 +12,9 @@ namespace Challenges {
 
 class ChallengesSave;
 class DailyChallengeService;
+struct DailyChallengeSettingsData;
 class TimedChallengeService;
+struct TimedChallengeSettingsData;
 
 /// Small operations on challenges that the service, the hub and the customization screen share.
 class ChallengesUtility : public Object {
@@ -50,6 +52,11 @@ private:
     Inject<ChallengesSave> _challengesSave{this};
     Inject<const PermanentChallengesDatabase> _permanentDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
+    // Bound by their calendar events, if these have come.
+    Inject<DailyChallengeService> _dailyService{this, WhileBound};
+    Inject<TimedChallengeService> _timedService{this, WhileBound};
+    Inject<const DailyChallengeSettingsData> _dailySettings{this, WhileBound};
+    Inject<const TimedChallengeSettingsData> _timedSettings{this, WhileBound};
 
     std::set<std::string, std::less<>> _rewardIdCache;
 };

@@ -17,8 +17,9 @@ constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
 
-void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
-    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
+                   const Content::LiveOps::EventData& calendarEvent) {
+    if (liveOps)
         liveOps->EraseEventSnapshot(calendarEvent);
 }
 
@@ -40,7 +41,7 @@ void DailyChallengeService::Initialize() {
 void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
                                           DailyEventContentData content) {
     if (activation == ActivationType::Expired)
-        return EraseSnapshot(calendarEvent);
+        return EraseSnapshot(_liveOps, calendarEvent);
     EventData = calendarEvent;
     Config = std::move(content);
     Initialize();
@@ -67,7 +68,7 @@ Task<> DailyChallengeService::RunTimer() {
 }
 
 Ref<DailyChallengeService> DailyChallengesEventConfig::GetOrCreateService() const {
-    return GetOrCreateEventService(_service, SettingsData, this);
+    return GetOrCreateEventService(_run, _service, SettingsData, this, _gateway);
 }
 
 void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
@@ -84,7 +85,7 @@ void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
         VornLog::LogWarning(LogTag, "The daily event '{}' is left out: {}", calendarEvent.id, error.what());
-        return EraseSnapshot(calendarEvent);
+        return EraseSnapshot(_liveOps, calendarEvent);
     }
     GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
 }

@@ -2,6 +2,14 @@
 
 #include "challenges/ChallengeData.h"
 #include "content/liveops/EventConfig.h"
+#include "core/injection/BindingScope.h"
+
+namespace Content::LiveOps {
+class ILiveOpsService;
+}
+namespace VornGames::Framework {
+class IVornFrameworkGateway;
+}
 
 namespace Challenges {
 
@@ -38,6 +46,7 @@ private:
     Task<> RunTimer();
 
     Inject<const DailyChallengeSettingsData> _settingsData{this};
+    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 
     OrderedMap<std::string, const ChallengeData*> _challenges;
     /// Each registration starts a countdown; only the newest one goes on.
@@ -59,7 +68,11 @@ private:
     /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
     Ref<DailyChallengeService> GetOrCreateService() const;
 
-    mutable Owned<DailyChallengeService> _service;
+    /// The service and what it needs, while a run has made it.
+    mutable BindingScope _run;
+    mutable Inject<DailyChallengeService> _service{this, WhileBound};
+    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
+    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Challenges

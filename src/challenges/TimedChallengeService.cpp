@@ -21,8 +21,9 @@ constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
 
-void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
-    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
+                   const Content::LiveOps::EventData& calendarEvent) {
+    if (liveOps)
         liveOps->EraseEventSnapshot(calendarEvent);
 }
 
@@ -34,8 +35,8 @@ Json ReadContent(const Json& config) {
     return parsed;
 }
 
-void RefreshOpenHub() {
-    if (const auto hub = InjectionContainer::GetInjector().Get<IChallengesHub>(); hub && hub->IsHubOpen())
+void RefreshOpenHub(const Ref<IChallengesHub>& hub) {
+    if (hub && hub->IsHubOpen())
         hub->Refresh();
 }
 
@@ -67,7 +68,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     if (!_challenges.Contains(challengeId)) {
         VornLog::LogWarning(LogTag, "The timed event '{}' is left out: no timed challenge '{}'", calendarEvent.id,
                             challengeId);
-        return EraseSnapshot(calendarEvent);
+        return EraseSnapshot(_liveOps, calendarEvent);
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
     const Owned<EventInfo>* running = EventInfos.Find(challengeId);
@@ -83,21 +84,21 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
         EventInfos.Set(challengeId, std::move(info));
         UpdateRemoteConfig(challengeId);
         // An early event that starts while the hub is open turns playable there and then, not at its next opening.
-        RefreshOpenHub();
+        RefreshOpenHub(_hub);
         if (activation != ActivationType::Expired) {
             RunTimer(registered).Forget();
             return;
         }
     }
     if (activation == ActivationType::Expired)
-        EraseSnapshot(calendarEvent);
+        EraseSnapshot(_liveOps, calendarEvent);
 }
 
 void TimedChallengeService::UpdateRemoteConfig(const std::string& challengeId) {
     const EventInfo& info = **EventInfos.Find(challengeId);
     const ChallengeData& challenge = **_challenges.Find(challengeId);
     if (info.EventContent.trophyRequired >= 0)
-        challenge.SetTrophyThreshold(info.EventContent.trophyRequired);
+        challenge.SetTrophyThreshold(info.EventContent.trophyRequired, _challengesConfigs.Get());
     challenge.OverriddenChallengePath.clear();
     if (!info.EventContent.challengePath)
         return;
@@ -135,11 +136,11 @@ Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
             co_return;
     }
     info->TimeChanged.Raise();
-    RefreshOpenHub();
+    RefreshOpenHub(_hub);
 }
 
 Ref<TimedChallengeService> TimedChallengesEventConfig::GetOrCreateService() const {
-    return GetOrCreateEventService(_service, SettingsData, this);
+    return GetOrCreateEventService(_run, _service, SettingsData, this, _gateway);
 }
 
 void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
@@ -153,7 +154,7 @@ void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
         VornLog::LogWarning(LogTag, "The timed event '{}' is left out: {}", calendarEvent.id, error.what());
-        return EraseSnapshot(calendarEvent);
+        return EraseSnapshot(_liveOps, calendarEvent);
     }
     GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
 }

@@ -2,15 +2,24 @@
 
 #include "challenges/ChallengeData.h"
 #include "content/liveops/EventConfig.h"
+#include "core/injection/BindingScope.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; }
+namespace App { class ChallengesConfigs; struct CurrencyDatabase; }
 namespace Core { class CurrencySave; }
 // clang-format on
+
+namespace Content::LiveOps {
+class ILiveOpsService;
+}
+namespace VornGames::Framework {
+class IVornFrameworkGateway;
+}
 
 namespace Challenges {
 
 class ChallengesUtility;
+class IChallengesHub;
 
 /// What a timed calendar event's `config` says.
 struct TimedEventContentData {
@@ -67,9 +76,13 @@ private:
     Task<> RunTimer(Ref<EventInfo> info);
 
     Inject<const TimedChallengeSettingsData> _settingsData{this};
+    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
+    /// The hub, while it is there.
+    Inject<IChallengesHub> _hub{this, WhileBound};
     Inject<ChallengesUtility> _challengesUtility{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
+    Inject<App::ChallengesConfigs> _challengesConfigs{this, WhileBound};
 
     OrderedMap<std::string, const ChallengeData*> _challenges;
 };
@@ -91,7 +104,11 @@ private:
     /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
     Ref<TimedChallengeService> GetOrCreateService() const;
 
-    mutable Owned<TimedChallengeService> _service;
+    /// The service and what it needs, while a run has made it.
+    mutable BindingScope _run;
+    mutable Inject<TimedChallengeService> _service{this, WhileBound};
+    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
+    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Challenges

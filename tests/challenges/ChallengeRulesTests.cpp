@@ -116,9 +116,9 @@ TEST_F(ChallengeRulesTest, BadBackendEntriesAreLeftOutWithOneLineEachAndTheRestA
     EXPECT_EQ(Challenge("ring_rumble").ChallengePath().size(), 3u);
 
     // The backend's threshold wins over the road's.
-    Challenge("first_serve").SetTrophyThreshold(700);
+    Challenge("first_serve").SetTrophyThreshold(700, Get<ChallengesConfigs>().Get());
     EXPECT_EQ(Challenge("first_serve").TrophyThreshold(), 0);
-    Challenge("ring_rumble").SetTrophyThreshold(700);
+    Challenge("ring_rumble").SetTrophyThreshold(700, Get<ChallengesConfigs>().Get());
     EXPECT_EQ(Challenge("ring_rumble").TrophyThreshold(), 700);
 }
 

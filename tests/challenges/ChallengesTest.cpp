@@ -15,6 +15,8 @@ void HandOver(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps
         VornGames::Framework::Configs::ConfigInstaller::GetDefaults<Content::LiveOps::LiveOpsConfig>().eventConfigs;
     const auto found = std::ranges::find(configs, calendarEvent.templateId, &Content::LiveOps::EventConfig::TemplateId);
     ASSERT_NE(found, configs.end()) << "no listed event config serves " << calendarEvent.templateId;
+    // As the bridge does at start-up: the config finds the services of the test as they are bound.
+    InjectionContainer::GetInjector().Inject(*found);
     (*found)->Initialize(calendarEvent, activation);
 }
 

@@ -72,7 +72,7 @@ protected:
 
     static Ref<RewardedMeterService> Meter() { return Get<RewardedMeterService>(); }
     static void Activate(std::string id, std::string_view rewards, std::int64_t end = Clock::GetUnixTime() + 86'400) {
-        Assets::Get<Content::LiveOps::EventConfig>("RewardedMeter")
+        GetEventConfig("RewardedMeter")
             .Initialize({.id = std::move(id),
                          .templateId = "rewarded_meter",
                          .config = ParseJson(fmt::format(R"({{"rewards": {}}})", rewards)),

@@ -43,7 +43,7 @@ protected:
     }
 
     static void Register(ActivationType activation) {
-        Assets::Get<Content::LiveOps::EventConfig>("WinStreakPath")
+        GetEventConfig("WinStreakPath")
             .Initialize({.id = "streak_1",
                          .templateId = "win_streak_path",
                          .config = Json::object(),

@@ -21,7 +21,7 @@ protected:
     }
 
     static void Register(std::string id, Json config, ActivationType activation = ActivationType::Ongoing) {
-        Assets::Get<Content::LiveOps::EventConfig>("WinStreakPath")
+        GetEventConfig("WinStreakPath")
             .Initialize({.id = std::move(id),
                          .templateId = "win_streak_path",
                          .config = std::move(config),

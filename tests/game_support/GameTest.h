@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui_framework/screens/UIFrame.h"
+#include "content/liveops/EventConfig.h"
 #include "core/injection/BindingScope.h"
 #include "core/save/SaveManager.h"
 #include "game_support/RecordingGateway.h"
@@ -19,6 +20,13 @@ protected:
     template <class T>
     static Ref<T> Get(std::string_view id = {}) {
         return BindingScope::Get<T>(id);
+    }
+
+    /// An event config, injected as the bridge injects them at start-up, so that it finds the services of the test.
+    static const Content::LiveOps::EventConfig& GetEventConfig(std::string_view name) {
+        const auto& config = Assets::Get<Content::LiveOps::EventConfig>(name);
+        InjectionContainer::GetInjector().Inject(&config);
+        return config;
     }
 
     /// Binds a frame with these screens, from the bottom up: `MakeFrame({"screens/Shop"})->Open<ShopScreen>()`.

@@ -35,6 +35,8 @@ protected:
         Scope().Bind(&Assets::Get<Combat::PassiveSettingsData>("shared_ball"));
         Scope().InstantiateAndBind<AlternatingTeamManager, ITargetManager>();
         Scope().InstantiateAndBind<AiShootTargetManager>();
+        // No layouts to choose from: the arena keeps the court that the scene has.
+        Scope().Bind(static_cast<const ArenaDatabase*>(noLayouts.Get()));
         const Ref<Node> court = Instantiate(R"(<Scene>
             <LayoutController XZSize="5.5 10"/>
             <ArenaManager/>
@@ -93,6 +95,7 @@ protected:
     const Combat::StatDatabase& stats = Assets::Get<Combat::StatDatabase>();
     const Game::AgentSettingsData& agentSettings = Assets::Get<Game::AgentSettingsData>("default");
     const Game::BallSettingsData& ballSettings = Assets::Get<Game::BallSettingsData>("duel");
+    const Owned<Game::ArenaDatabase> noLayouts = Make<Game::ArenaDatabase>();
     Ref<Game::AgentManager> agents;
     Ref<Game::BallManager> balls;
     Ref<Game::AgentController> player;

@@ -64,7 +64,7 @@ protected:
     }
 
     static void Register(std::string id, Json config, ActivationType activation = ActivationType::Ongoing) {
-        Assets::Get<Content::LiveOps::EventConfig>("SeasonPass")
+        GetEventConfig("SeasonPass")
             .Initialize({.id = std::move(id),
                          .templateId = "season_pass",
                          .config = std::move(config),

@@ -29,7 +29,7 @@ struct FakeLiveOps : Object, Content::LiveOps::ILiveOpsService {
 class DailyOfferTest : public Testing::RewardsTest {
 protected:
     static Ref<ShopService> Service() { return Get<ShopService>(); }
-    static const EventConfig& Config() { return Assets::Get<EventConfig>("DailyOffers"); }
+    static const EventConfig& Config() { return GetEventConfig("DailyOffers"); }
 
     static void Activate(std::string id, Json config, ActivationType activation = ActivationType::Ongoing) {
         Config().Initialize({.id = std::move(id), .templateId = "daily_offers", .config = std::move(config)},

@@ -31,7 +31,7 @@ float GetCountDuration(float change) {
 
 } // namespace
 
-void CurrencyBar::Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride, bool bind) {
+void CurrencyBar::Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride) {
     if (!_selectedCurrency)
         _currencyLabel = _currencyText->GetText();
     _currencySave.Unsubscribe(&CurrencySave::OnCurrencyChanged, this, &CurrencyBar::OnCurrencyChanged);
@@ -40,16 +40,7 @@ void CurrencyBar::Initialize(const Ref<CurrencySave>& save, const CurrencyData* 
 
     _selectedCurrency = currencyOverride ? currencyOverride : _currencyData;
     _icon->SetSprite(_selectedCurrency->Icon);
-    if (bind)
-        BindAsFlowTarget();
     Refresh();
-}
-
-void CurrencyBar::BindAsFlowTarget() {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Ref<CurrencyBar> previous = injector.Get<CurrencyBar>(_selectedCurrency->Uid))
-        injector.Unbind(previous);
-    injector.Bind(Ref{this}, _selectedCurrency->Uid);
 }
 
 void CurrencyBar::Refresh() {
@@ -68,15 +59,8 @@ void CurrencyBar::OpenShopUI() {
     if (!_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop))
         return;
     const ShopSection section = GetSectionSelling(*GetCurrency());
-    // Only the menu has a shop; a bar elsewhere has nowhere to lead.
-    if (const Ref<IShopSections> shop = InjectionContainer::GetInjector().Get<IShopSections>())
-        shop->OpenAt(section);
-}
-
-void CurrencyBar::OnDestroy() {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Binding self = Binding::Of(Ref{this}); injector.IsBound(self))
-        injector.Unbind(self);
+    if (_shopSections)
+        _shopSections->OpenAt(section);
 }
 
 void CurrencyBar::UpdateCurrencyText(float value) {

@@ -8,16 +8,16 @@
 
 namespace App {
 class IRoadUnlocks;
-}
+class IShopSections;
+} // namespace App
 
 namespace App {
 
 /// The counter of one currency: "screens/parts/CurrencyBar". It counts to each new balance.
 class CurrencyBar : public Component, public IInjectionReady {
 public:
-    /// Shows `currencyOverride` in place of its own, if given. With `bind`, it is where that currency's flows end.
-    virtual void Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride = nullptr,
-                            bool bind = false);
+    /// Shows `currencyOverride` in place of its own, if given.
+    virtual void Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride = nullptr);
     /// Jumps to the balance.
     void Refresh();
     /// Shows an earlier balance, such as the one before a reward whose coins are still in the air; the next change of
@@ -34,7 +34,6 @@ public:
 
     void OnReady() override;
     void OnDisable() override { StopCounting(); }
-    void OnDestroy() override;
 
 protected:
     virtual void UpdateCurrencyText(float value);
@@ -49,7 +48,6 @@ protected:
     std::string _currencyLabel;
 
 private:
-    void BindAsFlowTarget();
     void OnCurrencyChanged(const std::string& id);
     Routine RefreshAndAnimate();
     void StopCounting();
@@ -58,6 +56,8 @@ private:
 
     Inject<const FeatureDatabase> _featureDatabase{this};
     Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    /// Only the menu has a shop; a bar elsewhere has nowhere to lead.
+    Inject<IShopSections> _shopSections{this, WhileBound};
 
     Ref<Image> _icon;
     Ref<Button> _button;

@@ -3,7 +3,6 @@
 namespace App {
 
 void CurrencyUnlockedScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     const std::string& title = Parameters->Currency->Title;
     _currencyIcon->SetSprite(Parameters->Currency->Icon);
     _currencyLabel->SetText(title + "!");

@@ -7,7 +7,7 @@
 namespace App {
 
 /// Celebrates the first of a currency: "screens/CurrencyUnlocked".
-class CurrencyUnlockedScreen : public InjectedUIScreenWith<std::shared_ptr<const CurrencyRewardData>> {
+class CurrencyUnlockedScreen : public UIScreenWith<std::shared_ptr<const CurrencyRewardData>> {
     void OnCreated() override { _okButton->OnClick.Subscribe(this, &CurrencyUnlockedScreen::Close); }
     void OnOpened() override;
 

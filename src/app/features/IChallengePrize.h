@@ -6,8 +6,8 @@
 namespace App {
 
 /// What the challenge being played gives for a win, for the screens of a match that show what is at stake. The
-/// challenges answer it; ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<App::IChallengePrize>()`.
+/// challenges answer it, and its users hold it while it is there:
+/// `Inject<App::IChallengePrize> _prize{this, WhileBound}`.
 class IChallengePrize {
 public:
     virtual ~IChallengePrize() = default;

@@ -5,8 +5,8 @@
 namespace App {
 
 /// Takes the player to the challenges: the road's screen and the landing close, and the challenges tab goes on with
-/// its hub. The menu answers it; ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<App::IChallengesTab>()` (nothing is bound in a match).
+/// its hub. The menu answers it, and nothing does in a match, so its users hold it while it is there:
+/// `Inject<App::IChallengesTab> _challengesTab{this, WhileBound}`.
 class IChallengesTab {
 public:
     virtual ~IChallengesTab() = default;

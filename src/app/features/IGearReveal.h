@@ -5,8 +5,8 @@
 namespace App {
 
 /// Shows gear that a reward has already granted, on the screen that the reward road uses for it. The shop gives gear
-/// but sits below that screen, so it asks through this; the menu answers it. Elsewhere nothing is bound, so ask for it
-/// when it is needed, with `InjectionContainer::GetInjector().Get<App::IGearReveal>()`.
+/// but sits below that screen, so it asks through this; the menu answers it. Elsewhere nothing is bound, so its users
+/// hold it while it is there: `Inject<App::IGearReveal> _gearReveal{this, WhileBound}`.
 class IGearReveal {
 public:
     virtual ~IGearReveal() = default;

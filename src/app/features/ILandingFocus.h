@@ -6,8 +6,8 @@ namespace App {
 
 /// What the landing lends to a button of another part of the game that makes its entrance there: where the trophy
 /// road button stands, and the dim layer that puts the entrance in focus. The menu answers it, as it holds the
-/// landing; elsewhere nothing is bound, so ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<App::ILandingFocus>()`.
+/// landing; elsewhere nothing is bound, so its users hold it while it is there:
+/// `Inject<App::ILandingFocus> _landing{this, WhileBound}`.
 class ILandingFocus {
 public:
     virtual ~ILandingFocus() = default;

@@ -8,8 +8,8 @@ namespace App {
 enum class ShopSection { Coin, Gem, Ticket, Chest, Offer };
 
 /// Takes the player to a section of the shop: the navigation bar switches to the store tab, which opens the shop, and
-/// the shop scrolls there. The menu answers it, as it holds both; in a match nothing is bound, so ask for it when it is
-/// needed, with `InjectionContainer::GetInjector().Get<App::IShopSections>()`.
+/// the shop scrolls there. The menu answers it, as it holds both; in a match nothing is bound, so its users hold it
+/// while it is there: `Inject<App::IShopSections> _shopSections{this, WhileBound}`.
 class IShopSections {
 public:
     virtual ~IShopSections() = default;

@@ -15,8 +15,7 @@ constexpr int FlightSortOrder = 60;
 
 } // namespace
 
-bool LandingEntrance::Start(Component& owner, Button& button) {
-    const Ref<ILandingFocus> landing = InjectionContainer::GetInjector().Get<ILandingFocus>();
+bool LandingEntrance::Start(Component& owner, Button& button, const Ref<ILandingFocus>& landing) {
     const std::optional<Vec3> start = landing ? landing->GetTrophyRoadButtonPosition() : std::nullopt;
     if (!start)
         return false;

@@ -8,7 +8,7 @@ namespace App {
 /// The announcement that something new is open to the player: a feature, an ability, a mode or a tour. Its picture
 /// stands in a burst of light with its name under the headline, and the back button closes it. All of it is laid out in
 /// "screens/parts/Unlocked", whose headline carries the markup around the name, which stands there as `{0}`.
-class UnlockedScreen : public InjectedUIScreen {
+class UnlockedScreen : public UIScreen {
 protected:
     void OnCreated() override;
     /// What it announces. Call it from `OnOpened`.
@@ -22,7 +22,7 @@ private:
     /// The headline as the template has it, before a name is put in.
     std::string _headlineFormat;
 
-    DESCRIBE(UnlockedScreen, (InjectedUIScreen), icon, unlockText, backButton)
+    DESCRIBE(UnlockedScreen, (UIScreen), icon, unlockText, backButton)
 };
 
 /// An announcement that is opened with what it announces.

@@ -6,9 +6,9 @@
 namespace App {
 
 void ToastFeedback::Show(std::string message) const {
-    if (!_isReady)
+    if (!_frame)
         return;
-    const Ref<ToastScreen> screen = InjectionContainer::GetInjector().Get<UIFrame>()->Get<ToastScreen>();
+    const Ref<ToastScreen> screen = _frame->Get<ToastScreen>();
     if (screen->IsOpened())
         screen->PlayToastAnimation(message);
     else

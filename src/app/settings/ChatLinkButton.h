@@ -10,13 +10,11 @@ namespace Kto::Settings {
 class ChatLinkButton : public Component {
 public:
     void Awake() override {
-        _button->OnClick.Subscribe(this, [] {
-            const auto configs = InjectionContainer::GetInjector().Get<ApplicationConfigs>();
-            System<UrlOpener>().Open(configs->GetData().chatInviteLink);
-        });
+        _button->OnClick.Subscribe(this, [this] { System<UrlOpener>().Open(_configs->GetData().chatInviteLink); });
     }
 
 private:
+    Inject<ApplicationConfigs> _configs{this};
     Ref<Button> _button;
 
     DESCRIBE(ChatLinkButton, (Component), _button)

@@ -2,13 +2,11 @@
 
 #include "backend/session/ISessionProvider.h"
 #include "engine/platform/device/UrlOpener.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Kto::Settings {
 
 void SupportController::Start() {
-    const auto session =
-        InjectionContainer::GetInjector().Get<VornGames::Framework::IVornFrameworkGateway>()->Services.Session;
+    const auto session = _gateway->Services.Session;
     const std::string accountId = session ? session->GetHalyxAccountId() : "";
     _userIdText->SetText(fmt::format(fmt::runtime(_userIdText->GetText()), accountId));
     // A player who has never reached the backend has no id to tell support.

@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "engine/ui/Ui.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Kto::Settings {
 
@@ -11,6 +12,8 @@ public:
     void Start() override;
 
 private:
+    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+
     /// Authored with {0} where the id goes.
     Ref<Label> _userIdText;
     Ref<Button> _supportButton;

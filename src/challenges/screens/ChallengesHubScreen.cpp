@@ -21,12 +21,11 @@ namespace Challenges::UI {
 
 void ChallengesHubScreen::OnCreated() {
     // Made with the menu, so that the challenges service, the entries and the popup find it from the start.
-    Injector& injector = InjectionContainer::GetInjector();
-    injector.Bind(Ref{this});
-    injector.Bind(Ref<IChallengesHub>{Ref{this}});
+    _bindings.Bind(Ref{this});
+    _bindings.Bind<IChallengesHub>(Ref{this});
 }
 
-void ChallengesHubScreen::OnReady() {
+void ChallengesHubScreen::SetUpOnce() {
     if (std::exchange(_isReady, true))
         return;
     // The menu's controller announces the menu once its screens are all there; a second announcement from here
@@ -41,9 +40,8 @@ void ChallengesHubScreen::OnReady() {
 void ChallengesHubScreen::OnContextChanged() {
     if (_projectInfo->ContextType != App::ContextType::Main)
         return;
-    Injector& injector = InjectionContainer::GetInjector();
-    _dailyChallengeService = injector.Get<DailyChallengeService>();
-    _timedChallengeService = injector.Get<TimedChallengeService>();
+    _dailyChallengeService = _boundDailyService;
+    _timedChallengeService = _boundTimedService;
 }
 
 void ChallengesHubScreen::MakePools() {
@@ -51,11 +49,7 @@ void ChallengesHubScreen::MakePools() {
         if (section->EntryPool)
             continue;
         section->EntryPool = std::make_unique<Kto::Toolbox::GenericPool<Ref<ChallengesEntryController>>>(
-            [section] {
-                const Ref<ChallengesEntryController> entry = section->EntryTemplate.Instantiate(section->ContentRoot);
-                InjectionContainer::GetInjector().Inject(entry);
-                return entry;
-            },
+            [section] { return section->EntryTemplate.Instantiate(section->ContentRoot); },
             [](const Ref<ChallengesEntryController>& entry) { entry->GetNode().Destroy(); },
             [](const Ref<ChallengesEntryController>& entry) { entry->GetNode().SetActive(false); },
             [](const Ref<ChallengesEntryController>& entry) { entry->GetNode().SetActive(true); });
@@ -63,8 +57,7 @@ void ChallengesHubScreen::MakePools() {
 }
 
 void ChallengesHubScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
-    OnReady();
+    SetUpOnce();
     // A calendar event that came after the menu's start binds its service late; each opening looks again.
     OnContextChanged();
     _challengesService->ClearAvailableChallenges();
@@ -198,11 +191,7 @@ void ChallengesHubScreen::OnDestroy() {
         ReleaseBars();
         OnScreenClosed.Raise();
     }
-    Injector& injector = InjectionContainer::GetInjector();
-    if (injector.Get<ChallengesHubScreen>() == Ref{this}) {
-        injector.Unbind(Ref{this});
-        injector.Unbind(Ref<IChallengesHub>{Ref{this}});
-    }
+    _bindings.UnbindAll();
 }
 
 void ChallengesHubScreen::Refresh() {
@@ -316,8 +305,7 @@ int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {
 
 void ChallengesHubScreen::HoldBackBar(const RewardDataPtr& reward) {
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
-    const Ref<CurrencyBar> bar =
-        currency ? InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid) : nullptr;
+    const Ref<CurrencyBar> bar = currency && _flows ? _flows->FindBar(currency->Currency->Uid) : nullptr;
     if (!bar || !IsOpened())
         return;
     bar->HoldAt(_currencySave->GetValue(currency->Currency->Uid) - static_cast<float>(currency->Amount.Min));
@@ -336,8 +324,7 @@ void ChallengesHubScreen::ReleaseBars() {
 
 Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const ChallengeData* challenge, bool fromCenter) {
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
-    const Ref<CurrencyBar> bar =
-        currency ? InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid) : nullptr;
+    const Ref<CurrencyBar> bar = currency && _flows ? _flows->FindBar(currency->Currency->Uid) : nullptr;
     ChallengesEntryController* entry = FindEntry(challenge);
     if (!currency || !bar || !entry || !IsOpened()) {
         if (currency)

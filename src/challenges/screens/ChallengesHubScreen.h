@@ -6,6 +6,7 @@
 #include "challenges/ChallengesSave.h"
 #include "challenges/IChallengesHub.h"
 #include "core/currency/CurrencyData.h"
+#include "core/injection/BindingScope.h"
 #include "core/toolbox/pools/GenericPool.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Ui.h"
@@ -13,7 +14,7 @@
 #include "rewards/reveal/screens/RewardViewController.h"
 
 // clang-format off
-namespace App { class GameInfo; class ProjectInfo; class UIFlowPool; }
+namespace App { class CurrencyFlowService; class GameInfo; class ProjectInfo; class UIFlowPool; }
 namespace Core { class CurrencySave; }
 namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
 namespace Kto::UiFramework { class UIFrame; }
@@ -29,7 +30,7 @@ class ChallengesEntryController;
 /// section under the other. Each opening builds the list anew from the save and picks the entry to scroll to; an
 /// opening right after a challenge match scrolls to the challenge just played and hands its result to the service,
 /// exactly once, whether the hub stays open, closes or is rebuilt meanwhile.
-class ChallengesHubScreen : public InjectedUIScreen, public IInjectionReady, public IChallengesHub {
+class ChallengesHubScreen : public UIScreen, public IChallengesHub {
 public:
     struct Section {
         Prefab<ChallengesEntryController> EntryTemplate;
@@ -63,8 +64,6 @@ public:
     float ProgressTweenDuration = 1;
     Ease ProgressEaseType = Ease::Linear;
 
-    void OnReady() override;
-
     // What the challenges service asks while it records a result.
 
     bool IsHubOpen() const override { return IsOpened(); }
@@ -96,6 +95,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// At its first opening.
+    void SetUpOnce();
     void OnOpened() override;
     void OnClosed() override;
     void ReleaseBar(const Core::CurrencyData* currency);
@@ -128,6 +129,13 @@ private:
     Inject<const PermanentChallengesDatabase> _permanentChallengesDatabase{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<Rewards::RewardSequenceManager> _rewardSequenceManager{this};
+    /// Bound by their calendar events, if these have come.
+    Inject<DailyChallengeService> _boundDailyService{this, WhileBound};
+    Inject<TimedChallengeService> _boundTimedService{this, WhileBound};
+    /// The menu's, where the bars are.
+    Inject<App::CurrencyFlowService> _flows{this, WhileBound};
+    /// As the hub, for as long as it is there.
+    BindingScope _bindings;
     Ref<DailyChallengeService> _dailyChallengeService;
     Ref<TimedChallengeService> _timedChallengeService;
 
@@ -158,7 +166,7 @@ private:
     bool _isResultPending = false;
     bool _isReady = false;
 
-    DESCRIBE(ChallengesHubScreen, (InjectedUIScreen), rewardClaimDelay, dailySection, timedSection, permanentSection,
+    DESCRIBE(ChallengesHubScreen, (UIScreen), rewardClaimDelay, dailySection, timedSection, permanentSection,
              completedSection, scrollRect, CurrencyRewardView, GearRewardView, ChestRewardView, CostumeRewardView,
              CostumeFragmentRewardView, TrailAndSmashView, DooberParamsList, AutoScrollTime, ProgressTweenDuration,
              ProgressEaseType)

@@ -11,17 +11,14 @@
 #include "world/modes/ModeData.h"
 
 namespace Challenges::UI {
-void ChallengesInfoPopup::OnReady() {
+void ChallengesInfoPopup::SetUpOnce() {
     if (std::exchange(_isReady, true))
         return;
     closeButton->OnClick.Subscribe(this, [this] { Close(); });
-    // The prize row sizes its cards with the reward rules, which only the injector hands out.
-    InjectionContainer::GetInjector().Inject(rewardContainer);
 }
 
 void ChallengesInfoPopup::OnOpened() {
-    InjectedUIScreen::OnOpened();
-    OnReady();
+    SetUpOnce();
     const ChallengeData& challenge = *Parameters;
     const ChallengesEntryController* entry = _hub->FindEntry(&challenge);
     gameModeTitle->SetText(challenge.GetGameModeString());

@@ -17,7 +17,7 @@ class ChallengeInfoStatEntryController;
 
 /// What a challenge is about before a ticket is spent on it: its mode, title and difficulty, everything its path can
 /// give, and the player's stats beside those of the opponent it will meet.
-class ChallengesInfoPopup : public InjectedUIScreenWith<const ChallengeData*>, public IInjectionReady {
+class ChallengesInfoPopup : public UIScreenWith<const ChallengeData*> {
 public:
     struct StatLine {
         const Combat::StatData* Stat = nullptr;
@@ -26,10 +26,10 @@ public:
         DESCRIBE(StatLine, (), Stat, Line)
     };
 
-    void OnReady() override;
-
 private:
     void OnOpened() override;
+    /// At its first opening.
+    void SetUpOnce();
     void ShowRewards(const ChallengeData& challenge);
     void ShowStats(const ChallengeData& challenge);
 
@@ -51,7 +51,7 @@ private:
 
     bool _isReady = false;
 
-    DESCRIBE(ChallengesInfoPopup, (InjectedUIScreenWith<const ChallengeData*>), statEntryControllers, closeButton,
+    DESCRIBE(ChallengesInfoPopup, (UIScreenWith<const ChallengeData*>), statEntryControllers, closeButton,
              rewardContainer, gameModeImage, gameModeTitle, difficultyTitle, challengesTitle, challengeDescription)
 };
 

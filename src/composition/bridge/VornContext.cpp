@@ -5,6 +5,7 @@
 #include "app/shell/state/RunScope.h"
 #include "content/addressables/IAddressableService.h"
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveOpsConfig.h"
 #include "content/providers/AddressableCharacterModelControllerProvider.h"
 #include "content/providers/AddressableShopUIElementProvider.h"
 #include "framework/configs/ConfigInstaller.h"
@@ -40,6 +41,10 @@ void VornContext::Install() {
     run.InstantiateAndBind<Content::AddressableProviderBase>();
     run.InstantiateAndBind<Content::AddressableCharacterModelControllerProvider>();
     run.InstantiateAndBind<Content::AddressableShopUIElementProvider>();
+    // The features' event configs find the services that their events go to as these are bound.
+    for (const Content::LiveOps::EventConfig* config :
+         Configs::ConfigInstaller::GetDefaults<Content::LiveOps::LiveOpsConfig>().eventConfigs)
+        InjectionContainer::GetInjector().Inject(config);
 }
 
 } // namespace Composition

@@ -13,13 +13,12 @@ using Content::LiveOps::ActivationType;
 
 void RewardedMeterEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
                                           ActivationType activation) const {
-    const Injector& injector = InjectionContainer::GetInjector();
     switch (activation) {
     case ActivationType::Early: return;
     case ActivationType::Expired:
         // The count and the claims are keyed by the event's id, which no later event shares.
-        if (const auto liveOps = injector.Get<Content::LiveOps::ILiveOpsService>())
-            liveOps->EraseEventSnapshot(calendarEvent);
+        if (_liveOps)
+            _liveOps->EraseEventSnapshot(calendarEvent);
         return;
     case ActivationType::Ongoing:
         RewardedMeterEvent meter = RewardedMeterEvent::Parse(calendarEvent, Assets::Get<Combat::GearDatabase>(),
@@ -28,8 +27,8 @@ void RewardedMeterEventConfig::Initialize(const Content::LiveOps::EventData& cal
             Log::Warning("[RewardedMeter] The event {} has no milestone to give: it stays off", calendarEvent.id);
             return;
         }
-        if (const Ref<RewardedMeterService> service = injector.Get<RewardedMeterService>())
-            service->SetRewardedMeterEventConfig(std::move(meter));
+        if (_service)
+            _service->SetRewardedMeterEventConfig(std::move(meter));
         return;
     }
 }

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "content/liveops/EventConfig.h"
+#include "core/Prelude.h"
+
+namespace Content::LiveOps {
+class ILiveOpsService;
+}
 
 namespace Events {
+
+class RewardedMeterService;
 
 /// The meter's side of its live events: a running event hands its milestones to `RewardedMeterService`, a later one
 /// replacing an earlier one; an ended one has nothing left to finish.
@@ -15,6 +22,10 @@ public:
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     DESCRIBE(RewardedMeterEventConfig, (EventConfig))
+
+private:
+    mutable Inject<RewardedMeterService> _service{this, WhileBound};
+    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 };
 
 } // namespace Events

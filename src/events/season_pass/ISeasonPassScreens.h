@@ -6,8 +6,8 @@ namespace Events::SeasonPass {
 
 /// What the pass's rules need of its screens, which sit above them: the pass screen with the season's opening, the
 /// screen of an ended season's rewards, and the landing's button. The menu answers it while it is there; elsewhere,
-/// and in tests without a menu, nothing is bound and the rules show nothing. Ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<ISeasonPassScreens>()`.
+/// and in tests without a menu, nothing is bound and the rules show nothing. Its users hold it while it is there:
+/// `Inject<ISeasonPassScreens> _screens{this, WhileBound}`.
 class ISeasonPassScreens {
 public:
     virtual ~ISeasonPassScreens() = default;

@@ -139,20 +139,19 @@ SeasonPassEventConfig::Config SeasonPassEventConfig::ParseConfig(const Json& con
 }
 
 Ref<SeasonPassService> SeasonPassEventConfig::GetOrCreateService() const {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Ref<SeasonPassService> service = injector.Get<SeasonPassService>())
-        return service;
-    _service = injector.InstantiateAndBind<SeasonPassService>();
-    const Ref<SeasonPassService> service = _service.GetRef();
-    injector.Bind<Missions::IMissionSeason>(service);
-    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
+    if (_service)
+        return _service;
+    // A run that ended without a restart, as a test's does, leaves its service behind.
+    _run.UnbindAll();
+    _run.ReleaseAll();
+    const Ref<SeasonPassService> service = _run.InstantiateAndBind<SeasonPassService>();
+    _run.Bind<Missions::IMissionSeason>(service);
+    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
+        gateway->OnBeforeRestart.Subscribe(service, [this, gateway, service] {
             // The next run's first season makes a new service.
-            Injector& global = InjectionContainer::GetInjector();
-            global.Unbind<Missions::IMissionSeason>(_service.GetRef());
-            global.Unbind(_service.GetRef());
-            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
-            _service = {};
+            _run.UnbindAll();
+            gateway->OnBeforeRestart.Unsubscribe(service);
+            _run.ReleaseAll();
         });
     }
     return service;
@@ -176,9 +175,8 @@ void SeasonPassEventConfig::Initialize(const Content::LiveOps::EventData& calend
     } catch (const std::exception& error) {
         Log::Warning("The season pass '{}' stays off: {}", calendarEvent.id, error.what());
         // An ended season that cannot be read has nothing to finish: it is not handed over again.
-        if (activation == ActivationType::Expired)
-            if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
-                liveOps->EraseEventSnapshot(calendarEvent);
+        if (activation == ActivationType::Expired && _liveOps)
+            _liveOps->EraseEventSnapshot(calendarEvent);
         return;
     }
     const Ref<SeasonPassService> service = GetOrCreateService();

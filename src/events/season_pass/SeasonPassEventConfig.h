@@ -1,12 +1,15 @@
 #pragma once
 
 #include "content/liveops/EventConfig.h"
+#include "core/injection/BindingScope.h"
 #include "events/season_pass/SeasonPassData.h"
 
 // clang-format off
 namespace Combat { struct GearDatabase; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
+namespace Content::LiveOps { class ILiveOpsService; }
 namespace Rewards { struct ChestDatabase; }
+namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
 namespace Events::SeasonPass {
@@ -62,7 +65,11 @@ private:
     /// Made with the first season of a run and bound until the framework restarts; the row keeps it alive.
     Ref<SeasonPassService> GetOrCreateService() const;
 
-    mutable Owned<SeasonPassService> _service;
+    /// The service, while a run has made it.
+    mutable BindingScope _run;
+    mutable Inject<SeasonPassService> _service{this, WhileBound};
+    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
+    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Events::SeasonPass

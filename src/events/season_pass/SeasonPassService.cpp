@@ -18,19 +18,13 @@ using Content::LiveOps::ActivationType;
 using Missions::MissionState;
 using Missions::SavedMissions;
 
-/// The menu's queue of what follows a match, run once its landing has opened.
-constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
 /// The visit chests go in weeks: the same chests, and the same claimed flags, serve every week.
 constexpr int VisitWeek = 7;
 
-Ref<ISeasonPassScreens> Screens() {
-    return InjectionContainer::GetInjector().Get<ISeasonPassScreens>();
-}
-
 /// A new mission made from the definition's prototype and injected, to be asked about.
-Owned<MissionBase> Probe(const MissionData& data) {
+Owned<MissionBase> Probe(Instantiator& instantiator, const MissionData& data) {
     Owned<MissionBase> mission = data.GetMissionBase()->CreateNew();
-    InjectionContainer::GetInjector().Inject(mission);
+    instantiator.Inject(mission);
     return mission;
 }
 
@@ -65,8 +59,7 @@ void SeasonPassService::RegisterEvent(SeasonPassEvent season, ActivationType act
         return;
     }
     Owned<EventInfo> info = Make<EventInfo>();
-    info->Save = Make<SeasonPassSave>(season.EventId());
-    InjectionContainer::GetInjector().Inject(info->Save);
+    info->Save = _instantiator->Make<SeasonPassSave>(season.EventId());
     info->EventConfig = std::move(season);
     info->ActivationType = activation;
     _eventInfos.push_back(std::move(info));
@@ -130,8 +123,9 @@ void SeasonPassService::ContextChanged() {
     _lastContext = context;
     if (context != App::ContextType::Main || !_database)
         return;
-    if (const auto queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(PostRoundEndQueueId))
-        queue->Queue(this, [this] { return RefreshExpiredAndNew(); });
+    // The menu's queue of what follows a match, run once its landing has opened.
+    if (_postRoundEnd)
+        _postRoundEnd->Queue(this, [this] { return RefreshExpiredAndNew(); });
     OpenMainMenu().Forget();
 }
 
@@ -143,7 +137,7 @@ Task<> SeasonPassService::OpenMainMenu() {
     _isReady = true;
     if (!GetRunningEvent())
         co_return;
-    if (const auto screens = Screens())
+    if (const Ref<ISeasonPassScreens> screens = _screens)
         screens->ShowEventButton();
     TrackProgression();
 }
@@ -178,15 +172,15 @@ Task<> SeasonPassService::RefreshExpiredAndNew() {
 }
 
 Task<> SeasonPassService::CloseExpired(std::string eventId) {
-    const Ref<ISeasonPassScreens> screens = Screens();
+    const Ref<ISeasonPassScreens> screens = _screens;
     if (!screens)
         co_return;
     co_await screens->ShowExpired(eventId);
     const EventInfo* info = FindEvent(eventId);
     if (!info)
         co_return;
-    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
-        liveOps->EraseEventSnapshot(info->EventConfig.EventData);
+    if (_liveOps)
+        _liveOps->EraseEventSnapshot(info->EventConfig.EventData);
     std::erase_if(_eventInfos, [&](const Owned<EventInfo>& each) { return each.Get() == info; });
 }
 
@@ -195,7 +189,7 @@ Task<> SeasonPassService::OpenSeason(std::string eventId) {
     // The road may have opened the pass only after the menu's entry loaded the lists.
     if (_populatedEventId != eventId)
         co_await PopulateAllMissions();
-    const Ref<ISeasonPassScreens> screens = Screens();
+    const Ref<ISeasonPassScreens> screens = _screens;
     const Ref<SeasonPassSave> save = GetSave(eventId);
     if (!screens || !save)
         co_return;
@@ -366,7 +360,7 @@ const std::vector<Owned<MissionBase>>& SeasonPassService::GetMissions(MissionTyp
 
 Task<Owned<MissionBase>> SeasonPassService::StartMission(const MissionData* data, Difficulty difficulty,
                                                          MissionType type) {
-    Owned<MissionBase> mission = Probe(*data);
+    Owned<MissionBase> mission = Probe(*_instantiator, *data);
     co_await mission->Init(data, difficulty, type);
     co_return mission;
 }
@@ -455,7 +449,7 @@ const MissionData* SeasonPassService::GetRandomMission(const std::vector<std::st
 bool SeasonPassService::IsAvailable(const MissionData& mission, const std::vector<std::string>& idsToAvoid) const {
     if (!mission.GetMissionBase() || std::ranges::find(idsToAvoid, mission.Id()) != idsToAvoid.end())
         return false;
-    const Owned<MissionBase> probe = Probe(mission);
+    const Owned<MissionBase> probe = Probe(*_instantiator, mission);
     // One set never holds two missions about the same item, nor two whose item is left open.
     if (const auto* item = dynamic_cast<const Missions::IEquipRequired*>(probe.Get())) {
         const std::string name = item->EquipName();
@@ -463,7 +457,7 @@ bool SeasonPassService::IsAvailable(const MissionData& mission, const std::vecto
             const MissionData* other = _database->FindMission(id);
             if (!other || !other->GetMissionBase())
                 continue;
-            const Owned<MissionBase> otherProbe = Probe(*other);
+            const Owned<MissionBase> otherProbe = Probe(*_instantiator, *other);
             const auto* otherItem = dynamic_cast<const Missions::IEquipRequired*>(otherProbe.Get());
             if (otherItem && otherItem->EquipName() == name)
                 return false;

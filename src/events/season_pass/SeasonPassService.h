@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "content/liveops/EventConfig.h"
 #include "events/season_pass/SeasonPassAnalytics.h"
@@ -12,10 +13,12 @@
 // clang-format off
 namespace App { class AnalyticService; }
 namespace Progression { class RewardPathSave; }
+namespace Content::LiveOps { class ILiveOpsService; }
 // clang-format on
 
 namespace Events::SeasonPass {
 
+class ISeasonPassScreens;
 class SeasonPassSave;
 using Missions::MissionBase;
 
@@ -150,6 +153,11 @@ private:
     Inject<App::ProjectInfo> _projectInfo{this};
     Inject<App::AnalyticService> _analyticService{this};
     Inject<Progression::RewardPathSave> _rewardPathSave{this};
+    Inject<Instantiator> _instantiator{this};
+    /// The menu's, while it is there.
+    Inject<ISeasonPassScreens> _screens{this, WhileBound};
+    Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
+    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 
     const SeasonPassDatabase* _database = nullptr;
     std::optional<SeasonPassAnalytics> _analytics;

@@ -6,8 +6,8 @@ namespace Events::WinStreakPath {
 
 /// What the path's rules need of its screens, which sit above them: the path screen, the expired screen and the
 /// landing's button. The menu's landing answers it while it is there; elsewhere, and in tests without a menu, nothing
-/// is bound and the rules go on without showing anything. Ask for it when it is needed, with
-/// `InjectionContainer::GetInjector().Get<IWinStreakPathScreens>()`.
+/// is bound and the rules go on without showing anything. Its users hold it while it is there:
+/// `Inject<IWinStreakPathScreens> _screens{this, WhileBound}`.
 class IWinStreakPathScreens {
 public:
     virtual ~IWinStreakPathScreens() = default;

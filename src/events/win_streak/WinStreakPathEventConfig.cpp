@@ -32,19 +32,18 @@ std::string ReadSettingsId(const Json& config, const WinStreakPathDatabase& data
 } // namespace
 
 Ref<WinStreakPathService> WinStreakPathEventConfig::GetOrCreateService() const {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Ref<WinStreakPathService> service = injector.Get<WinStreakPathService>())
-        return service;
-    _service = injector.InstantiateAndBind<WinStreakPathService>();
-    injector.Bind(Ref{this});
-    const Ref<WinStreakPathService> service = _service.GetRef();
-    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway] {
-            Injector& global = InjectionContainer::GetInjector();
-            global.Unbind(Ref{this});
-            global.Unbind(_service.GetRef());
-            gateway->OnBeforeRestart.Unsubscribe(_service.GetRef());
-            _service = {};
+    if (_service)
+        return _service;
+    // A run that ended without a restart, as a test's does, leaves its service behind.
+    _run.UnbindAll();
+    _run.ReleaseAll();
+    const Ref<WinStreakPathService> service = _run.InstantiateAndBind<WinStreakPathService>();
+    _run.Bind(Ref{this});
+    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
+        gateway->OnBeforeRestart.Subscribe(service, [this, gateway, service] {
+            _run.UnbindAll();
+            gateway->OnBeforeRestart.Unsubscribe(service);
+            _run.ReleaseAll();
         });
     }
     return service;
@@ -54,7 +53,7 @@ void WinStreakPathEventConfig::Initialize(const Content::LiveOps::EventData& cal
                                           ActivationType activation) const {
     if (activation == ActivationType::Early)
         return;
-    const auto database = InjectionContainer::GetInjector().Get<const WinStreakPathDatabase>();
+    const Ref<const WinStreakPathDatabase> database = _database;
     if (!database) {
         Log::Warning("The win streak event '{}' stays off: no win streak settings are loaded", calendarEvent.id);
         return;

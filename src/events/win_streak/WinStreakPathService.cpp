@@ -20,31 +20,27 @@ namespace {
 
 using Content::LiveOps::ActivationType;
 
-/// The menu's queue of what follows a match, run once its landing has opened.
-constexpr const char* PostRoundEndQueueId = "PostRoundEnd";
 /// Where the rewards of a completed or cashed-out round come from.
 const std::string RoundPlacement = "win_streak_path";
 
-Ref<IWinStreakPathScreens> Screens() {
-    return InjectionContainer::GetInjector().Get<IWinStreakPathScreens>();
-}
-
 /// The button counts the win up, and the queue lets it be seen before what comes next.
-Task<> HighlightButton(std::string eventId) {
-    if (const auto screens = Screens())
+Task<> HighlightButton(Ref<IWinStreakPathScreens> screens, std::string eventId) {
+    if (screens)
         co_await screens->PlayIncrease(eventId);
     co_await Wait::Seconds(2);
 }
 
-void EraseSnapshot(const Content::LiveOps::EventData& calendarEvent) {
-    if (const auto liveOps = InjectionContainer::GetInjector().Get<Content::LiveOps::ILiveOpsService>())
+void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
+                   const Content::LiveOps::EventData& calendarEvent) {
+    if (liveOps)
         liveOps->EraseEventSnapshot(calendarEvent);
 }
 
 /// An expired event that cannot be played has nothing to end: it is not handed over again.
-bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) {
+bool LeaveOut(const Ref<Content::LiveOps::ILiveOpsService>& liveOps, const Content::LiveOps::EventData& calendarEvent,
+              ActivationType activation) {
     if (activation == ActivationType::Expired)
-        EraseSnapshot(calendarEvent);
+        EraseSnapshot(liveOps, calendarEvent);
     return false;
 }
 
@@ -56,13 +52,12 @@ std::chrono::seconds WinStreakPathService::EventInfo::TimeLeft() const {
 }
 
 void WinStreakPathService::OnReady() {
-    Injector& injector = InjectionContainer::GetInjector();
     _save = Make<WinStreakPathSave>();
     _saveManager->TryLoad(_save.GetRef(), WinStreakPathSave::SaveId);
-    injector.Bind(_save.GetRef());
-    if (const auto gateway = injector.Get<VornGames::Framework::IVornFrameworkGateway>()) {
+    _bindings.Bind(_save.GetRef());
+    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
         gateway->OnBeforeRestart.Subscribe(this, [this, gateway] {
-            InjectionContainer::GetInjector().Unbind(_save.GetRef());
+            _bindings.UnbindAll();
             gateway->OnBeforeRestart.Unsubscribe(this);
         });
     }
@@ -77,13 +72,10 @@ void WinStreakPathService::OnContextChanged() {
     _context = context;
     if (!entersMenu)
         return;
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const auto queue = injector.Get<App::TaskQueue>(PostRoundEndQueueId))
-        queue->Queue(this, [this] { return RefreshExpiredAndNew(); });
-    const auto sequence = injector.Get<Main::RoundEndSequenceManager>();
-    const auto database = injector.Get<const Main::RoundEndDatabase>();
-    if (sequence && database && database->WinStreakRoundEnd)
-        sequence->Register(database->WinStreakRoundEnd->Uid, Ref<Main::IRoundEnd>{this});
+    if (_postRoundEnd)
+        _postRoundEnd->Queue(this, [this] { return RefreshExpiredAndNew(); });
+    if (_roundEndSequence && _roundEndDatabase && _roundEndDatabase->WinStreakRoundEnd)
+        _roundEndSequence->Register(_roundEndDatabase->WinStreakRoundEnd->Uid, Ref<Main::IRoundEnd>{this});
 }
 
 bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
@@ -97,13 +89,13 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     if (!settings) {
         Log::Warning("Could not find win streak settings with id {}: the win streak event '{}' stays off",
                      recordSettingsId, calendarEvent.id);
-        return LeaveOut(calendarEvent, activation);
+        return LeaveOut(_liveOps, calendarEvent, activation);
     }
     EventContentData content = settings->EventContentData;
     if (const std::string problem = TidyContent(content); !problem.empty()) {
         Log::Warning("The win streak event '{}' stays off: its settings '{}' cannot be played, {}", calendarEvent.id,
                      recordSettingsId, problem);
-        return LeaveOut(calendarEvent, activation);
+        return LeaveOut(_liveOps, calendarEvent, activation);
     }
     if (!record)
         _save->CreateEventSave(calendarEvent.id, recordSettingsId);
@@ -119,7 +111,7 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
         if (eventId != registered->EventId() || !IsEventComplete(*registered))
             return;
         _save->SetIsOnboarded();
-        if (const auto screens = Screens())
+        if (const Ref<IWinStreakPathScreens> screens = _screens)
             screens->HideEventButton(eventId);
     });
     RunTimer(registered).Forget();
@@ -203,7 +195,7 @@ Task<> WinStreakPathService::ApplyResult(Ref<EventInfo> info) {
         _save->SetIsOnboarded();
         co_return;
     }
-    const Ref<IWinStreakPathScreens> screens = Screens();
+    const Ref<IWinStreakPathScreens> screens = _screens;
     if (screens)
         screens->ShowEventButton(eventId);
     if (!record->PendingResult)
@@ -229,7 +221,7 @@ Task<> WinStreakPathService::ApplyResult(Ref<EventInfo> info) {
 
 Task<> WinStreakPathService::ShowResult(Ref<EventInfo> info) {
     const std::string eventId = info->EventId();
-    if (const auto screens = Screens())
+    if (const Ref<IWinStreakPathScreens> screens = _screens)
         co_await screens->ShowPath(eventId, false);
     // Ran out while the player was on the path: what was collected is offered now, not only at the next start.
     if (info && !info->IsRunning())
@@ -237,17 +229,16 @@ Task<> WinStreakPathService::ShowResult(Ref<EventInfo> info) {
 }
 
 void WinStreakPathService::QueueButtonHighlight(const std::string& eventId) {
-    const auto queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(PostRoundEndQueueId);
-    if (!queue)
+    if (!_postRoundEnd)
         return;
-    queue->Queue(this, [eventId] { return HighlightButton(eventId); });
+    _postRoundEnd->Queue(this, [this, eventId] { return HighlightButton(_screens, eventId); });
 }
 
 Task<> WinStreakPathService::TryShowExpiredEvent(Ref<EventInfo> info) {
     const EventSave* record = _save->GetEventSave(info->EventId());
     if (!record || IsEventComplete(*info) || GetRewardsUpUntilWinCount(info->EventId(), record->WinCount).empty())
         co_return;
-    if (const auto screens = Screens())
+    if (const Ref<IWinStreakPathScreens> screens = _screens)
         co_await screens->ShowExpired(info->EventId());
 }
 
@@ -268,7 +259,7 @@ Task<> WinStreakPathService::RefreshExpiredAndNew() {
         if (!info || info->EventContent.minimumTrophyCount > _rewardPathSave->GetLastHighestTrophies() ||
             IsEventComplete(*info))
             continue;
-        const Ref<IWinStreakPathScreens> screens = Screens();
+        const Ref<IWinStreakPathScreens> screens = _screens;
         if (screens)
             screens->ShowEventButton(info->EventId());
         const EventSave* record = _save->GetEventSave(info->EventId());
@@ -290,7 +281,7 @@ void WinStreakPathService::EndExpired(const EventInfo& info) {
     }
     _save->SetIsOnboarded();
     _save->ResetEvent(info.EventId());
-    EraseSnapshot(info.EventData);
+    EraseSnapshot(_liveOps, info.EventData);
 }
 
 void WinStreakPathService::AppendNodeRewards(const NodeData& node, const EventSave& record,
@@ -382,15 +373,15 @@ Task<> WinStreakPathService::RunTimer(Ref<EventInfo> info) {
     }
     info->TimeChanged.Raise();
     // On the landing, at once: its button must not lead to a path that can no longer be played.
-    if (const auto queue = InjectionContainer::GetInjector().Get<App::TaskQueue>(PostRoundEndQueueId))
-        queue->Queue(this, [this, info] { return CloseEnded(info); });
+    if (_postRoundEnd)
+        _postRoundEnd->Queue(this, [this, info] { return CloseEnded(info); });
 }
 
 Task<> WinStreakPathService::CloseEnded(Ref<EventInfo> info) {
     // The countdown's end, the landing and a tap may all ask at once: the pot is offered once.
     if (!info || info->IsRunning() || std::exchange(info->IsClosing, true))
         co_return;
-    if (const auto screens = Screens())
+    if (const Ref<IWinStreakPathScreens> screens = _screens)
         screens->HideEventButton(info->EventId());
     // Ended while still registered: its pot is worked out from its content.
     co_await TryShowExpiredEvent(info);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "content/liveops/EventConfig.h"
+#include "core/injection/BindingScope.h"
 #include "core/rewards/RewardInfo.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "progression/round_end/IRoundEnd.h"
@@ -11,10 +13,14 @@ namespace App { class GameInfo; }
 namespace Core { class SaveManager; }
 namespace Progression { class RewardPathSave; }
 namespace Rewards { class RewardProcessor; class RewardUtility; }
+namespace Content::LiveOps { class ILiveOpsService; }
+namespace Main { class RoundEndSequenceManager; struct RoundEndDatabase; }
+namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
 namespace Events::WinStreakPath {
 
+class IWinStreakPathScreens;
 class WinStreakPathSave;
 struct EventSave;
 
@@ -113,6 +119,15 @@ private:
     Inject<Progression::RewardPathSave> _rewardPathSave{this};
     Inject<Rewards::RewardUtility> _rewardUtility{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    /// What comes and goes with the menu, or is absent in a test of the rules alone.
+    Inject<IWinStreakPathScreens> _screens{this, WhileBound};
+    Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
+    Inject<Main::RoundEndSequenceManager> _roundEndSequence{this, WhileBound};
+    Inject<const Main::RoundEndDatabase> _roundEndDatabase{this, WhileBound};
+    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
+    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
+    /// The save, bound for the run.
+    BindingScope _bindings;
 
     Owned<WinStreakPathSave> _save;
     std::vector<Owned<EventInfo>> _events;

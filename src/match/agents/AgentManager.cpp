@@ -29,7 +29,7 @@ Task<> AgentManager::LoadModelAsync(Ref<AgentController> agent) {
         info.SmashFXData->VfxController.Preload(1);
     const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
     const Template* source = co_await Content::LoadCharacterTemplate(
-        costume->ModelAsset, _customizationDatabase->defaultCostume->ModelAsset);
+        _models, costume->ModelAsset, _customizationDatabase->defaultCostume->ModelAsset);
     if (!source)
         co_return;
     const auto model = source->Instantiate()->GetComponent<Content::CharacterModelController>();

@@ -3,6 +3,9 @@
 #include "framework/analytics/Parameters.h"
 #include "match/agents/AgentController.h"
 
+namespace Content {
+class AddressableCharacterModelControllerProvider;
+}
 namespace CustomizationSystem {
 struct CustomizationDatabase;
 }
@@ -66,6 +69,7 @@ private:
     Task<> LoadModelAsync(Ref<AgentController> agent);
 
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<Content::AddressableCharacterModelControllerProvider> _models{this, WhileBound};
 
     Prefab<AgentController> _aiTemplate;
     Prefab<AgentController> _playerTemplate;

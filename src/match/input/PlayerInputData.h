@@ -3,6 +3,10 @@
 #include "engine/Prelude.h"
 #include "engine/animation/Curve.h"
 
+namespace App {
+class GameConfigs;
+}
+
 namespace Game {
 
 /// How the player's finger moves and swings.
@@ -16,10 +20,10 @@ struct PlayerInputData : Asset {
     /// In pixels of a display that is 1080 wide: a frame's worth for a swing, the whole gesture for a serve.
     float MinSwipeMagnitude = 350;
 
-    /// A remote setting.
-    static bool IsSwipeEnabled();
-    /// Where a finger's movement, in pixels, aims the ball; nowhere if it is too short for a swipe.
-    std::optional<Vec3> GetSwipeDirection(Vec2 movement) const;
+    /// A remote setting; off without the remote settings.
+    static bool IsSwipeEnabled(const App::GameConfigs* configs);
+    /// Where a finger's movement, in pixels, aims the ball; nowhere if it is too short for a swipe, or swipes are off.
+    std::optional<Vec3> GetSwipeDirection(Vec2 movement, const App::GameConfigs* configs) const;
 
     DESCRIBE(PlayerInputData, (Asset), MoveCurve, ShootTime, UseScreenSpace, MinSwipeMagnitude)
 };

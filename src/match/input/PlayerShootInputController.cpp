@@ -63,7 +63,7 @@ void PlayerShootInputController::OnFingerUpdate(const Finger& finger) {
 void PlayerShootInputController::OnFingerUp(const Finger& finger) {
     if (IsSwinging() || !IsStroke(finger))
         return;
-    _swing = StartRoutine(ProcessShoot(_inputData->GetSwipeDirection(_fingerVelocity)));
+    _swing = StartRoutine(ProcessShoot(_inputData->GetSwipeDirection(_fingerVelocity, _gameConfigs.Get())));
     Shoot.Raise({static_cast<int>(System<Input>().GetFingers().size())});
 }
 

@@ -5,6 +5,10 @@
 #include "match/input/IAgentShootInput.h"
 #include "match/input/PlayerInputData.h"
 
+namespace App {
+class GameConfigs;
+}
+
 namespace Game {
 
 struct PlayerShootInfo {
@@ -43,6 +47,7 @@ private:
     Inject<IBallManager> _ballManager{this};
     Inject<const AgentSettingsData> _settings{this};
     Inject<const PlayerInputData> _inputData{this};
+    Inject<App::GameConfigs> _gameConfigs{this, WhileBound};
 
     RoutineHandle _swing;
     IBallManager::Balls _deflectedBuffer;

@@ -10,8 +10,8 @@ void AgentPassiveController::Refresh() {
         if (_passives.Contains(passive))
             throw std::invalid_argument{fmt::format("An agent has the passive '{}' twice", passive->Id)};
         const Owned<EffectObserver>& observer = _passives[passive] = passive->Effect->GetObserver();
-        InjectionContainer::GetInjector().Inject(observer);
-        observer->Initialize(*_agentController, *passive->Effect);
+        _instantiator->Inject(observer);
+        observer->Initialize(*_agentController, *passive->Effect, *_instantiator);
     }
 }
 

@@ -13,6 +13,7 @@ public:
     void Start() override { Refresh(); }
 
 private:
+    Inject<Instantiator> _instantiator{this};
     Ref<Game::AgentController> _agentController;
     OrderedMap<const PassiveData*, Owned<EffectObserver>> _passives;
 

@@ -2,19 +2,19 @@
 
 namespace Combat {
 
-void EffectObserver::Initialize(Game::AgentController& owner, const EffectData& effectData) {
+void EffectObserver::Initialize(Game::AgentController& owner, const EffectData& effectData,
+                                Instantiator& instantiator) {
     _owner = &owner;
     _chance = effectData.Chance;
     if (!effectData.Trigger)
         return;
 
-    Injector& injector = InjectionContainer::GetInjector();
     _triggerObserver = effectData.Trigger->GetObserver();
-    injector.Inject(_triggerObserver);
+    instantiator.Inject(_triggerObserver);
     _triggerObserver->Initialize(owner);
     _triggerObserver->OnTrigger.Subscribe(this, &EffectObserver::OnTryTrigger);
     for (const auto& condition : effectData.Conditions)
-        injector.Inject(_conditionObservers.emplace_back(condition->GetObserver()));
+        instantiator.Inject(_conditionObservers.emplace_back(condition->GetObserver()));
 }
 
 void EffectObserver::Clear() {

@@ -27,7 +27,8 @@ public:
 /// Owns the observers of its trigger and conditions, and decides at each trigger whether its effect happens.
 class EffectObserver : public Object {
 public:
-    void Initialize(Game::AgentController& owner, const EffectData& effectData);
+    /// The observers of its trigger and conditions are made and injected by `instantiator`.
+    void Initialize(Game::AgentController& owner, const EffectData& effectData, Instantiator& instantiator);
     /// Stops listening, and takes back whatever it is keeping up.
     void Clear();
 

@@ -26,7 +26,8 @@ void PlayerServeInputController::OnFingerUp(const Finger& finger) {
     if (!IsStroke(finger))
         return;
     System<Input>().OnFingerUp.Unsubscribe(this);
-    std::optional<Vec3> direction = _inputData->GetSwipeDirection(finger.position - finger.startPosition);
+    std::optional<Vec3> direction =
+        _inputData->GetSwipeDirection(finger.position - finger.startPosition, _gameConfigs.Get());
     if (direction && direction->z < 0)
         direction.reset();
     ServeWaitingBalls(GetNormalizedTime(), direction);

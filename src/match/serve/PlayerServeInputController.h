@@ -4,6 +4,10 @@
 #include "match/input/PlayerInputData.h"
 #include "match/serve/IServeInput.h"
 
+namespace App {
+class GameConfigs;
+}
+
 namespace Game {
 
 /// The player's serve: a cursor runs up and down until a finger lifts, and a swipe up the court aims the ball.
@@ -22,6 +26,7 @@ private:
     void OnFingerUp(const Finger& finger);
 
     Inject<const PlayerInputData> _inputData{this};
+    Inject<App::GameConfigs> _gameConfigs{this, WhileBound};
     float _time = 0;
 
     DESCRIBE(PlayerServeInputController, (IServeInput))

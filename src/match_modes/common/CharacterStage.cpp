@@ -6,7 +6,6 @@
 namespace Game {
 
 void CharacterStage::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     SpreadLayer();
 }
 
@@ -14,7 +13,7 @@ Task<Ref<Content::CharacterModelController>> CharacterStage::CreateCharacterMode
                                                                                        AgentInfo info) {
     const auto* costume = info.CostumeData ? info.CostumeData : _customizationDatabase->defaultCostume;
     const Template* source = co_await Content::LoadCharacterTemplate(
-        costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
+        _models, costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
     if (!source)
         co_return nullptr;
 

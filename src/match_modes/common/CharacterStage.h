@@ -5,6 +5,9 @@
 #include "content/models/SilhouetteModelController.h"
 #include "match/agents/AgentInfo.h"
 
+namespace Content {
+class AddressableCharacterModelControllerProvider;
+}
 namespace CustomizationSystem {
 struct CustomizationDatabase;
 }
@@ -29,6 +32,7 @@ private:
     void SpreadLayer() const;
 
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<Content::AddressableCharacterModelControllerProvider> _models{this, WhileBound};
 
     std::vector<Ref<Node>> _modelRoots;
     std::vector<Ref<SilhouetteModelController>> _placeholderModels;

@@ -14,7 +14,7 @@ namespace Game {
 /// Grants a match's rewards as it opens, and shows them. Open it with `OpenAsync`.
 ///
 /// The league bar only shows the experience that was won: it is the menu that adds it to the league's save.
-class BaseMatchResultScreen : public InjectedUIScreen, public IMatchStepScreen {
+class BaseMatchResultScreen : public UIScreen, public IMatchStepScreen {
 public:
     void OnDestroy() override;
 

@@ -10,7 +10,6 @@ void MatchEndScreen::OnCreated() {
 }
 
 void MatchEndScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     if (!_gameInfo->GameResult)
         throw std::logic_error{"GameResult needs to be set"};
 

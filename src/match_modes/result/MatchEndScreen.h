@@ -9,7 +9,7 @@
 namespace Game {
 
 /// The banner that says how a match has ended. Its clip's events move the match on, and close it.
-class MatchEndScreen final : public InjectedUIScreen, public IMatchStepScreen {
+class MatchEndScreen final : public UIScreen, public IMatchStepScreen {
 private:
     void OnCreated() override;
     void OnOpened() override;

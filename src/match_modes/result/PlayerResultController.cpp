@@ -6,7 +6,6 @@
 namespace Game {
 
 void PlayerResultController::Setup(const Payload& payload) {
-    InjectionContainer::GetInjector().Inject(this);
 
     _outcomeText->SetText(payload.IsWinner ? fmt::format("{}WINNER!", PlayerColor)
                                            : fmt::format("{}LOSER", OpponentColor));

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-void BaseMatchStartScreen::OnReady() {
+void BaseMatchStartScreen::OnOpened() {
     ShowMatch();
     ShowRewards();
     if (_gameInfo->LogoIcon)

@@ -9,11 +9,9 @@
 namespace Game {
 
 /// Introduces a match for a few seconds, with its tour's logo and what there is to win.
-class BaseMatchStartScreen : public InjectedUIScreen, public IInjectionReady, public IMatchStepScreen {
-public:
-    void OnReady() final;
-
+class BaseMatchStartScreen : public UIScreen, public IMatchStepScreen {
 protected:
+    void OnOpened() final;
     virtual void ShowMatch() = 0;
 
     bool IsCampaign() const { return _gameInfo->GameModeTrigger == GameModeTrigger::Campaign; }

@@ -5,7 +5,6 @@
 namespace Game {
 
 void VersusCard::Show(const AgentController& agent, const AgentController& rival) {
-    InjectionContainer::GetInjector().Inject(this);
 
     _agentNameText->SetText(agent.AgentInfo.Name);
     RefreshLeagueInfo();

@@ -8,10 +8,6 @@
 
 namespace Main {
 
-void ChestSlotActions::OnMade() {
-    _earning = InjectionContainer::GetInjector().Instantiate<ChestQueue::ChestEarning>();
-}
-
 bool ChestSlotActions::StartUnlock(int slot, const Rewards::ChestRewardData& entry) const {
     return _utility->TryAddTimedChest(slot, IsFirstChest(entry));
 }

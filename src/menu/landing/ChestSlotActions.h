@@ -15,6 +15,8 @@ namespace Main {
 /// still gets it.
 class ChestSlotActions : public Object {
 public:
+    explicit ChestSlotActions(Owned<ChestQueue::ChestEarning> earning) : _earning(std::move(earning)) {}
+
     struct Claimed {
         const Rewards::ChestData* chest = nullptr;
         /// What was granted.
@@ -40,8 +42,6 @@ public:
 
     /// The first gear item among what was granted, or null.
     static const Combat::GearData* FindGrantedGear(const RewardInfos& rewards);
-
-    void OnMade() override;
 
 private:
     Inject<ChestQueue::ChestQueueUtility> _utility{this};

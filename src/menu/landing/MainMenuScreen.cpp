@@ -36,7 +36,7 @@ constexpr double OfferVisualTimeout = 30;
 
 void MainMenuScreen::Awake() {
     UIScreen::Awake();
-    _chestSlots = InjectionContainer::GetInjector().Instantiate<ChestSlotActions>();
+    _chestSlots = _instantiator->Make<ChestSlotActions>(_instantiator->Make<ChestQueue::ChestEarning>());
     _backgroundRotate = GetNode().GetComponent<BackgroundRotateController>();
     chestQueueTutorialObject->GetNode().SetActive(false);
     equipGearTutorialObject->GetNode().SetActive(false);
@@ -66,10 +66,8 @@ void MainMenuScreen::OnClosed() {
 }
 
 Routine MainMenuScreen::ShowPreviewWhenThere() {
-    co_await Wait::Until([this] {
-        _backgroundController = InjectionContainer::GetInjector().Get<BackgroundControllerMainMenu>("MainMenu");
-        return bool{_backgroundController};
-    });
+    co_await Wait::Until([this] { return bool{_mainMenuPreview}; });
+    _backgroundController = _mainMenuPreview;
     _backgroundController->SetStatus(true, rawImage);
     if (_backgroundRotate)
         _backgroundRotate->Enable(*_backgroundController);
@@ -104,7 +102,6 @@ Task<> MainMenuScreen::AddSpecialOfferButton(Shop::Product product) {
         node->Destroy();
         co_return;
     }
-    InjectionContainer::GetInjector().Inject(button);
     button->Init(product);
     _offerButtonProducts.push_back(product.productID);
 }

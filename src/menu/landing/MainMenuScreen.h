@@ -82,6 +82,9 @@ private:
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<App::IRoadUnlocks> _roadUnlocks{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
+    Inject<Instantiator> _instantiator{this};
+    /// The menu's character preview, which comes with the menu's previews, perhaps after this screen.
+    Inject<BackgroundControllerMainMenu> _mainMenuPreview{this, WhileBound, "MainMenu"};
 
     Ref<Button> playButton;
     Ref<RewardPathButtonController> rewardPathButton;

@@ -37,7 +37,6 @@ std::string GetTypeName(const IRewardData& reward) {
 
 void RewardPathButtonController::Awake() {
     button->OnClick.Subscribe(this, [this] { OnClick.Raise(); });
-    InjectionContainer::GetInjector().Inject(this);
 }
 
 void RewardPathButtonController::OnEnable() {

@@ -3,7 +3,6 @@
 namespace Main {
 
 void ModeSelectorScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     if (_toggles.empty())
         CreateEntries();
     Refresh();

@@ -8,7 +8,7 @@ namespace Main {
 
 /// Every mode with its state: selected, available, or locked behind the trophy road. Choosing one closes it; closing it
 /// marks every unlocked mode as seen.
-class ModeSelectorScreen final : public InjectedUIScreen {
+class ModeSelectorScreen final : public UIScreen {
 public:
     void Refresh();
     void CheckAllNew();
@@ -33,7 +33,7 @@ private:
     /// In the order of the mode catalogue, made at the first opening.
     std::vector<std::pair<const Game::ModeData*, Ref<ModeSelectorToggleController>>> _toggles;
 
-    DESCRIBE(ModeSelectorScreen, (InjectedUIScreen), entryTemplate, entryContainer, closeButton)
+    DESCRIBE(ModeSelectorScreen, (UIScreen), entryTemplate, entryContainer, closeButton)
 };
 
 } // namespace Main

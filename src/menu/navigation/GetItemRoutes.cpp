@@ -48,8 +48,8 @@ void GetItemRoutes::LeadToChallenges(const std::string& id) {
     // The hub opens where the challenge that pays the item stands.
     if (const Ref<ChallengesHubScreen> hub = _uiFrame->FindCreated<ChallengesHubScreen>())
         hub->FocusChallenge(_challengesUtility->FindChallengePaying(id));
-    if (const Ref<App::IChallengesTab> tab = InjectionContainer::GetInjector().Get<App::IChallengesTab>())
-        tab->Open();
+    if (_challengesTab)
+        _challengesTab->Open();
 }
 
 Ref<ShopMenuScreen> GetItemRoutes::OpenStore() {

@@ -8,6 +8,7 @@
 namespace Challenges { class ChallengesUtility; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Shop::UI { class ShopMenuScreen; }
+namespace App { class IChallengesTab; }
 // clang-format on
 
 namespace Main {
@@ -32,6 +33,7 @@ private:
     Inject<UIFrame> _uiFrame{this};
     Inject<Shop::ShopService> _shopService{this};
     Inject<Challenges::ChallengesUtility> _challengesUtility{this};
+    Inject<App::IChallengesTab> _challengesTab{this, WhileBound};
 };
 
 } // namespace Main

@@ -36,12 +36,10 @@ void Switch(UIFrame& frame, bool on) {
 } // namespace
 
 void NavbarScreen::OnCreated() {
-    for (const Ref<NavbarToggle>& tab : {mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle})
-        InjectionContainer::GetInjector().Inject(tab);
     mainToggle->Toggle(true);
 }
 
-void NavbarScreen::OnReady() {
+void NavbarScreen::WireTabs() {
     if (_isReady)
         return;
     mainToggle->AddListener(this, &NavbarScreen::MainToggled);
@@ -53,7 +51,7 @@ void NavbarScreen::OnReady() {
 }
 
 void NavbarScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
+    WireTabs();
     RefreshGearBadge();
     _playerSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);
     _gearSave->OnChanged.Subscribe(this, &NavbarScreen::RefreshGearBadge);

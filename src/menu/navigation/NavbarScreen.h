@@ -21,7 +21,7 @@ namespace Main {
 ///
 /// Closing the bar closes the feature screens but keeps the tabs as they are, so that opening it again brings back the
 /// screen of the tab that was on.
-class NavbarScreen : public InjectedUIScreen, public IInjectionReady {
+class NavbarScreen : public UIScreen {
 public:
     void ToggleMain(bool on) { mainToggle->Toggle(on); }
     void ToggleStore(bool on) { storeToggle->Toggle(on); }
@@ -32,11 +32,11 @@ public:
     /// Where the gear tab is, for the tutorial that points at it.
     RectTransform& GetGearTabRect() const { return *gearToggle->GetNode().GetComponent<RectTransform>(); }
 
-    void OnReady() override;
-
 protected:
     void OnCreated() override;
     void OnOpened() override;
+    /// At its first opening, once the landing's toggle is on.
+    void WireTabs();
     void OnClosed() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -87,7 +87,7 @@ private:
 
     bool _isReady = false;
 
-    DESCRIBE(NavbarScreen, (InjectedUIScreen), mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle,
+    DESCRIBE(NavbarScreen, (UIScreen), mainToggle, gearToggle, customizationToggle, storeToggle, eventToggle,
              gearLockedContent, shopLockedContent, eventLockedContent, customizationLockedContent, gearLockedText,
              shopLockedText, customizationLockedText, eventLockedText)
 };

@@ -5,14 +5,15 @@
 namespace Main {
 
 void TopbarScreen::OnCreated() {
-    InjectedUIScreen::OnCreated();
+    UIScreen::OnCreated();
     _bars = AddCurrencyBars(currencyBars);
 }
 
 void TopbarScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
-    for (const Ref<CurrencyBar>& bar : _bars)
-        bar->Initialize(_currencySave, nullptr, true);
+    for (const Ref<CurrencyBar>& bar : _bars) {
+        bar->Initialize(_currencySave);
+        _flows->SetBar(bar);
+    }
 }
 
 } // namespace Main

@@ -7,7 +7,6 @@ namespace Main {
 
 void TipsButton::Awake() {
     // It may stand on any screen, injected or not.
-    InjectionContainer::GetInjector().Inject(this);
     button->OnClick.Subscribe(this, &TipsButton::OnClick);
 }
 

@@ -23,7 +23,6 @@ void TipsScreen::Start() {
 }
 
 void TipsScreen::OnOpened() {
-    InjectionContainer::GetInjector().Inject(this);
     StartRoutine(ShowFirstPage());
 }
 
@@ -66,7 +65,7 @@ std::string TipsScreen::FormatPageNumber(int index) {
 
 const TipsDatabase& TipsScreen::GetActiveTips() const {
     // Asked each time, so that a change of the setting shows at the next page.
-    return *(Game::PlayerInputData::IsSwipeEnabled() ? tipsDatabase : tipsDatabaseNoSwipe);
+    return *(Game::PlayerInputData::IsSwipeEnabled(_gameConfigs.Get()) ? tipsDatabase : tipsDatabaseNoSwipe);
 }
 
 void TipsScreen::PlayPageTurn(std::string_view state) {

@@ -7,8 +7,9 @@
 #include "menu/tips/TipsPageDot.h"
 
 namespace App {
+class GameConfigs;
 class PlayerSave;
-}
+} // namespace App
 
 namespace Main {
 
@@ -38,6 +39,7 @@ private:
     void PlayPageTurn(std::string_view state);
 
     Inject<PlayerSave> _playerSave{this};
+    Inject<App::GameConfigs> _gameConfigs{this, WhileBound};
 
     const TipsDatabase* tipsDatabase = nullptr;
     const TipsDatabase* tipsDatabaseNoSwipe = nullptr;

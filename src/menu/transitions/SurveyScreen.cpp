@@ -11,7 +11,6 @@ void SurveyScreen::OnCreated() {
 }
 
 void SurveyButtonController::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     button->OnClick.Subscribe(this, [this] { _uiFrame->Open<SurveyScreen>(); });
 }
 

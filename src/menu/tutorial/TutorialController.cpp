@@ -80,8 +80,8 @@ Task<> TutorialController::SetUp() {
 Task<const Template*> TutorialController::LoadCharacterModel() {
     const CostumeData* active = _customizationService->GetActiveCostume();
     const CostumeData* fallback = _customizationDatabase->defaultCostume;
-    const Template* model = co_await Content::LoadCharacterTemplate(active ? active->ModelAsset : fallback->ModelAsset,
-                                                                    fallback->ModelAsset, ModelTimeout);
+    const Template* model = co_await Content::LoadCharacterTemplate(
+        _models, active ? active->ModelAsset : fallback->ModelAsset, fallback->ModelAsset, ModelTimeout);
     co_return model ? model : _customizationDatabase->PlaceHolderCostume.Model;
 }
 

@@ -8,6 +8,7 @@
 #include "menu/tutorial/TutorialLessons.h"
 
 // clang-format off
+namespace Content { class AddressableCharacterModelControllerProvider; }
 namespace App { class GameInfo; class PlayerSave; class SceneLoader; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Combat { class EconomyData; class ProgressionSimulator; struct StatDatabase; }
@@ -81,6 +82,7 @@ private:
     Inject<App::AnalyticService> _analytics{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<Content::AddressableCharacterModelControllerProvider> _models{this, WhileBound};
     Inject<Combat::ProgressionSimulator> _progressionSimulator{this};
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
     Inject<Campaign> _campaign{this};

@@ -32,9 +32,7 @@ Task<> ClaimAllAfterAd(Ref<VornGames::Framework::Ads::IAdProvider> ads, Ref<IMis
 
 } // namespace
 
-void MissionContainer::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-}
+void MissionContainer::Awake() {}
 
 void MissionContainer::OnReady() {
     // The screen may inject the list again at every opening: it is set up once, with one rotation loop.
@@ -218,7 +216,6 @@ Ref<MissionElementUI> MissionContainer::GetMissionElement() {
     }
     if (!row) {
         row = missionVisualTemplate.Instantiate(&content->GetNode());
-        InjectionContainer::GetInjector().Inject(row);
     }
     // Rows stand in the order they are taken, whichever order the pool gives them back in.
     row->GetNode().SetAsLastSibling();

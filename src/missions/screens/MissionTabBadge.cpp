@@ -4,9 +4,7 @@
 
 namespace Missions::UI {
 
-void MissionTabBadge::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-}
+void MissionTabBadge::Awake() {}
 
 void MissionTabBadge::Start() {
     RefreshWhenReady().Forget();

@@ -82,7 +82,7 @@ void RewardPathUnlockInfo::Cache(const RewardPathEntry& entry, float trophies) {
         add(_abilities, ability->Ability->Id, ability->Ability);
     else if (const auto* challenge = dynamic_cast<const Rewards::IChallengeRewardData*>(reward))
         // The hub offers a challenge from its entry's threshold on; there is nothing to cache.
-        challenge->SetTrophyThreshold(entry.TrophyThreshold);
+        challenge->SetTrophyThreshold(entry.TrophyThreshold, _challengesConfigs.Get());
 }
 
 } // namespace Progression

@@ -4,6 +4,10 @@
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace App {
+class ChallengesConfigs;
+}
+
+namespace App {
 struct CurrencyDatabase;
 }
 namespace Core {
@@ -60,6 +64,7 @@ private:
     Inject<const Main::TourDatabase> _tourDatabase{this};
     Inject<CurrencySave> _currencySave{this};
     Inject<RewardPathManager> _rewardPathManager{this};
+    Inject<App::ChallengesConfigs> _challengesConfigs{this, WhileBound};
 
     Infos<Main::TourData> _tours;
     Infos<App::FeatureData> _features;

@@ -58,8 +58,8 @@ float ProgressionSimulator::DrawRelative(const StatData* stat, Random& random) c
 }
 
 void ProgressionSimulator::Simulate() {
-    const auto processor = Make<RewardProcessorSimulator>(ModelPlayer{*_statDatabase, _currencyDatabase->Gold()->Uid});
-    InjectionContainer::GetInjector().Inject(processor.GetRef());
+    const auto processor =
+        _instantiator->Make<RewardProcessorSimulator>(ModelPlayer{*_statDatabase, _currencyDatabase->Gold()->Uid});
     ModelPlayer& player = processor->GetPlayer();
     for (const auto& [gear, copies] : _gearDatabase->NewSaveGears)
         player.AddGear(gear, copies);

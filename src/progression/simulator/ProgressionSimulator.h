@@ -74,6 +74,7 @@ private:
     Inject<const StatSettingsData> _statSettings{this};
     Inject<GameConfigs> _gameConfigs{this};
     Inject<Progression::RewardPathManager> _rewardPathManager{this};
+    Inject<Instantiator> _instantiator{this};
 
     std::vector<StatSnapshot> _statSnapshots;
 };

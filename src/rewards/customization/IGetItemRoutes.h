@@ -7,8 +7,8 @@ namespace CustomizationSystem {
 
 /// Where the customization screen's GET button leads for a cosmetic the player lacks: to the challenges that give it,
 /// to a lucky spin pack that holds it, or to a daily offer that sells it. These live above the rewards, so the menu,
-/// which holds the shop and the challenges, answers it; elsewhere nothing is bound, so ask for it when it is needed,
-/// with `InjectionContainer::GetInjector().Get<CustomizationSystem::IGetItemRoutes>()`.
+/// which holds the shop and the challenges, answers it; elsewhere nothing is bound, so its users hold it while it is
+/// there: `Inject<IGetItemRoutes> _getItemRoutes{this, WhileBound}`.
 class IGetItemRoutes {
 public:
     virtual ~IGetItemRoutes() = default;

@@ -48,7 +48,7 @@ void InventoryService::OnReady() {
 
 void InventoryService::CreateInventory(const std::string& id) {
     const Ref<Inventory> inventory = _inventories.emplace_back(Make<Inventory>(id, Ref{_savableDataFactory}));
-    InjectionContainer::GetInjector().Inject(inventory);
+    _instantiator->Inject(inventory);
 }
 
 void InventoryService::SaveInventories() const {

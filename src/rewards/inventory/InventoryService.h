@@ -27,6 +27,7 @@ private:
     void SaveInventories() const;
 
     Inject<ISavableDataFactory> _savableDataFactory{this};
+    Inject<Instantiator> _instantiator{this};
     std::vector<Owned<Inventory>> _inventories;
     ISavableData<std::string> _inventorySavable;
     bool _isReady = false;

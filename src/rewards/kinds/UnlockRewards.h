@@ -8,6 +8,10 @@
 #include "world/modes/ModeData.h"
 #include "world/tours/TourData.h"
 
+namespace App {
+class ChallengesConfigs;
+}
+
 namespace Rewards {
 
 struct AbilityRewardData : IRewardData, IIdentifiable {
@@ -41,8 +45,9 @@ struct TourRewardData : IRewardData {
 /// A challenge that the road opens once the player stands at its entry. The challenges are built on top of the road,
 /// so the road reaches the one named here only through these three.
 struct IChallengeRewardData : IRewardData {
-    /// The road's entry asks for this many trophies before the hub offers the challenge.
-    virtual void SetTrophyThreshold(int trophies) const = 0;
+    /// The road's entry asks for this many trophies before the hub offers the challenge, unless the backend's
+    /// settings, if given, name another number.
+    virtual void SetTrophyThreshold(int trophies, const App::ChallengesConfigs* remote) const = 0;
     virtual const Sprite* GetRoadIcon() const = 0;
     virtual const std::string& GetChallengeTitle() const = 0;
 };

@@ -11,8 +11,8 @@ RewardDataPtr RewardAnnouncerService::GetRewardForGameMode() const {
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Campaign)
         return GetTrophiesAtStake();
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
-        if (const Ref<App::IChallengePrize> prize = InjectionContainer::GetInjector().Get<App::IChallengePrize>())
-            return prize->GetRewardForCurrentChallenge();
+        if (_challengePrize)
+            return _challengePrize->GetRewardForCurrentChallenge();
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 #include "core/rewards/IRewardData.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class GameInfo; }
+namespace App { struct CurrencyDatabase; class GameInfo; class IChallengePrize; }
 // clang-format on
 
 namespace Rewards {
@@ -20,6 +20,7 @@ private:
 
     Inject<GameInfo> _gameInfo{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
+    Inject<App::IChallengePrize> _challengePrize{this, WhileBound};
 };
 
 } // namespace Rewards

@@ -3,7 +3,13 @@
 #include "content/liveops/EventConfig.h"
 #include "shop/catalogue/DailyOffer.h"
 
+namespace Content::LiveOps {
+class ILiveOpsService;
+}
+
 namespace Shop {
+
+class ShopService;
 
 /// The daily offers' side of their live events: each running event of its template hands its offers to the shop.
 class DailyOfferConfigs : public Content::LiveOps::EventConfig {
@@ -22,6 +28,10 @@ public:
     static Config ParseConfig(const Content::LiveOps::EventData& calendarEvent) { return Config::Parse(calendarEvent); }
 
     DESCRIBE(DailyOfferConfigs, (EventConfig), priority)
+
+private:
+    mutable Inject<ShopService> _shop{this, WhileBound};
+    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 };
 
 } // namespace Shop

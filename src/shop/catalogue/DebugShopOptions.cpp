@@ -32,7 +32,8 @@ Task<> DebugShopOptions::GrantProduct(std::string productId) {
         Log::Warning("[Shop] No product '{}' to grant here", productId);
         co_return;
     }
-    const Owned<UI::ShopRewardSequence> sequence = Make<UI::ShopRewardSequence>(&frame->GetCanvasRoot());
+    const Owned<UI::ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<UI::ShopRewardSequence>(&frame->GetCanvasRoot());
     co_await sequence->GiveRewardsProduct(*product, "debug_" + productId);
 }
 

@@ -74,7 +74,7 @@ std::vector<LuckySpinPack> ShopService::GetLuckySpinPacks() const {
 }
 
 bool ShopService::TryOpenInterruptedLuckySpinPacks() {
-    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    const Ref<UIFrame> frame = _frame;
     if (!frame)
         return false;
     const LuckySpinSystem::LuckySpinBatch batch{*_savableDataFactory};

@@ -13,6 +13,7 @@ namespace Content { class AddressableProviderBase; }
 namespace LuckySpinSystem { struct LuckySpinVisual; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 namespace VornGames::Savable { class ISavableDataFactory; }
+namespace Kto::UiFramework { class UIFrame; }
 // clang-format on
 
 namespace Shop {
@@ -109,6 +110,8 @@ private:
     Inject<ShopConfigs> _shopConfigs{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
     Inject<VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
+    /// The frame of the scene that is there, if it has one.
+    Inject<Kto::UiFramework::UIFrame> _frame{this, WhileBound};
 
     std::vector<Product> _products;
     DailyOfferEvent _offerEvent;

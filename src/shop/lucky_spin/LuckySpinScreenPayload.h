@@ -16,6 +16,6 @@ struct LuckySpinScreenPayload {
 };
 
 /// What the wheel's screen is to those who open it without knowing the screen: the shop's rules open it through this.
-using LuckySpinWheelScreen = InjectedUIScreenWith<LuckySpinScreenPayload>;
+using LuckySpinWheelScreen = UIScreenWith<LuckySpinScreenPayload>;
 
 } // namespace LuckySpinSystem

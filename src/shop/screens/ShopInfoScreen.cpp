@@ -40,7 +40,6 @@ void ShopInfoScreen::OnCreated() {
 }
 
 void ShopInfoScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _opening.CancelAndRenew();
     chestGroup->SetActive(false);
     packGroup->SetActive(false);
@@ -229,8 +228,8 @@ void ShopInfoScreen::SendToShop(const CurrencyData& currency) const {
         return;
     }
     // Opened from outside the shop, as a daily offer of the customization tabs is.
-    if (const Ref<IShopSections> sections = InjectionContainer::GetInjector().Get<IShopSections>())
-        sections->OpenAt(*section);
+    if (_shopSections)
+        _shopSections->OpenAt(*section);
 }
 
 Task<> ShopInfoScreen::WatchAd() {

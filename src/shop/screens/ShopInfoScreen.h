@@ -12,6 +12,7 @@ namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 namespace World { class CurrencyUtility; }
+namespace App { class IShopSections; }
 // clang-format on
 
 namespace Shop {
@@ -27,7 +28,7 @@ namespace Shop::UI {
 /// the ad watched it raises `OnPurchased` and closes, and whoever opened it, having subscribed right after, grants the
 /// pack. Every subscriber is dropped when it closes. A price it cannot pay sends the player to that currency's section
 /// of the shop.
-class ShopInfoScreen : public InjectedUIScreenWith<IShopPack> {
+class ShopInfoScreen : public UIScreenWith<IShopPack> {
 public:
     static constexpr const char* Paid = "paid";
     static constexpr const char* Rewarded = "rewarded";
@@ -85,6 +86,7 @@ private:
     Inject<World::CurrencyUtility> _currencyUtility{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<UIFrame> _uiFrame{this};
+    Inject<App::IShopSections> _shopSections{this, WhileBound};
 
     Ref<Label> chestNameText;
     Ref<Label> priceText;

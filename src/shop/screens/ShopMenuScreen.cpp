@@ -35,7 +35,6 @@ Ref<IShopPackContainer> FindSection(const Ref<Node>& node) {
 void ShopMenuScreen::OnCreated() {
     // A touch takes over from a scroll that another screen asked for.
     scrollRect->OnTouched.Subscribe(this, &ShopMenuScreen::StopScrolling);
-    InjectionContainer::GetInjector().Inject(this);
 }
 
 void ShopMenuScreen::OnReady() {
@@ -58,8 +57,6 @@ Task<> ShopMenuScreen::StartUp() {
     }
     co_await Wait::Until([this] { return _addressableService->IsCatalogReady(); });
 
-    for (const Ref<IShopPackContainer>& section : _shopPackContainers)
-        InjectionContainer::GetInjector().Inject(section);
     std::vector<Task<>> sections;
     for (const Ref<IShopPackContainer>& section : _shopPackContainers)
         sections.push_back(InitSection(section));
@@ -82,10 +79,8 @@ Task<> ShopMenuScreen::CheckSpecialOffers() {
     // This screen is made while the frame is still taking in its list, of which the offers' screen is a later entry.
     co_await Wait::NextFrame(GetDestroyToken());
     std::vector<Product> products = _shopService->GetProductsByType(ProductType::SpecialOffer);
-    // The menu's frame, which is bound only after it has made this screen.
-    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
-    if (!products.empty() && frame)
-        frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = std::move(products), .FromButton = false});
+    if (!products.empty() && _menuFrame)
+        _menuFrame->Open<SpecialOfferScreen>({.SpecialOfferProducts = std::move(products), .FromButton = false});
 }
 
 void ShopMenuScreen::CollectSections() {

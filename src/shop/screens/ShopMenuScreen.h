@@ -8,6 +8,7 @@
 // clang-format off
 namespace App { struct FeatureDatabase; class IRoadUnlocks; }
 namespace Content { class IAddressableService; }
+namespace Kto::UiFramework { class UIFrame; }
 namespace Shop { class ShopService; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -76,6 +77,8 @@ private:
     Ref<Node> loadingScreen;
 
     Inject<ShopService> _shopService{this};
+    /// The menu's frame, which is bound only after it has made this screen.
+    Inject<Kto::UiFramework::UIFrame> _menuFrame{this, WhileBound};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<App::IRoadUnlocks> _rewardPathUnlockInfo{this};
     Inject<Content::IAddressableService> _addressableService{this};

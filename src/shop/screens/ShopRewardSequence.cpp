@@ -2,6 +2,7 @@
 
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
@@ -35,22 +36,14 @@ Task<> UntilClosed(Ref<Kto::UiFramework::UIScreen> screen, Ref<Node> host) {
 
 } // namespace
 
-ShopRewardSequence::ShopRewardSequence(Ref<Node> host) : _host(std::move(host)) {
-    InjectionContainer::GetInjector().Inject(this);
-    const Injector& injector = InjectionContainer::GetInjector();
-    _goldBar = injector.Get<CurrencyBar>(_currencyDatabase->Gold()->Uid);
-    _gemBar = injector.Get<CurrencyBar>(_currencyDatabase->Gem()->Uid);
-    _ticketBar = injector.Get<CurrencyBar>(_currencyDatabase->Ticket()->Uid);
-}
+ShopRewardSequence::ShopRewardSequence(Ref<Node> host) : _host(std::move(host)), _usesFlowBars(true) {}
 
 ShopRewardSequence::ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar,
                                        Ref<CurrencyBar> ticketBar)
     : _host(std::move(host)),
       _goldBar(std::move(goldBar)),
       _gemBar(std::move(gemBar)),
-      _ticketBar(std::move(ticketBar)) {
-    InjectionContainer::GetInjector().Inject(this);
-}
+      _ticketBar(std::move(ticketBar)) {}
 
 int ShopRewardSequence::GetFlowCount(int amount) {
     return static_cast<int>(10 + 30 * std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
@@ -155,6 +148,10 @@ const CurrencyData* ShopRewardSequence::GetCurrency(RewardType type) const {
 }
 
 Ref<CurrencyBar> ShopRewardSequence::GetBar(RewardType type) const {
+    if (_usesFlowBars) {
+        const CurrencyData* currency = GetCurrency(type);
+        return currency && _flows ? _flows->FindBar(currency->Uid) : nullptr;
+    }
     switch (type) {
     case RewardType::Gold: return _goldBar;
     case RewardType::Gem: return _gemBar;
@@ -173,7 +170,9 @@ Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
                                       .currency = GetCurrency(granted.reward.rewardType),
                                       .particleAmount = GetFlowCount(granted.reward.amount),
                                       .bar = GetBar(granted.reward.rewardType),
-                                      .shop = shop});
+                                      .shop = shop,
+                                      .flows = _flows,
+                                      .save = _currencySave});
 }
 
 Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {
@@ -186,7 +185,7 @@ Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {
 
 /// Outside the menu no gear screen is there: the gear is granted all the same and shows in the inventory.
 Task<> ShopRewardSequence::RevealGear(Granted granted) {
-    const Ref<App::IGearReveal> gearReveal = InjectionContainer::GetInjector().Get<App::IGearReveal>();
+    const Ref<App::IGearReveal> gearReveal = _gearReveal;
     if (!gearReveal || !_host)
         co_return;
     co_await UntilClosed(gearReveal->Open(granted.reward.id, granted.reward.amount), _host);

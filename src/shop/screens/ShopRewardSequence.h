@@ -5,7 +5,7 @@
 #include "shop/catalogue/Product.h"
 
 // clang-format off
-namespace App { class CurrencyBar; struct CurrencyDatabase; }
+namespace App { class CurrencyBar; struct CurrencyDatabase; class CurrencyFlowService; class IGearReveal; }
 namespace Combat { struct GearDatabase; }
 namespace Core { class CurrencySave; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
@@ -18,10 +18,10 @@ namespace Shop::UI {
 /// Grants a list of the catalogue's rewards at once, then shows them: currencies fly to their bars, all together,
 /// and every other reward gets its own reveal, one after another. Everything is granted before anything is shown, so
 /// a reveal that is closed, lost or never seen never loses a reward. Create it with a node of the caller's screen: the
-/// currencies fly from there, and the reveals stop waiting once it is gone.
+/// currencies fly from there, and the reveals stop waiting once it is gone. It is made by an `Instantiator`.
 class ShopRewardSequence : public Object {
 public:
-    /// The bars are the ones bound as their currency's flow target.
+    /// The bars are the ones where their currency's flights end.
     explicit ShopRewardSequence(Ref<Node> host);
     /// A bar left out gets no flow: its currency is only told to the other bars.
     ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar, Ref<CurrencyBar> ticketBar);
@@ -59,6 +59,7 @@ private:
     Ref<CurrencyBar> _goldBar;
     Ref<CurrencyBar> _gemBar;
     Ref<CurrencyBar> _ticketBar;
+    bool _usesFlowBars = false;
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
@@ -66,6 +67,9 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    /// The menu's: elsewhere there are no bars to fly to, and no gear screen.
+    Inject<App::CurrencyFlowService> _flows{this, WhileBound};
+    Inject<App::IGearReveal> _gearReveal{this, WhileBound};
 };
 
 } // namespace Shop::UI

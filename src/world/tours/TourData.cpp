@@ -1,24 +1,6 @@
 #include "world/tours/TourData.h"
 
-#include "app/configs/TourConfigs.h"
-
 namespace Main {
-namespace {
-
-App::TourInfo GetInfo(const TourData& tour) {
-    const auto configs = InjectionContainer::GetInjector().Get<App::TourConfigs>();
-    return configs->GetData().tourSettings.GetTourInfoById(tour.GetAssetName());
-}
-
-} // namespace
-
-FloatRange TourData::GetAiHpMultiplier() const {
-    return GetInfo(*this).aiHpMultiplier;
-}
-
-FloatRange TourData::GetAiAtkMultiplier() const {
-    return GetInfo(*this).aiAtkMultiplier;
-}
 
 std::string TourData::GetOneLineName() const {
     std::string name = NameKey;

@@ -41,10 +41,6 @@ struct TourData : UniqueDataAsset {
     /// The name with its line breaks turned into spaces, for a line that has the room.
     std::string GetOneLineName() const;
 
-    /// From the remote settings; zeros if those do not list this tour.
-    FloatRange GetAiHpMultiplier() const;
-    FloatRange GetAiAtkMultiplier() const;
-
     RewardDataPtr GetWinRewardData() const;
     RewardDataPtr GetLoseRewardData() const;
 

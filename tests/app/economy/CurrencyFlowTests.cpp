@@ -10,15 +10,16 @@ protected:
     CurrencyFlowTest() {
         StartProject();
         canvas = Instantiate("<Canvas/>");
-        bar = AddBar();
         flows = Scope().Instantiate<CurrencyFlowService>();
+        bar = AddBar();
         Step();
     }
 
     Ref<CurrencyBar> AddBar() const {
         const auto added =
             Assets::Get<Template>("screens/parts/CurrencyBar").Instantiate(canvas)->GetComponent<CurrencyBar>();
-        added->Initialize(Get<CurrencySave>(), nullptr, true);
+        added->Initialize(Get<CurrencySave>());
+        flows->SetBar(added);
         return added;
     }
     std::string Shown() const { return bar->GetNode().GetComponentInChildren<Label>()->GetText(); }
@@ -52,7 +53,7 @@ TEST_F(CurrencyFlowTest, ABarCountsToTheBalanceAndStopsAtItsLargestNumber) {
 TEST_F(CurrencyFlowTest, TheLatestBarStaysTheTargetWhenAnEarlierOneGoes) {
     const Ref<CurrencyBar> second = AddBar();
     bar->GetNode().DestroyNow();
-    EXPECT_EQ(Get<CurrencyBar>("gold"), second);
+    EXPECT_EQ(flows->FindBar("gold"), second);
 }
 
 TEST_F(CurrencyFlowTest, TheBarWaitsForTheCoinsAndIsLeftAloneWhenTheyAreCancelled) {

@@ -25,7 +25,7 @@ TEST_F(LandingEntranceTest, AButtonLandsInItsPlaceEvenIfTheLandingMovedItDuringT
     Step();
     Button& button = *canvas->GetComponentInChildren<Button>();
     App::LandingEntrance entrance;
-    ASSERT_TRUE(entrance.Start(button, button));
+    ASSERT_TRUE(entrance.Start(button, button, Ref<App::ILandingFocus>{landing}));
     EXPECT_TRUE(landing->isDimmed);
 
     RunFor(0.5);

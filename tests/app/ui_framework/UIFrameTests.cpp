@@ -10,11 +10,10 @@ using ::testing::ThrowsMessage;
 namespace {
 
 /// A whole screen in small: a payload, an injected save, and controls that its template supplies.
-class GreetingScreen : public InjectedUIScreenWith<std::string> {
+class GreetingScreen : public UIScreenWith<std::string> {
     void OnCreated() override { _okButton->OnClick.Subscribe(this, &GreetingScreen::Close); }
 
     void OnOpened() override {
-        InjectedUIScreen::OnOpened();
         _greeting->SetText(fmt::format("{} has played {} matches", Parameters, _playerSave->GetPlayCount()));
     }
 

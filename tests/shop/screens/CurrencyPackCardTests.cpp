@@ -17,19 +17,19 @@ protected:
     void SetUp() override {
         RewardsTest::SetUp();
         frame = MakeFrame({"screens/shop/ShopInfo", "screens/Toast"});
-        Scope().InstantiateAndBind<CurrencyFlowService>();
+        const Ref<CurrencyFlowService> flows = Scope().InstantiateAndBind<CurrencyFlowService>();
         // The bar that the coins fly to.
-        Assets::Get<Template>("screens/parts/CurrencyBar")
-            .Instantiate(&frame->GetCanvasRoot())
-            ->GetComponent<CurrencyBar>()
-            ->Initialize(Get<CurrencySave>(), &Assets::Get<CurrencyData>("gold"), true);
+        const Ref<CurrencyBar> bar = Assets::Get<Template>("screens/parts/CurrencyBar")
+                                         .Instantiate(&frame->GetCanvasRoot())
+                                         ->GetComponent<CurrencyBar>();
+        bar->Initialize(Get<CurrencySave>(), &Assets::Get<CurrencyData>("gold"));
+        flows->SetBar(bar);
         Step(2);
     }
 
     template <class Card = ShopCoinPackUI>
     Ref<Card> MakeCard(const IShopPack& pack, std::string_view name = "screens/shop/cards/CoinPackCard") {
         const Ref<Card> card = Assets::Get<Template>(name).Instantiate(&frame->GetCanvasRoot())->GetComponent<Card>();
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(pack, nullptr, nullptr);
         Step(2);
         return card;

@@ -52,7 +52,8 @@ TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
                        {RewardType::Gem, "", 20},         {RewardType::Chest, "chest_silver", 2},
                        {RewardType::Trail, "rainbow", 1}, {RewardType::Gold, "", 100},
                        {RewardType::None, "", 7}};
-    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    const Owned<ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
     Task<> shown = sequence->GiveRewardsProduct(product, "shop_bundle");
 
     // Before a single frame: both golds, both trails and both chests' rolls, whose currencies are counted below.
@@ -86,7 +87,8 @@ TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
 }
 
 TEST_F(ShopRewards, GearIsShownOnTheMenusGearScreenWhereThereIsOne) {
-    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    const Owned<ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
     const auto copies = [] { return Get<Combat::GearSave>()->GetGearEntrySave("lucky_tee").Copies; };
 
     // Outside the menu nothing shows it, and it is given all the same.
@@ -115,7 +117,8 @@ TEST_F(ShopRewards, GearIsShownOnTheMenusGearScreenWhereThereIsOne) {
 
 TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {
     CountCallbacks();
-    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    const Owned<ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
     Task<> shown = sequence->GiveRewards("debug", {{RewardType::Gem, "", 30}, {RewardType::Ticket, "", 2}});
     Step();
     EXPECT_TRUE(shown.IsDone());
@@ -125,7 +128,8 @@ TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {
 
 TEST_F(ShopRewards, BadEntriesAreLeftOutAndTheRestGranted) {
     SetBalance("gold", 0);
-    const Owned<ShopRewardSequence> sequence = Make<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+    const Owned<ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
     Task<> shown = sequence->GiveRewards("debug", {{RewardType::None, "", 0},
                                                    {RewardType::Trail, "no_such_trail", 1},
                                                    {RewardType::Chest, "chest_silver", 0},

@@ -52,7 +52,6 @@ protected:
                                         name),
                             &Scenes::GetActive().GetTop());
         const Ref<ShopPackContainer> section = _shop->Find("section")->GetComponent<ShopPackContainer>();
-        InjectionContainer::GetInjector().Inject(section);
         Await(section->Init(nullptr, nullptr));
         Step();
         return section;

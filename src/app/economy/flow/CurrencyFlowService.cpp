@@ -18,9 +18,22 @@ const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const Cu
     return *currency.Flight;
 }
 
+void CurrencyFlowService::SetBar(const Ref<CurrencyBar>& bar) {
+    _bars.insert_or_assign(bar->GetCurrency()->Uid, bar);
+}
+
+Ref<CurrencyBar> CurrencyFlowService::FindBar(std::string_view currencyId) const {
+    const auto bar = _bars.find(currencyId);
+    return bar == _bars.end() ? nullptr : bar->second;
+}
+
 Task<bool> CurrencyFlowService::DoCurrencyFlow(CurrencyFlow flow) {
-    if (!flow.flowTarget)
-        flow.flowTarget = InjectionContainer::GetInjector().Get<CurrencyBar>(flow.currency->Uid)->GetFlowTarget();
+    if (!flow.flowTarget) {
+        const Ref<CurrencyBar> bar = FindBar(flow.currency->Uid);
+        if (!bar)
+            throw std::out_of_range{fmt::format("The currency '{}' has no bar to fly to", flow.currency->Uid)};
+        flow.flowTarget = bar->GetFlowTarget();
+    }
     const float delay = _uiFlowUtilities->GetDelayTime(*flow.element);
 
     const Ref<UIFlowHandler> handler = _uiFlowPool->Get();

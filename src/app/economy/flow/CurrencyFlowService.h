@@ -7,6 +7,8 @@
 
 namespace App {
 
+class CurrencyBar;
+
 struct CurrencyFlow {
     /// What granted it.
     Ref<Node> element;
@@ -14,7 +16,7 @@ struct CurrencyFlow {
     int particleAmount = 0;
     /// Where the icons burst from, in pixels; the element's own place unless given.
     std::optional<Vec3> position;
-    /// The icon of the currency's bound `CurrencyBar` unless given.
+    /// The icon of the currency's bar unless given.
     Ref<Node> flowTarget;
     /// Takes the icons away and leaves the bars as they are, if it comes before they have been told.
     CancellationToken cancellation;
@@ -36,7 +38,14 @@ public:
     /// False if it was cancelled.
     Task<bool> DoCurrencyFlow(CurrencyFlow flow);
 
+    /// Where the flights of the bar's currency end from now on, for as long as the bar is there.
+    void SetBar(const Ref<CurrencyBar>& bar);
+    /// Absent if no bar is set for it.
+    Ref<CurrencyBar> FindBar(std::string_view currencyId) const;
+
 private:
+    std::map<std::string, Ref<CurrencyBar>, std::less<>> _bars;
+
     Inject<UIFlowPool> _uiFlowPool{this};
     Inject<CurrencySave> _currencySave{this};
     Inject<UIFlowUtilities> _uiFlowUtilities{this};

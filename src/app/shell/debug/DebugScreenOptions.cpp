@@ -33,8 +33,10 @@ void DebugScreenOptions::FlyCoins() {
         _flows = Make<CurrencyFlowService>();
         InjectionContainer::GetInjector().Inject(_flows);
     }
-    for (const Ref<CurrencyBar>& bar : Scenes::FindAll<CurrencyBar>())
-        bar->Initialize(_currencySave, nullptr, true);
+    for (const Ref<CurrencyBar>& bar : Scenes::FindAll<CurrencyBar>()) {
+        bar->Initialize(_currencySave);
+        _flows->SetBar(bar);
+    }
 
     const CurrencyData* gold = &Assets::Get<CurrencyData>("gold");
     constexpr int Amount = 250;

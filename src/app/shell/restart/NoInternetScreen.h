@@ -7,7 +7,7 @@
 namespace App {
 
 /// Blocks the game until the connection is back, and then restarts it.
-class NoInternetScreen : public InjectedUIScreen {
+class NoInternetScreen : public UIScreen {
 public:
     void RetryConnection();
 

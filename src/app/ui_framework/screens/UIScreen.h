@@ -2,7 +2,7 @@
 
 // A screen is a class, and a template whose root carries it:
 //
-//     class PauseScreen : public InjectedUIScreen {                 <Popup title="Paused">
+//     class PauseScreen : public UIScreen {                         <Popup title="Paused">
 //         void OnCreated() override {                                 <PauseScreen/>
 //             _resume->OnClick.Subscribe(this, &PauseScreen::Close);  <Button id="resume" text="RESUME"/>
 //         }                                                         </Popup>
@@ -16,7 +16,8 @@
 
 namespace Kto::UiFramework {
 
-/// The base of every full screen and popup. It is open while its node is active.
+/// The base of every full screen and popup. It is open while its node is active. Its injected fields are filled as
+/// its template makes it, as any component's are.
 class UIScreen : public Component {
 public:
     Event<UIScreen&> OnOpenEvent;
@@ -62,14 +63,6 @@ private:
     DESCRIBE(UIScreen, (Component), fullScreen)
 };
 
-/// A screen whose injected fields are filled each time it opens. An `OnOpened` of its own has to call this one first.
-class InjectedUIScreen : public UIScreen {
-protected:
-    void OnOpened() override { InjectionContainer::GetInjector().Inject(this); }
-
-    DESCRIBE(InjectedUIScreen, (UIScreen))
-};
-
 /// A screen that is opened with a payload: `_frame->Open<ChestScreen>({.chest = chest})`.
 template <class T, std::derived_from<UIScreen> Base = UIScreen>
 class UIScreenWith : public Base {
@@ -96,8 +89,5 @@ public:
 
     DESCRIBE(UIScreenWith, (Base))
 };
-
-template <class T>
-using InjectedUIScreenWith = UIScreenWith<T, InjectedUIScreen>;
 
 } // namespace Kto::UiFramework

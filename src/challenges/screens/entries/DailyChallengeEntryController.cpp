@@ -23,7 +23,7 @@ void DailyChallengeEntryController::OnDestroy() {
 
 void DailyChallengeEntryController::Setup(const ChallengeData& challenge, std::string saveId) {
     // The daily service is bound by its calendar event, which may come after the entry was made.
-    _dailyChallengeService = InjectionContainer::GetInjector().Get<DailyChallengeService>();
+    _dailyChallengeService = _boundDailyService;
     if (_dailyChallengeService) {
         _dailyChallengeService->TimeLeftChanged.Unsubscribe(this);
         _dailyChallengeService->TimeLeftChanged.Subscribe(this, &DailyChallengeEntryController::UpdateTimer);

@@ -25,6 +25,7 @@ private:
     void UpdateTimer();
 
     Inject<Rewards::FallbackRewardService> _fallbackRewardService{this};
+    Inject<DailyChallengeService> _boundDailyService{this, WhileBound};
 
     Ref<Image> bg;
     Ref<Button> resetButton;

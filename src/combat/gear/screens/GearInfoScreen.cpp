@@ -52,7 +52,6 @@ void GearInfoScreen::OnCreated() {
 }
 
 void GearInfoScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     Show();
 }
 

@@ -20,7 +20,7 @@ struct StatData;
 
 /// One item in full: its card, texts, copies and upgrade cost, what each stat is now and what the next level adds,
 /// and the ability, passive and serve it brings. The player equips or upgrades it here.
-class GearInfoScreen : public InjectedUIScreenWith<const GearData*> {
+class GearInfoScreen : public UIScreenWith<const GearData*> {
 public:
     /// One stat: its value, and what the next level changes. Both texts keep their authored content as the format.
     struct StatDisplay {

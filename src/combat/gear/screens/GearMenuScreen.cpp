@@ -11,7 +11,6 @@ namespace Combat {
 void GearMenuScreen::OnCreated() {
     _maskTutorial->GetNode().SetActive(false);
     // The menu is made with its scene; its cards are made then too, rather than in the frame that opens it.
-    InjectionContainer::GetInjector().Inject(this);
     OrderedMap<GearType, int> counts;
     for (const GearData* gear : _gearDatabase->AllGearDatas)
         ++counts[gear->Type];
@@ -20,7 +19,6 @@ void GearMenuScreen::OnCreated() {
 }
 
 void GearMenuScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     Fill();
 }
 

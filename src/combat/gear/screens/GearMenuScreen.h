@@ -20,7 +20,7 @@ class GearUtility;
 
 /// The gear tab: the four worn slots with their totals, then every item of the game by slot. A card's upgrade button
 /// upgrades it here; tapping a card opens its info screen, where it is equipped.
-class GearMenuScreen : public InjectedUIScreen {
+class GearMenuScreen : public UIScreen {
 public:
     /// From the end of opening until closing.
     bool IsReady() const { return _isReady; }
@@ -71,8 +71,8 @@ private:
     /// the card's handlers, so the tutorial's is added anew each time.
     const GearData* _tutorialGear = nullptr;
 
-    DESCRIBE(GearMenuScreen, (InjectedUIScreen), _scrollView, _activeGearStats, _autoScrollTime, _weaponSection,
-             _bootSection, _chestSection, _gloveSection, _maskTutorial, _upgradeSound)
+    DESCRIBE(GearMenuScreen, (UIScreen), _scrollView, _activeGearStats, _autoScrollTime, _weaponSection, _bootSection,
+             _chestSection, _gloveSection, _maskTutorial, _upgradeSound)
 };
 
 } // namespace Combat

@@ -20,10 +20,9 @@ constexpr int SetUpFrames = 30;
 
 void RewardedMeterButton::Awake() {
     GetNode().SetActive(false);
-    InjectionContainer::GetInjector().Inject(this);
     // The menu runs its queue as the landing opens; a landing without one has no entrance to make.
-    if (const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>("PostRoundEnd"))
-        queue->Queue(this, [this] { return FlyIn(); });
+    if (_postRoundEnd)
+        _postRoundEnd->Queue(this, [this] { return FlyIn(); });
 }
 
 void RewardedMeterButton::OnDestroy() {
@@ -79,7 +78,7 @@ Task<> RewardedMeterButton::FlyIn() {
         co_return;
     _animationPlayed->Set(true);
     co_await Wait::NextFrame();
-    if (_entrance.Start(*this, *button))
+    if (_entrance.Start(*this, *button, _landing))
         co_await Wait::Until([this] { return !_entrance.IsFlying(); });
 }
 

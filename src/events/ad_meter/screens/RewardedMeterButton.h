@@ -3,6 +3,7 @@
 #include "app/Prelude.h"
 #include "app/features/LandingEntrance.h"
 #include "app/prefs/ISavableDataFactory.h"
+#include "app/shell/sequencing/TaskQueue.h"
 #include "engine/ui/Ui.h"
 
 // clang-format off
@@ -10,6 +11,7 @@ namespace App { class IRoadUnlocks; struct FeatureDatabase; }
 namespace Events { class RewardedMeterService; struct RewardedMeterRewardClaimedEvent; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::EventSystem { class IEventBus; }
+namespace App { class ILandingFocus; }
 // clang-format on
 
 namespace Events::UI {
@@ -43,6 +45,9 @@ private:
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<VornGames::EventSystem::IEventBus> _eventBus{this};
+    Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
+    /// The landing, which lends the entrance its start.
+    Inject<App::ILandingFocus> _landing{this, WhileBound};
 
     Ref<Button> button;
     Ref<Label> timerText;

@@ -75,7 +75,7 @@ void RewardedMeterItem::Claim() {
     const bool isCurrency = reward->rewardType == RewardType::Gold || reward->rewardType == RewardType::Gem ||
                             reward->rewardType == RewardType::Ticket;
     // Granted in full inside this call, before the first reveal shows: a quit during one loses nothing.
-    _reveal = Make<Shop::UI::ShopRewardSequence>(&GetNode());
+    _reveal = _instantiator->Make<Shop::UI::ShopRewardSequence>(&GetNode());
     _reveal
         ->GiveReward(*reward, isCurrency ? RewardedMeterService::CurrencyPlacement : RewardedMeterService::AdPlacement)
         .Forget();

@@ -34,6 +34,7 @@ private:
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
+    Inject<Instantiator> _instantiator{this};
 
     Color readyColor;
     Color notReadyColor;

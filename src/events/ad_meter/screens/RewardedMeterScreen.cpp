@@ -9,7 +9,6 @@
 namespace Events::UI {
 
 void RewardedMeterScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _opening.emplace();
     _service->OnRewardedAmountChanged.Subscribe(this, &RewardedMeterScreen::OnRewardedAmountChanged);
     if (!_service->IsReady()) {
@@ -52,7 +51,6 @@ void RewardedMeterScreen::CreateItems() {
     const int watched = _service->GetRewardedAmount();
     for (std::size_t index = 0; index < _milestones.size(); ++index) {
         const Ref<RewardedMeterItem> item = itemTemplate.Instantiate(&itemContainer->GetNode());
-        InjectionContainer::GetInjector().Inject(item);
         item->Setup(this, _milestones[index], index, watched);
         _items.push_back(item);
     }

@@ -17,7 +17,7 @@ class RewardedMeterItem;
 /// The meter: its milestones along a bar that fills with the ads watched here, the count against the next milestone,
 /// the time left and the button that plays an ad. It builds its items afresh at every opening and closes itself when
 /// the event ends.
-class RewardedMeterScreen final : public InjectedUIScreen {
+class RewardedMeterScreen final : public UIScreen {
 public:
     Event<> OnClose;
 
@@ -49,7 +49,7 @@ private:
     std::vector<Milestone> _milestones;
     std::optional<CancellationSource> _opening;
 
-    DESCRIBE(RewardedMeterScreen, (InjectedUIScreen), itemTemplate, countText, watchButton, closeButtons, timerText,
+    DESCRIBE(RewardedMeterScreen, (UIScreen), itemTemplate, countText, watchButton, closeButtons, timerText,
              itemContainer, progressFill)
 };
 

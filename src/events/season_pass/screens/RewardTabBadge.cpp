@@ -5,7 +5,6 @@
 namespace Events::SeasonPass::UI {
 
 void RewardTabBadge::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     group->SetActive(false);
 }
 

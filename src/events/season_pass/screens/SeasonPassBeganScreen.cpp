@@ -14,7 +14,6 @@ void SeasonPassBeganScreen::OnCreated() {
 }
 
 void SeasonPassBeganScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _countdown.CancelAndRenew();
     // The season ending under the player's eyes takes them back to a menu without it.
     SeasonPassUtils::StartTimer(

@@ -15,7 +15,7 @@ class SeasonPassService;
 namespace Events::SeasonPass::UI {
 
 /// Announces a new season, once, over the pass screen that opens with it: what the season holds and how long it runs.
-class SeasonPassBeganScreen final : public InjectedUIScreen {
+class SeasonPassBeganScreen final : public UIScreen {
 private:
     void OnCreated() override;
     void OnOpened() override;
@@ -32,7 +32,7 @@ private:
 
     CancellationSource _countdown;
 
-    DESCRIBE(SeasonPassBeganScreen, (InjectedUIScreen), closeButton, bgCloseButton, adSection, txtDuration)
+    DESCRIBE(SeasonPassBeganScreen, (UIScreen), closeButton, bgCloseButton, adSection, txtDuration)
 };
 
 } // namespace Events::SeasonPass::UI

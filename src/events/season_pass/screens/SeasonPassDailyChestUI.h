@@ -29,6 +29,7 @@ public:
 private:
     Inject<SeasonPassService> _seasonPassService{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
+    Inject<Instantiator> _instantiator{this};
 
     Ref<Label> txtDay;
     Ref<Image> imgIcon;

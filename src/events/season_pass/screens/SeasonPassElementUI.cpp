@@ -12,11 +12,12 @@ namespace {
 constexpr float CurrentLevelScale = 1.2f;
 
 /// Not the row's: a row is reused for another level as the list scrolls, and the reward is the player's already.
-Task<> Grant(Ref<SeasonPassScreen> screen, Ref<Node> fallbackHost, Shop::Reward reward, std::string placement) {
+Task<> Grant(Ref<Instantiator> instantiator, Ref<SeasonPassScreen> screen, Ref<Node> fallbackHost, Shop::Reward reward,
+             std::string placement) {
     const Owned<Shop::UI::ShopRewardSequence> sequence =
-        screen ? Make<Shop::UI::ShopRewardSequence>(&screen->GetNode(), screen->GetGoldBar(), screen->GetGemBar(),
-                                                    screen->GetTicketBar())
-               : Make<Shop::UI::ShopRewardSequence>(fallbackHost);
+        screen ? instantiator->Make<Shop::UI::ShopRewardSequence>(&screen->GetNode(), screen->GetGoldBar(),
+                                                                  screen->GetGemBar(), screen->GetTicketBar())
+               : instantiator->Make<Shop::UI::ShopRewardSequence>(fallbackHost);
     co_await sequence->GiveReward(std::move(reward), std::move(placement));
 }
 
@@ -103,7 +104,7 @@ void SeasonPassElementUI::ClaimReward(bool isPremium) {
         return;
     const std::string placement =
         isPremium ? fmt::format("season_pass_reward_{}_premium", _level) : fmt::format("season_pass_reward_{}", _level);
-    Grant(_seasonPassScreen, &GetNode(), *reward, placement).Forget();
+    Grant(_instantiator, _seasonPassScreen, &GetNode(), *reward, placement).Forget();
 }
 
 } // namespace Events::SeasonPass::UI

@@ -36,6 +36,7 @@ private:
     bool IsClaimed(bool isPremium) const;
 
     Inject<SeasonPassService> _seasonPassService{this};
+    Inject<Instantiator> _instantiator{this};
 
     Ref<Node> rewardClaimableGroup;
     Ref<Node> premiumRewardClaimableGroup;

@@ -10,8 +10,8 @@ namespace {
 
 /// Not the screen's, which has closed by then: the rewards are the player's once their flags are set, whatever
 /// happens to the screens.
-Task<> GrantAll(Ref<Node> host, std::vector<Shop::Reward> rewards) {
-    const Owned<Shop::UI::ShopRewardSequence> sequence = Make<Shop::UI::ShopRewardSequence>(host);
+Task<> GrantAll(Ref<Instantiator> instantiator, Ref<Node> host, std::vector<Shop::Reward> rewards) {
+    const Owned<Shop::UI::ShopRewardSequence> sequence = instantiator->Make<Shop::UI::ShopRewardSequence>(host);
     co_await sequence->GiveRewards(SeasonPassExpiredScreen::Placement, std::move(rewards));
 }
 
@@ -22,7 +22,6 @@ void SeasonPassExpiredScreen::OnCreated() {
 }
 
 void SeasonPassExpiredScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _isClaiming = false;
     // A second ended season must not show the first one's rewards.
     ClearRewardViews();
@@ -57,7 +56,7 @@ void SeasonPassExpiredScreen::Claim() {
     std::vector<Shop::Reward> rewards = _seasonPassService->ClaimUnclaimedRewards(Parameters.EventId);
     Close();
     // Hosted by the menu's canvas, which outlives this screen: the rewards fly from the middle of the landing.
-    GrantAll(&_uiFrame->GetCanvasRoot(), std::move(rewards)).Forget();
+    GrantAll(_instantiator, &_uiFrame->GetCanvasRoot(), std::move(rewards)).Forget();
 }
 
 } // namespace Events::SeasonPass::UI

@@ -22,7 +22,7 @@ struct SeasonPassExpiredParameters {
 /// What an ended season still owed the player: every reward of a reached level that was never claimed, from the
 /// highest level down, free before premium, granted all at once with one button. It closes at once when nothing is
 /// owed. Each opening shows only its own season's rewards.
-class SeasonPassExpiredScreen final : public InjectedUIScreenWith<SeasonPassExpiredParameters> {
+class SeasonPassExpiredScreen final : public UIScreenWith<SeasonPassExpiredParameters> {
 public:
     using ScreenParameters = SeasonPassExpiredParameters;
 
@@ -38,6 +38,7 @@ private:
 
     Inject<SeasonPassService> _seasonPassService{this};
     Inject<UIFrame> _uiFrame{this};
+    Inject<Instantiator> _instantiator{this};
 
     Ref<Button> btnClaim;
     Prefab<Shop::UI::RewardView> rewardViewTemplate;
@@ -45,7 +46,7 @@ private:
 
     bool _isClaiming = false;
 
-    DESCRIBE(SeasonPassExpiredScreen, (InjectedUIScreenWith<SeasonPassExpiredParameters>), btnClaim, rewardViewTemplate,
+    DESCRIBE(SeasonPassExpiredScreen, (UIScreenWith<SeasonPassExpiredParameters>), btnClaim, rewardViewTemplate,
              rewardContent)
 };
 

@@ -9,14 +9,11 @@
 namespace Events::SeasonPass::UI {
 
 void SeasonPassMenuController::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-    InjectionContainer::GetInjector().Bind(AsScreens());
+    _bindings.Bind(AsScreens());
 }
 
 void SeasonPassMenuController::OnDestroy() {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Binding self = Binding::Of(AsScreens()); injector.IsBound(self))
-        injector.Unbind(self);
+    _bindings.UnbindAll();
 }
 
 Ref<ISeasonPassScreens> SeasonPassMenuController::AsScreens() {

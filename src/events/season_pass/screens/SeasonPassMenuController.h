@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "core/injection/BindingScope.h"
 #include "engine/ui/Ui.h"
 #include "events/season_pass/ISeasonPassScreens.h"
 
@@ -28,6 +29,8 @@ private:
     Ref<ISeasonPassScreens> AsScreens();
 
     Inject<UIFrame> _uiFrame{this};
+    /// As the screens' answerer, while the landing is there.
+    BindingScope _bindings;
 
     Prefab<SeasonPassScreenButton> buttonTemplate;
 

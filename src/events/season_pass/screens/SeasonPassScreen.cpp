@@ -24,11 +24,6 @@ constexpr float CounterSeconds = 0.5f;
 constexpr float PulseScale = 1.2f;
 constexpr float PulseSeconds = 0.2f;
 
-/// The menu's costume stage, which the pass borrows while it is open.
-Ref<Main::BackgroundControllerCostume> FindCostumePreview() {
-    return InjectionContainer::GetInjector().Get<Main::BackgroundControllerCostume>("Costumes");
-}
-
 float RoundHalfToEven(float value) {
     return std::nearbyint(value);
 }
@@ -47,7 +42,6 @@ void SeasonPassScreen::OnCreated() {
 }
 
 void SeasonPassScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     if (!_seasonPassService || !_seasonPassService->GetSave()) {
         Close();
         return;
@@ -81,12 +75,6 @@ Task<> SeasonPassScreen::OnOpenedAsync() {
     // Opened with no season to show: it has closed itself already.
     if (!_seasonPassService || !_seasonPassService->GetSave())
         co_return;
-    // The tabs and their lists are wired once in the screen's life: injecting them again would wire their buttons
-    // again and start another rotation for each list.
-    if (!std::exchange(_areTabsInjected, true)) {
-        InjectionContainer::GetInjector().Inject(seasonPassesTab);
-        InjectionContainer::GetInjector().Inject(rewardsTab);
-    }
     costumeRawImage->GetNode().SetActive(false);
     co_await seasonPassesTab->Refresh(Ref<SeasonPassScreen>{this});
     const SeasonPassConfig* config = _seasonPassService->GetMissionConfig();
@@ -196,7 +184,7 @@ void SeasonPassScreen::PulseFlowTarget() {
 
 Task<> SeasonPassScreen::ShowCostumePreview(std::string costumeId) {
     const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(costumeId);
-    const Ref<Main::BackgroundControllerCostume> preview = FindCostumePreview();
+    const Ref<Main::BackgroundControllerCostume> preview = _costumePreview;
     if (!costume || !preview)
         co_return;
     const CancellationToken token = _preview.GetToken();
@@ -212,7 +200,7 @@ Task<> SeasonPassScreen::ShowCostumePreview(std::string costumeId) {
 
 void SeasonPassScreen::HideCostumePreview() {
     costumeRawImage->GetNode().SetActive(false);
-    if (const Ref<Main::BackgroundControllerCostume> preview = FindCostumePreview())
+    if (const Ref<Main::BackgroundControllerCostume> preview = _costumePreview)
         preview->SetStatus(false);
 }
 

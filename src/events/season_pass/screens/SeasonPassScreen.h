@@ -28,7 +28,7 @@ class SeasonPassScreenTabRewards;
 /// season's costume. The points that a claimed mission pays fly to the header's counter, which then counts up.
 ///
 /// The header's counter lags behind the saved points while it counts; the reward track follows what it shows.
-class SeasonPassScreen final : public InjectedUIScreen, public Missions::IMissionScreen {
+class SeasonPassScreen final : public UIScreen, public Missions::IMissionScreen {
 public:
     /// Where the counter is heading: the saved points, raised as each count starts.
     Event<float> OnVisualCurrencyChanged;
@@ -70,6 +70,8 @@ private:
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    /// The menu's costume stage, which the pass borrows while it is open.
+    Inject<Main::BackgroundControllerCostume> _costumePreview{this, WhileBound, "Costumes"};
 
     Ref<Node> flowTarget;
     Ref<Label> txtSeasonPassProgress;
@@ -90,13 +92,12 @@ private:
     Ref<App::CurrencyBar> _gemBar;
     Ref<App::CurrencyBar> _ticketBar;
     float _visualMissionCurrency = 0;
-    bool _areTabsInjected = false;
     CancellationSource _countdown;
     CancellationSource _preview;
 
-    DESCRIBE(SeasonPassScreen, (InjectedUIScreen), flowTarget, txtSeasonPassProgress, txtSeasonPassLevel, txtDuration,
-             btnClose, missionsTabButton, rewardsTabButton, progressSlider, seasonPassesTab, rewardsTab,
-             btnRedirectRewardTab, costumeRawImage, currencyBars)
+    DESCRIBE(SeasonPassScreen, (UIScreen), flowTarget, txtSeasonPassProgress, txtSeasonPassLevel, txtDuration, btnClose,
+             missionsTabButton, rewardsTabButton, progressSlider, seasonPassesTab, rewardsTab, btnRedirectRewardTab,
+             costumeRawImage, currencyBars)
 };
 
 } // namespace Events::SeasonPass::UI

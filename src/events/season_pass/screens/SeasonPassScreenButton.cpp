@@ -10,7 +10,6 @@
 namespace Events::SeasonPass::UI {
 
 void SeasonPassScreenButton::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     notificationBadge->SetActive(false);
     SetUp().Forget();
 }

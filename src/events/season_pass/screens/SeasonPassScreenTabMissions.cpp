@@ -11,11 +11,8 @@ namespace Events::SeasonPass::UI {
 
 Task<> SeasonPassScreenTabMissions::Refresh(Ref<SeasonPassScreen> screen) {
     _isReady = false;
-    if (!std::exchange(_isWired, true)) {
+    if (!std::exchange(_isWired, true))
         btnClaimDailyChest->OnClick.Subscribe(this, &SeasonPassScreenTabMissions::OnClaimClicked);
-        for (const Ref<SeasonPassDailyChestUI>& chest : dailyChests)
-            InjectionContainer::GetInjector().Inject(chest);
-    }
     co_await Wait::Until([this] { return _seasonPassService->IsReady(); }, GetDestroyToken());
     _seasonPassService->RecordVisit(SeasonPassService::GetTodayOfMonth());
     const Ref<SeasonPassSave> save = _seasonPassService->GetSave();

@@ -122,7 +122,6 @@ Ref<Component> SeasonPassScreenTabRewards::GetCellView(RecyclingList& source, in
         return source.TakeCell(startRowTemplate);
     const Ref<SeasonPassElementUI> row = source.TakeCell(levelRowTemplate);
     if (std::ranges::find(_seasonPassElementUIs, row) == _seasonPassElementUIs.end()) {
-        InjectionContainer::GetInjector().Inject(row);
         _seasonPassElementUIs.push_back(row);
     }
     Tweens::Complete(&row->GetNode());

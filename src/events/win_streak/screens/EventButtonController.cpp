@@ -19,7 +19,6 @@ Ref<WinStreakPathService::EventInfo> FindEvent(const WinStreakPathService& servi
 } // namespace
 
 void EventButtonController::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     button->OnClick.Subscribe(this, &EventButtonController::OnClicked);
 }
 

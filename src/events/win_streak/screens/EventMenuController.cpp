@@ -8,14 +8,11 @@
 namespace Events::WinStreakPath::UI {
 
 void EventMenuController::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-    InjectionContainer::GetInjector().Bind(AsScreens());
+    _bindings.Bind(AsScreens());
 }
 
 void EventMenuController::OnDestroy() {
-    Injector& injector = InjectionContainer::GetInjector();
-    if (const Binding self = Binding::Of(AsScreens()); injector.IsBound(self))
-        injector.Unbind(self);
+    _bindings.UnbindAll();
 }
 
 Ref<IWinStreakPathScreens> EventMenuController::AsScreens() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "core/injection/BindingScope.h"
 #include "engine/ui/Ui.h"
 #include "events/win_streak/IWinStreakPathScreens.h"
 #include "events/win_streak/screens/EventButtonController.h"
@@ -30,6 +31,8 @@ private:
     Task<> Increase(std::string eventId);
 
     Inject<UIFrame> _uiFrame{this};
+    /// As the screens' answerer, while the landing is there.
+    BindingScope _bindings;
 
     Prefab<EventButtonController> buttonTemplate;
     /// The landing's tips make way for the event while its button is there.

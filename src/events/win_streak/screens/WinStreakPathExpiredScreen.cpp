@@ -24,8 +24,6 @@ Task<std::optional<Pot>> WatchAdForPot(Ref<VornGames::Framework::Ads::IAdProvide
 } // namespace
 
 void WinStreakPathExpiredScreen::OnCreated() {
-    // The pot's cards are sized by the reward rules, which only the injector hands out.
-    InjectionContainer::GetInjector().Inject(rewardContainer);
     rejectButton->OnClick.Subscribe(this, [this] { ShowConfirm(true); });
     cancelButton->OnClick.Subscribe(this, [this] { ShowConfirm(false); });
     confirmButton->OnClick.Subscribe(this, &WinStreakPathExpiredScreen::Refuse);
@@ -33,7 +31,6 @@ void WinStreakPathExpiredScreen::OnCreated() {
 }
 
 void WinStreakPathExpiredScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _isClaiming = false;
     adButton->interactable = true;
     ShowConfirm(false);

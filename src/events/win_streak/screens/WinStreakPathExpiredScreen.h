@@ -20,7 +20,7 @@ struct WinStreakPathExpiredParameters {
 /// Offers what an ended streak had collected: an ad takes it all, or the player gives it up after a confirmation. The
 /// whole pot is granted, and the event's record reset and written, before the first chest is revealed, so a quit
 /// during a reveal neither loses a reward nor offers it again.
-class WinStreakPathExpiredScreen final : public InjectedUIScreenWith<WinStreakPathExpiredParameters> {
+class WinStreakPathExpiredScreen final : public UIScreenWith<WinStreakPathExpiredParameters> {
 public:
     using ScreenParameters = WinStreakPathExpiredParameters;
 
@@ -54,7 +54,7 @@ private:
 
     bool _isClaiming = false;
 
-    DESCRIBE(WinStreakPathExpiredScreen, (InjectedUIScreenWith<WinStreakPathExpiredParameters>), adButton, rejectButton,
+    DESCRIBE(WinStreakPathExpiredScreen, (UIScreenWith<WinStreakPathExpiredParameters>), adButton, rejectButton,
              cancelButton, confirmButton, rewardContainer, confirmPanel, winCountText)
 };
 

@@ -35,7 +35,6 @@ void WinStreakPathScreen::OnCreated() {
 }
 
 void WinStreakPathScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     // Nothing of the last visit, not even its close button, shows while the path is being laid out.
     HideAll();
     StartRoutine(OpenWhenInjected());

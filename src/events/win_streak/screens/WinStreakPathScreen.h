@@ -29,7 +29,7 @@ struct ScreenParameters {
 /// a match it plays what the match did: the runner reaches a node and collects it, the round is cashed out or run to
 /// its end, the player picks a branch, or a lost streak is kept for a price or an ad, or given up. Everything a round
 /// pays is granted and written before any chest is revealed.
-class WinStreakPathScreen final : public InjectedUIScreenWith<ScreenParameters> {
+class WinStreakPathScreen final : public UIScreenWith<ScreenParameters> {
 public:
     /// The rewards' placement and source.
     static constexpr const char* EventKey = "win_streak_path";
@@ -132,7 +132,7 @@ private:
     std::optional<int> _pathChoice;
     bool _isIntroDone = false;
 
-    DESCRIBE(WinStreakPathScreen, (InjectedUIScreen), tierTemplate, tierContainer, pathSelector, cashOut, keepPlaying,
+    DESCRIBE(WinStreakPathScreen, (UIScreen), tierTemplate, tierContainer, pathSelector, cashOut, keepPlaying,
              pathComplete, roundIntro, runner, startMarker, helpPanel, helpButton, helpCloseButton, closeButton,
              scrollView, timerText, roundText, roundIntroText, winCountText, prizePanel, prizeRewards, reminderMessage,
              reminderSound, streakIncreaseMessage, roundLabelVariant, roundIntroLabelVariant, progressDelay,

@@ -2,7 +2,6 @@
 
 #include "app/analytics/AnalyticService.h"
 #include "app/shell/state/GameInfo.h"
-#include "core/injection/BindingScope.h"
 #include "match/abilities/PlayerAbilityCounter.h"
 #include "match/agents/AgentManager.h"
 #include "match/tracking/PlayerDeflectCounter.h"
@@ -12,10 +11,9 @@ namespace Game {
 
 namespace {
 
-/// A mode binds only the counters that it has a use for.
 template <class Counter>
-void AddCounts(VornGames::Framework::Analytics::Parameters& parameters) {
-    if (const Ref<Counter> counter = BindingScope::Get<Counter>())
+void AddCounts(const Ref<Counter>& counter, VornGames::Framework::Analytics::Parameters& parameters) {
+    if (counter)
         counter->AddToParameters(parameters);
 }
 
@@ -35,9 +33,9 @@ void MatchAnalytics::TrackLevelEnd(const std::string& modeName, std::optional<in
     if (place)
         parameters["result_place"] = *place;
     _agentManager->AddToParameters(parameters);
-    AddCounts<PlayerDeflectCounter>(parameters);
-    AddCounts<PlayerServeCounter>(parameters);
-    AddCounts<Combat::PlayerAbilityCounter>(parameters);
+    AddCounts(_deflectCounter, parameters);
+    AddCounts(_serveCounter, parameters);
+    AddCounts(_abilityCounter, parameters);
     _analyticService->TrackLevelEnd(modeName, parameters);
     if (_gameInfo->GameModeTrigger == GameModeTrigger::Challenges)
         _analyticService->TrackChallengesEnd(_gameInfo->StartEventKey, WithChallenge(parameters));

@@ -6,11 +6,14 @@
 // clang-format off
 namespace App { class GameInfo; }
 namespace App { class AnalyticService; }
+namespace Combat { class PlayerAbilityCounter; }
 // clang-format on
 
 namespace Game {
 
 class AgentManager;
+class PlayerDeflectCounter;
+class PlayerServeCounter;
 
 /// Reports the start and the end of a match, and of the challenge that it is part of.
 class MatchAnalytics final : public Object {
@@ -27,6 +30,10 @@ private:
     Inject<GameInfo> _gameInfo{this};
     Inject<AgentManager> _agentManager{this};
     Inject<App::AnalyticService> _analyticService{this};
+    /// A mode binds only the counters that it has a use for.
+    Inject<PlayerDeflectCounter> _deflectCounter{this, WhileBound};
+    Inject<PlayerServeCounter> _serveCounter{this, WhileBound};
+    Inject<Combat::PlayerAbilityCounter> _abilityCounter{this, WhileBound};
 };
 
 } // namespace Game

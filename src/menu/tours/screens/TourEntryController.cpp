@@ -7,7 +7,6 @@
 namespace Main {
 
 void TourEntryController::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
     _playButton->OnClick.Subscribe(this, [this] { OnPlay.Raise(); });
 }
 

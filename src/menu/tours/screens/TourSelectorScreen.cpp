@@ -11,7 +11,6 @@ void TourSelectorScreen::OnCreated() {
 }
 
 void TourSelectorScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     const int target = GetTargetTourIndex(
         _tourDatabase->Tours, [this](const TourData& tour) { return IsTourUnlocked(tour); }, *_currencySave);
     _scrollList->Reload(0);

@@ -15,7 +15,7 @@ class RewardPathUnlockInfo;
 namespace Main {
 
 /// Every tour as a card in a row, centred on the furthest one that the player can afford to play.
-class TourSelectorScreen final : public InjectedUIScreen, public IListSource {
+class TourSelectorScreen final : public UIScreen, public IListSource {
 public:
     /// A card's play button was pressed. Whoever starts the match checks unlock and cost again.
     Event<const TourData*> OnPlayTour;
@@ -44,7 +44,7 @@ private:
     Ref<Button> backButton;
     float _cellWidth = 760;
 
-    DESCRIBE(TourSelectorScreen, (InjectedUIScreen), _tourEntryTemplate, _scrollList, backButton, _cellWidth)
+    DESCRIBE(TourSelectorScreen, (UIScreen), _tourEntryTemplate, _scrollList, backButton, _cellWidth)
 };
 
 } // namespace Main

@@ -16,7 +16,7 @@ void TutorialScreen::OnCreated() {
 
 // The player may have switched to swipes in the settings: the release lesson shows the gesture that is in use.
 void TutorialScreen::Start() {
-    const bool swipes = Game::PlayerInputData::IsSwipeEnabled();
+    const bool swipes = Game::PlayerInputData::IsSwipeEnabled(_gameConfigs.Get());
     releaseGroup->SetActive(!swipes);
     swipeGroup->SetActive(swipes);
 }

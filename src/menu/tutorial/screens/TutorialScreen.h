@@ -6,6 +6,10 @@
 #include "menu/tutorial/screens/TutorialDialogController.h"
 #include "menu/tutorial/screens/TutorialInstructionController.h"
 
+namespace App {
+class GameConfigs;
+}
+
 namespace Main {
 
 /// The practice arena's overlay: the card of the lesson at hand, the smash counter and the dialogs. It stays open for
@@ -28,6 +32,9 @@ protected:
     void OnCreated() override;
 
 private:
+    /// For whether a swing is a swipe; the practice has no remote settings in a test of its own.
+    Inject<App::GameConfigs> _gameConfigs{this, WhileBound};
+
     Ref<CanvasGroup> nonInteractiveGroup;
     Ref<Node> nonInteractiveRoot;
     Ref<InteractiveStageView> interactiveMoveView;

@@ -7,7 +7,6 @@ namespace Main {
 void LeagueButton::Awake() {
     _button = GetNode().GetComponent<Button>();
     _button->OnClick.Subscribe(this, &LeagueButton::Open);
-    InjectionContainer::GetInjector().Inject(this);
 }
 
 void LeagueButton::OnEnable() {

@@ -41,7 +41,6 @@ void LeagueScreen::CreateBars() {
 }
 
 void LeagueScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     if (_rankBars.empty())
         CreateBars();
     StartRoutine(RefreshGraph());

@@ -13,7 +13,7 @@ namespace Main {
 /// The whole ladder as a column of bars, the first rank at the bottom, filled up to where the player stands. Opened
 /// with where they stood before a match, it counts their points from there to where they stand now in the old rank's
 /// bar, and then moves on to the new rank.
-class LeagueScreen final : public InjectedUIScreenWith<LeagueScreenParameters> {
+class LeagueScreen final : public UIScreenWith<LeagueScreenParameters> {
 public:
     /// That bar's entrance has shown it.
     Event<int> OnBarReady;
@@ -62,8 +62,8 @@ private:
     bool _isBarShown = false;
     bool _hasBarStarted = false;
 
-    DESCRIBE(LeagueScreen, (InjectedUIScreen), _barTemplate, _trophyCountRoot, _trophyCountText, _scrollRect,
-             _trophyAnimCurve, audio_xp_tick, closeButton, _minTimeTickSound)
+    DESCRIBE(LeagueScreen, (UIScreen), _barTemplate, _trophyCountRoot, _trophyCountText, _scrollRect, _trophyAnimCurve,
+             audio_xp_tick, closeButton, _minTimeTickSound)
 };
 
 } // namespace Main

@@ -26,8 +26,8 @@ namespace Progression {
 namespace {
 
 /// The menu answers it; elsewhere nothing is bound and nothing opens.
-void OpenChallengesHub() {
-    if (const Ref<App::IChallengesTab> hub = InjectionContainer::GetInjector().Get<App::IChallengesTab>())
+void OpenChallengesHub(const Ref<App::IChallengesTab>& hub) {
+    if (hub)
         hub->Open();
 }
 
@@ -54,7 +54,6 @@ void RewardPathScreen::OnCreated() {
 }
 
 void RewardPathScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     list->Reload();
     goldBurst->GetNode().SetActive(false);
     closeButton->GetNode().SetActive(false);
@@ -188,13 +187,13 @@ Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
         if (feature->Feature == _featureDatabase->Challenges)
             screen->OnCloseEvent.Subscribe(this, [this](UIScreen& closed) {
                 closed.OnCloseEvent.Unsubscribe(this);
-                OpenChallengesHub();
+                OpenChallengesHub(_challengesTab);
             });
         co_return Shown{screen};
     }
     // A new challenge is shown where it is played: the road closes, which ends the claims.
     if (dynamic_cast<const Rewards::IChallengeRewardData*>(reward)) {
-        OpenChallengesHub();
+        OpenChallengesHub(_challengesTab);
         co_return Shown{.goOn = false};
     }
     if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))

@@ -15,6 +15,7 @@
 namespace App { class AnalyticService; struct CurrencyDatabase; struct FeatureDatabase; class UIFlowHandler; class UIFlowPool; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { struct ChestData; class RewardProcessor; class RewardSequenceManager; }
+namespace App { class IChallengesTab; }
 // clang-format on
 
 namespace Progression {
@@ -29,7 +30,7 @@ struct RewardPathScreenPayload {
 /// The trophy road, highest entry first. When it opens, the count climbs from what the road last showed to the
 /// player's trophies, and each entry reached on the way is claimed with its own reveal. What may be granted, and when,
 /// is `RewardPathClaims`'s to say; this screen only shows it happen.
-class RewardPathScreen : public InjectedUIScreenWith<RewardPathScreenPayload>, public IListSource {
+class RewardPathScreen : public UIScreenWith<RewardPathScreenPayload>, public IListSource {
 public:
     int GetCellCount() override;
     float GetCellSize(int index) override;
@@ -74,6 +75,7 @@ private:
     Inject<RewardPathUtil> _rewardPathUtil{this};
     Inject<RewardPathClaims> _claims{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
+    Inject<App::IChallengesTab> _challengesTab{this, WhileBound};
 
     Ref<Node> trophyMarker;
     Ref<Label> trophyCountText;

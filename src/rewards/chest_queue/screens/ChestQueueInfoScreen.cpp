@@ -40,7 +40,6 @@ void ChestQueueInfoScreen::OnCreated() {
 }
 
 void ChestQueueInfoScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _adCountRefreshEnabled = true;
     const Rewards::ChestData& chest = *Parameters.ChestRewardData.ChestData;
     _chestIcon->SetSprite(chest.ChestVisualData.Icon);
@@ -164,7 +163,7 @@ void ChestQueueInfoScreen::FinishNow() {
 
 void ChestQueueInfoScreen::OpenGemShop() {
     // Once the shop is open, its gem section is where the player gets more; the shop takes this popup's place.
-    const Ref<IShopSections> shop = InjectionContainer::GetInjector().Get<IShopSections>();
+    const Ref<IShopSections> shop = _shopSections;
     if (!shop || !_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop))
         return;
     shop->OpenAt(ShopSection::Gem);

@@ -8,7 +8,7 @@
 // clang-format off
 namespace App { class ToastFeedback; }
 namespace Core { class CurrencySave; }
-namespace App { class IRoadUnlocks; struct FeatureDatabase; }
+namespace App { class IRoadUnlocks; class IShopSections; struct FeatureDatabase; }
 namespace World { class CurrencyUtility; }
 // clang-format on
 
@@ -28,7 +28,7 @@ struct ChestQueueInfoPayload {
 
 /// The popup of a chest that is unlocking: what it may hold, the time left, and the two ways to shorten the wait,
 /// gems for the time left or rewarded ads. It closes itself once the chest is ready, or server time is lost.
-class ChestQueueInfoScreen : public InjectedUIScreenWith<ChestQueueInfoPayload> {
+class ChestQueueInfoScreen : public UIScreenWith<ChestQueueInfoPayload> {
 public:
     struct ChestContentItem {
         Ref<Image> icon;
@@ -71,6 +71,7 @@ private:
     Inject<ChestQueueUtility> _chestQueueUtility{this};
     Inject<ChestUnlockShortcuts> _shortcuts{this};
     Inject<World::CurrencyUtility> _currencyUtility{this};
+    Inject<App::IShopSections> _shopSections{this, WhileBound};
 
     Ref<Label> _timerText;
     Ref<Label> _chestNameText;

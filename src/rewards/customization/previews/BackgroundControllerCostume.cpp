@@ -54,7 +54,7 @@ Task<> BackgroundControllerCostume::CreateCharacterModelAsync(const CostumeData*
     if (_modelInstance)
         _modelInstance->GetNode().Destroy();
     const Template* source = co_await Content::LoadCharacterTemplate(
-        costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
+        _models, costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
     if (!source)
         co_return; // The silhouette stands in for it.
 

@@ -49,7 +49,8 @@ Task<> BackgroundControllerTrail::UpdateCharacterModelAsync(const CostumeData* c
     const CostumeData* fallback = _customizationDatabase->defaultCostume;
     if (!costume)
         costume = fallback;
-    const Template* source = co_await Content::LoadCharacterTemplate(costume->ModelAsset, fallback->ModelAsset);
+    const Template* source =
+        co_await Content::LoadCharacterTemplate(_models, costume->ModelAsset, fallback->ModelAsset);
     if (_modelInstance)
         _modelInstance->GetNode().Destroy();
     if (!source)

@@ -5,6 +5,7 @@
 #include "rewards/customization/previews/BackgroundController.h"
 
 // clang-format off
+namespace Content { class AddressableCharacterModelControllerProvider; }
 namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 // clang-format on
 
@@ -36,6 +37,7 @@ private:
 
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
+    Inject<Content::AddressableCharacterModelControllerProvider> _models{this, WhileBound};
     Inject<BackgroundRenderTextureHolder> _renderTextureHolder{this, "Trails"};
 
     /// The loop, local to the parent of `rotationRoot`.

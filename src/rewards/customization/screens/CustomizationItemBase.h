@@ -11,7 +11,7 @@ namespace CustomizationSystem::UI {
 /// One cosmetic in a list of the customization screen: its picture on its rarity's colour, a lock while it is not
 /// owned, a tick while it is worn and a frame while it is selected. A tap hands the cell to its tab.
 ///
-/// Its tab makes it from a template, injects it and calls `Init`; the cell shows itself once both it and the
+/// Its tab makes it from a template and calls `Init`; the cell shows itself once both it and the
 /// customization service are ready, and only then follows the service's events, until `Unregister` or its end.
 template <class TData, class TVisual>
 class CustomizationItemBase : public Component, public IInjectionReady {

@@ -10,14 +10,9 @@ void CustomizationScreen::OnCreated() {
     _toggles = {costumesTab, trailsTab, smashFXTab};
     for (std::size_t index = 0; index < _toggles.size(); ++index)
         _toggles[index]->OnValueChanged.Subscribe(this, [this, index](bool on) { OnTabToggled(index, on); });
-    // Each tab sets itself up once, shown or not, so that switching tabs only shows what is ready.
-    InjectionContainer::GetInjector().Inject(costumes);
-    InjectionContainer::GetInjector().Inject(trails);
-    InjectionContainer::GetInjector().Inject(smashFXs);
 }
 
 void CustomizationScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     SetTogglesEnabled(true);
     _toggles[1]->SetOn(false);
     _toggles[2]->SetOn(false);

@@ -11,7 +11,7 @@ class CustomizationTabSmashFX;
 
 /// What the player wears: costumes, trails and smash effects, a tab each. It always opens on the costumes; closing it
 /// switches every tab off, so that the one shown lets go of its preview.
-class CustomizationScreen : public InjectedUIScreen {
+class CustomizationScreen : public UIScreen {
 protected:
     void OnCreated() override;
     void OnOpened() override;
@@ -32,7 +32,7 @@ private:
     std::array<Ref<Toggle>, 3> _toggles;
     bool _isClosing = false;
 
-    DESCRIBE(CustomizationScreen, (InjectedUIScreen), costumesTab, trailsTab, smashFXTab, costumes, trails, smashFXs)
+    DESCRIBE(CustomizationScreen, (UIScreen), costumesTab, trailsTab, smashFXTab, costumes, trails, smashFXs)
 };
 
 } // namespace CustomizationSystem::UI

@@ -230,6 +230,7 @@ protected:
     Inject<App::ToastFeedback> _toastFeedback{this};
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<App::IRoadUnlocks> _roadUnlocks{this};
+    Inject<IGetItemRoutes> _getItemRoutes{this, WhileBound};
 
 private:
     void PopulateOwnedItems(bool isAscendedRarity) {
@@ -270,7 +271,6 @@ private:
         const Ref<TVisual> cell = itemTemplate.Instantiate(group);
         // Named after its item, so that a cell can be found by what it shows.
         cell->GetNode().name = itemData.Id;
-        InjectionContainer::GetInjector().Inject(cell);
         const bool isSelected = SelectedItemData == &itemData;
         if (isSelected)
             SelectedItemUI = cell;
@@ -313,8 +313,7 @@ private:
     bool TryAnimateToGetItem(const std::string& id, CosmeticRarity rarity) {
         if (!_roadUnlocks->IsFeatureUnlocked(_featureDatabase->Shop))
             return false;
-        const Ref<IGetItemRoutes> routes = InjectionContainer::GetInjector().Get<IGetItemRoutes>();
-        return routes && routes->TryLeadToItem(id, rarity, GetRewardTypes());
+        return _getItemRoutes && _getItemRoutes->TryLeadToItem(id, rarity, GetRewardTypes());
     }
 
     bool _isActive = false;

@@ -26,7 +26,6 @@ void RewardSequenceScreen::OnCreated() {
 }
 
 void RewardSequenceScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     const ChestVisualData& visual = *Parameters.ChestVisualData;
     _lidOpen->SetSprite(visual.LidOpen);
     lidClosed->SetSprite(visual.LidClosed);
@@ -136,7 +135,7 @@ void RewardSequenceScreen::FlyCurrencies() const {
         return;
     for (std::size_t i = 0; i < group->entries.size(); ++i) {
         const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(Parameters.Rewards[i].get());
-        if (!currency || !InjectionContainer::GetInjector().Get<CurrencyBar>(currency->Currency->Uid))
+        if (!currency || !_currencyFlowService->FindBar(currency->Currency->Uid))
             continue;
         _currencyFlowService
             ->DoCurrencyFlow({.element = &group->entries[i]->GetNode(),

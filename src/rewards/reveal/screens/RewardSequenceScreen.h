@@ -24,7 +24,7 @@ struct RewardSequencePayload {
 
 /// A chest shakes, bursts open and its rewards pop out one by one; a tap skips to the end. When the offer is on, a
 /// second chest can be had for an ad, and the way out appears only after a moment.
-class RewardSequenceScreen : public InjectedUIScreenWith<RewardSequencePayload> {
+class RewardSequenceScreen : public UIScreenWith<RewardSequencePayload> {
 public:
     /// One layout of entries, for one number of rewards.
     struct RewardGroup {
@@ -59,7 +59,8 @@ private:
     void CloseSequence();
     void FlyCurrencies() const;
 
-    Inject<CurrencyFlowService> _currencyFlowService{this};
+    /// The menu's, where the bars are.
+    Inject<CurrencyFlowService> _currencyFlowService{this, WhileBound};
 
     Ref<Button> continueButton;
     /// Holds the buttons; it slides in when they are shown.

@@ -13,8 +13,6 @@
 namespace LuckySpinSystem::UI {
 void LuckySpinButton::Awake() {
     GetNode().SetActive(false);
-    // The landing makes it from its template, so it finds its own services.
-    InjectionContainer::GetInjector().Inject(this);
 }
 
 void LuckySpinButton::OnReady() {
@@ -25,8 +23,8 @@ void LuckySpinButton::OnReady() {
     _eventBus->Subscribe<Events::LuckySpinPurchasedEvent>(this, &LuckySpinButton::OnRewardClaimed);
     _injected = true;
     // The menu runs its queue as the landing opens; a landing without one has no entrance to make.
-    if (const Ref<App::TaskQueue> queue = InjectionContainer::GetInjector().Get<App::TaskQueue>("PostRoundEnd"))
-        queue->Queue(this, [this] { return Refresh(); });
+    if (_postRoundEnd)
+        _postRoundEnd->Queue(this, [this] { return Refresh(); });
     SetUp(_cts.GetToken()).Forget();
 }
 
@@ -133,7 +131,7 @@ Task<> LuckySpinButton::Refresh() {
     if (token.IsCancelled())
         co_return;
 
-    if (_entrance.Start(*this, *button))
+    if (_entrance.Start(*this, *button, _landing))
         co_await Wait::Until([this] { return !_entrance.IsFlying(); }, token);
 }
 

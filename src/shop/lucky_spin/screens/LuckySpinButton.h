@@ -5,6 +5,7 @@
 #include "app/events/IEventBus.h"
 #include "app/features/LandingEntrance.h"
 #include "app/prefs/ISavableDataFactory.h"
+#include "app/shell/sequencing/TaskQueue.h"
 #include "engine/ui/Ui.h"
 #include "shop/lucky_spin/FreeSpinCycle.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
@@ -13,6 +14,7 @@
 namespace App { struct FeatureDatabase; class IRoadUnlocks; class TaskQueue; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Shop { class ShopService; }
+namespace App { class ILandingFocus; }
 // clang-format on
 
 namespace LuckySpinSystem::UI {
@@ -48,6 +50,9 @@ private:
     Inject<const App::FeatureDatabase> _featureDatabase{this};
     Inject<App::IRoadUnlocks> _unlockInfo{this};
     Inject<Shop::ShopService> _shopService{this};
+    Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
+    /// The landing, which lends the entrance its start.
+    Inject<App::ILandingFocus> _landing{this, WhileBound};
 
     Ref<Button> button;
     Ref<Label> timerText;

@@ -40,7 +40,6 @@ void LuckySpinInfoScreen::OnCreated() {
 }
 
 void LuckySpinInfoScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _cts.CancelAndRenew();
     SetBusy(false);
     // The cycle is known before the flag is bound, and the flag is bound once per opening, to that cycle.

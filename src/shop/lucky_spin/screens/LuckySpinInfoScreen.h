@@ -31,7 +31,7 @@ class LuckySpinInfoItem;
 /// taken until the wheel is open, every other tap is ignored, so one batch is paid for once. While the spins of a
 /// batch wait (its wheel was closed with spins left), the screen says so and its one button reopens that wheel: no
 /// other batch starts over one that is not finished.
-class LuckySpinInfoScreen : public InjectedUIScreenWith<LuckySpinPack> {
+class LuckySpinInfoScreen : public UIScreenWith<LuckySpinPack> {
 public:
     /// The pack is free, server time is known, it has cycles and this cycle's free spin is there.
     bool IsFreeAvailable() const;

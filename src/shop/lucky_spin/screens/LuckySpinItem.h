@@ -11,8 +11,8 @@ namespace LuckySpinSystem::UI {
 enum class VisualType { Common, Rare, Epic, Legendary, Mythic, Coin, Gem, Ticket };
 DESCRIBE_ENUM(VisualType, Common, Rare, Epic, Legendary, Mythic, Coin, Gem, Ticket)
 
-/// One slot of the wheel: the card of a prize. The wheel injects it as it makes it. The wheel hands it the icons of the
-/// pack's costumes, loaded before it opens, so that a slot redrawn while the wheel turns changes at once and loads
+/// One slot of the wheel: the card of a prize, which the wheel makes from a template. The wheel hands it the icons of
+/// the pack's costumes, loaded before it opens, so that a slot redrawn while the wheel turns changes at once and loads
 /// nothing.
 class LuckySpinItem : public Component {
 public:

@@ -41,7 +41,7 @@ struct LuckySpinRewardData {
 /// up from the balance before the grant as the coins land, or a cosmetic with its name and rarity, which can be
 /// equipped from here. Open it with `OpenAsync`, and wait for its close. Whatever it set going (coins in the air,
 /// shards, the preview) ends when it closes; closing it never takes or gives anything.
-class LuckySpinRewardScreen : public InjectedUIScreenWith<LuckySpinRewardData> {
+class LuckySpinRewardScreen : public UIScreenWith<LuckySpinRewardData> {
 public:
     using Data = LuckySpinRewardData;
 
@@ -93,9 +93,10 @@ private:
     Inject<CurrencySave> _currencySave{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFlowPool> _uiFlowPool{this};
-    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, "Costumes"};
-    Inject<Main::BackgroundControllerTrail> _trailBackgroundController{this, "Trails"};
-    Inject<Main::BackgroundControllerSmashFX> _smashFXBackgroundController{this, "SmashFXs"};
+    /// The menu's stages, where there are any.
+    Inject<Main::BackgroundControllerCostume> _costumeBackgroundController{this, WhileBound, "Costumes"};
+    Inject<Main::BackgroundControllerTrail> _trailBackgroundController{this, WhileBound, "Trails"};
+    Inject<Main::BackgroundControllerSmashFX> _smashFXBackgroundController{this, WhileBound, "SmashFXs"};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
 
     /// The background of each currency that can be won here; any other shows none, and no icon.

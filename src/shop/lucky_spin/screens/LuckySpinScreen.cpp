@@ -33,14 +33,13 @@ float Normalize(float degrees) {
 } // namespace
 
 void LuckySpinScreen::OnCreated() {
-    _claim = Make<LuckySpinClaim>();
+    _claim = _instantiator->Make<LuckySpinClaim>();
     spinButton->OnClick.Subscribe(this, &LuckySpinScreen::OnSpinButtonClicked);
     skipButton->OnClick.Subscribe(this, &LuckySpinScreen::OnSkipButtonClicked);
     closeButton->OnClick.Subscribe(this, &LuckySpinScreen::OnCloseButtonClicked);
 }
 
 Task<> LuckySpinScreen::OnOpenedAsync() {
-    InjectionContainer::GetInjector().Inject(_claim);
     _cts.CancelAndRenew();
     _phase = Phase::Waiting;
     SetButtons(false, false);
@@ -115,7 +114,6 @@ void LuckySpinScreen::CreateItems() {
     const std::vector<std::string> amounts = ListAmountTexts();
     for (std::size_t index = _items.size(); index < static_cast<std::size_t>(ITEM_COUNT); ++index) {
         const Ref<LuckySpinItem> item = itemTemplate.Instantiate(wheelRoot);
-        InjectionContainer::GetInjector().Inject(item);
         _itemNodes[index] = &item->GetNode();
         _items.push_back(item);
     }

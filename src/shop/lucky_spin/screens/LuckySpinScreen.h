@@ -92,6 +92,7 @@ private:
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
+    Inject<Instantiator> _instantiator{this};
 
     Prefab<LuckySpinItem> itemTemplate;
     Ref<Node> wheelRoot;

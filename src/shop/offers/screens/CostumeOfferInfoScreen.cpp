@@ -35,7 +35,6 @@ void CostumeOfferInfoScreen::OnCreated() {
 }
 
 void CostumeOfferInfoScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     _opening.CancelAndRenew();
     const CostumeData* costume = _customizationDatabase->GetCostume(Parameters.Id);
     // The offers are checked as they arrive; this only keeps a stale one from reaching further.
@@ -149,8 +148,8 @@ void CostumeOfferInfoScreen::SendToShop(const CurrencyData& currency) const {
         }
         return;
     }
-    if (const Ref<App::IShopSections> sections = InjectionContainer::GetInjector().Get<App::IShopSections>())
-        sections->OpenAt(*section);
+    if (_shopSections)
+        _shopSections->OpenAt(*section);
 }
 
 Task<> CostumeOfferInfoScreen::RefreshContentRect() {

@@ -12,6 +12,7 @@ namespace Content { class AddressableProviderBase; }
 namespace Core { class CurrencySave; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
+namespace App { class IShopSections; }
 // clang-format on
 
 namespace CustomizationSystem::UI {
@@ -20,7 +21,7 @@ namespace CustomizationSystem::UI {
 /// the offer allows one. It takes the price and raises `OnPurchased`; the card that opened it grants the costume. Too
 /// low a balance sends the player to that currency's section of the shop instead. Every subscriber is dropped when it
 /// closes, so a purchase reaches only the card of this showing.
-class CostumeOfferInfoScreen : public InjectedUIScreenWith<Shop::ShopService::DailyOffer> {
+class CostumeOfferInfoScreen : public UIScreenWith<Shop::ShopService::DailyOffer> {
 public:
     static constexpr const char* Paid = "paid";
     static constexpr const char* Rewarded = "rewarded";
@@ -65,6 +66,7 @@ private:
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _vornFrameworkGateway{this};
+    Inject<App::IShopSections> _shopSections{this, WhileBound};
 
     /// Lives with the popup: an icon of an earlier opening may still arrive while it is closed.
     CancellationSource _cts;

@@ -144,8 +144,10 @@ Task<> CurrencyPackCard::PlayFlow() {
     co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
                                       .currency = &currency,
                                       .particleAmount = GetFlowAmount(_pack.amount),
-                                      .bar = ShopCurrencyFlight::FindBar(currency),
-                                      .shop = _shopMenuScreen},
+                                      .bar = ShopCurrencyFlight::FindBar(_flows, currency),
+                                      .shop = _shopMenuScreen,
+                                      .flows = _flows,
+                                      .save = _currencySave},
                                      _cts.GetToken());
 }
 

@@ -5,7 +5,8 @@
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
-namespace App { class ToastFeedback; }
+namespace App { class CurrencyFlowService; class ToastFeedback; }
+namespace Core { class CurrencySave; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -74,6 +75,9 @@ private:
     Inject<UIFrame> _uiFrame{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+    /// The menu's, where the currencies that a card gives fly.
+    Inject<App::CurrencyFlowService> _flows{this, WhileBound};
+    Inject<Core::CurrencySave> _currencySave{this, WhileBound};
 
     Ref<Box> background;
     Ref<Box> header;

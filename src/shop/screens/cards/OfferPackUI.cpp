@@ -291,7 +291,7 @@ Task<> OfferPackUI::RevealAll(DailyOfferClaims::Grant grant) {
 
 /// The gear screen belongs to the menu; where it is not there, a toast says what was given.
 Task<> OfferPackUI::RevealGear(CancellationToken token) {
-    const Ref<App::IGearReveal> gearReveal = InjectionContainer::GetInjector().Get<App::IGearReveal>();
+    const Ref<App::IGearReveal> gearReveal = _gearReveal;
     const Ref<UIScreen> screen = gearReveal ? gearReveal->Open(_offer.Id, _offer.Amount) : nullptr;
     if (!screen) {
         _toastFeedback->Show(fmt::format("+{} {}", _offer.Amount, _offer.Label));
@@ -306,8 +306,10 @@ Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currency, int amount) {
     co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
                                       .currency = currency,
                                       .particleAmount = DailyOfferClaims::GetFlowAmount(amount),
-                                      .bar = ShopCurrencyFlight::FindBar(*currency),
-                                      .shop = _shopMenuScreen},
+                                      .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
+                                      .shop = _shopMenuScreen,
+                                      .flows = _flows,
+                                      .save = _currencySave},
                                      _cts.GetToken());
 }
 

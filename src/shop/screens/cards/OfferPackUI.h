@@ -6,10 +6,12 @@
 #include "shop/screens/cards/ShopPackUI.h"
 
 // clang-format off
-namespace App { class ToastFeedback; }
+namespace App { class CurrencyFlowService; class ToastFeedback; }
+namespace Core { class CurrencySave; }
 namespace Content { class AddressableProviderBase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
+namespace App { class IGearReveal; }
 // clang-format on
 
 namespace Shop::UI {
@@ -78,6 +80,10 @@ private:
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
+    Inject<App::IGearReveal> _gearReveal{this, WhileBound};
+    /// The menu's, where the currencies that a card gives fly.
+    Inject<App::CurrencyFlowService> _flows{this, WhileBound};
+    Inject<Core::CurrencySave> _currencySave{this, WhileBound};
 
     Ref<Node> freeBadge;
     Ref<Label> labelText;

@@ -41,7 +41,6 @@ bool ShopBundleUIElement::SetRewardVisual() {
         const Ref<RewardView> view = Ref {
             rewardViewTemplate
         } -> Instantiate(content)->GetComponent<RewardView>();
-        InjectionContainer::GetInjector().Inject(view);
         view->Init(reward);
         _createdRewardViews.push_back(view);
     }

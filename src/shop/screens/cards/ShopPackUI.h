@@ -6,8 +6,8 @@ namespace Shop::UI {
 
 class ShopMenuScreen;
 
-/// A card that sells a pack of the shop's configuration for soft currency. Its section makes it from a template,
-/// injects it, and then calls `Init`.
+/// A card that sells a pack of the shop's configuration for soft currency. Its section makes it from a template and
+/// then calls `Init`.
 class ShopPackUI : public Component {
 public:
     /// The pack that it shows.

@@ -95,7 +95,6 @@ void IAPPackContainer::PlaceCard(const Template& look, const Product& product) {
     }
     // A card of the backend's may not be able to show what the catalogue puts in it; half made, it would sell it.
     try {
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(product, _loadingScreen);
     } catch (const std::exception& error) {
         Log::Warning("The card of {} is left out: {}", product.productID, error.what());

@@ -34,7 +34,6 @@ void OfferPackContainer::ParseDailyOffers(const std::vector<DailyOffer>& offers)
     StartTimer(_shopService->GetOffersEndDateSec()).Forget();
     for (const DailyOffer& offer : offers) {
         const Ref<OfferPackUI> card = offerPackUITemplate.Instantiate(&container->GetNode());
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(IShopPack{offer}, nullptr, _shopMenuScreen);
         _cards.push_back(card);
     }

@@ -37,7 +37,6 @@ void ShopPackContainer::AddCard(const IShopPack& pack, const Ref<Node>& loadingS
                                 const Ref<ShopMenuScreen>& shopMenuScreen) {
     const Ref<ShopPackUI> card = cardTemplate.Instantiate(&container->GetNode());
     try {
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(pack, loadingScreen, shopMenuScreen);
     } catch (const std::exception& error) {
         Log::Error("A shop card of {} is left out: {}", EnumName(productType), error.what());

@@ -58,12 +58,8 @@ void SpecialOfferPopup::OnCloseClicked() {
         onClosed();
 }
 
-Ref<Main::BackgroundControllerCostume> SpecialOfferPopup::FindCostumePreview() {
-    return InjectionContainer::GetInjector().Get<Main::BackgroundControllerCostume>("Costumes");
-}
-
 Task<> SpecialOfferPopup::ShowCostumePose(const CostumeData* costume) {
-    const Ref<Main::BackgroundControllerCostume> preview = FindCostumePreview();
+    const Ref<Main::BackgroundControllerCostume> preview = _costumePreview;
     if (!costume || !preview)
         co_return;
     preview->SetStatus(true, charancterImage);

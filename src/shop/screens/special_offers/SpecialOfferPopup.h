@@ -31,7 +31,6 @@ public:
     Task<> Init(Product product, std::function<void()> onClosed);
 
     /// The menu's costume stage, which this popup borrows; absent in a scene without it.
-    static Ref<Main::BackgroundControllerCostume> FindCostumePreview();
 
     void Awake() override;
     void OnDestroy() override;
@@ -71,6 +70,8 @@ private:
     Inject<Content::AddressableProviderBase> _addressableProviderBase{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _vornFrameworkGateway{this};
     Inject<App::ToastFeedback> _toastFeedback{this};
+    /// The menu's costume stage, borrowed while a costume is shown.
+    Inject<Main::BackgroundControllerCostume> _costumePreview{this, WhileBound, "Costumes"};
 
     Product _product;
     std::function<void()> _onClosed;

@@ -35,10 +35,6 @@ void SpecialOfferScreen::UpdateLastShowTime() {
     LastShowTime = Time::GetUnscaledTime();
 }
 
-void SpecialOfferScreen::OnCreated() {
-    InjectionContainer::GetInjector().Inject(this);
-}
-
 void SpecialOfferScreen::OnReady() {
     if (std::exchange(_isInjected, true))
         return;
@@ -170,7 +166,6 @@ Ref<SpecialOfferPopup> SpecialOfferScreen::MakePopup(const SpecialOfferVisual* v
 
 void SpecialOfferScreen::ShowPopup(Ref<SpecialOfferPopup> popup, const Product& product) {
     _activePopup = popup;
-    InjectionContainer::GetInjector().Inject(popup);
     content->SetActive(true);
     Node& node = popup->GetNode();
     const Vec3 scale = node.GetLocalScale();
@@ -186,8 +181,8 @@ void SpecialOfferScreen::ShowPopup(Ref<SpecialOfferPopup> popup, const Product& 
 void SpecialOfferScreen::ClosePopup() {
     if (!_activePopup)
         return;
-    if (const Ref<Main::BackgroundControllerCostume> preview = SpecialOfferPopup::FindCostumePreview())
-        preview->SetStatus(false);
+    if (_costumePreview)
+        _costumePreview->SetStatus(false);
     _activePopup->GetNode().Destroy();
     _activePopup = nullptr;
     content->SetActive(false);

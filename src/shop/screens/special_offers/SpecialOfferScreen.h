@@ -48,7 +48,6 @@ public:
     void OnReady() override;
 
 private:
-    void OnCreated() override;
     void OnOpened() override;
     void OnClosed() override;
     void OnDestroy() override;
@@ -74,6 +73,8 @@ private:
     Inject<VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
     Inject<App::AnalyticService> _analyticService{this};
     Inject<Kto::UI::PreLoadingService> _preLoadingService{this};
+    /// The menu's costume stage, which a popup borrows while it shows a costume.
+    Inject<Main::BackgroundControllerCostume> _costumePreview{this, WhileBound, "Costumes"};
 
     /// Holds the popup.
     Ref<Node> content;

@@ -18,9 +18,7 @@ void BadgeView::Init(const BadgeData& badge) {
     LoadVisual(badge, _cts->GetToken()).Forget();
 }
 
-void BadgeView::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-}
+void BadgeView::Awake() {}
 
 void BadgeView::OnDestroy() {
     if (_cts)

@@ -15,9 +15,7 @@ constexpr double CostumeIconTimeout = 5;
 
 } // namespace
 
-void RewardView::Awake() {
-    InjectionContainer::GetInjector().Inject(this);
-}
+void RewardView::Awake() {}
 
 void RewardView::Init(std::string id, RewardType type, const Sprite* overrideSprite) {
     if (!rewardVisuals.Contains(type))

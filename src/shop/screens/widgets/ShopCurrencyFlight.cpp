@@ -7,20 +7,19 @@
 
 namespace Shop::UI::ShopCurrencyFlight {
 
-Ref<App::CurrencyBar> FindBar(const CurrencyData& currency) {
-    return InjectionContainer::GetInjector().Get<App::CurrencyBar>(currency.Uid);
+Ref<App::CurrencyBar> FindBar(const Ref<App::CurrencyFlowService>& flows, const CurrencyData& currency) {
+    return flows ? flows->FindBar(currency.Uid) : nullptr;
 }
 
 Task<bool> Fly(Flight flight, CancellationToken token) {
-    const Injector& injector = InjectionContainer::GetInjector();
-    const Ref<Core::CurrencySave> save = injector.Get<Core::CurrencySave>();
+    const Ref<Core::CurrencySave> save = flight.save;
     const CurrencyData& currency = *flight.currency;
     bool landed = false;
     const ScopeExit tellBars{[&landed, &currency, save] {
         if (!landed && save)
             save->CurrencyChangedCallback(currency.Uid);
     }};
-    const Ref<App::CurrencyFlowService> flows = injector.Get<App::CurrencyFlowService>();
+    const Ref<App::CurrencyFlowService> flows = flight.flows;
     if (!flight.from || !flight.bar || !flows)
         co_return false;
 

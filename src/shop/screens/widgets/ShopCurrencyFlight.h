@@ -4,7 +4,8 @@
 #include "engine/scene/Node.h"
 
 // clang-format off
-namespace App { class CurrencyBar; }
+namespace App { class CurrencyBar; class CurrencyFlowService; }
+namespace Core { class CurrencySave; }
 namespace Shop::UI { class ShopMenuScreen; }
 // clang-format on
 
@@ -20,10 +21,14 @@ struct Flight {
     Ref<App::CurrencyBar> bar;
     /// Closing it takes the icons away; without one there is nothing to watch.
     Ref<ShopMenuScreen> shop;
+    /// The menu's, which flies the icons; without it nothing flies.
+    Ref<App::CurrencyFlowService> flows;
+    /// Tells the bars when the icons do not land.
+    Ref<Core::CurrencySave> save;
 };
 
-/// The bar bound for that currency on the screens around; null where there is none.
-Ref<App::CurrencyBar> FindBar(const CurrencyData& currency);
+/// The bar where that currency's flights end; null without the menu's flights, or a bar for it.
+Ref<App::CurrencyBar> FindBar(const Ref<App::CurrencyFlowService>& flows, const CurrencyData& currency);
 
 /// True once the currency landed. However the flight ends short of that (the shop closes, `token` is cancelled, the
 /// granting node or the bar is gone, something throws), the bars are told at once, so they never show a stale balance.

@@ -22,7 +22,6 @@ protected:
         const Ref<Node> root =
             Assets::Get<Template>("screens/shop/cards/ChestPackCard").Instantiate(&Scenes::GetActive().GetTop());
         const Ref<ShopChestPackUI> card = root->GetComponent<ShopChestPackUI>();
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(IShopPack{pack}, nullptr, nullptr);
         Step(2);
         return root;

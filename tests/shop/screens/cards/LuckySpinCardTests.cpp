@@ -24,7 +24,6 @@ protected:
         const Ref<Node> root =
             Assets::Get<Template>("screens/shop/cards/LuckySpinPackCard").Instantiate(&Scenes::GetActive().GetTop());
         const Ref<LuckySpinShopPackUI> card = root->GetComponent<LuckySpinShopPackUI>();
-        InjectionContainer::GetInjector().Inject(card);
         card->Init(IShopPack{pack}, nullptr, nullptr);
         Step(2);
         return root;

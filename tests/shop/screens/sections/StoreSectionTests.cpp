@@ -81,7 +81,6 @@ protected:
     Ref<Section> Open(std::string_view name) {
         const Ref<Node> root = Assets::Get<Template>(name).Instantiate(&Scenes::GetActive().GetTop());
         const Ref<Section> section = root->GetComponent<Section>();
-        InjectionContainer::GetInjector().Inject(section);
         root->SetActive(false);
         section->Init(nullptr, nullptr).Forget();
         return section;

@@ -7,7 +7,6 @@ void GearUnlockedScreen::OnCreated() {
 }
 
 void GearUnlockedScreen::OnOpened() {
-    InjectedUIScreen::OnOpened();
     const GearData& gear = *Parameters->Gear;
     _icon->SetSprite(gear.Icon);
     _nameText->SetText(gear.NameKey);

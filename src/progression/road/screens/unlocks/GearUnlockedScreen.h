@@ -7,7 +7,7 @@
 namespace Combat {
 
 /// Announces gear that a reward has given: the item and how many copies.
-class GearUnlockedScreen final : public InjectedUIScreenWith<std::shared_ptr<const Rewards::GearRewardData>> {
+class GearUnlockedScreen final : public UIScreenWith<std::shared_ptr<const Rewards::GearRewardData>> {
 private:
     void OnCreated() override;
     void OnOpened() override;
