@@ -12,9 +12,10 @@
 #include "missions/MissionChecks.h"
 #include "progression/leagues/LeagueChecks.h"
 #include "progression/road/RoadChecks.h"
+#include "rewards/chest_queue/ChestChecks.h"
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
-#include "rewards/chests/ChestChecks.h"
 #include "rewards/customization/CosmeticChecks.h"
+#include "rewards/fallback/FallbackChecks.h"
 #include "rewards/icons/RewardIconChecks.h"
 #include "shop/ShopChecks.h"
 #include "shop/screens/ShopInfoScreen.h"
@@ -73,6 +74,7 @@ std::vector<std::string> CheckTables() {
     Progression::CheckRoadTables(problems);
     Rewards::CheckChestTables(problems);
     CustomizationSystem::CheckCosmeticTables(problems);
+    Rewards::CheckFallbackTable(problems);
     Rewards::CheckRewardIcons(problems, ListGenericIcons());
     Shop::CheckShopTables(problems);
     Challenges::CheckChallengesTables(problems);

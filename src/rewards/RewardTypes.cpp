@@ -2,11 +2,11 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/models/Material.h"
+#include "rewards/chest_queue/ChestChecks.h"
 #include "rewards/chest_queue/ChestQueueData.h"
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
 #include "rewards/chest_queue/screens/FreeChestButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
-#include "rewards/chests/ChestChecks.h"
 #include "rewards/customization/CosmeticChecks.h"
 #include "rewards/customization/DecalController.h"
 #include "rewards/customization/previews/BackgroundControllerMainMenu.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/UiQuery.h"
 #include "game_support/GameTest.h"
 #include "menu/landing/MainMenuScreen.h"
+#include "menu/navigation/NavbarGearTab.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestQueueSave.h"
@@ -21,6 +22,7 @@ protected:
     FirstChest() {
         StartProject();
         Scope().InstantiateAndBind<Rewards::RewardSequenceManager>();
+        Scope().InstantiateAndBind<NavbarGearTab, IGearTab>();
         frame = MakeFrame(
             {"screens/menu/Landing", "screens/gear/GearMenu", "screens/menu/Navbar", "screens/rewards/RewardSequence"});
         Get<ChestQueue::ChestQueueSave>()->IncrementChestRewardCounter();

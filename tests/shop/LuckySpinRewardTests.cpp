@@ -11,7 +11,7 @@
 #include "rewards/customization/previews/BackgroundControllerSmashFX.h"
 #include "rewards/customization/previews/BackgroundControllerTrail.h"
 #include "rewards/kinds/CosmeticRewards.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace {
 

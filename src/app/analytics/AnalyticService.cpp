@@ -2,7 +2,6 @@
 
 #include "app/analytics/IAnalyticsPlayerState.h"
 #include "app/economy/CurrencyDatabase.h"
-#include "app/features/IRoadUnlocks.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "backend/library/session/Session.h"
 #include "core/profile/PlayerProfileSave.h"
@@ -124,7 +123,7 @@ void AnalyticService::SetUserProperties() {
     set("gold", balanceOf(_currencyDatabase->Gold()));
     set("ticket", balanceOf(_currencyDatabase->Ticket()));
     set("session_count", _savableDataFactory->Create("session_count", 0).Get());
-    set("current_tour", _roadUnlocks->GetLastTourIndexUnlocked());
+    set("current_tour", _playerState->GetLastTourIndexUnlocked());
     set("win_streak", _playerSave->GetWinStreak());
     set("highest_win_streak", _playerSave->GetHighestWinStreak());
 }

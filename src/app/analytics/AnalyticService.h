@@ -6,7 +6,7 @@
 #include "framework/analytics/Parameters.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class IAnalyticsPlayerState; class IRoadUnlocks; class PlayerSave; }
+namespace App { struct CurrencyDatabase; class IAnalyticsPlayerState; class PlayerSave; }
 namespace Combat { enum class GearType; }
 namespace Core { class PlayerProfileSave; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
@@ -58,7 +58,6 @@ private:
     Inject<CurrencySave> _currencySave{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
-    Inject<IRoadUnlocks> _roadUnlocks{this};
     Inject<IAnalyticsPlayerState> _playerState{this};
     Inject<PlayerProfileSave> _playerProfileSave{this};
     Inject<PlayerSave> _playerSave{this};

@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// The agents, with their views and all their controls.
+/// The agents, with their views.
 void RegisterAgentTypes(TypeRegistry& types);
 
 } // namespace Game

@@ -9,7 +9,6 @@
 #include "match/arena/WallBumper.h"
 #include "match/arena/elements/ArenaElementManager.h"
 #include "match/arena/elements/HorizontalMovement.h"
-#include "match/arena/elements/StatModifierGate.h"
 #include "match/arena/elements/VerticalMovement.h"
 #include "match/arena/elements/WallBlocker.h"
 
@@ -19,7 +18,7 @@ void RegisterArenaTypes(TypeRegistry& types) {
     types.AddComponents<ArenaController, ArenaManager, ArenaTheme, EnvironmentViewController, WallBumper>();
     types.AddSingle<ArenaDatabase>("data/match/arena_database.json");
 
-    types.AddComponents<ArenaElementManager, HorizontalMovement, StatModifierGate, VerticalMovement, WallBlocker>();
+    types.AddComponents<ArenaElementManager, HorizontalMovement, VerticalMovement, WallBlocker>();
     types.AddSingle<ArenaElementDatabase>("data/match/arena_element_database.json");
 }
 

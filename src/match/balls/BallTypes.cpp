@@ -10,9 +10,6 @@
 #include "match/balls/views/BallEdgeController.h"
 #include "match/balls/views/BallLineViewController.h"
 #include "match/balls/views/BallViewController.h"
-#include "match/pickups/BallPickUpAbilityCharge.h"
-#include "match/pickups/BallPickUpHealth.h"
-#include "match/pickups/BallPickUpSpawner.h"
 
 namespace Game {
 
@@ -22,7 +19,6 @@ void RegisterBallTypes(TypeRegistry& types) {
     types.AddComponents<BallController, BallManager, BallSpawnPoint>();
     types.AddComponents<ForwardMovement, GravityMovement, SeekTargetMovement>();
     types.AddComponents<BallViewController, BallLineViewController, BallEdgeController>();
-    types.AddComponents<BallPickUpSpawner, BallPickUpHealth, BallPickUpAbilityCharge>();
 }
 
 } // namespace Game

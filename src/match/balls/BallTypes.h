@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// The balls, with their movements, their views and the pick-ups.
+/// The balls, with their movements and their views.
 void RegisterBallTypes(TypeRegistry& types);
 
 } // namespace Game

@@ -10,6 +10,8 @@ void PlayerMoveInputController::Awake() {
         if (info.HitCooldown > 0)
             RestFor(info.HitCooldown);
     });
+    // A smashed player has nothing left to steer.
+    _agent->OnSmashed.Subscribe(this, [this] { _joystick->SetJoystickVisible(false); });
 }
 
 void PlayerMoveInputController::Update() {

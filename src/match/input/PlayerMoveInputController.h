@@ -6,7 +6,7 @@
 
 namespace Game {
 
-/// Steers the player's agent by the joystick.
+/// Steers the player's agent by the joystick, and hides the joystick once the agent is smashed.
 class PlayerMoveInputController final : public IAgentMoveInput {
 public:
     /// The joystick's last value, after the curve.

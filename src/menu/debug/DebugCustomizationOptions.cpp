@@ -7,7 +7,7 @@
 #include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/inventory/InventoryService.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace CustomizationSystem::Debugging {
 namespace {

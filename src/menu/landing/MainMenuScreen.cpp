@@ -14,7 +14,6 @@
 #include "combat/gear/screens/GearMenuScreen.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "menu/landing/RewardPathButtonController.h"
-#include "menu/navigation/NavbarScreen.h"
 #include "progression/road/screens/RewardPathScreen.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
 #include "rewards/chest_queue/screens/ChestQueueInfoScreen.h"
@@ -219,7 +218,7 @@ void MainMenuScreen::TryStartEquipGearTutorial() {
     }
     _analyticService->TrackTutorialStart(Combat::EquipGearTutorial::TutorialId);
     _isGearTutorialShowing = true;
-    RectTransform& gearTab = _uiFrame->Get<NavbarScreen>()->GetGearTabRect();
+    RectTransform& gearTab = _gearTab->GetGearTabRect();
     Node& gearTabNode = gearTab.GetNode();
     RectTransform& icon =
         gearTabNode.GetChildCount() > 0 ? *gearTabNode.GetChild(0).GetComponent<RectTransform>() : gearTab;

@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "menu/landing/ChestSlotActions.h"
+#include "menu/landing/IGearTab.h"
 #include "menu/landing/RewardPathButtonController.h"
 #include "rewards/chest_queue/screens/TimedChestController.h"
 #include "shop/catalogue/Product.h"
@@ -69,6 +70,7 @@ private:
     void OnScreenOpened(UIScreen& screen);
 
     Inject<UIFrame> _uiFrame{this};
+    Inject<IGearTab> _gearTab{this};
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<ApplicationConfigs> _applicationConfigs{this};
     Inject<App::AnalyticService> _analyticService{this};

@@ -13,6 +13,7 @@
 #include "menu/landing/LandingFocus.h"
 #include "menu/navigation/ChallengesHubOpener.h"
 #include "menu/navigation/GetItemRoutes.h"
+#include "menu/navigation/NavbarGearTab.h"
 #include "menu/navigation/ShopSections.h"
 #include "progression/road/screens/RewardPathService.h"
 #include "progression/road/screens/unlocks/GearReveal.h"
@@ -36,6 +37,7 @@ void MainContext::OnInjectStart() {
     InstantiateAndBind<Shop::ShopUtility>();
     InstantiateAndBind<ShopSections, App::IShopSections>();
     InstantiateAndBind<LandingFocus, App::ILandingFocus>();
+    InstantiateAndBind<NavbarGearTab, IGearTab>();
     InstantiateAndBind<ChallengesHubOpener, App::IChallengesTab>();
     InstantiateAndBind<GetItemRoutes, CustomizationSystem::IGetItemRoutes>();
     InstantiateAndBind<Progression::GearReveal, App::IGearReveal>();

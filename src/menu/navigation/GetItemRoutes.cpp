@@ -7,10 +7,10 @@
 #include "menu/navigation/NavbarScreen.h"
 #include "rewards/customization/EnumExtensions.h"
 #include "rewards/customization/screens/CustomizationScreen.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/packs/CosmeticSales.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/cards/OfferPackUI.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
 
 namespace Main {
 

@@ -1,5 +1,6 @@
 #include "progression/analytics/AnalyticsPlayerState.h"
 
+#include "app/features/IRoadUnlocks.h"
 #include "combat/gear/GearUtility.h"
 #include "progression/leagues/LeagueSave.h"
 #include "rewards/customization/CustomizationService.h"
@@ -39,6 +40,10 @@ std::string AnalyticsPlayerState::GetLeagueIndex() const {
 
 std::string AnalyticsPlayerState::GetCostumeName() const {
     return _customizationService->GetActiveCostume()->GetAssetName();
+}
+
+int AnalyticsPlayerState::GetLastTourIndexUnlocked() const {
+    return _roadUnlocks->GetLastTourIndexUnlocked();
 }
 
 std::vector<App::AnalyticService::GearRewardData> AnalyticsPlayerState::GetGearIn(const RewardInfos& rewards) const {

@@ -3,6 +3,7 @@
 #include "app/analytics/IAnalyticsPlayerState.h"
 
 // clang-format off
+namespace App { class IRoadUnlocks; }
 namespace Combat { class GearSave; class GearUtility; struct StatDatabase; }
 namespace CustomizationSystem { class CustomizationService; }
 namespace Main { class LeagueSave; }
@@ -18,6 +19,7 @@ public:
     Json DescribeStats() const override;
     std::string GetLeagueIndex() const override;
     std::string GetCostumeName() const override;
+    int GetLastTourIndexUnlocked() const override;
     std::vector<App::AnalyticService::GearRewardData> GetGearIn(const RewardInfos& rewards) const override;
 
 private:
@@ -26,6 +28,7 @@ private:
     Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<Main::LeagueSave> _leagueSave{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<App::IRoadUnlocks> _roadUnlocks{this};
 };
 
 } // namespace Progression

@@ -5,7 +5,7 @@
 
 namespace CustomizationSystem {
 
-/// Adds a line for each cosmetic that could not be stored, shown in the shop, or won a second time.
+/// Adds a line for each cosmetic that could not be stored or shown in the shop.
 void CheckCosmeticTables(std::vector<std::string>& problems);
 
 /// The shop configuration's rule about cosmetics: a price in gems for every rarity of every kind.

@@ -2,7 +2,6 @@
 
 #include "app/configs/TourConfigs.h"
 #include "app/features/IRoadUnlocks.h"
-#include "rewards/kinds/UnlockRewards.h"
 
 namespace CustomizationSystem {
 

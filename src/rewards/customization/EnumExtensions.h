@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/configs/RewardEnums.h"
+#include "app/configs/RewardType.h"
 #include "rewards/customization/CosmeticData.h"
-#include "rewards/kinds/RewardType.h"
 
 /// Between the shop's, the lucky spin's and the cosmetics' names for the same things. Each throws `std::out_of_range`
 /// for a value that the other side lacks.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/configs/RewardType.h"
 #include "rewards/customization/CosmeticData.h"
-#include "rewards/kinds/RewardType.h"
 
 namespace CustomizationSystem {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/configs/RewardType.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "backend/calendar/ILiveOpsCalendarProvider.h"
-#include "rewards/kinds/RewardType.h"
 
 namespace Shop {
 

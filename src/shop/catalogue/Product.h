@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/configs/RewardType.h"
 #include "backend/store/HalyxIAPProduct.h"
-#include "rewards/kinds/RewardType.h"
 
 namespace Shop {
 

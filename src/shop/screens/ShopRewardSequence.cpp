@@ -13,8 +13,8 @@
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 #include "shop/screens/widgets/ShopCurrencyFlight.h"
 
 namespace Shop::UI {

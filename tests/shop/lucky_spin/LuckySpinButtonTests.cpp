@@ -4,7 +4,7 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
-#include "shop/lucky_spin/screens/LuckySpinButton.h"
+#include "shop/screens/lucky_spin/LuckySpinButton.h"
 #include "standins/store/LocalStore.h"
 
 namespace LuckySpinSystem::UI {

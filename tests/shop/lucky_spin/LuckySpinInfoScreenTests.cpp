@@ -2,9 +2,9 @@
 #include "app/ui_framework/helpers/PreLoadingService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
-#include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoItem.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinScreen.h"
 
 namespace LuckySpinSystem::UI {
 namespace {

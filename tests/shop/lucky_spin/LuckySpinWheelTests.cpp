@@ -1,8 +1,8 @@
 #include "engine/ui/UiQuery.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
-#include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinScreen.h"
 
 namespace LuckySpinSystem::UI {
 namespace {

@@ -7,8 +7,8 @@
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
 #include "shop/screens/ShopRewardSequence.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace {
 

@@ -7,10 +7,7 @@ namespace Game {
 
 void PlayerViewController::Awake() {
     _agent->OnDeflectSuccess.Subscribe(this, &PlayerViewController::OnDeflectSuccess);
-    _agent->OnSmashed.Subscribe(this, [this] {
-        Effects::Play(_failFeedback);
-        _joystick->SetJoystickVisible(false);
-    });
+    _agent->OnSmashed.Subscribe(this, [this] { Effects::Play(_failFeedback); });
 }
 
 void PlayerViewController::Update() {

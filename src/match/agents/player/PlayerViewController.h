@@ -4,7 +4,6 @@
 #include "engine/render/effects/GroundDecal.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/IBallManager.h"
-#include "match/input/JoystickInputController.h"
 
 namespace Game {
 
@@ -21,7 +20,6 @@ private:
     float GetStrikeReach(const AgentDeflectSuccessInfo& info) const;
     float GetRingRadius(float normalizedDistance) const;
 
-    Inject<JoystickInputController> _joystick{this};
     Inject<const AgentSettingsData> _settings{this};
     Inject<IBallManager> _ballManager{this};
     Ref<AgentController> _agent;

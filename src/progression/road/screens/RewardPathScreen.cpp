@@ -20,7 +20,7 @@
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/UnlockRewards.h"
 #include "rewards/reveal/screens/RewardSequenceManager.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace Progression {
 namespace {

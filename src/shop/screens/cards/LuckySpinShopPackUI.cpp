@@ -6,8 +6,8 @@
 #include "rewards/customization/EnumExtensions.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 #include "shop/lucky_spin/LuckySpinVisual.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
 #include "shop/screens/widgets/RewardView.h"
 
 namespace Shop::UI {

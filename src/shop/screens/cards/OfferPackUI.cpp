@@ -12,10 +12,10 @@
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "shop/catalogue/DailyOfferRewards.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
-#include "shop/offers/screens/CostumeOfferInfoScreen.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
+#include "shop/screens/offers/CostumeOfferInfoScreen.h"
 #include "shop/screens/widgets/ShopCurrencyFlight.h"
 
 namespace Shop::UI {

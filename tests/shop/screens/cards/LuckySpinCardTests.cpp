@@ -2,8 +2,8 @@
 #include "engine/scene/Scenes.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
 #include "shop/screens/cards/LuckySpinShopPackUI.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
 
 namespace Shop::UI {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/ui/UiQuery.h"
 #include "rewards/RewardsTest.h"
-#include "shop/offers/screens/CostumeOfferInfoScreen.h"
+#include "shop/screens/offers/CostumeOfferInfoScreen.h"
 #include "shop/screens/sections/OfferPackContainer.h"
 
 namespace CustomizationSystem::UI {

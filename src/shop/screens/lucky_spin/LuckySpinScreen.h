@@ -7,7 +7,7 @@
 #include "engine/ui/effects/UiEffect.h"
 #include "shop/lucky_spin/LuckySpinDraw.h"
 #include "shop/lucky_spin/LuckySpinScreenPayload.h"
-#include "shop/lucky_spin/screens/LuckySpinItem.h"
+#include "shop/screens/lucky_spin/LuckySpinItem.h"
 
 #include <array>
 

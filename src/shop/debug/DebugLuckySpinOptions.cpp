@@ -1,11 +1,11 @@
-#include "shop/lucky_spin/DebugLuckySpinOptions.h"
+#include "shop/debug/DebugLuckySpinOptions.h"
 
 #include "app/configs/ShopConfigs.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "engine/debug/DebugConsole.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
-#include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinScreen.h"
 
 namespace LuckySpinSystem {
 

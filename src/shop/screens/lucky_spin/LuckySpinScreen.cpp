@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinScreen.h"
 
 #include "app/configs/ShopConfigs.h"
 #include "content/providers/AddressableProviderBase.h"
@@ -7,7 +7,7 @@
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/CustomizationService.h"
 #include "shop/lucky_spin/LuckySpinClaim.h"
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace LuckySpinSystem::UI {
 

@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinItem.h"
+#include "shop/screens/lucky_spin/LuckySpinItem.h"
 
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/EnumExtensions.h"

@@ -1,4 +1,4 @@
-#include "shop/offers/screens/CostumeOfferInfoScreen.h"
+#include "shop/screens/offers/CostumeOfferInfoScreen.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/features/IShopSections.h"

@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinButton.h"
+#include "shop/screens/lucky_spin/LuckySpinButton.h"
 
 #include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
@@ -8,7 +8,7 @@
 #include "shop/catalogue/ShopService.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
 
 namespace LuckySpinSystem::UI {
 void LuckySpinButton::Awake() {

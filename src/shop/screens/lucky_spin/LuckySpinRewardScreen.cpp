@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinRewardScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 #include "app/economy/CurrencyBars.h"
 #include "app/economy/CurrencyDatabase.h"

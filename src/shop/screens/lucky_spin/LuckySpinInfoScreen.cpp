@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinInfoScreen.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoScreen.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/economy/CurrencyDatabase.h"
@@ -13,9 +13,9 @@
 #include "shop/lucky_spin/LuckySpinEvents.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 #include "shop/lucky_spin/LuckySpinVisual.h"
-#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
-#include "shop/lucky_spin/screens/LuckySpinScreen.h"
 #include "shop/packs/PackPayment.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoItem.h"
+#include "shop/screens/lucky_spin/LuckySpinScreen.h"
 #include "shop/screens/widgets/RewardView.h"
 
 namespace LuckySpinSystem::UI {

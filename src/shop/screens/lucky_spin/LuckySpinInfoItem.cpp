@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/screens/LuckySpinInfoItem.h"
+#include "shop/screens/lucky_spin/LuckySpinInfoItem.h"
 
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 

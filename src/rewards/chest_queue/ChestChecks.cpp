@@ -1,4 +1,4 @@
-#include "rewards/chests/ChestChecks.h"
+#include "rewards/chest_queue/ChestChecks.h"
 
 #include "app/configs/ChestQueueConfigs.h"
 #include "engine/assets/TableCheck.h"

@@ -1,4 +1,4 @@
-#include "shop/catalogue/DebugShopOptions.h"
+#include "shop/debug/DebugShopOptions.h"
 
 #include "app/ui_framework/screens/UIFrame.h"
 #include "engine/debug/DebugConsole.h"

@@ -1,4 +1,4 @@
-#include "match/arena/elements/StatModifierGate.h"
+#include "match/pickups/StatModifierGate.h"
 
 #include "combat/stats/StatData.h"
 #include "engine/tween/Tweens.h"
