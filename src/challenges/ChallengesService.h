@@ -115,7 +115,6 @@ public:
     /// The challenges that the hub lists now, in its order.
     void ClearAvailableChallenges() { _availableChallenges.clear(); }
     void AddAvailableChallenges(const ChallengeData* challenge) { _availableChallenges.push_back(challenge); }
-    const std::vector<const ChallengeData*>& GetAvailableChallenges() const { return _availableChallenges; }
     /// For the debug page: a result as if the first listed challenge that is not completed had just been played;
     /// the hub then records it as after a real match.
     void ResetChallengeData(App::GameResult result);

@@ -10,8 +10,6 @@ struct CustomAdsConfigData {
     int levelBeforeInterstitialCustom = 0;
     float trophyBeforeInterstitialCustom = 0;
 
-    float GetLevelBeforeInterstitialCustom() const { return static_cast<float>(levelBeforeInterstitialCustom); }
-
     DESCRIBE(CustomAdsConfigData, (), levelBeforeInterstitialCustom, trophyBeforeInterstitialCustom)
 };
 

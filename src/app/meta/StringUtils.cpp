@@ -42,10 +42,6 @@ std::string CamelCaseToUnderlined(std::string_view text) {
     return SplitAtCapitals(text, '_', IsLower);
 }
 
-std::string CamelCaseToSpaced(std::string_view text) {
-    return SplitAtCapitals(text, ' ', IsLower);
-}
-
 std::string SpacedToCamelCase(std::string_view spacedString) {
     std::string result;
     for (auto begin = spacedString.find_first_not_of(' '); begin != std::string_view::npos;) {

@@ -9,7 +9,6 @@ namespace App::StringUtils {
 std::string PascalCaseToSnakeCase(std::string_view text);
 /// Keeps a run of capitals together: "playerXP" becomes "player_xp".
 std::string CamelCaseToUnderlined(std::string_view text);
-std::string CamelCaseToSpaced(std::string_view text);
 /// "hello big WORLD" becomes "helloBigWorld".
 std::string SpacedToCamelCase(std::string_view spacedString);
 

@@ -30,9 +30,6 @@ public:
     virtual Task<bool> ClaimMessageReward(MessagePtr message) = 0;
     virtual Task<bool> ReportViewEvent(MessagePtr message) = 0;
 
-    static bool HasContainsSurvey(const Halyx::Inbox::Message& message) {
-        return message.FindElement<Halyx::Inbox::SurveyContentElement>();
-    }
     /// Opens the message's first survey in the browser. It counts as completed if its reward can be claimed afterwards.
     virtual void ShowSurvey(MessagePtr message, Callback<> onOpen = {}, Callback<> onClose = {},
                             Callback<> onComplete = {}) = 0;

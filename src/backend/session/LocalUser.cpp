@@ -72,9 +72,4 @@ void RecordLogin(const std::string& accountId, const std::string& customerId) {
     preferences.Flush();
 }
 
-void DeleteCurrentUser() {
-    System<Preferences>().DeleteAll();
-    System<Preferences>().Flush();
-}
-
 } // namespace VornGames::Framework::VornHalyx::LocalUser

@@ -16,7 +16,5 @@ int GetHalyxSessionCount();
 
 /// Makes the account the current user. It takes over the provisional user's folder, unless it has one already.
 void RecordLogin(const std::string& accountId, const std::string& customerId);
-/// Forgets every preference of the game.
-void DeleteCurrentUser();
 
 } // namespace VornGames::Framework::VornHalyx::LocalUser

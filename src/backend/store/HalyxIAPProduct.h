@@ -14,7 +14,6 @@ public:
     explicit HalyxIAPProduct(Halyx::Billing::Product product) : _product(std::move(product)) {}
 
     const Halyx::Billing::Product& GetProduct() const { return _product; }
-    Halyx::Billing::ProductType GetProductType() const { return _product.type; }
     const std::string& GetId() const { return _product.virtualProductName; }
     const std::string& GetName() const { return _product.virtualProductName; }
     float GetPrice() const { return _product.price ? _product.price->GetAmount() : 0; }

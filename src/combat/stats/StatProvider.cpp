@@ -64,11 +64,6 @@ void StatProvider::Notify() const {
         OnStatChanged.Raise(stat);
 }
 
-void StatProvider::Clear() {
-    stats.clear();
-    statModifiers.clear();
-}
-
 std::optional<float> StatProvider::SumModifiers(const StatData* stat, StatModifierType type) const {
     std::optional<float> sum;
     for (const SharedStatModifier& modifier : statModifiers) {

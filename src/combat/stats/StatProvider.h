@@ -43,7 +43,6 @@ public:
     StatProvider Copy() const;
     /// Raises `OnStatChanged` for every stat.
     void Notify() const;
-    void Clear();
 
 private:
     std::optional<float> SumModifiers(const StatData* stat, StatModifierType type) const;

@@ -33,7 +33,6 @@ public:
     const CatalogEntry* Find(std::string_view key) const;
     const CatalogBundle* FindBundle(std::string_view name) const;
     std::vector<std::string> GetKeysWithLabel(std::string_view label) const;
-    const std::string& GetHash() const { return _hash; }
     bool IsEmpty() const { return _entries.empty(); }
 
     /// Adds an extra catalogue's entries; its keys win.

@@ -9,10 +9,6 @@ std::shared_ptr<const CurrencyRewardData> CurrencyRewardData::Dynamic(const Curr
     return data;
 }
 
-std::shared_ptr<const CurrencyRewardData> CurrencyRewardData::FromValue(const CurrencyValueData& value) {
-    return Dynamic(value.currencyData, value.value);
-}
-
 std::shared_ptr<const MultiRewardData> MultiRewardData::Dynamic(std::vector<RewardDataPtr> rewards) {
     auto data = std::make_shared<MultiRewardData>();
     data->Rewards = std::move(rewards);

@@ -12,7 +12,6 @@ struct CurrencyRewardData : IRewardData {
     MinMaxInt Amount = MinMaxInt::Exactly(1);
 
     static std::shared_ptr<const CurrencyRewardData> Dynamic(const CurrencyData* currency, int amount);
-    static std::shared_ptr<const CurrencyRewardData> FromValue(const CurrencyValueData& value);
 
     DESCRIBE(CurrencyRewardData, (), Currency, Amount)
 };

@@ -13,12 +13,6 @@ constexpr float LongestUnscaledStep = 1;
 
 } // namespace
 
-void Animator::SetController(const AnimatorController* controller) {
-    _controller = controller;
-    _progress.reset();
-    Invalidate();
-}
-
 bool Animator::HasState(std::string_view state, int layer) const {
     const StateMachine* machine = FindLayer(layer);
     return machine && machine->FindState(state);
@@ -45,11 +39,6 @@ float Animator::GetNormalizedTime(int layer) const {
 void Animator::SetNormalizedTime(float time, int layer) {
     if (StateMachine* machine = FindLayer(layer))
         machine->GetCurrent().JumpTo(time);
-}
-
-float Animator::GetLength(int layer) const {
-    const StateMachine* machine = FindLayer(layer);
-    return machine ? machine->GetCurrent().GetLength() : 0;
 }
 
 float Animator::GetFloat(std::string_view name) const {

@@ -23,7 +23,6 @@ public:
     }
 
     const AnimatorController* GetController() const { return _controller; }
-    void SetController(const AnimatorController* controller);
 
     // States. Normalised time is 1 at a state's end, and counts on from there.
 
@@ -36,8 +35,6 @@ public:
     float GetNormalizedTime(int layer = 0) const;
     /// Jumps within the current state. The events that it passes are still raised.
     void SetNormalizedTime(float time, int layer = 0);
-    /// The current state's, in seconds.
-    float GetLength(int layer = 0) const;
 
     // Parameters
 

@@ -61,7 +61,6 @@ bool Approximately(float a, float b);
 int RoundToInt(float value);
 /// Wraps into 0..length, also from below zero.
 float Repeat(float value, float length);
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// Unit length, or zero for a vector too short to have a direction.

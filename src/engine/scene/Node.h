@@ -98,8 +98,6 @@ public:
     void SetRotation(Quat rotation);
 
     Vec3 GetForward() const { return GetRotation() * Axis::Forward; }
-    Vec3 GetRight() const { return GetRotation() * Axis::Right; }
-    Vec3 GetUp() const { return GetRotation() * Axis::Up; }
     void LookAt(Vec3 point, Vec3 up = Axis::Up);
 
     const Mat4& GetWorldMatrix() const { return GetWorldPose().matrix; }

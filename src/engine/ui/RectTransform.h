@@ -43,14 +43,11 @@ public:
     /// `Auto` unless set.
     Length GetGivenLength(Orientation axis) const { return axis == Orientation::Horizontal ? _width : _height; }
 
-    Vec2 GetAnchorMin() const { return _anchorMin; }
     Vec2 GetAnchorMax() const { return _anchorMax; }
     void SetAnchorMin(Vec2 fraction) { Change(_anchorMin, fraction); }
     void SetAnchorMax(Vec2 fraction) { Change(_anchorMax, fraction); }
     void SetAnchor(Vec2 fraction) { Change(_anchor, std::optional{Alignment{fraction}}); }
-    void SetPivot(Vec2 fraction) { Change(_pivot, Alignment{fraction}); }
     void SetMargin(Edges margin) { Change(_margin, margin); }
-    void SetFloating(bool floating) { Change(_floating, floating); }
 
     /// In its own space.
     Rect GetRect();
@@ -61,7 +58,6 @@ public:
     Vec2 GetScreenPosition();
     void SetScreenPosition(Vec2 pixels);
     Vec2 ScreenToLocal(Vec2 pixels);
-    bool ContainsScreenPoint(Vec2 pixels) { return GetRect().Contains(ScreenToLocal(pixels)); }
 
     /// Lays out all that is above and below it, so that the positions of their nodes can be read.
     void RebuildNow();

@@ -28,10 +28,6 @@ void RewardedMeterService::OnRewardedShown(bool success) {
         Log::Info("[VornGames/RewardedMeter] OnRewardedShown: {}", std::hash<const void*>{}(this));
 }
 
-std::optional<std::string> RewardedMeterService::GetEventKey() const {
-    return _event ? std::optional{_event->EventId} : std::nullopt;
-}
-
 void RewardedMeterService::SetRewardedMeterEventConfig(RewardedMeterEvent event) {
     _event = std::move(event);
 }

@@ -43,8 +43,6 @@ public:
 
     /// Started and holding an event.
     bool IsReady() const { return _isReady && _event.has_value(); }
-    /// The running event's id.
-    std::optional<std::string> GetEventKey() const;
 
     void AddRewardedAmount();
     /// For the running event; 0 without one.

@@ -17,9 +17,7 @@ struct SeasonPassData {
     Shop::Reward reward;
     Shop::Reward premiumReward;
 
-    int CurrencyRequirement() const { return currencyRequirement; }
     const Shop::Reward& Reward() const { return reward; }
-    const Shop::Reward& PremiumReward() const { return premiumReward; }
 };
 
 /// A season's own content, which its calendar event carries: the levels in order, the first being level 1.

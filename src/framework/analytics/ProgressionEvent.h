@@ -27,13 +27,6 @@ struct ProgressionEvent {
     void AddParam(const std::string& name, Json value, bool overrideExisting = false);
     void AddParams(const Parameters& parameters, bool overrideExisting = false);
 
-    /// Throws `DataError` if the parameter is there but is not a `T`.
-    template <class T>
-    std::optional<T> TryGetParam(std::string_view name) const {
-        const Json* value = EventParams.Find(name);
-        return value ? std::optional{FromJson<T>(*value)} : std::nullopt;
-    }
-
     OrderedMap<std::string, double> GetNumericEventParams() const;
     Parameters GetNonNumericEventParams() const;
     /// All its numbers that are not 0, as a JSON list of keys and values.

@@ -29,10 +29,6 @@ bool VornConfigValue::GetBooleanValue() const {
     throw std::invalid_argument{fmt::format("ConfigValue '{0}' is not a boolean value", StringValue)};
 }
 
-double VornConfigValue::GetDoubleValue() const {
-    return ReadNumber<double>(StringValue);
-}
-
 std::int64_t VornConfigValue::GetLongValue() const {
     return ReadNumber<std::int64_t>(StringValue);
 }

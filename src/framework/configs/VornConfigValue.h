@@ -10,7 +10,6 @@ struct VornConfigValue {
     std::string StringValue;
 
     bool GetBooleanValue() const;
-    double GetDoubleValue() const;
     std::int64_t GetLongValue() const;
 };
 

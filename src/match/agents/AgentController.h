@@ -67,7 +67,6 @@ public:
     bool IsActive() const { return IsAlive() && !IsSmashed; }
     int GetId() const;
     Vec3 GetPosition() const { return _origin->GetPosition(); }
-    const Ref<Node>& GetRootModel() const { return _rootModel; }
     float GetCurrentPlayerScale() const { return _rootModel->GetLocalScale().x; }
     /// The inner and outer radius of its swing ring, which grows with it.
     FloatRange GetRadiusRange() const;

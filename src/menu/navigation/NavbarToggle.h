@@ -34,10 +34,6 @@ public:
     void AddListener(T* owner, Method method) {
         _toggleAction.Subscribe(owner, method);
     }
-    template <class T, class Method>
-    void RemoveListener(T* owner, Method method) {
-        _toggleAction.Unsubscribe(owner, method);
-    }
 
 private:
     void ChangeState(bool on, bool withSound);

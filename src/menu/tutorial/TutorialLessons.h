@@ -54,8 +54,6 @@ public:
     bool IsDummyArmed() const { return _deflects < _maxDeflects; }
     void ResetDeflects() { _deflects = 0; }
 
-    int GetSmashes() const { return _smashes; }
-
 private:
     int _requiredSmashes;
     int _maxDeflects;

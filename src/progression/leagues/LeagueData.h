@@ -70,7 +70,6 @@ public:
     RankIndex GetNextRankIndex(RankIndex index) const;
     RankIndex GetPreviousRankIndex(RankIndex index) const;
     Standing GetNextRank(RankIndex index) const { return GetRank(GetNextRankIndex(index)); }
-    Standing GetPreviousRank(RankIndex index) const { return GetRank(GetPreviousRankIndex(index)); }
 
     /// Counted from the very first rank.
     int GetIndex(RankIndex index) const;

@@ -30,10 +30,6 @@ const UnlockInfo<Game::ModeData>* RewardPathUnlockInfo::GetModeUnlockInfo(const 
     return mode ? _modes.Find(mode->Id) : nullptr;
 }
 
-const UnlockInfo<Combat::AbilityData>* RewardPathUnlockInfo::GetAbilityUnlockInfo(const std::string& abilityId) const {
-    return _abilities.Find(abilityId);
-}
-
 const UnlockInfo<Combat::AbilityData>* RewardPathUnlockInfo::GetFirstAbilityUnlocked() const {
     return _abilities.empty() ? nullptr : &_abilities.begin()->second;
 }

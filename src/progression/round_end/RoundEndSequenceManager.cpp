@@ -14,10 +14,6 @@ void RoundEndSequenceManager::Register(const std::string& uid, Ref<IRoundEnd> ro
     _roundEnds.insert_or_assign(uid, std::move(roundEnd));
 }
 
-void RoundEndSequenceManager::Unregister(const std::string& uid) {
-    _roundEnds.erase(uid);
-}
-
 void RoundEndSequenceManager::Play(std::function<void()> onComplete) {
     _routineRunner->StartRoutine(Run(std::move(onComplete)));
 }

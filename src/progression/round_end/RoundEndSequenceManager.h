@@ -18,7 +18,6 @@ public:
 
     /// Replaces whatever was registered under that uid.
     void Register(const std::string& uid, Ref<IRoundEnd> roundEnd);
-    void Unregister(const std::string& uid);
 
     /// Starts the sequence and returns. `onComplete` runs after its last step; a step that fails is logged and the
     /// sequence goes on with the next. Only a trigger without a state in the database stops it.

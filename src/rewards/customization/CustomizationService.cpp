@@ -42,10 +42,6 @@ int CustomizationService::GetWildCostumeFragmentAmount(Rarity rarity) const {
     return _fragments->GetAmount(GetWildCostumeFragmentId(rarity));
 }
 
-bool CustomizationService::HasWildCostumeFragment(Rarity rarity, int amount) const {
-    return GetWildCostumeFragmentAmount(rarity) >= amount;
-}
-
 void CustomizationService::AddWildCostumeFragment(Rarity rarity, int amount) {
     _fragments->AddItem(_itemFactory->Create(GetWildCostumeFragmentId(rarity)), amount);
 }

@@ -39,10 +39,8 @@ public:
     bool HasCosmetic(LuckySpinRewardType kind, std::string_view id) const;
 
     const CostumeData* GetDefaultCostume() const { return _database->defaultCostume; }
-    const PlaceHolderCostumeData& GetPlaceHolderCostume() const { return _database->PlaceHolderCostume; }
 
     const std::vector<const CostumeData*>& GetAllCostumes() const { return _database->Costumes; }
-    Ref<InventorySystem::Inventory> GetCostumeInventory() const { return _costumes.GetInventory(); }
     bool HasCostume(std::string_view id) const { return _costumes.Has(id); }
     void AddCostume(const std::string& id) { _costumes.Add(id); }
     void RemoveCostume(const std::string& id) { _costumes.Remove(id); }
@@ -50,7 +48,6 @@ public:
     void SetActiveCostume(const CostumeData& costume) { _costumes.SetActive(costume); }
 
     const std::vector<const TrailData*>& GetAllTrails() const { return _database->Trails; }
-    Ref<InventorySystem::Inventory> GetTrailInventory() const { return _trails.GetInventory(); }
     bool HasTrail(std::string_view id) const { return _trails.Has(id); }
     void AddTrail(const std::string& id) { _trails.Add(id); }
     void RemoveTrail(const std::string& id) { _trails.Remove(id); }
@@ -58,14 +55,12 @@ public:
     void SetActiveTrail(const TrailData& trail) { _trails.SetActive(trail); }
 
     const std::vector<const SmashFXData*>& GetAllSmashFXs() const { return _database->SmashFXs; }
-    Ref<InventorySystem::Inventory> GetSmashFxInventory() const { return _smashFXs.GetInventory(); }
     bool HasSmashFX(std::string_view id) const { return _smashFXs.Has(id); }
     void AddSmashFX(const std::string& id) { _smashFXs.Add(id); }
     void RemoveSmashFX(const std::string& id) { _smashFXs.Remove(id); }
     const SmashFXData* GetActiveSmashFX() const { return static_cast<const SmashFXData*>(_smashFXs.GetActive()); }
     void SetActiveSmashFX(const SmashFXData& smashFX) { _smashFXs.SetActive(smashFX); }
 
-    Ref<InventorySystem::Inventory> GetCostumeFragmentInventory() const { return _fragments; }
     int GetCostumeFragmentAmount(std::string_view id) const { return _fragments->GetAmount(id); }
     bool HasCostumeFragment(std::string_view id, int amount) const { return _fragments->HasItem(id, amount); }
     /// Only counts them; see `CompleteCostume`.
@@ -77,7 +72,6 @@ public:
     /// Wild fragments belong to a rarity rather than to a costume, and raise no event.
     static std::string GetWildCostumeFragmentId(Rarity rarity);
     int GetWildCostumeFragmentAmount(Rarity rarity) const;
-    bool HasWildCostumeFragment(Rarity rarity, int amount) const;
     void AddWildCostumeFragment(Rarity rarity, int amount);
     void RemoveWildCostumeFragment(Rarity rarity, int amount);
 

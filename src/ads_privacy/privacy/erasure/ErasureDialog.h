@@ -19,8 +19,6 @@ public:
     Task<> InitializeAsync();
     /// Ends when the notice has been closed and the backend has been asked to cancel.
     Task<> ShowAsync();
-    /// Whether it turned out to be too late to cancel.
-    bool GetErasureCompleted() const { return _isErased; }
 
 private:
     Task<> Cancel();

@@ -56,9 +56,4 @@ Task<> TcfConsentService::OnShowOptionsDialogButtonClicked() {
         co_await _consent->ShowDialogAsync(true);
 }
 
-bool TcfConsentService::IsConsentGiven() {
-    const Tcf::Status status = _consent ? _consent->GetStatus() : Tcf::Status::Unknown;
-    return status == Tcf::Status::Obtained || status == Tcf::Status::NotRequired;
-}
-
 } // namespace VornGames::Framework::VornHalyx::Privacy

@@ -24,7 +24,6 @@ public:
 
     bool IsOptionsDialogRequired() const { return _consent && _consent->IsOptionsDialogRequired(); }
     Task<> OnShowOptionsDialogButtonClicked();
-    bool IsConsentGiven();
 
 private:
     Task<bool> ReadSwitch();

@@ -10,7 +10,6 @@ class AppTrackingTransparencyService : public Object {
 public:
     using Status = Halyx::TrackingAuthorization::Status;
 
-    bool IsTrackingAvailable() const { return Halyx::TrackingAuthorization::IsAvailable(); }
     Status GetTrackingStatus() const { return Halyx::TrackingAuthorization::GetStatus(); }
     Task<Status> StartAsync() { return Task<Status>::Completed(GetTrackingStatus()); }
 };

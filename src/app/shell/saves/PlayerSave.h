@@ -51,8 +51,6 @@ public:
     int GetSkinIndex() const { return _save.SkinIndex; }
     void ChangeSkin(int index) { Change(_save.SkinIndex, index); }
 
-    bool IsHatFeatureUsed() const { return _save.HatFeatureUsed; }
-    void FlagHatFeatureUsed() { Change(_save.HatFeatureUsed, true); }
     bool IsGearFeatureSeen() const { return _save.GearFeatureSeen; }
     void FlagGearFeatureSeen() { Change(_save.GearFeatureSeen, true); }
     int GetTourIndexSeen() const { return _save.TourIndexSeen; }

@@ -10,8 +10,4 @@ bool TimerUtil::IsTimerOver(const std::string& id) const {
     return now != 0 && now >= GetTimerUnixTime(id);
 }
 
-UtcTime TimerUtil::GetTimerEndDateTime(const std::string& id) const {
-    return DateTimeExtensions::FromUnixTimestamp(static_cast<double>(GetTimerUnixTime(id)));
-}
-
 } // namespace App

@@ -9,7 +9,6 @@ class TimerUtil : public Object {
 public:
     /// Never while server time is unknown. After that, a timer that was never set is over.
     bool IsTimerOver(const std::string& id) const;
-    UtcTime GetTimerEndDateTime(const std::string& id) const;
     std::uint64_t GetTimerUnixTime(const std::string& id) const { return _timerSave->GetTimerUnixTime(id); }
 
     /// `endTime` is in seconds since the epoch.

@@ -20,7 +20,6 @@ public:
     float topMargin = 0;
 
     void SetTarget(const Ref<Node>& node) { target = node; }
-    void SetCamera(const Ref<Camera>& viewer) { camera = viewer; }
 
 protected:
     void MoveTo(Vec2 pixel) override {

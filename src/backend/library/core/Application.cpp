@@ -20,12 +20,6 @@ void Initialize() {
         GetInstallationId();
 }
 
-void Initialize(const std::string& publisher, const std::string& product) {
-    if (!System<State>().isInitialized)
-        System<State>().isInCompatibilityMode = !publisher.empty() && !product.empty();
-    Initialize();
-}
-
 bool IsInCompatibilityMode() {
     return System<State>().isInCompatibilityMode;
 }

@@ -14,8 +14,6 @@ inline constexpr const char* Version = "6.27.1.0";
 
 /// Does nothing after the first time.
 void Initialize();
-/// The same, and a refresh token is also looked for where versions before the registry's sections kept it.
-void Initialize(const std::string& publisher, const std::string& product);
 bool IsInCompatibilityMode();
 
 void SetRequestTimeout(int milliseconds);

@@ -24,7 +24,6 @@ public:
     explicit PlayerComm(Ref<Session> session, int maxFetchMessageNumber = DefaultMaxFetchMessageNumber);
 
     const Inbox::MessageCache& GetCache() const { return _cache; }
-    UtcTime GetLastSync() const { return _lastSync; }
 
     void FetchAvailableFeeds(FetchAvailableFeedsSuccessCallback onSuccess, ErrorCallback onError);
     /// Fetches what is newer than the cache.

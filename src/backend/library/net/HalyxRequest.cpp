@@ -45,11 +45,6 @@ Builder& Builder::AddHeader(const std::string& name, const std::string& value) {
     return *this;
 }
 
-Builder& Builder::SetHeaders(HttpHeaders headers) {
-    _headers = std::move(headers);
-    return *this;
-}
-
 Builder& Builder::AddQueryParam(std::string name, std::string value) {
     _query.emplace_back(std::move(name), std::move(value));
     return *this;

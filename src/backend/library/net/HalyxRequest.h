@@ -17,7 +17,6 @@ public:
     Builder& SetBody(const Engine::Json& json);
     Builder& SetContent(HttpContent content);
     Builder& AddHeader(const std::string& name, const std::string& value);
-    Builder& SetHeaders(HttpHeaders headers);
     Builder& AddQueryParam(std::string name, std::string value);
 
     HttpRequest Build() const;

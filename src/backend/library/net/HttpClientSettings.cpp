@@ -8,10 +8,4 @@ HttpClientSettings HttpClientSettings::WithTimeout(double seconds) {
     return settings;
 }
 
-HttpClientSettings HttpClientSettings::WithoutLogging() {
-    HttpClientSettings settings = System<HalyxSettings>().DefaultHttpClientSettings;
-    settings.Log = false;
-    return settings;
-}
-
 } // namespace Halyx::Net

@@ -13,7 +13,6 @@ struct HttpClientSettings {
 
     /// Copies of the default settings.
     static HttpClientSettings WithTimeout(double seconds);
-    static HttpClientSettings WithoutLogging();
 };
 
 /// `System<HalyxSettings>()`.

@@ -13,8 +13,6 @@ public:
 
     PushNotifications(Ref<Session> session, std::string deviceToken);
 
-    const std::string& GetDeviceToken() const { return _deviceToken; }
-
     void RegisterDevice(SuccessCallback onSuccess, ErrorCallback onError);
     void UnregisterDevice(SuccessCallback onSuccess, ErrorCallback onError);
     /// Throws `std::invalid_argument` for an id that cannot be part of a URL.

@@ -13,9 +13,6 @@ struct AccessToken {
     std::int64_t Expiry = 0; ///< seconds since the epoch, on the device's clock
 
     bool IsExpired() const { return Engine::Clock::GetUnixTime() > Expiry; }
-    std::int64_t GetExpiresInSeconds() const {
-        return std::max<std::int64_t>(Expiry - Engine::Clock::GetUnixTime(), 0);
-    }
 };
 
 } // namespace Halyx

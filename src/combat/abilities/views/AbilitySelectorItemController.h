@@ -19,9 +19,7 @@ public:
 
     void SetTitle(std::string_view title) { _titleText->SetText(title); }
     void SetDescription(std::string_view description) { _descriptionText->SetText(description); }
-    void SetAbilityIcon(const Sprite* icon) { _abilityIcon->SetSprite(icon); }
     void SetUnlockRequirement(int trophyCount);
-    void SetNewStickerGroup(bool isNew) { _newStickerGroup->SetActive(isNew); }
 
 private:
     using Group = std::vector<Ref<Node>>;

@@ -178,10 +178,6 @@ void GearInfoScreen::Upgrade() {
     _gearCard->UpgradeFeedback();
 }
 
-int GearInfoScreen::GetStatInSlot(const StatData* stat) const {
-    return _gearUtility->GetStatInSlot(Parameters->Type, stat);
-}
-
 void GearInfoScreen::ShowEquipTutorial() {
     // After `TryEquip`, which was subscribed first.
     _equipButton->OnClick.Subscribe(_equipButton, [this] {

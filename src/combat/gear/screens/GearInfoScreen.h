@@ -43,7 +43,6 @@ public:
     void Upgrade();
     /// Shows the item of the latest opening again.
     void Refresh();
-    int GetStatInSlot(const StatData* stat) const;
     /// The last step of the equip-gear tutorial: points at the equip button, whose tap ends the tutorial.
     void ShowEquipTutorial();
 

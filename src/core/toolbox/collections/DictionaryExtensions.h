@@ -17,12 +17,6 @@ const typename Map::mapped_type* Find(const Map& map, const typename Map::key_ty
     }
 }
 
-template <class Map>
-typename Map::mapped_type GetValueOrDefault(const Map& map, const typename Map::key_type& key) {
-    const auto* value = Find(map, key);
-    return value ? *value : typename Map::mapped_type{};
-}
-
 /// Throws at a key that is there already; the entries before it stay.
 template <class Map, class Content>
 void AddRange(Map& map, const Content& content) {
@@ -36,11 +30,6 @@ void AddRange(Map& map, const Content& content) {
 template <class Map, class Generator = Random>
 auto GetRandomElement(const Map& map, Generator& random = Random::Shared()) {
     return *RandomChoice::Uniform(map, random);
-}
-
-template <class Map, class Generator = Random>
-auto GetRandomKey(const Map& map, Generator& random = Random::Shared()) {
-    return GetRandomElement(map, random).first;
 }
 
 template <class Map, class Generator = Random>

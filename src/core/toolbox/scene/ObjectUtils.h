@@ -15,9 +15,4 @@ std::vector<Ref<T>> FindObjectOfInterface(Inactive inactive) {
     return matches;
 }
 
-template <class T>
-std::vector<Ref<T>> FindObjectOfInterfaceInActiveScene(Inactive inactive) {
-    return Scenes::GetActive().GetTop().GetComponentsInChildren<T>(inactive);
-}
-
 } // namespace Kto::Toolbox::ObjectUtils

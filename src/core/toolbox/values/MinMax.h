@@ -12,8 +12,6 @@ struct MinMaxFloat {
     float Clamp(float value) const { return value < Min ? Min : std::min(value, Max); }
     /// At random, with both ends included.
     float GetValue(Random& random = Random::Shared()) const { return random.Range(Min, Max); }
-    float GetLerped(float t) const { return Math::Lerp(Min, Max, t); }
-    float GetLerpedUnclamped(float t) const { return Math::LerpUnclamped(Min, Max, t); }
 
     void Read(const Reader& reader);
     Json Write() const;

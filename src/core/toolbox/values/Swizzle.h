@@ -22,14 +22,6 @@ inline Vec2 SwizzleVector2(Vec2 vector, SwizzleAxis x, SwizzleAxis y) {
     return {GetAxis(vector, x), GetAxis(vector, y)};
 }
 
-inline Vec3 SwizzleToVector3(Vec2 vector, SwizzleAxis x, SwizzleAxis y, SwizzleAxis z) {
-    return {GetAxis(vector, x), GetAxis(vector, y), GetAxis(vector, z)};
-}
-
-inline Vec3 SwizzleVector3(Vec3 vector, SwizzleAxis x, SwizzleAxis y, SwizzleAxis z) {
-    return {GetAxis(vector, x), GetAxis(vector, y), GetAxis(vector, z)};
-}
-
 inline Vec2 SwizzleToVector2(Vec3 vector, SwizzleAxis x, SwizzleAxis y) {
     return {GetAxis(vector, x), GetAxis(vector, y)};
 }

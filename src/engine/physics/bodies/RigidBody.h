@@ -35,7 +35,6 @@ public:
     /// Whether the node gets its local pose back when the body turns kinematic again.
     bool returnsToPose = false;
 
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
     bool IsSimulated() const { return !_isKinematic && IsActiveAndEnabled(); }
 

@@ -22,8 +22,6 @@ public:
 
     Vec2i GetSize() const { return _size; }
     void SetSize(Vec2i size) { _size = glm::max(size, Vec2i{1}); }
-    /// Width over height.
-    float GetAspect() const { return static_cast<float>(_size.x) / static_cast<float>(_size.y); }
     /// As if the picture filled a phone's screen, so that what is sized in points keeps its share of any window.
     float GetDpi() const;
     /// Points are a phone's: 160 to the inch.

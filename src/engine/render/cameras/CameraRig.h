@@ -10,7 +10,6 @@ namespace Engine {
 /// runs after all late updates. Only virtual cameras on layers that the camera sees take part.
 class CameraRig : public Component {
 public:
-    Ref<VirtualCamera> GetLiveCamera() const { return _live; }
     bool IsBlending() const { return _blendElapsed < _blendTime; }
     bool Sees(const Node& node) const { return _camera && _camera->layers.Contains(node.layer); }
     void AddImpulse(const Impulse& impulse) { _jolts.push_back({impulse}); }

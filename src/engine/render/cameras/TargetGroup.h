@@ -20,7 +20,6 @@ public:
     void AddMember(const Ref<Node>& node, float weight, float radius);
     void RemoveMember(const Ref<Node>& node);
     bool HasMember(const Ref<Node>& node) const;
-    std::span<const Member> GetMembers() const { return _members; }
 
     /// The weighted mean of the members, or its own position while none counts.
     Vec3 GetCenter() const;

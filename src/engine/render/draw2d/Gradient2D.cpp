@@ -4,9 +4,6 @@
 
 namespace Engine {
 
-Gradient2D::Gradient2D(Color from, Color to, float degrees)
-    : _keys{Key{0, from}, Key{1, to}}, _count(2), _degrees(degrees) {}
-
 Gradient2D::Gradient2D(std::span<const Key> keys, float degrees)
     : _count(std::min(keys.size(), MaxKeys)), _degrees(degrees) {
     std::copy_n(keys.begin(), _count, _keys.begin());

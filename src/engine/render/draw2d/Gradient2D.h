@@ -19,9 +19,8 @@ public:
     };
 
     Gradient2D() = default;
-    /// The angle is the direction from the first colour to the last: 0 runs right, 90 up, -90 down.
-    Gradient2D(Color from, Color to, float degrees = -90);
-    /// Keys come in rising order; those beyond the eighth are ignored.
+    /// Keys come in rising order; those beyond the eighth are ignored. The angle is the direction from the first key to
+    /// the last: 0 runs right, 90 up, -90 down.
     Gradient2D(std::span<const Key> keys, float degrees);
 
     std::span<const Key> GetKeys() const { return {_keys.data(), _count}; }

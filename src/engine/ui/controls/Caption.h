@@ -8,7 +8,6 @@ namespace Engine {
 /// Passes the `text` and `icon` of a control's tag on to the label and the image inside it.
 class Caption final : public Component {
 public:
-    Label& GetLabel() const { return *_label; }
     void SetText(std::string_view text);
     /// Null hides the image.
     void SetIcon(const Sprite* icon);

@@ -17,8 +17,6 @@ public:
 
     /// No longer than 1; zero while nobody holds it.
     Vec2 GetDirection() const { return _direction; }
-    float GetHorizontal() const { return _direction.x; }
-    float GetVertical() const { return _direction.y; }
     std::optional<int> GetFingerId() const { return _finger; }
 
     void OnEnable() override;

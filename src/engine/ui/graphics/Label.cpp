@@ -25,18 +25,8 @@ std::string Label::GetPlainText() const {
     return _richText ? RichText::StripTags(_text) : _text;
 }
 
-void Label::SetFontSize(float size) {
-    _fontSize = size;
-    Invalidate();
-}
-
 void Label::SetFont(const Font* font) {
     _font = font;
-    Invalidate();
-}
-
-void Label::SetAlign(TextAlign align) {
-    _align = align;
     Invalidate();
 }
 

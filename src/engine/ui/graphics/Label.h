@@ -27,9 +27,7 @@ public:
     std::string GetPlainText() const;
 
     float GetFontSize() const { return _fontSize; }
-    void SetFontSize(float size);
     void SetFont(const Font* font);
-    void SetAlign(TextAlign align);
 
     /// Where the letters and links are, in the node's own space.
     const TextLayout& GetTextLayout() { return LayOutIn(GetRect()); }

@@ -2,16 +2,6 @@
 
 namespace Engine {
 
-void GridLayout::SetColumns(int columns) {
-    _columns = columns;
-    GetRectTransform().InvalidateLayout();
-}
-
-void GridLayout::SetCellSize(Vec2 size) {
-    _cellSize = size;
-    GetRectTransform().InvalidateLayout();
-}
-
 float GridLayout::MeasureCellWidth() {
     if (_cellSize.x > 0)
         return _cellSize.x;

@@ -7,9 +7,6 @@ namespace Engine {
 /// Puts its children in equal cells, row by row from the top. `align` places the block, and a last row that is short.
 class GridLayout final : public Layout {
 public:
-    void SetColumns(int columns);
-    void SetCellSize(Vec2 size);
-
     float MeasureWidth() override;
     float MeasureHeight(float width) override;
     bool WantsAllRoom(Orientation axis) override;

@@ -15,10 +15,6 @@ public:
     virtual void Arrange(const Rect& rect) = 0;
 
     const Edges& GetPadding() const { return _padding; }
-    void SetPadding(Edges padding) {
-        _padding = padding;
-        GetRectTransform().InvalidateLayout();
-    }
 
 protected:
     /// The children that are its to place.

@@ -10,11 +10,6 @@ bool TakesRoom(const Slot& slot) {
 
 } // namespace
 
-void LinearLayout::SetSpacing(float spacing) {
-    _spacing = spacing;
-    GetRectTransform().InvalidateLayout();
-}
-
 float LinearLayout::CollectSlots(float innerWidth) {
     _slots.clear();
     for (RectTransform* item : GetItems()) {

@@ -9,9 +9,6 @@ namespace Engine {
 /// leave; a child's own `anchor` overrides `align` across the line.
 class LinearLayout : public Layout {
 public:
-    float GetSpacing() const { return _spacing; }
-    void SetSpacing(float spacing);
-
     float MeasureWidth() override;
     float MeasureHeight(float width) override;
     bool WantsAllRoom(Orientation axis) override;

@@ -16,7 +16,6 @@ public:
 
     float GetVelocity() const { return _velocity; }
     void Stop() { _velocity = 0; }
-    bool IsHeld() const { return _isHeld; }
     bool IsAtRest() const { return !_isHeld && _velocity == 0 && GetOvershoot() == 0; }
 
     void Grab();

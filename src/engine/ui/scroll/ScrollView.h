@@ -59,7 +59,6 @@ public:
     Task<> ScrollToItem(int index, float seconds, Ease ease = Ease::OutCubic);
 
     float GetVelocity() const { return _axis.GetVelocity(); }
-    bool IsDragged() const { return _axis.IsHeld(); }
     bool IsGliding() const { return _glide.has_value(); }
 
     void Update() override;

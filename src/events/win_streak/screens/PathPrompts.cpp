@@ -78,10 +78,6 @@ Routine RoundIntroController::PlayClip(bool transitionEnabled) {
     GetNode().SetActive(false);
 }
 
-void RoundIntroController::SetRoundIntroText(std::string_view text) {
-    introText->SetText(text);
-}
-
 void RoundIntroController::NotifyTransitionComplete() {
     TransitionComplete.Raise();
 }

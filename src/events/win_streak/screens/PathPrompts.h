@@ -89,7 +89,6 @@ public:
     Event<> TransitionComplete;
 
     void Play(bool transitionEnabled);
-    void SetRoundIntroText(std::string_view text);
     /// The end of the banner's clip.
     void NotifyTransitionComplete();
 

@@ -20,11 +20,6 @@ void CrashReportingWrapper::SetCustomKey(const std::string& key, const std::stri
         _reporter->SetCustomKey(key, value);
 }
 
-void CrashReportingWrapper::Log(const std::string& message) {
-    if (_isInitialized)
-        _reporter->Log(message);
-}
-
 void CrashReportingWrapper::LogException(const std::exception& exception) {
     if (_isInitialized)
         _reporter->LogException(exception);

@@ -16,7 +16,6 @@ public:
     void SetCustomKey(const std::string& key, const std::string& value);
     void SetLevelKey(const std::string& levelNumber) { SetCustomKey("levelNumber", levelNumber); }
     void SetLevelIdKey(const std::string& levelId) { SetCustomKey("levelId", levelId); }
-    void Log(const std::string& message);
     void LogException(const std::exception& exception);
 
 private:

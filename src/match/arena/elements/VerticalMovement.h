@@ -12,7 +12,6 @@ public:
     Event<> OnGoDown;
     Event<> OnGoUp;
 
-    bool IsUp() const { return _isUp; }
     // Neither does anything to a wall that is there already.
     void GoDown();
     void GoUp();

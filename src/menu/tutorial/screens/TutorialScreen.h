@@ -19,8 +19,6 @@ public:
     const Ref<InteractiveStageView>& GetMoveView() const { return interactiveMoveView; }
     const Ref<InteractiveStageView>& GetReleaseView() const { return interactiveReleaseView; }
     const Ref<TutorialDialogController>& GetTutorialDialog() const { return tutorialDialog; }
-    const Ref<TutorialInstructionController>& GetPressToPrepareGroup() const { return pressToPrepareGroup; }
-    const Ref<TutorialInstructionController>& GetReleaseToShootGroup() const { return releaseToShootGroup; }
     const Ref<TutorialCounterController>& GetTutorialCounter() const { return tutorialCounter; }
 
     /// While a dialog is up it dims the arena and takes every touch.

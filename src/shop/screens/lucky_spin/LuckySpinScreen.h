@@ -35,7 +35,6 @@ public:
 
     enum class Phase { Waiting, Spinning, Stopping, Fixing, Glowing, Revealing, Closing };
     Phase GetPhase() const { return _phase; }
-    int GetSpinCount() const { return _spinCount; }
     /// Index 0 lowest on the wheel as it opened.
     const std::vector<Ref<LuckySpinItem>>& GetItems() const { return _items; }
     /// The slot that stands, or will stop, under the pointer.

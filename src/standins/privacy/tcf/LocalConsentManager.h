@@ -13,8 +13,6 @@ class LocalConsentManager : public Object, public Tcf::Interop {
 public:
     explicit LocalConsentManager(Ref<ConsentStore> store) : _store(std::move(store)) {}
 
-    /// It has nothing to log.
-    void SetLoggingEnabled(bool /*isEnabled*/) override {}
     void SetDebugSettings(std::optional<Tcf::DebugSettings> settings) override;
     void Initialize(bool isChild, Listener listener) override;
     void ShowDialog(bool isOptionsDialog, Listener listener) override;

@@ -17,15 +17,6 @@ std::string LowerCaseName(auto value) {
 
 } // namespace
 
-bool Consent::IsLoggingEnabled() const {
-    return System<ConsentLog>().IsEnabled;
-}
-
-void Consent::SetLoggingEnabled(bool isEnabled) {
-    System<ConsentLog>().IsEnabled = isEnabled;
-    _interop->SetLoggingEnabled(isEnabled);
-}
-
 Task<Result> Consent::InitializeAsync(std::optional<DebugSettings> debugSettings) {
     ConsentLog::Info(
         fmt::format("Initializing TCF consent with settings: {0}.", debugSettings ? "DebugSettings" : "Settings"));

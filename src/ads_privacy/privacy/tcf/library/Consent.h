@@ -18,9 +18,6 @@ public:
     Consent(Ref<::Halyx::Session> session, Ref<Interop> interop, Ref<Inspector> inspector)
         : _helper(Make<ConsentsHelper>(std::move(session), std::move(inspector))), _interop(std::move(interop)) {}
 
-    bool IsLoggingEnabled() const;
-    void SetLoggingEnabled(bool isEnabled);
-
     Task<Result> InitializeAsync(std::optional<DebugSettings> debugSettings = {});
     /// Ends when the dialog has been closed.
     Task<Result> ShowDialogAsync(bool isOptionsDialog);

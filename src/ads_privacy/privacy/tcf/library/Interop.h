@@ -24,7 +24,6 @@ public:
 
     virtual ~Interop() = default;
 
-    virtual void SetLoggingEnabled(bool isEnabled) = 0;
     /// Nothing clears them.
     virtual void SetDebugSettings(std::optional<DebugSettings> settings) = 0;
     virtual void Initialize(bool isChild, Listener listener) = 0;
