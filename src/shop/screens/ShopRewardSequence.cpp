@@ -5,12 +5,8 @@
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/ui_framework/screens/UIFrame.h"
-#include "combat/gear/GearData.h"
-#include "core/currency/CurrencySave.h"
 #include "rewards/chests/ChestData.h"
-#include "rewards/customization/CosmeticData.h"
 #include "rewards/granting/RewardProcessor.h"
-#include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -45,6 +41,11 @@ ShopRewardSequence::ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar,
       _gemBar(std::move(gemBar)),
       _ticketBar(std::move(ticketBar)) {}
 
+void ShopRewardSequence::OnReady() {
+    if (!_grant)
+        _grant = _instantiator->Make<RewardGrant>();
+}
+
 int ShopRewardSequence::GetFlowCount(int amount) {
     return static_cast<int>(10 + 30 * std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
 }
@@ -61,7 +62,7 @@ Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward
     // Everything first, so that nothing below can lose a reward.
     std::vector<Granted> granted;
     for (const Reward& reward : rewards) {
-        if (std::optional<Granted> entry = Grant(reward, placement))
+        if (std::optional<Granted> entry = _grant->Grant(reward, placement))
             granted.push_back(std::move(*entry));
     }
 
@@ -80,76 +81,9 @@ Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward
     }
 }
 
-std::optional<ShopRewardSequence::Granted> ShopRewardSequence::Grant(const Reward& reward,
-                                                                     const std::string& placement) {
-    if (reward.rewardType == RewardType::None)
-        return std::nullopt;
-    if (const CurrencyData* currency = GetCurrency(reward.rewardType)) {
-        // The bars keep their old balance until the flow lands.
-        _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(reward.amount), placement, false);
-        return Granted{.reward = reward};
-    }
-    RewardDataPtr data = MakeRewardData(reward);
-    if (!data)
-        return std::nullopt;
-    Granted granted{.reward = reward, .data = data};
-    const int rolls = reward.rewardType == RewardType::Chest ? reward.amount : 1;
-    for (int roll = 0; roll < rolls; ++roll)
-        granted.rolls.push_back(_rewardProcessor->ProcessRewardData(data, placement, false));
-    if (granted.rolls.empty())
-        return std::nullopt;
-    return granted;
-}
-
-RewardDataPtr ShopRewardSequence::MakeRewardData(const Reward& reward) const {
-    const std::string& id = reward.id;
-    const auto unknown = [&]() -> RewardDataPtr {
-        Log::Error("[Shop] A reward of {} names '{}', which the game does not know; it is left out",
-                   EnumName(reward.rewardType), id);
-        return nullptr;
-    };
-    switch (reward.rewardType) {
-    case RewardType::Gear: {
-        const Combat::GearData* gear = _gearDatabase->FindGear(id);
-        return gear ? Rewards::GearRewardData::Dynamic(gear, reward.amount) : unknown();
-    }
-    case RewardType::Chest: {
-        const Rewards::ChestData* chest = _chestDatabase->TryGetChestData(id);
-        return chest ? std::make_shared<Rewards::ChestRewardData>(chest) : unknown();
-    }
-    case RewardType::Costume: {
-        const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(id);
-        return costume ? std::make_shared<Rewards::CostumeRewardData>(costume) : unknown();
-    }
-    case RewardType::CostumeFragment: {
-        const CustomizationSystem::CostumeData* costume = _customizationDatabase->GetCostume(id);
-        return costume ? std::make_shared<Rewards::CostumeFragmentRewardData>(costume, reward.amount) : unknown();
-    }
-    case RewardType::Trail: {
-        const CustomizationSystem::TrailData* trail = _customizationDatabase->GetTrail(id);
-        return trail ? std::make_shared<Rewards::TrailRewardData>(trail) : unknown();
-    }
-    case RewardType::SmashFX: {
-        const CustomizationSystem::SmashFXData* smashFX = _customizationDatabase->GetSmashFX(id);
-        return smashFX ? std::make_shared<Rewards::SmashFXRewardData>(smashFX) : unknown();
-    }
-    default: break;
-    }
-    throw std::out_of_range{fmt::format("Unknown reward type {}", static_cast<int>(reward.rewardType))};
-}
-
-const CurrencyData* ShopRewardSequence::GetCurrency(RewardType type) const {
-    switch (type) {
-    case RewardType::Gold: return _currencyDatabase->Gold();
-    case RewardType::Gem: return _currencyDatabase->Gem();
-    case RewardType::Ticket: return _currencyDatabase->Ticket();
-    default: return nullptr;
-    }
-}
-
 Ref<CurrencyBar> ShopRewardSequence::GetBar(RewardType type) const {
     if (_usesFlowBars) {
-        const CurrencyData* currency = GetCurrency(type);
+        const CurrencyData* currency = _grant->GetCurrency(type);
         return currency && _flows ? _flows->FindBar(currency->Uid) : nullptr;
     }
     switch (type) {
@@ -167,7 +101,7 @@ Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
     if (_uiFrame->IsOpened<ShopMenuScreen>())
         shop = _uiFrame->Get<ShopMenuScreen>();
     co_await ShopCurrencyFlight::Fly({.from = _host,
-                                      .currency = GetCurrency(granted.reward.rewardType),
+                                      .currency = _grant->GetCurrency(granted.reward.rewardType),
                                       .particleAmount = GetFlowCount(granted.reward.amount),
                                       .bar = GetBar(granted.reward.rewardType),
                                       .shop = shop,

@@ -3,14 +3,13 @@
 #include "core/rewards/RewardData.h"
 #include "core/rewards/RewardInfo.h"
 #include "shop/catalogue/Product.h"
+#include "shop/packs/RewardGrant.h"
 
 // clang-format off
 namespace App { class CurrencyBar; struct CurrencyDatabase; class CurrencyFlowService; class IGearReveal; }
-namespace Combat { struct GearDatabase; }
 namespace Core { class CurrencySave; }
-namespace CustomizationSystem { struct CustomizationDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
-namespace Rewards { struct ChestDatabase; class RewardProcessor; }
+namespace Rewards { class RewardProcessor; }
 // clang-format on
 
 namespace Shop::UI {
@@ -19,7 +18,7 @@ namespace Shop::UI {
 /// and every other reward gets its own reveal, one after another. Everything is granted before anything is shown, so
 /// a reveal that is closed, lost or never seen never loses a reward. Create it with a node of the caller's screen: the
 /// currencies fly from there, and the reveals stop waiting once it is gone. It is made by an `Instantiator`.
-class ShopRewardSequence : public Object {
+class ShopRewardSequence : public Object, public IInjectionReady {
 public:
     /// The bars are the ones where their currency's flights end.
     explicit ShopRewardSequence(Ref<Node> host);
@@ -36,17 +35,11 @@ public:
     /// How many icons fly for that amount of a currency.
     static int GetFlowCount(int amount);
 
-private:
-    struct Granted {
-        Reward reward;
-        RewardDataPtr data;
-        /// One list for each roll of a chest.
-        std::vector<RewardInfos> rolls;
-    };
+    void OnReady() override;
 
-    std::optional<Granted> Grant(const Reward& reward, const std::string& placement);
-    RewardDataPtr MakeRewardData(const Reward& reward) const;
-    const CurrencyData* GetCurrency(RewardType type) const;
+private:
+    using Granted = RewardGrant::Granted;
+
     Ref<CurrencyBar> GetBar(RewardType type) const;
 
     Task<> RevealCurrency(Granted granted);
@@ -60,16 +53,16 @@ private:
     Ref<CurrencyBar> _gemBar;
     Ref<CurrencyBar> _ticketBar;
     bool _usesFlowBars = false;
-    Inject<const Rewards::ChestDatabase> _chestDatabase{this};
-    Inject<const Combat::GearDatabase> _gearDatabase{this};
-    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<Instantiator> _instantiator{this};
     /// The menu's: elsewhere there are no bars to fly to, and no gear screen.
     Inject<App::CurrencyFlowService> _flows{this, WhileBound};
     Inject<App::IGearReveal> _gearReveal{this, WhileBound};
+    /// Made once the injector has filled the fields above.
+    Owned<RewardGrant> _grant;
 };
 
 } // namespace Shop::UI
