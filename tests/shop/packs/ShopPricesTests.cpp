@@ -1,0 +1,65 @@
+#include "app/configs/ShopConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
+#include "game_support/GameTest.h"
+#include "shop/catalogue/DailyOffer.h"
+#include "shop/packs/ShopPrices.h"
+
+namespace Shop {
+namespace {
+
+class ShopPricesTest : public Testing::GameTest {
+protected:
+    ShopPricesTest() {
+        config.chestPacks.chestPacks = {{.id = "silver", .chestId = "chest_silver", .gemPrice = 25},
+                                        {.id = "silver_sale", .chestId = "chest_silver", .gemPrice = 20}};
+        config.coinPacks.coinPacks.resize(2);
+        config.coinPacks.coinPacks[0].amount = 200;
+        config.coinPacks.coinPacks[0].gemPrice = 10;
+        config.coinPacks.coinPacks[1].amount = 7000;
+        config.coinPacks.coinPacks[1].gemPrice = 250;
+        config.coinMultiplierAccordingToGem = 20;
+    }
+
+    DailyOffer Sell(RewardType type, std::string id, int amount, const CurrencyData* currency, int price) const {
+        return {.RewardType = type, .Id = std::move(id), .Amount = amount, .PriceCurrency = currency, .Price = price};
+    }
+
+    App::ShopConfigData config;
+    const CurrencyDatabase& currencies = Assets::Get<CurrencyDatabase>();
+};
+
+TEST_F(ShopPricesTest, TheShopsPriceIsItsCheapestForTheSameThing) {
+    struct Case {
+        DailyOffer offer;
+        std::optional<float> price;
+    };
+    const CurrencyData* gem = currencies.Gem();
+    for (const Case& each : {
+             Case{Sell(RewardType::Chest, "chest_silver", 2, gem, 60), 40.0f},
+             Case{Sell(RewardType::Chest, "chest_gold", 1, gem, 60), std::nullopt},
+             // No pack of 300 coins: the best rate of those up to it, the pile's.
+             Case{Sell(RewardType::Gold, "", 300, gem, 20), 15.0f},
+             Case{Sell(RewardType::Gold, "", 14000, gem, 20), 500.0f},
+             // Fewer coins than any pack: the smallest pack's rate.
+             Case{Sell(RewardType::Gold, "", 100, gem, 20), 5.0f},
+             Case{Sell(RewardType::Costume, "viking", 1, gem, 150), std::nullopt},
+         }) {
+        SCOPED_TRACE(each.offer.Amount);
+        EXPECT_EQ(ShopPrices::GetShopGemPrice(each.offer, config), each.price);
+    }
+}
+
+TEST_F(ShopPricesTest, AnOffersPriceInGoldCountsAtWhatAGemIsWorth) {
+    EXPECT_EQ(ShopPrices::GetOfferGemPrice(Sell(RewardType::Chest, "chest_wood", 3, currencies.Gold(), 1500), config,
+                                           currencies),
+              75.0f);
+    EXPECT_EQ(ShopPrices::GetOfferGemPrice(Sell(RewardType::Chest, "chest_wood", 1, currencies.Gem(), 60), config,
+                                           currencies),
+              60.0f);
+    DailyOffer free = Sell(RewardType::Gold, "", 250, nullptr, 0);
+    free.IsFree = true;
+    EXPECT_EQ(ShopPrices::GetOfferGemPrice(free, config, currencies), std::nullopt) << "nothing to pay";
+}
+
+} // namespace
+} // namespace Shop
