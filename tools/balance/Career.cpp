@@ -1,13 +1,31 @@
 #include "Career.h"
 
+#include "Frames.h"
+#include "Odds.h"
+#include "app/events/MissionEvents.h"
+#include "app/features/FeatureData.h"
 #include "app/shell/state/GameInfo.h"
+#include "app/ui_framework/screens/UIFrame.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesSave.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/ChallengesUtility.h"
+#include "challenges/DailyChallengeService.h"
+#include "challenges/TimedChallengeService.h"
 #include "combat/gear/GearUtility.h"
+#include "combat/stats/StatData.h"
 #include "menu/campaign/Campaign.h"
+#include "menu/matchmaking/MatchmakingScreen.h"
 #include "progression/leagues/LeagueSave.h"
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "rewards/chest_queue/ChestEarning.h"
+#include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardProcessor.h"
+#include "shop/currency/PendingPlayRequest.h"
+#include "world/modes/ModeData.h"
+
+#include <cmath>
 
 namespace Balance {
 namespace {
@@ -22,43 +40,117 @@ std::string DescribeNews(const Progression::RoadClaim& claim) {
         return "FEATURE " + feature->Feature->Uid;
     if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(claim.reward))
         return "mode " + mode->GetId();
-    if (const auto* cosmetic = dynamic_cast<const Rewards::CosmeticRewardData*>(claim.reward))
-        return "cosmetic " + cosmetic->GetId();
     return "";
+}
+
+int GetBalance(CurrencySave& currencies, const std::string& id) {
+    return static_cast<int>(currencies.GetValue(id));
 }
 
 } // namespace
 
-MatchReport Career::PlayMatch(bool wins) {
+MatchReport Career::PlayCampaignMatch(const Odds& odds, Random& luck, Seen& seen) {
     const Main::TourData& tour = *_unlocks->GetLastTourUnlocked();
-    MatchReport report{.tour = tour.Uid};
+    MatchReport report{.tour = tour.GetAssetName(), .mode = Assets::Get<Game::ModeDatabase>().Default->Id};
     _campaign->PrepareMatch(tour);
     ReportOpponent(report);
+    report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
+    report.won = luck.NextDouble() < report.winChance;
 
-    ApplyResult(wins, report);
-    ClaimRoad(report);
-    TendChests();
-    NoteNewGear(report);
-    TendGear(report);
-    ReportWorn(report);
-
-    report.trophies = static_cast<int>(_currencies->GetValue("trophy"));
-    report.gold = static_cast<int>(_currencies->GetValue("gold"));
-    report.gems = static_cast<int>(_currencies->GetValue("gem"));
+    _gameInfo->GameResult = report.won ? GameResult::Win : GameResult::Lose;
+    TellMissions(report);
+    ApplyResult(report);
+    _gameInfo->Clear();
+    Tend(report, seen);
     return report;
+}
+
+std::optional<MatchReport> Career::TryPlayChallenge(const Odds& odds, Random& luck, Seen& seen) {
+    if (!_unlocks->IsFeatureUnlocked(_features->Challenges))
+        return std::nullopt;
+    const int tickets = GetBalance(*_currencies, "ticket");
+    for (const Challenges::ChallengeData* challenge : ListChallenges()) {
+        const std::string saveId = _challenges->GetSaveId(*challenge);
+        if (saveId.empty() || challenge->TicketRequired > tickets)
+            continue;
+        _challenges->OnPlayClicked(*challenge);
+        if (_gameInfo->GameModeTrigger != GameModeTrigger::Challenges)
+            continue;
+        // The match's start pays the tickets and counts the attempt; its scene is left out, and its odds decide it.
+        if (const auto pending = InjectionContainer::GetInjector().Get<Shop::PendingPlayRequest>())
+            pending->ProcessAllRequests();
+        _challengesSave->AddAttempt(saveId);
+
+        const Main::TourData& tour = *_unlocks->GetLastTourUnlocked();
+        MatchReport report{
+            .tour = tour.GetAssetName(), .mode = _challengesUtility->GetModeData(*challenge).Id, .isChallenge = true};
+        ReportOpponent(report);
+        report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
+        report.won = luck.NextDouble() < report.winChance;
+        _gameInfo->GameResult = report.won ? GameResult::Win : GameResult::Lose;
+        TellMissions(report);
+
+        _challenges->OnChallengesScreenOpened();
+        Task<> recording = _challenges->ProcessPendingResult();
+        Frames::RunUntil([&] { return recording.IsDone(); }, "the challenge's result");
+        LeaveMatchmaking();
+        _gameInfo->Clear();
+        _campaign->UpdateLeagueRanking();
+        Tend(report, seen);
+        return report;
+    }
+    return std::nullopt;
+}
+
+/// The hub asked the menu for the match's matchmaking, which would go on to load the match's scene: once the result
+/// is in, the player backs out of it as its Back button does.
+void Career::LeaveMatchmaking() {
+    const Ref<UIFrame> frame = InjectionContainer::GetInjector().Get<UIFrame>();
+    if (!frame)
+        return;
+    const auto isOpen = [&] { return frame->IsOpened<Main::MatchmakingScreen>(); };
+    Frames::RunUntil([&] { return isOpen() && !frame->IsOpening<Main::MatchmakingScreen>(); }, "the matchmaking", 5);
+    frame->Get<Main::MatchmakingScreen>()->OnBack.Raise();
+    Frames::RunUntil([&] { return !isOpen(); }, "the way back from the matchmaking", 5);
+}
+
+/// In the hub's order: today's challenge, the timed ones that run now, then the permanent ones that are open.
+std::vector<const Challenges::ChallengeData*> Career::ListChallenges() const {
+    using namespace Challenges;
+    std::vector<const ChallengeData*> listed;
+    const Injector& injector = InjectionContainer::GetInjector();
+    if (const auto daily = injector.Get<DailyChallengeService>(); daily && daily->CurrentDailyChallenge)
+        listed.push_back(daily->CurrentDailyChallenge);
+    if (const auto timed = injector.Get<TimedChallengeService>()) {
+        for (const auto& [challengeId, info] : timed->EventInfos) {
+            const ChallengeData* challenge = timed->GetChallengeData(challengeId);
+            if (challenge && timed->IsTimedChallengeAvailable(challengeId) &&
+                info->ActivationType == Content::LiveOps::ActivationType::Ongoing)
+                listed.push_back(challenge);
+        }
+    }
+    for (const ChallengeData* challenge : Assets::Get<PermanentChallengesDatabase>().Challenges()) {
+        const auto state = _challengesSave->GetChallengeCompletedState(challenge->Uid);
+        const bool isOpen = !challenge->UnlockAfterChallenge ||
+                            _challengesSave->GetChallengeCompletedState(challenge->UnlockAfterChallenge->Uid) ==
+                                ChallengeCompletedState::Completed;
+        if (state != ChallengeCompletedState::Completed && isOpen)
+            listed.push_back(challenge);
+    }
+    return listed;
 }
 
 void Career::ReportOpponent(MatchReport& report) const {
     const auto& stats = Assets::Get<Combat::StatDatabase>();
     report.hp = static_cast<int>(_gear->GetTotalStat(stats.Hp));
     report.attack = static_cast<int>(_gear->GetTotalStat(stats.Attack));
-    report.hpRatio = _gameInfo->OpponentStats.At(stats.Hp) / _gear->GetTotalStat(stats.Hp);
-    report.attackRatio = _gameInfo->OpponentStats.At(stats.Attack) / _gear->GetTotalStat(stats.Attack);
+    report.hpRatio = _gameInfo->OpponentStats.GetOr(stats.Hp, 0) / _gear->GetTotalStat(stats.Hp);
+    report.attackRatio = _gameInfo->OpponentStats.GetOr(stats.Attack, 0) / _gear->GetTotalStat(stats.Attack);
 }
 
-void Career::ApplyResult(bool wins, MatchReport& report) {
-    _gameInfo->GameResult = wins ? GameResult::Win : GameResult::Lose;
-    _rewards->ProcessRewardData(Main::ToRewardData(wins ? _gameInfo->WinRewards : _gameInfo->LoseRewards), "balance");
+void Career::ApplyResult(MatchReport& report) {
+    _rewards->ProcessRewardData(Main::ToRewardData(report.won ? _gameInfo->WinRewards : _gameInfo->LoseRewards),
+                                "balance");
     _unlocks->UpdateInfos();
     _campaign->EquipDefaultWeapon();
     _campaign->HandleEndForCampaign();
@@ -67,7 +159,33 @@ void Career::ApplyResult(bool wins, MatchReport& report) {
     _campaign->UpdateLeagueRanking();
     if (_league->GetHighestRankIndex() != best)
         report.news.push_back(Assets::Get<Main::LeagueData>().GetRank(_league->GetRankIndex()).rank->Title);
-    _gameInfo->Clear();
+}
+
+/// A won match knocked the opponent out with as many hits as their health takes; a lost one got halfway there.
+void Career::TellMissions(const MatchReport& report) {
+    using namespace App::MissionEvents;
+    const auto& stats = Assets::Get<Combat::StatDatabase>();
+    const float attack = std::max(1.0f, _gear->GetTotalStat(stats.Attack));
+    const float health = _gameInfo->OpponentStats.GetOr(stats.Hp, attack);
+    const int hits = static_cast<int>(std::ceil(health / attack * (report.won ? 1.0f : 0.5f)));
+    for (int hit = 0; hit < hits; ++hit)
+        _eventBus->Publish(DealDamageOpponentMissionEvent{.DamageInfo = {.DamagePoints = attack}});
+    if (report.won)
+        _eventBus->Publish(SmashOpponentMissionEvent{});
+    _eventBus->Publish(GameCompletedMissionEvent{_gameInfo->GameResult});
+}
+
+void Career::Tend(MatchReport& report, Seen& seen) {
+    ClaimRoad(report);
+    TendChests();
+    NoteNewGear(report, seen);
+    NoteNewCosmetics(report, seen);
+    TendGear(report);
+    ReportWorn(report);
+    report.trophies = GetBalance(*_currencies, "trophy");
+    report.gold = GetBalance(*_currencies, "gold");
+    report.gems = GetBalance(*_currencies, "gem");
+    report.tickets = GetBalance(*_currencies, "ticket");
 }
 
 void Career::ClaimRoad(MatchReport& report) {
@@ -97,15 +215,29 @@ void Career::TendChests() {
         _chests->TryAddTimedChest(slot, false);
 }
 
-void Career::NoteNewGear(MatchReport& report) {
+void Career::NoteNewGear(MatchReport& report, Seen& seen) {
     for (const GearData* gear : Assets::Get<Combat::GearDatabase>().AllGearDatas) {
         if (!_gearSave->GetGearEntrySave(gear->Id).IsNew)
             continue;
         _gearSave->MarkGearAsSeen(gear->Id);
         report.news.push_back(gear->Id);
-        if (_tiersSeen.insert(gear->Tier).second)
+        if (seen.tiers.insert(gear->Tier).second)
             report.news.push_back("TIER " + gear->Tier->Id);
     }
+}
+
+/// From wherever it came: the road, a chest, the wheel, an offer, a season.
+void Career::NoteNewCosmetics(MatchReport& report, Seen& seen) {
+    const auto note = [&](std::string_view kind, const auto& all, auto has) {
+        for (const auto* cosmetic : all) {
+            const std::string key = fmt::format("{} {}", kind, cosmetic->Id);
+            if ((_cosmetics.Get()->*has)(cosmetic->Id) && seen.cosmetics.insert(key).second)
+                report.news.push_back(key);
+        }
+    };
+    note("costume", _cosmetics->GetAllCostumes(), &CustomizationSystem::CustomizationService::HasCostume);
+    note("trail", _cosmetics->GetAllTrails(), &CustomizationSystem::CustomizationService::HasTrail);
+    note("smash", _cosmetics->GetAllSmashFXs(), &CustomizationSystem::CustomizationService::HasSmashFX);
 }
 
 /// Upgrades whatever is within a few levels of beating what is worn, and wears the best.

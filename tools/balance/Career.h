@@ -1,28 +1,40 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/events/IEventBus.h"
 #include "combat/gear/GearData.h"
 
 #include <set>
 
 // clang-format off
-namespace App { class GameInfo; }
+namespace App { class GameInfo; struct FeatureDatabase; }
+namespace Challenges { struct ChallengeData; class ChallengesSave; class ChallengesService; class ChallengesUtility; }
 namespace ChestQueue { class ChestEarning; class ChestQueueUtility; }
 namespace Combat { class GearSave; class GearUtility; }
 namespace Core { class CurrencySave; }
+namespace CustomizationSystem { class CustomizationService; }
 namespace Main { class Campaign; class LeagueSave; }
 namespace Progression { class RewardPathClaims; class RewardPathUnlockInfo; }
 namespace Rewards { class RewardProcessor; }
+namespace Shop { class PendingPlayRequest; }
 // clang-format on
 
 namespace Balance {
 
+class Odds;
+
 /// What one match brought.
 struct MatchReport {
     std::string tour;
+    std::string mode;
+    /// Played for a challenge, with tickets, rather than on the campaign.
+    bool isChallenge = false;
+    bool won = false;
+    float winChance = 0;
     int trophies = 0;
     int gold = 0;
     int gems = 0;
+    int tickets = 0;
     int hp = 0;
     int attack = 0;
     /// The opponent's stats over the player's.
@@ -35,17 +47,34 @@ struct MatchReport {
     std::vector<std::string> news;
 };
 
-/// A sensible player who never buys anything or watches an ad, going through the real rules with no matches in between.
+/// What the player has seen so far, kept from one sitting to the next.
+struct Seen {
+    std::set<const Combat::GearTierData*> tiers;
+    std::set<std::string> cosmetics;
+    std::set<std::string> seasonsFinished;
+};
+
+/// A sensible player going through the real rules and tables, with no scene: each match is won or lost by its odds,
+/// and everything that it brings is claimed, upgraded and worn as the player would.
 class Career : public Object {
 public:
-    MatchReport PlayMatch(bool wins);
+    /// A match of the last tour unlocked.
+    MatchReport PlayCampaignMatch(const Odds& odds, Random& luck, Seen& seen);
+    /// The first challenge on offer that the tickets pay for, played as its hub plays it; nothing when there is none.
+    std::optional<MatchReport> TryPlayChallenge(const Odds& odds, Random& luck, Seen& seen);
 
 private:
+    std::vector<const Challenges::ChallengeData*> ListChallenges() const;
+    void LeaveMatchmaking();
     void ReportOpponent(MatchReport& report) const;
-    void ApplyResult(bool wins, MatchReport& report);
+    void ApplyResult(MatchReport& report);
+    /// What the match's own trackers would have told the missions.
+    void TellMissions(const MatchReport& report);
+    void Tend(MatchReport& report, Seen& seen);
     void ClaimRoad(MatchReport& report);
     void TendChests();
-    void NoteNewGear(MatchReport& report);
+    void NoteNewGear(MatchReport& report, Seen& seen);
+    void NoteNewCosmetics(MatchReport& report, Seen& seen);
     void TendGear(MatchReport& report);
     void ReportWorn(MatchReport& report) const;
     float GetWorth(const Combat::GearData& gear, int extraLevels) const;
@@ -61,8 +90,12 @@ private:
     Inject<Rewards::RewardProcessor> _rewards{this};
     Inject<ChestQueue::ChestEarning> _chestEarning{this};
     Inject<ChestQueue::ChestQueueUtility> _chests{this};
-
-    std::set<const Combat::GearTierData*> _tiersSeen;
+    Inject<CustomizationSystem::CustomizationService> _cosmetics{this};
+    Inject<Challenges::ChallengesService> _challenges{this};
+    Inject<Challenges::ChallengesSave> _challengesSave{this};
+    Inject<Challenges::ChallengesUtility> _challengesUtility{this};
+    Inject<const App::FeatureDatabase> _features{this};
+    Inject<IEventBus> _eventBus{this};
 };
 
 } // namespace Balance
