@@ -180,6 +180,7 @@ void Career::Tend(MatchReport& report, Seen& seen) {
     TendChests();
     NoteNewGear(report, seen);
     NoteNewCosmetics(report, seen);
+    NoteFragmentBatches(report, seen);
     TendGear(report);
     ReportWorn(report);
     report.trophies = GetBalance(*_currencies, "trophy");
@@ -238,6 +239,18 @@ void Career::NoteNewCosmetics(MatchReport& report, Seen& seen) {
     note("costume", _cosmetics->GetAllCostumes(), &CustomizationSystem::CustomizationService::HasCostume);
     note("trail", _cosmetics->GetAllTrails(), &CustomizationSystem::CustomizationService::HasTrail);
     note("smash", _cosmetics->GetAllSmashFXs(), &CustomizationSystem::CustomizationService::HasSmashFX);
+}
+
+/// A handful of fragments towards a costume not yet owned is something new; a stray one or two from a spin is not.
+void Career::NoteFragmentBatches(MatchReport& report, Seen& seen) {
+    constexpr int Batch = 5;
+    for (const CustomizationSystem::CostumeData* costume : _cosmetics->GetAllCostumes()) {
+        const int amount = _cosmetics->GetCostumeFragmentAmount(costume->Id);
+        int& before = seen.fragments[costume->Id];
+        if (amount - before >= Batch && !_cosmetics->HasCostume(costume->Id))
+            report.news.push_back(fmt::format("shards {} +{}", costume->Id, amount - before));
+        before = amount;
+    }
 }
 
 /// Upgrades whatever is within a few levels of beating what is worn, and wears the best.

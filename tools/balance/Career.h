@@ -4,6 +4,7 @@
 #include "app/events/IEventBus.h"
 #include "combat/gear/GearData.h"
 
+#include <map>
 #include <set>
 
 // clang-format off
@@ -47,11 +48,23 @@ struct MatchReport {
     std::vector<std::string> news;
 };
 
+/// How far the player got in one season.
+struct SeasonRecord {
+    int levels = 0;
+    int reached = 0;
+    /// The season's day, from 1, on which its last level was reached.
+    std::optional<int> finishedOnDay;
+    int days = 0;
+};
+
 /// What the player has seen so far, kept from one sitting to the next.
 struct Seen {
     std::set<const Combat::GearTierData*> tiers;
     std::set<std::string> cosmetics;
-    std::set<std::string> seasonsFinished;
+    /// By the season's event id, in the order they came.
+    OrderedMap<std::string, SeasonRecord> seasons;
+    /// Each costume's fragments as last seen, so that a batch of them is noticed from wherever it came.
+    std::map<std::string, int> fragments;
 };
 
 /// A sensible player going through the real rules and tables, with no scene: each match is won or lost by its odds,
@@ -75,6 +88,7 @@ private:
     void TendChests();
     void NoteNewGear(MatchReport& report, Seen& seen);
     void NoteNewCosmetics(MatchReport& report, Seen& seen);
+    void NoteFragmentBatches(MatchReport& report, Seen& seen);
     void TendGear(MatchReport& report);
     void ReportWorn(MatchReport& report) const;
     float GetWorth(const Combat::GearData& gear, int extraLevels) const;

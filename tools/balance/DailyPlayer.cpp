@@ -27,15 +27,21 @@ bool AreTheRulesThere() {
 
 } // namespace
 
-DailyPlayer::DailyPlayer(std::uint64_t seed, const std::filesystem::path& winRates)
-    : _luck(seed), _winRates(winRates) {}
+DailyPlayer::DailyPlayer(std::uint64_t seed, const std::filesystem::path& winRates, std::optional<int> matchesADay)
+    : _luck(seed), _winRates(winRates), _matchesADay(matchesADay) {}
+
+int DailyPlayer::GetMatchesToday() {
+    constexpr int Fewest = 6;
+    constexpr int Most = 10;
+    return _matchesADay ? *_matchesADay : _luck.Range(Fewest, Most + 1);
+}
 
 std::vector<MatchReport> DailyPlayer::Play(int matches) {
     Frames::RunUntil(AreTheRulesThere, "the game's start", 120);
     std::vector<MatchReport> reports;
     double dayStart = 0;
     while (std::ssize(reports) < matches) {
-        int today = std::min(_luck.Range(6, 11), matches - static_cast<int>(reports.size()));
+        int today = std::min(GetMatchesToday(), matches - static_cast<int>(reports.size()));
         for (int sitting = 0; sitting < SittingsADay && today > 0; ++sitting) {
             const int now = SittingsADay - sitting;
             const int here = (today + now - 1) / now;
@@ -79,9 +85,7 @@ void DailyPlayer::PlaySitting(int matches, std::vector<MatchReport>& reports) {
     odds->Load(_winRates);
     _ledger->Follow(BindingScope::Get<Core::CurrencySave>());
 
-    const auto visitEvents = [&] {
-        std::ranges::move(events->Visit(_seen.seasonsFinished), std::back_inserter(_news));
-    };
+    const auto visitEvents = [&] { std::ranges::move(events->Visit(_seen), std::back_inserter(_news)); };
     shop->Visit(_luck);
     visitEvents();
     int challenges = 0;

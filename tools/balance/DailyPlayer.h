@@ -18,19 +18,24 @@ public:
     static constexpr double SecondsAMatch = 120;
     static constexpr int ChallengesASitting = 1;
 
-    DailyPlayer(std::uint64_t seed, const std::filesystem::path& winRates);
+    /// A daily player, or with `matchesADay` one who plays that many every day, as a grinder does.
+    DailyPlayer(std::uint64_t seed, const std::filesystem::path& winRates, std::optional<int> matchesADay = {});
 
     /// Plays until that many matches are played, from a game that has just started.
     std::vector<MatchReport> Play(int matches);
     const Ledger& GetLedger() const { return *_ledger; }
+    const Seen& GetSeen() const { return _seen; }
 
 private:
     /// Comes back to the game at that hour of the day after the previous sitting.
     void Resume(double seconds);
     void PlaySitting(int matches, std::vector<MatchReport>& reports);
 
+    int GetMatchesToday();
+
     Random _luck;
     std::filesystem::path _winRates;
+    std::optional<int> _matchesADay;
     Owned<Ledger> _ledger = Make<Ledger>();
     Seen _seen;
     /// News that arrived between matches, for the next match's report.

@@ -1,6 +1,9 @@
 #include "EventVisit.h"
 
 #include "Frames.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
+#include "backend/library/session/Session.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "events/season_pass/SeasonPassService.h"
 #include "missions/MissionBase.h"
@@ -22,7 +25,7 @@ EventVisit::EventVisit() : _grant(Make<Shop::RewardGrant>()) {}
 
 EventVisit::~EventVisit() = default;
 
-std::vector<std::string> EventVisit::Visit(std::set<std::string>& finished) {
+std::vector<std::string> EventVisit::Visit(Seen& seen) {
     InjectionContainer::GetInjector().Inject(_grant);
     FillMeter();
     // The season's service comes with its calendar event.
@@ -33,13 +36,14 @@ std::vector<std::string> EventVisit::Visit(std::set<std::string>& finished) {
     ClaimMissions();
     ClaimLevels();
     std::vector<std::string> news;
-    if (auto season = NoteFinished(finished))
+    if (auto season = NoteProgress(seen))
         news.push_back(std::move(*season));
     return news;
 }
 
 void EventVisit::FillMeter() {
-    if (!_meter->IsReady())
+    // The road opens the meter's button.
+    if (!_unlocks->IsFeatureUnlocked(_features->RewardedMeter) || !_meter->IsReady())
         return;
     for (int ad = 0; ad < MeterAdsASitting; ++ad)
         _meter->AddRewardedAmount();
@@ -61,10 +65,22 @@ void EventVisit::ClaimDailyChest() {
     }
 }
 
-/// Done missions are claimed at double for an ad; a list that is all claimed gets its next round, as its button
+/// How often each list draws a new set, as the pass screen's lists have it; the season's own list never does.
+std::int64_t GetRotationSeconds(MissionType type) {
+    constexpr std::int64_t Day = 86400;
+    switch (type) {
+    case MissionType::Daily: return Day;
+    case MissionType::Weekly: return 7 * Day;
+    default: return 0;
+    }
+}
+
+/// The player opens the missions each sitting: a list whose period is over pays what is done and draws a new set,
+/// done missions are claimed at double for an ad, and a list that is all claimed gets its next round, as its button
 /// offers.
 void EventVisit::ClaimMissions() {
     for (const MissionType type : {MissionType::Daily, MissionType::Weekly, MissionType::Seasonly}) {
+        RotateIfDue(type);
         const auto& missions = _season->GetMissions(type);
         for (const Owned<Missions::MissionBase>& mission : missions) {
             if (mission && mission->State() == MissionState::Completed)
@@ -76,12 +92,35 @@ void EventVisit::ClaimMissions() {
             });
         if (!allClaimed)
             continue;
-        const Ref<Missions::MissionSave> save = _season->GetMissionSave();
-        const auto round = save->GetMissionTypesRound(type);
+        const auto round = _season->GetMissionSave()->GetMissionTypesRound(type);
         round.Set(round.Get() + 1);
-        Task<> populating = _season->PopulateMissions(type, true);
-        Frames::RunUntil([&] { return populating.IsDone(); }, "the next round of missions");
+        Repopulate(type);
     }
+}
+
+void EventVisit::RotateIfDue(MissionType type) {
+    const std::int64_t period = GetRotationSeconds(type);
+    const std::int64_t now = Halyx::Session::GetTime();
+    if (period <= 0 || now <= 0)
+        return;
+    const Ref<Missions::MissionSave> save = _season->GetMissionSave();
+    const auto end = save->GetMissionsEndTimeEpoch(type);
+    if (end.Get() == 0)
+        end.Set(now + period);
+    if (now < end.Get())
+        return;
+    for (const Owned<Missions::MissionBase>& mission : _season->GetMissions(type)) {
+        if (mission)
+            mission->Claim(1);
+    }
+    save->GetMissionTypesRound(type).Set(1);
+    Repopulate(type);
+    end.Set(now + period);
+}
+
+void EventVisit::Repopulate(MissionType type) {
+    Task<> populating = _season->PopulateMissions(type, true);
+    Frames::RunUntil([&] { return populating.IsDone(); }, "a new set of missions");
 }
 
 void EventVisit::ClaimLevels() {
@@ -96,17 +135,22 @@ void EventVisit::ClaimLevels() {
     }
 }
 
-std::optional<std::string> EventVisit::NoteFinished(std::set<std::string>& finished) const {
+std::optional<std::string> EventVisit::NoteProgress(Seen& seen) const {
     const Events::SeasonPass::SeasonPassConfig* config = _season->GetMissionConfig();
     const Events::SeasonPass::SeasonPassEvent* season = _season->GetSeasonPassEventConfig();
     if (!config || !season || config->seasonPassData.empty())
         return std::nullopt;
-    const int reached = Events::SeasonPass::SeasonPassService::GetReachedLevels(
+    constexpr std::int64_t Day = 86400;
+    const Content::LiveOps::EventData& event = season->EventData;
+    SeasonRecord& record = seen.seasons[event.id];
+    record.levels = static_cast<int>(config->seasonPassData.size());
+    record.days = static_cast<int>((event.endDateSec - event.startDateSec + Day - 1) / Day);
+    record.reached = Events::SeasonPass::SeasonPassService::GetReachedLevels(
         static_cast<float>(_season->GetMissionCurrency()), *config);
-    if (reached < std::ssize(config->seasonPassData) || !finished.insert(season->EventId()).second)
+    if (record.reached < record.levels || record.finishedOnDay)
         return std::nullopt;
-    const double daysLeft = static_cast<double>(_season->GetSeasonEndSec() - Clock::GetUnixTime()) / 86400;
-    return fmt::format("SEASON {} finished, {:.1f} days before its end", season->EventId(), daysLeft);
+    record.finishedOnDay = static_cast<int>((Clock::GetUnixTime() - event.startDateSec) / Day) + 1;
+    return fmt::format("SEASON {} finished on its day {} of {}", event.id, *record.finishedOnDay, record.days);
 }
 
 void EventVisit::Grant(const Shop::Reward& reward, const std::string& placement) {

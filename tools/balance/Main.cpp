@@ -18,6 +18,8 @@ struct Arguments {
     std::uint64_t seed = 1;
     int matches = DefaultMatches;
     std::filesystem::path winRates = "tools/balance/win_rates.json";
+    /// A grinder's matches a day, in place of a daily player's few.
+    std::optional<int> matchesADay;
 };
 
 template <class T>
@@ -32,6 +34,9 @@ std::optional<Arguments> ReadArguments(std::span<char*> argv) {
         const bool hasValue = i + 1 < argv.size();
         if (argument == "--matches" && hasValue && Parse(argv[i + 1], arguments.matches) && arguments.matches > 0)
             ++i;
+        else if (argument == "--matches-a-day" && hasValue && Parse(argv[i + 1], arguments.matchesADay.emplace()) &&
+                 *arguments.matchesADay > 0)
+            ++i;
         else if (argument == "--win-rates" && hasValue)
             arguments.winRates = argv[++i];
         else if (!Parse(argument, arguments.seed))
@@ -42,9 +47,9 @@ std::optional<Arguments> ReadArguments(std::span<char*> argv) {
 
 void PlayCareer(Playtest::Driver& driver, const Arguments& arguments) {
     Balance::Frames::Use(driver);
-    Balance::DailyPlayer player{arguments.seed, arguments.winRates};
+    Balance::DailyPlayer player{arguments.seed, arguments.winRates, arguments.matchesADay};
     const std::vector<Balance::MatchReport> reports = player.Play(arguments.matches);
-    Balance::Report::Print(arguments.seed, reports, player.GetLedger());
+    Balance::Report::Print(arguments.seed, reports, player.GetLedger(), player.GetSeen());
 }
 
 } // namespace
@@ -52,7 +57,7 @@ void PlayCareer(Playtest::Driver& driver, const Arguments& arguments) {
 int main(int argc, char** argv) {
     const std::optional<Arguments> arguments = ReadArguments({argv, static_cast<std::size_t>(argc)});
     if (!arguments) {
-        fmt::print(stderr, "usage: ringshot-balance [--matches N] [--win-rates FILE] [SEED]\n");
+        fmt::print(stderr, "usage: ringshot-balance [--matches N] [--matches-a-day N] [--win-rates FILE] [SEED]\n");
         return 2;
     }
     try {

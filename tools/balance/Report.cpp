@@ -126,9 +126,30 @@ int GetLongestWithoutSpending(const Ledger& ledger, const std::string& currency)
     return longest;
 }
 
+/// Matches that spent some of that currency.
+int CountMatchesSpending(const Ledger& ledger, const std::string& currency) {
+    int matches = 0;
+    int before = 0;
+    for (const int spends : ledger.GetSpendsByMatch(currency)) {
+        matches += spends > before ? 1 : 0;
+        before = spends;
+    }
+    return matches;
+}
+
+/// "day 24 of 28" for a finished season, "level 17 of 30" for one that ended or goes on unfinished.
+std::string DescribeSeasons(const Seen& seen) {
+    std::vector<std::string> seasons;
+    for (const auto& [id, season] : seen.seasons) {
+        seasons.push_back(season.finishedOnDay ? fmt::format("day {} of {}", *season.finishedOnDay, season.days)
+                                               : fmt::format("level {} of {}", season.reached, season.levels));
+    }
+    return seasons.empty() ? "none" : fmt::format("{}", fmt::join(seasons, ", "));
+}
+
 } // namespace
 
-void Print(std::uint64_t seed, std::span<const MatchReport> reports, const Ledger& ledger) {
+void Print(std::uint64_t seed, std::span<const MatchReport> reports, const Ledger& ledger, const Seen& seen) {
     PrintNews(reports);
     PrintStretches(reports);
     PrintWaits(reports);
@@ -137,10 +158,11 @@ void Print(std::uint64_t seed, std::span<const MatchReport> reports, const Ledge
     const MatchReport& last = reports.back();
     fmt::print(
         "\nseed {}: {} matches, longest drought {}, something new every {:.1f} after match {}, ends with {} gold "
-        "and {} gems, spent {:.0f} gold and {:.0f} gems, longest without spending gold {} matches, tour {}\n",
+        "and {} gems, spent {:.0f} gold and {:.0f} gems, gold spent in {} matches, longest without spending gold {} "
+        "matches, tour {}, seasons: {}\n",
         seed, reports.size(), FindLongestWait(reports, IsNew).matches, GetLateNewsInterval(reports), LateFrom,
-        last.gold, last.gems, ledger.GetSpent("gold"), ledger.GetSpent("gem"),
-        GetLongestWithoutSpending(ledger, "gold"), last.tour);
+        last.gold, last.gems, ledger.GetSpent("gold"), ledger.GetSpent("gem"), CountMatchesSpending(ledger, "gold"),
+        GetLongestWithoutSpending(ledger, "gold"), last.tour, DescribeSeasons(seen));
 }
 
 } // namespace Balance::Report

@@ -2,6 +2,8 @@
 
 #include "app/configs/ShopConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "app/features/FeatureData.h"
+#include "app/features/IRoadUnlocks.h"
 #include "backend/library/session/Session.h"
 #include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
@@ -16,6 +18,7 @@
 #include "shop/packs/ChestPackOpening.h"
 #include "shop/packs/CurrencyPackSales.h"
 #include "shop/packs/DailyOfferClaims.h"
+#include "shop/packs/FreeGearChest.h"
 #include "shop/packs/PackPayment.h"
 #include "shop/packs/ShopPrices.h"
 
@@ -46,7 +49,8 @@ ShopVisit::ShopVisit() : _spinClaim(Make<LuckySpinSystem::LuckySpinClaim>()) {}
 ShopVisit::~ShopVisit() = default;
 
 void ShopVisit::Visit(Random& luck) {
-    if (!_shop->IsReady() || Halyx::Session::GetTime() <= 0)
+    // The road opens the shop's button.
+    if (!_unlocks->IsFeatureUnlocked(_features->Shop) || !_shop->IsReady() || Halyx::Session::GetTime() <= 0)
         return;
     InjectionContainer::GetInjector().Inject(_spinClaim);
     const App::ShopConfigData& config = _shopConfigs->GetData();
@@ -55,6 +59,7 @@ void ShopVisit::Visit(Random& luck) {
     for (const App::CurrencyPack& pack : config.ticketPacks.currencyPacks)
         ClaimCurrencyPack(pack, "shop_currency_pack_");
     ClaimChestPackForAd();
+    ClaimGearChestForAd();
     SpinForFree(luck);
     ClaimOffers();
     BuyChests();
@@ -80,6 +85,13 @@ void ShopVisit::ClaimChestPackForAd() {
     }
 }
 
+/// One ad a sitting, as for everything else that an ad pays for: three sittings use up the day's chests.
+void ShopVisit::ClaimGearChestForAd() {
+    _gearChest->CheckCoolDown();
+    if (!_gearChest->IsSoldOut() && Halyx::Session::GetTime() > 0)
+        _gearChest->Grant(Halyx::Session::GetTime());
+}
+
 void ShopVisit::SpinForFree(Random& luck) {
     for (const App::LuckySpinPack& pack : _shop->GetLuckySpinPacks()) {
         const LuckySpinSystem::LuckySpinCycle cycle{Halyx::Session::GetTime(), pack.duration};
@@ -98,7 +110,7 @@ void ShopVisit::SpinForFree(Random& luck) {
     }
 }
 
-/// The free claim, every ad that the offer allows now, and a purchase when it is worth its price.
+/// The free claim, one ad when the offer allows one now, and a purchase when it is worth its price.
 void ShopVisit::ClaimOffers() {
     const auto& offers = _shop->GetDailyOffers();
     if (!offers)
@@ -109,9 +121,8 @@ void ShopVisit::ClaimOffers() {
         if (_offers->IsFreeUnused(offer)) {
             _offers->ClaimFree(offer);
         } else if (offer.IsRewarded) {
-            _offers->Rearm(offer);
-            while (!_offers->IsSoldOut(offer) && _offers->ClaimRewarded(offer)) {
-            }
+            // The offer itself lifts its cooldown once it is over.
+            _offers->ClaimRewarded(offer);
         } else if (offer.PriceCurrency && IsWorthItsPrice(offer) &&
                    _payment->TryPay(*offer.PriceCurrency, offer.Price, "shop_offer_pack")) {
             _offers->GrantPurchase(offer, Shop::DailyOfferClaims::Paid);

@@ -4,20 +4,20 @@
 #include "app/configs/ShopPacks.h"
 
 // clang-format off
-namespace App { class ShopConfigs; struct CurrencyDatabase; }
+namespace App { class IRoadUnlocks; class ShopConfigs; struct CurrencyDatabase; struct FeatureDatabase; }
 namespace Combat { struct GearDatabase; class GearSave; }
 namespace Core { class CurrencySave; struct CurrencyData; }
 namespace CustomizationSystem { class CustomizationService; }
 namespace LuckySpinSystem { class LuckySpinClaim; }
-namespace Shop { class ChestPackOpening; class CurrencyPackSales; class DailyOfferClaims; struct DailyOffer; class PackPayment; class ShopService; }
+namespace Shop { class ChestPackOpening; class CurrencyPackSales; class DailyOfferClaims; class FreeGearChest; struct DailyOffer; class PackPayment; class ShopService; }
 namespace VornGames::Savable { class ISavableDataFactory; }
 // clang-format on
 
 namespace Balance {
 
 /// What a daily player takes from the shop at a sitting: everything that is free, one ad for each thing that an ad
-/// pays for, the free spin of the day, the offers that are worth their price, and chests for the gems that they do
-/// not need for those. Goes through the shop's own rules, as its cards and popups do.
+/// pays for (the day's gear chests among them), the free spin of the day, the offers that are worth their price, and
+/// chests for the gems that they do not need for those. Goes through the shop's own rules, as its cards and popups do.
 class ShopVisit : public Object {
 public:
     /// Gems kept back for an offer worth having; what is above it buys chests.
@@ -30,6 +30,7 @@ public:
 private:
     void ClaimCurrencyPack(const App::CurrencyPack& pack, const std::string& placementPrefix);
     void ClaimChestPackForAd();
+    void ClaimGearChestForAd();
     void ClaimOffers();
     bool IsWorthItsPrice(const Shop::DailyOffer& offer) const;
     /// A cosmetic that the player has, or copies of gear that they do not wear.
@@ -42,6 +43,7 @@ private:
     Inject<Shop::CurrencyPackSales> _currencyPacks{this};
     Inject<Shop::ChestPackOpening> _chestPacks{this};
     Inject<Shop::DailyOfferClaims> _offers{this};
+    Inject<Shop::FreeGearChest> _gearChest{this};
     Inject<Shop::PackPayment> _payment{this};
     Owned<LuckySpinSystem::LuckySpinClaim> _spinClaim;
     Inject<Core::CurrencySave> _currencies{this};
@@ -49,6 +51,8 @@ private:
     Inject<Combat::GearSave> _gearSave{this};
     Inject<CustomizationSystem::CustomizationService> _cosmetics{this};
     Inject<VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
+    Inject<App::IRoadUnlocks> _unlocks{this};
+    Inject<const App::FeatureDatabase> _features{this};
 };
 
 } // namespace Balance

@@ -43,11 +43,11 @@ std::vector<std::string> StreakPath::AfterMatch(bool won, float winChance) {
         return {};
     }
     if (IsPathEnd(*round, tier, nodeIndex))
-        return {FinishRound(eventId, "completed")};
+        return FinishRound(eventId, "completed");
     const int next = IsChoiceAfter(*round, tier) ? 0 : record->NodeIndexes.back();
     const int winsToGo = round->tiers.at(tier + 1).nodes.at(next).winCount - wins;
     if (std::pow(winChance, static_cast<float>(winsToGo)) < Nerve)
-        return {FinishRound(eventId, "cashed out")};
+        return FinishRound(eventId, "cashed out");
     save.AddNodeIndex(next, eventId);
     save.SetTierIndex(tier + 1, eventId);
     save.IncrementWinCount(eventId);
@@ -68,10 +68,13 @@ bool StreakPath::TryUnlock(const std::string& eventId, int minimumTrophies) {
     return false;
 }
 
-std::string StreakPath::FinishRound(const std::string& eventId, std::string_view how) {
+std::vector<std::string> StreakPath::FinishRound(const std::string& eventId, std::string_view how) {
     const WinStreakPathService::GrantedPot pot = _service->CompleteRound(eventId);
     StartRound(eventId);
-    return fmt::format("STREAK round {}: {} rewards", how, pot.rewards.size());
+    // A round given up before its first pot brought nothing.
+    if (pot.rewards.empty())
+        return {};
+    return {fmt::format("STREAK round {}: {} rewards", how, pot.rewards.size())};
 }
 
 void StreakPath::StartRound(const std::string& eventId) {

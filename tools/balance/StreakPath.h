@@ -24,7 +24,8 @@ public:
 private:
     /// Once the road has reached the event, as the menu finds when it opens.
     bool TryUnlock(const std::string& eventId, int minimumTrophies);
-    std::string FinishRound(const std::string& eventId, std::string_view how);
+    /// What the round's pot brought, as news: nothing for an empty pot.
+    std::vector<std::string> FinishRound(const std::string& eventId, std::string_view how);
     void StartRound(const std::string& eventId);
 
     Ref<Events::WinStreakPath::WinStreakPathService> _service;

@@ -43,6 +43,8 @@ public:
     /// Shows the ad and, once it has been watched to its end, counts the claim and grants the chest. It finishes even
     /// if whoever asked has gone, so a screen only awaits it.
     Task<Claim> ClaimRewarded();
+    /// What a claim does once its ad has been watched: counts it, moves the reset and grants the chest.
+    RewardInfos Grant(std::int64_t serverTime);
 
     /// From that local wall-clock time to the next local midnight, in whole seconds.
     static std::chrono::seconds GetTimeToLocalMidnight(UtcTime utcNow, std::chrono::seconds localOffset);
@@ -52,7 +54,6 @@ public:
 private:
     ISavableData<std::int64_t> GetResetPref() const;
     ISavableData<int> GetCountPref() const;
-    RewardInfos Grant(std::int64_t serverTime);
 
     Inject<App::ShopConfigs> _shopConfigs{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
