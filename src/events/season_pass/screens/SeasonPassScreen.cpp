@@ -119,6 +119,9 @@ void SeasonPassScreen::UpdateMissionCurrencyVisual() {
 
 void SeasonPassScreen::ShowCurrency(float points) {
     _visualMissionCurrency = points;
+    // A counter still running when a restart has taken the season's service away has nothing left to show.
+    if (!_seasonPassService)
+        return;
     const SeasonPassService::LevelProgress progress =
         _seasonPassService->GetSeasonPassProgress(RoundHalfToEven(points));
     if (progress.points == 0 && progress.requirement == 0) {
