@@ -110,7 +110,8 @@ void Career::LeaveMatchmaking() {
         return;
     const auto isOpen = [&] { return frame->IsOpened<Main::MatchmakingScreen>(); };
     Frames::RunUntil([&] { return isOpen() && !frame->IsOpening<Main::MatchmakingScreen>(); }, "the matchmaking", 5);
-    frame->Get<Main::MatchmakingScreen>()->OnBack.Raise();
+    // The button, not its event: the button also stops the search, which would otherwise load the match.
+    frame->Get<Main::MatchmakingScreen>()->GetBackButton().Click();
     Frames::RunUntil([&] { return !isOpen(); }, "the way back from the matchmaking", 5);
 }
 

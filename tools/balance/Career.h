@@ -52,7 +52,8 @@ struct MatchReport {
 struct SeasonRecord {
     int levels = 0;
     int reached = 0;
-    /// The season's day, from 1, on which its last level was reached.
+    /// The season's days, from 1, on which the player first saw it and reached its last level.
+    int joinedOnDay = 0;
     std::optional<int> finishedOnDay;
     int days = 0;
 };

@@ -147,9 +147,12 @@ std::optional<std::string> EventVisit::NoteProgress(Seen& seen) const {
     record.days = static_cast<int>((event.endDateSec - event.startDateSec + Day - 1) / Day);
     record.reached = Events::SeasonPass::SeasonPassService::GetReachedLevels(
         static_cast<float>(_season->GetMissionCurrency()), *config);
+    const int today = static_cast<int>((Clock::GetUnixTime() - event.startDateSec) / Day) + 1;
+    if (record.joinedOnDay == 0)
+        record.joinedOnDay = today;
     if (record.reached < record.levels || record.finishedOnDay)
         return std::nullopt;
-    record.finishedOnDay = static_cast<int>((Clock::GetUnixTime() - event.startDateSec) / Day) + 1;
+    record.finishedOnDay = today;
     return fmt::format("SEASON {} finished on its day {} of {}", event.id, *record.finishedOnDay, record.days);
 }
 

@@ -137,14 +137,17 @@ int CountMatchesSpending(const Ledger& ledger, const std::string& currency) {
     return matches;
 }
 
-/// "day 24 of 28" for a finished season, "level 17 of 30" for one that ended or goes on unfinished.
+/// "from day 1, done on day 24 of 28" for a finished season, "from day 15, level 17 of 30" for one that ended or goes
+/// on unfinished.
 std::string DescribeSeasons(const Seen& seen) {
     std::vector<std::string> seasons;
     for (const auto& [id, season] : seen.seasons) {
-        seasons.push_back(season.finishedOnDay ? fmt::format("day {} of {}", *season.finishedOnDay, season.days)
-                                               : fmt::format("level {} of {}", season.reached, season.levels));
+        seasons.push_back(season.finishedOnDay ? fmt::format("from day {}, done on day {} of {}", season.joinedOnDay,
+                                                             *season.finishedOnDay, season.days)
+                                               : fmt::format("from day {}, level {} of {}", season.joinedOnDay,
+                                                             season.reached, season.levels));
     }
-    return seasons.empty() ? "none" : fmt::format("{}", fmt::join(seasons, ", "));
+    return seasons.empty() ? "none" : fmt::format("{}", fmt::join(seasons, "; "));
 }
 
 } // namespace
