@@ -254,18 +254,38 @@ void Career::NoteFragmentBatches(MatchReport& report, Seen& seen) {
     }
 }
 
-/// Upgrades whatever is within a few levels of beating what is worn, and wears the best.
+/// Upgrades whatever is within a few levels of beating what is worn, and the gear that can grow the strongest in its
+/// slot once its best beats what is worn, as a player saving up for a better item does; wears the best.
 void Career::TendGear(MatchReport& report) {
     for (const GearData* gear : Assets::Get<Combat::GearDatabase>().AllGearDatas) {
         if (!_gearSave->GetGearEntrySave(gear->Id).IsOwned())
             continue;
         constexpr int LevelsOfPatience = 3;
         const GearData* worn = _gear->GetEquippedGear(gear->Type);
-        while ((!worn || GetWorth(*gear, LevelsOfPatience) > GetWorth(*worn, 0)) && _gear->TryUpgrade(*gear))
+        const auto isWorthIt = [&] {
+            return !worn || GetWorth(*gear, LevelsOfPatience) > GetWorth(*worn, 0) ||
+                   (gear == FindMostPromising(gear->Type) && GetCeiling(*gear) > GetWorth(*worn, 0));
+        };
+        while (isWorthIt() && _gear->TryUpgrade(*gear))
             ++report.upgrades;
         if (!worn || GetWorth(*gear, 0) > GetWorth(*worn, 0))
             _gearSave->EquipGear(*gear);
     }
+}
+
+/// The owned gear of that slot whose last level is the strongest.
+const GearData* Career::FindMostPromising(Combat::GearType slot) const {
+    const GearData* best = nullptr;
+    for (const GearData* gear : Assets::Get<Combat::GearDatabase>().AllGearDatas) {
+        if (gear->Type == slot && _gearSave->GetGearEntrySave(gear->Id).IsOwned() &&
+            (!best || GetCeiling(*gear) > GetCeiling(*best)))
+            best = gear;
+    }
+    return best;
+}
+
+float Career::GetCeiling(const GearData& gear) const {
+    return gear.Stats.front().levelValues.empty() ? 0 : gear.Stats.front().levelValues.back();
 }
 
 void Career::ReportWorn(MatchReport& report) const {

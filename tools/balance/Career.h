@@ -93,6 +93,9 @@ private:
     void TendGear(MatchReport& report);
     void ReportWorn(MatchReport& report) const;
     float GetWorth(const Combat::GearData& gear, int extraLevels) const;
+    const Combat::GearData* FindMostPromising(Combat::GearType slot) const;
+    /// Its first stat at its last level.
+    float GetCeiling(const Combat::GearData& gear) const;
 
     Inject<GameInfo> _gameInfo{this};
     Inject<CurrencySave> _currencies{this};

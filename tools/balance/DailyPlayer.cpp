@@ -102,6 +102,9 @@ void DailyPlayer::PlaySitting(int matches, std::vector<MatchReport>& reports) {
         _ledger->EndMatch();
         Clock::Advance(SecondsAMatch);
         Frames::Run(0.5);
+        // A grinder claims the missions and starts their next round as soon as a match completes them.
+        if (_matchesADay)
+            visitEvents();
     }
     // What the sitting's matches completed.
     visitEvents();

@@ -18,7 +18,8 @@ public:
     static constexpr double SecondsAMatch = 120;
     static constexpr int ChallengesASitting = 1;
 
-    /// A daily player, or with `matchesADay` one who plays that many every day, as a grinder does.
+    /// A daily player, or with `matchesADay` a grinder, who plays that many every day and goes to the missions after
+    /// every match.
     DailyPlayer(std::uint64_t seed, const std::filesystem::path& winRates, std::optional<int> matchesADay = {});
 
     /// Plays until that many matches are played, from a game that has just started.
