@@ -4,6 +4,7 @@
 #include "backend/calendar/ILiveOpsCalendarProvider.h"
 #include "challenges/ChallengesChecks.h"
 #include "combat/CombatChecks.h"
+#include "composition/CalendarChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "events/season_pass/SeasonPassChecks.h"
 #include "framework/configs/ConfigInstaller.h"
@@ -81,6 +82,7 @@ std::vector<std::string> CheckTables() {
     Missions::CheckMissionTables(problems);
     Events::SeasonPass::CheckSeasonPassTables(problems);
     CheckShippedCalendar(problems);
+    CheckCalendarTables(problems);
     return problems;
 }
 

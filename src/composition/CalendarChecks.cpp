@@ -1,0 +1,175 @@
+#include "composition/CalendarChecks.h"
+
+#include "app/configs/RewardNode.h"
+#include "app/configs/ShopConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
+#include "backend/calendar/ILiveOpsCalendarProvider.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/TimedChallengeService.h"
+#include "combat/gear/GearData.h"
+#include "engine/assets/TableCheck.h"
+#include "framework/configs/ConfigInstaller.h"
+#include "progression/road/RewardPathData.h"
+#include "rewards/chests/ChestData.h"
+#include "rewards/customization/CosmeticData.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "shop/catalogue/DailyOffer.h"
+#include "shop/catalogue/DailyOfferParser.h"
+#include "shop/packs/ShopPrices.h"
+#include "standins/backend/store/Content.h"
+
+namespace Composition {
+namespace {
+
+using Standins::Backend::CalendarEntry;
+
+constexpr std::string_view DailyOffersTemplate = "daily_offers";
+constexpr std::string_view TimedChallengesTemplate = "timed_challenges";
+
+std::string GetFile(const CalendarEntry& entry) {
+    return fmt::format("backend/calendar/{}.json", entry.id);
+}
+
+/// The whole cosmetics that the road gives, with the trophies of their steps; fragments make nobody an owner.
+std::vector<std::pair<const CustomizationSystem::CosmeticData*, int>> ListRoadCosmetics() {
+    std::vector<std::pair<const CustomizationSystem::CosmeticData*, int>> given;
+    const Progression::RewardPathData* road = Assets::Get<Progression::RewardPathDatabase>().DefaultPath;
+    if (!road)
+        return given;
+    for (const Progression::RewardPathEntry& step : road->Rewards) {
+        const auto* reward = dynamic_cast<const Rewards::CosmeticRewardData*>(step.Reward.get());
+        if (reward && reward->GetCosmetic() && reward->GetKind() != App::LuckySpinRewardType::CostumeFragment)
+            given.emplace_back(reward->GetCosmetic(), step.TrophyThreshold);
+    }
+    return given;
+}
+
+/// The trophies at which the road gives that cosmetic whole, if it does.
+std::optional<int> FindOnRoad(const CustomizationSystem::CosmeticData& cosmetic) {
+    for (const auto& [given, trophies] : ListRoadCosmetics()) {
+        if (given == &cosmetic)
+            return trophies;
+    }
+    return std::nullopt;
+}
+
+const CustomizationSystem::CosmeticData* FindOfferedCosmetic(const Shop::DailyOffer& offer) {
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    if (offer.RewardType == Shop::RewardType::Costume || offer.RewardType == Shop::RewardType::CostumeFragment)
+        return cosmetics.GetCosmetic(App::LuckySpinRewardType::Costume, offer.Id);
+    return nullptr;
+}
+
+/// Offers are shown to every player whatever their trophies: a cosmetic that the road gives would be sold to those
+/// who have yet to reach it, and shown as sold out to everyone else.
+void CheckOffer(const TableCheck& check, const Shop::DailyOffer& offer, std::size_t run) {
+    const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<App::ShopConfigs>();
+    const std::optional<float> price =
+        Shop::ShopPrices::GetOfferGemPrice(offer, config, Assets::Get<App::CurrencyDatabase>());
+    const std::optional<float> shopPrice = Shop::ShopPrices::GetShopGemPrice(offer, config);
+    check.Require(!price || !shopPrice || *price <= *shopPrice,
+                  "the offer \"{}\" of run {} costs {:.0f} gems' worth, and the shop sells the same for {:.0f}",
+                  offer.Label, run + 1, price.value_or(0), shopPrice.value_or(0));
+    if (const CustomizationSystem::CosmeticData* cosmetic = FindOfferedCosmetic(offer)) {
+        const std::optional<int> onRoad = FindOnRoad(*cosmetic);
+        check.Require(!onRoad, "the offer \"{}\" of run {} sells '{}', which the road gives at {} trophies",
+                      offer.Label, run + 1, cosmetic->Id, onRoad.value_or(0));
+    }
+}
+
+void CheckOffers(const TableCheck& check, const CalendarEntry& entry) {
+    const Shop::DailyOfferParser parser{Assets::Get<App::CurrencyDatabase>(), Assets::Get<Combat::GearDatabase>(),
+                                        Assets::Get<Rewards::ChestDatabase>(),
+                                        Assets::Get<CustomizationSystem::CustomizationDatabase>()};
+    for (std::size_t run = 0; run < entry.configs.size(); ++run) {
+        const VornGames::Framework::VornHalyx::EventData event{
+            .id = fmt::format("{}_{}", entry.id, run), .templateId = entry.templateId, .config = entry.configs[run]};
+        for (const Shop::DailyOffer& offer : parser.Parse(Shop::DailyOfferEvent::Parse(event)))
+            CheckOffer(check, offer, run);
+    }
+}
+
+/// The whole cosmetic of a prize handed over by the calendar, if it is one.
+const CustomizationSystem::CosmeticData* FindCosmetic(const App::RewardNode& prize) {
+    using App::LuckySpinRewardType;
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    if (prize.type == App::RewardNode::CostumeRewardType)
+        return cosmetics.GetCosmetic(LuckySpinRewardType::Costume, prize.id);
+    if (prize.type == App::RewardNode::TrailRewardType)
+        return cosmetics.GetCosmetic(LuckySpinRewardType::Trail, prize.id);
+    if (prize.type == App::RewardNode::SmashFxRewardType)
+        return cosmetics.GetCosmetic(LuckySpinRewardType::SmashFX, prize.id);
+    return nullptr;
+}
+
+/// The whole cosmetics that a run's path offers: the calendar's own path, or else the challenge's authored one.
+std::vector<const CustomizationSystem::CosmeticData*> ListPrizes(const Challenges::TimedEventContentData& content,
+                                                                 const Challenges::ChallengeData* challenge) {
+    std::vector<const CustomizationSystem::CosmeticData*> prizes;
+    if (content.challengePath) {
+        for (const App::RewardNode& prize : *content.challengePath) {
+            if (const CustomizationSystem::CosmeticData* cosmetic = FindCosmetic(prize))
+                prizes.push_back(cosmetic);
+        }
+        return prizes;
+    }
+    for (const Challenges::ChallengePathNode& node :
+         challenge ? challenge->challengePath : std::vector<Challenges::ChallengePathNode>{}) {
+        const auto* reward = dynamic_cast<const Rewards::CosmeticRewardData*>(node.Reward.get());
+        if (reward && reward->GetCosmetic() && reward->GetKind() != App::LuckySpinRewardType::CostumeFragment)
+            prizes.push_back(reward->GetCosmetic());
+    }
+    return prizes;
+}
+
+/// Every player starts with the defaults, and has what the road gives up to the trophies that open the challenge.
+bool IsOwnedByEveryone(const CustomizationSystem::CosmeticData& cosmetic, int trophies) {
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    if (&cosmetic == cosmetics.defaultCostume || &cosmetic == cosmetics.defaultTrail ||
+        &cosmetic == cosmetics.defaultSmashFX)
+        return true;
+    const std::optional<int> onRoad = FindOnRoad(cosmetic);
+    return onRoad && *onRoad <= trophies;
+}
+
+void CheckTimedPrizes(const TableCheck& check, const CalendarEntry& entry) {
+    for (std::size_t run = 0; run < entry.configs.size(); ++run) {
+        Challenges::TimedEventContentData content;
+        try {
+            content = FromJson<Challenges::TimedEventContentData>(entry.configs[run]);
+        } catch (const DataError& error) {
+            check.Require(false, "run {} does not read: {}", run + 1, error.what());
+            continue;
+        }
+        const Challenges::ChallengeData* challenge =
+            Assets::Get<Challenges::TimedChallengeSettingsData>().FindById(content.challengeId);
+        check.Require(challenge, "run {} names the challenge '{}', which is not a timed one", run + 1,
+                      content.challengeId);
+        const int trophies = content.trophyRequired >= 0 ? content.trophyRequired
+                             : challenge                 ? challenge->TrophyThreshold()
+                                                         : 0;
+        for (const CustomizationSystem::CosmeticData* prize : ListPrizes(content, challenge)) {
+            check.Require(!IsOwnedByEveryone(*prize, trophies),
+                          "'{}' of run {} is a prize that every player owns by {} trophies", prize->Id, run + 1,
+                          trophies);
+        }
+    }
+}
+
+} // namespace
+
+void CheckCalendarEntries(std::vector<std::string>& problems, std::span<const CalendarEntry> entries) {
+    for (const CalendarEntry& entry : entries) {
+        const TableCheck check{problems, GetFile(entry)};
+        if (entry.templateId == DailyOffersTemplate)
+            CheckOffers(check, entry);
+        else if (entry.templateId == TimedChallengesTemplate)
+            CheckTimedPrizes(check, entry);
+    }
+}
+
+void CheckCalendarTables(std::vector<std::string>& problems) {
+    CheckCalendarEntries(problems, Standins::Backend::Content::LoadInstalled().calendarEntries);
+}
+
+} // namespace Composition
