@@ -22,6 +22,8 @@
 #include "rewards/chest_queue/ChestEarning.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardProcessor.h"
+#include "rewards/kinds/CosmeticRewards.h"
+#include "rewards/kinds/UnlockRewards.h"
 #include "shop/currency/PendingPlayRequest.h"
 #include "world/modes/ModeData.h"
 
@@ -32,8 +34,15 @@ namespace {
 
 using Combat::GearData;
 
-/// Empty for what is nothing new: currency and chests. Gear is noticed when it arrives, from wherever.
-std::string DescribeNews(const Progression::RoadClaim& claim) {
+/// Empty for what is nothing new: currency and chests. Gear and cosmetics are noticed when they arrive, from wherever;
+/// the road's fragments are a step towards a costume however few they are.
+std::string DescribeNews(const Progression::RoadClaim& claim,
+                         const CustomizationSystem::CustomizationService& cosmetics) {
+    if (const auto* fragments = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(claim.reward);
+        fragments && fragments->Costume && !cosmetics.HasCostume(fragments->Costume->Id))
+        return fmt::format("shards {} +{} from the road", fragments->Costume->Id, fragments->Amount);
+    if (dynamic_cast<const Rewards::IChallengeRewardData*>(claim.reward))
+        return "CHALLENGE opened";
     if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(claim.reward))
         return "TOUR " + tour->Tour->Uid;
     if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(claim.reward))
@@ -193,7 +202,7 @@ void Career::Tend(MatchReport& report, Seen& seen) {
 void Career::ClaimRoad(MatchReport& report) {
     while (_road->HasProgressToShow()) {
         const auto claim = _road->Advance();
-        if (std::string news = claim ? DescribeNews(*claim) : ""; !news.empty())
+        if (std::string news = claim ? DescribeNews(*claim, *_cosmetics) : ""; !news.empty())
             report.news.push_back(std::move(news));
     }
     _road->GrantPendingCurrency();
