@@ -7,21 +7,25 @@
 namespace Shop::ShopPrices {
 namespace {
 
+/// Scaled from the pack itself rather than from a rate, so that a pack's own coins cost exactly its price.
+float ScalePrice(const App::CoinPack& pack, int coins) {
+    return static_cast<float>(pack.gemPrice) * static_cast<float>(coins) / static_cast<float>(pack.amount);
+}
+
 std::optional<float> GetCoinPrice(int coins, const App::ShopConfigData& config) {
-    std::optional<float> best;
+    const App::CoinPack* best = nullptr;
     const App::CoinPack* smallest = nullptr;
     for (const App::CoinPack& pack : config.coinPacks.coinPacks) {
         if (pack.amount <= 0 || pack.gemPrice <= 0)
             continue;
         if (!smallest || pack.amount < smallest->amount)
             smallest = &pack;
-        const float rate = static_cast<float>(pack.gemPrice) / static_cast<float>(pack.amount);
-        if (pack.amount <= coins && (!best || rate < *best))
-            best = rate;
+        if (pack.amount <= coins && (!best || ScalePrice(pack, coins) < ScalePrice(*best, coins)))
+            best = &pack;
     }
-    if (!best && smallest)
-        best = static_cast<float>(smallest->gemPrice) / static_cast<float>(smallest->amount);
-    return best ? std::optional{*best * static_cast<float>(coins)} : std::nullopt;
+    if (!best)
+        best = smallest;
+    return best ? std::optional{ScalePrice(*best, coins)} : std::nullopt;
 }
 
 } // namespace
