@@ -14,8 +14,11 @@ void ShotBonuses::Add(Game::BallController& ball) {
         return;
     _trails.Set(shot, Game::Effects::Attach(_trailTemplate, ball.GetNode()));
     ball.OnDead.Subscribe(this, [this, shot] { Remove(shot); });
-    ball.OnDeflected.Subscribe(this, [this, shot](const Game::BallDeflectInfo& info) {
-        if (info.AgentId != _agent->GetId())
+    // A shot lasts until it is answered. A ball that comes back only to its shooter, as in a lane of its own, is
+    // answered by the shooter's next stroke: else one shot would raise every stroke of the rally after it.
+    const bool isOwnReceiver = ball.TargetAgentId == _agent->GetId();
+    ball.OnDeflected.Subscribe(this, [this, shot, isOwnReceiver](const Game::BallDeflectInfo& info) {
+        if (isOwnReceiver || info.AgentId != _agent->GetId())
             Remove(shot);
     });
 }

@@ -7,8 +7,9 @@
 
 namespace Combat {
 
-/// Extra attack on an agent's shots, with a trail to show it. Each lasts until somebody else strikes the ball, or the
-/// ball ends, which may be long after the ability that gave it.
+/// Extra attack on an agent's shots, with a trail to show it. Each lasts until somebody else strikes the ball (or, for
+/// a ball that only ever comes back to its shooter, until the shooter strikes it again), or the ball ends, which may
+/// be long after the ability that gave it.
 class ShotBonuses : public Object {
 public:
     ShotBonuses(Ref<Game::AgentController> agent, SharedStatModifier attack, VfxTemplate trail)

@@ -37,6 +37,7 @@ void AgentServeController::Serve(BallController& target, float normalizedStrengt
                     .AgentId = _agent->GetId(),
                     .ServeType = GetServeData().GetServeType(normalizedStrength),
                     .Direction = direction});
+    EndBoostOnAnswer(target);
     OnServe.Raise({normalizedStrength, &target});
     StartRoutine(RestoreSwing());
     StartRoutine(RestoreMovement(&target));
@@ -61,8 +62,16 @@ void AgentServeController::Boost(BallController& ball, float normalizedStrength)
 
     _boostedBall = &ball;
     ball.OnDead.Subscribe(this, &AgentServeController::EndBoost);
-    ball.OnDeflected.Subscribe(this, [this](const BallDeflectInfo& info) {
-        if (info.AgentId != _agent->GetId())
+}
+
+// The serve is answered by its receiver's stroke: the server striking again before that keeps the boost. A ball
+// served to the server itself, as in a lane of one's own, is answered by the server's next stroke, or its boost
+// would last the whole rally, and a serve made to trouble the other side would trouble only its own server.
+void AgentServeController::EndBoostOnAnswer(BallController& ball) {
+    const int server = _agent->GetId();
+    const bool isOwnReceiver = ball.TargetAgentId == server;
+    ball.OnDeflected.Subscribe(this, [this, server, isOwnReceiver](const BallDeflectInfo& info) {
+        if (isOwnReceiver || info.AgentId != server)
             EndBoost();
     });
 }

@@ -34,6 +34,7 @@ public:
 
 private:
     void Boost(BallController& ball, float normalizedStrength);
+    void EndBoostOnAnswer(BallController& ball);
     void EndBoost();
     Routine RestoreSwing();
     Routine RestoreMovement(Ref<BallController> ball);

@@ -2,11 +2,13 @@
 #include "engine/platform/device/Clipboard.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "match/Ground.h"
+#include "match/abilities/ShotBonuses.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
 #include "match/modes/helpers/AgentCommands.h"
 #include "match/modes/wall_smash/BoundsBounce.h"
 #include "match/modes/wall_smash/DebugWallSmashOptions.h"
+#include "match/serve/AgentServeController.h"
 #include "match/wall_smash/WallSmashTest.h"
 
 namespace Testing {
@@ -132,6 +134,47 @@ TEST_F(WallSmashTest, ABallThatMeetsAWallComesBackAndWearsItDown) {
         EXPECT_EQ(rivalArea->GetWalls()[1]->GetHp(), rivalArea->GetWalls()[1]->MaxHp) << shots;
         ball.Clear();
     }
+}
+
+// Its own lane makes the server its serve's receiver: a fast serve speeds up the serve, not the whole rally after it.
+TEST_F(WallSmashTest, AServesSpeedLastsUntilItsServerReturnsIt) {
+    AgentServeController& server = *player->GetNode().GetComponent<AgentServeController>();
+    player->SetStartStat(stats.Service, 0);
+    server.PrepareServe();
+    balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    const auto getBoost = [&] {
+        const auto& settings = Assets::Get<BallSettingsData>("smash");
+        return ball.GetStatProvider(player->GetNode()).GetStatValue(settings.SpeedMultiplierStat);
+    };
+
+    server.Serve(ball, 1);
+    ASSERT_EQ(ball.TargetAgentId, player->GetId());
+    EXPECT_GT(getBoost(), 1.4f);
+    ball.Deflect({.AgentId = player->GetId()});
+    EXPECT_EQ(getBoost(), 1);
+    ball.Clear();
+}
+
+// So does an ability's extra attack: it raises the shot, and is not laid on again at every stroke after it.
+TEST_F(WallSmashTest, AShotsBonusLastsUntilItsShooterStrikesAgain) {
+    balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    const auto& atk = Assets::Get<BallSettingsData>("smash").AtkStat;
+    ball.Deflect({.AgentId = player->GetId()});
+    const float plain = ball.GetAttack();
+
+    const Owned<Combat::ShotBonuses> bonuses = Make<Combat::ShotBonuses>(
+        player, Combat::SharedStatModifier{{atk, 100, Combat::StatModifierType::Flat}}, VfxTemplate{});
+    bonuses->Add(ball);
+    EXPECT_FLOAT_EQ(ball.GetAttack(), plain + 100);
+    ball.Deflect({.AgentId = player->GetId()});
+    const float afterTheShot = ball.GetAttack();
+    ball.Deflect({.AgentId = player->GetId()});
+    EXPECT_LT(ball.GetAttack() - afterTheShot, 100) << "the next stroke adds only its own attack";
+    ball.Clear();
 }
 
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
