@@ -10,8 +10,9 @@ namespace Game::WallSmash {
 
 namespace {
 
-/// How far in front of its first wall a portal lets its owner's ball out.
-constexpr float PortalOutDistance = 4.5f;
+/// How far in front of its first wall a portal lets its owner's ball out: short of the fence that keeps the agent
+/// back, so that the ball comes out beyond its owner's reach rather than on top of it.
+constexpr float PortalOutDistance = 1.2f;
 /// How far ahead of an agent without walls its abilities aim.
 constexpr float NoWallReach = 10;
 
