@@ -84,8 +84,13 @@ void CheckOffers(const TableCheck& check, const CalendarEntry& entry) {
     for (std::size_t run = 0; run < entry.configs.size(); ++run) {
         const VornGames::Framework::VornHalyx::EventData event{
             .id = fmt::format("{}_{}", entry.id, run), .templateId = entry.templateId, .config = entry.configs[run]};
-        for (const Shop::DailyOffer& offer : parser.Parse(Shop::DailyOfferEvent::Parse(event)))
+        Shop::DailyOfferEvent parsed = Shop::DailyOfferEvent::Parse(event);
+        // An offer that the shop would leave out is as much a fault of the calendar as one priced wrong.
+        std::vector<std::string> leftOut = parsed.leftOut;
+        for (const Shop::DailyOffer& offer : parser.Parse(parsed, leftOut))
             CheckOffer(check, offer, run);
+        for (const std::string& line : leftOut)
+            check.Require(false, "run {}: {}", run + 1, line);
     }
 }
 
