@@ -53,6 +53,19 @@ std::optional<int> FindOnRoad(const CustomizationSystem::CosmeticData& cosmetic)
     return std::nullopt;
 }
 
+/// The trophies of the road's first step that gives shards of that costume, if any does.
+std::optional<int> FindShardsOnRoad(const CustomizationSystem::CosmeticData& costume) {
+    const Progression::RewardPathData* road = Assets::Get<Progression::RewardPathDatabase>().DefaultPath;
+    if (!road)
+        return std::nullopt;
+    for (const Progression::RewardPathEntry& step : road->Rewards) {
+        const auto* shards = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(step.Reward.get());
+        if (shards && shards->GetCosmetic() == &costume)
+            return step.TrophyThreshold;
+    }
+    return std::nullopt;
+}
+
 const CustomizationSystem::CosmeticData* FindOfferedCosmetic(const Shop::DailyOffer& offer) {
     const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
     if (offer.RewardType == Shop::RewardType::Costume || offer.RewardType == Shop::RewardType::CostumeFragment)
@@ -74,6 +87,11 @@ void CheckOffer(const TableCheck& check, const Shop::DailyOffer& offer, std::siz
         const std::optional<int> onRoad = FindOnRoad(*cosmetic);
         check.Require(!onRoad, "the offer \"{}\" of run {} sells '{}', which the road gives at {} trophies",
                       offer.Label, run + 1, cosmetic->Id, onRoad.value_or(0));
+        // Whoever bought it would find the road's shards of it worth nothing.
+        const std::optional<int> shardsOnRoad = FindShardsOnRoad(*cosmetic);
+        check.Require(!shardsOnRoad,
+                      "the offer \"{}\" of run {} sells '{}', whose shards the road gives from {} trophies",
+                      offer.Label, run + 1, cosmetic->Id, shardsOnRoad.value_or(0));
     }
 }
 
