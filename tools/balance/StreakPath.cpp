@@ -1,5 +1,6 @@
 #include "StreakPath.h"
 
+#include "app/configs/ShopConfigs.h"
 #include "app/features/IRoadUnlocks.h"
 #include "events/win_streak/WinStreakPathRoute.h"
 #include "events/win_streak/WinStreakPathSave.h"
@@ -46,7 +47,9 @@ std::vector<std::string> StreakPath::AfterMatch(bool won, float winChance) {
         return FinishRound(eventId, "completed");
     const int next = IsChoiceAfter(*round, tier) ? 0 : record->NodeIndexes.back();
     const int winsToGo = round->tiers.at(tier + 1).nodes.at(next).winCount - wins;
-    if (std::pow(winChance, static_cast<float>(winsToGo)) < Nerve)
+    const float pot = GetWorth(_service->GetRewardsUpUntilWinCount(eventId, wins));
+    const float further = GetWorth(_service->GetRewardAtNode(eventId, tier + 1, next));
+    if (std::pow(winChance, static_cast<float>(winsToGo)) * (pot + further) <= pot)
         return FinishRound(eventId, "cashed out");
     save.AddNodeIndex(next, eventId);
     save.SetTierIndex(tier + 1, eventId);
@@ -75,6 +78,26 @@ std::vector<std::string> StreakPath::FinishRound(const std::string& eventId, std
     if (pot.rewards.empty())
         return {};
     return {fmt::format("STREAK round {}: {} rewards", how, pot.rewards.size())};
+}
+
+float StreakPath::GetWorth(std::span<const Rewards::RawRewardData> rewards) const {
+    const App::ShopConfigData& shop = _shopConfigs->GetData();
+    const auto getChestPrice = [&](const std::string& chest) {
+        const auto& packs = shop.chestPacks.chestPacks;
+        const auto pack = std::ranges::find(packs, chest, &App::ChestPack::chestId);
+        return pack == packs.end() ? 0.0f : static_cast<float>(pack->gemPrice);
+    };
+    float worth = 0;
+    for (const Rewards::RawRewardData& reward : rewards) {
+        const auto amount = static_cast<float>(reward.amount);
+        if (reward.type == App::RewardNode::ChestRewardType)
+            worth += getChestPrice(reward.id) * amount;
+        else if (reward.type == App::RewardNode::CurrencyRewardType && reward.id == "gem")
+            worth += amount;
+        else if (reward.type == App::RewardNode::CurrencyRewardType && reward.id == "gold")
+            worth += amount / std::max(1.0f, shop.coinMultiplierAccordingToGem);
+    }
+    return worth;
 }
 
 void StreakPath::StartRound(const std::string& eventId) {
