@@ -46,9 +46,9 @@ TEST_F(CalendarChecksTest, AnOfferCostsNoMoreThanTheShopAsksForTheSameAndSellsNo
             Case{
                 R"({"rewardType": "costumefragment", "id": "viking", "amount": 5, "priceCurrency": "gold", "price": 1})",
                 "sells 'viking'"},
-            // The road gives robot shards from 1,330 trophies on.
+            // The road gives robot shards from 1,220 trophies on.
             Case{R"({"rewardType": "costume", "id": "robot", "amount": 1, "priceCurrency": "gem", "price": 300})",
-                 "sells 'robot', whose shards the road gives from 1330 trophies"},
+                 "sells 'robot', whose shards the road gives from 1220 trophies"},
         }) {
         SCOPED_TRACE(each.offer);
         if (each.problem)
