@@ -55,6 +55,7 @@
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
+#include "progression/round_end/MatchOutcomeService.h"
 #include "progression/simulator/DebugSimulatorOptions.h"
 #include "rewards/chest_queue/ChestQueueNotificationHandler.h"
 #include "rewards/chest_queue/ChestQueueUtility.h"
@@ -172,6 +173,7 @@ void ProjectContext::MakeServices() {
     Bind<App::IRoadUnlocks>(InstantiateAndBind<Progression::RewardPathUnlockInfo>());
     InstantiateAndBind<Rewards::RewardUtility>();
     InstantiateAndBind<Rewards::RewardProcessor>();
+    InstantiateAndBind<Main::MatchOutcomeService>();
     InstantiateAndBind<InventorySystem::ItemFactory>();
     InstantiateAndBind<InventorySystem::InventoryService>();
     InstantiateAndBind<CustomizationSystem::CustomizationService>();

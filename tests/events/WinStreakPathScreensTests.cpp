@@ -266,8 +266,7 @@ TEST_F(EventMenuTest, TheButtonShowsTheStreakAndADotForAWinNotSeenYet) {
     // A quiet win counts up on the button, with the dot, and the count-up plays its two halves.
     Service()->GetSave()->SetWinCount(0, "streak_1");
     EXPECT_FALSE(IsShown("streakBadge"));
-    Get<App::GameInfo>()->GameResult = App::GameResult::Win;
-    Await(Service()->Run());
+    Await(Service()->Run({.Result = App::GameResult::Win}));
     EXPECT_EQ(Text("winCount"), "1");
     EXPECT_TRUE(IsShown("streakBadge"));
     const Ref<Animator> animator = Find("streakContent")->GetComponent<Animator>();

@@ -44,10 +44,7 @@ protected:
         ASSERT_TRUE(Record(id).IsUnlocked);
     }
 
-    void EndMatch(App::GameResult result) {
-        Get<App::GameInfo>()->GameResult = result;
-        Await(Service()->Run());
-    }
+    void EndMatch(App::GameResult result) { Await(Service()->Run({.Result = result})); }
 
     static std::string Describe(const std::vector<Rewards::RawRewardData>& rewards) {
         std::string text;

@@ -15,10 +15,7 @@ class CampaignTest : public Testing::ProjectTest {
 protected:
     CampaignTest() { StartProject(); }
 
-    static void Finish(GameResult result) {
-        Get<GameInfo>()->GameResult = result;
-        Get<Campaign>()->HandleEndForCampaign();
-    }
+    static void Finish(GameResult result) { Get<Campaign>()->HandleEndForCampaign({.Result = result}); }
 
     const TourData& tour = *Assets::Get<TourDatabase>().Tours.at(2);
 };

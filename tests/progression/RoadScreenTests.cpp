@@ -72,7 +72,7 @@ TEST_F(RoadScreen, TheRoundEndStepClimbsToTheBalanceClaimingEachEntryOnceAndEnds
     SetTrophies(120);
     const float gold = Balance("gold");
 
-    const Task<> step = service->Run();
+    const Task<> step = service->Run({});
     PlayThroughRoad();
     EXPECT_EQ(Balance("gold"), gold + 40);
     EXPECT_EQ(Get<RewardPathSave>()->GetLastProcessedTrophies(), 120);
@@ -80,7 +80,7 @@ TEST_F(RoadScreen, TheRoundEndStepClimbsToTheBalanceClaimingEachEntryOnceAndEnds
     Tap("CONTINUE");
     RunFor(0.5);
     EXPECT_TRUE(step.IsDone());
-    EXPECT_TRUE(service->Run().IsDone()) << "nothing more to show";
+    EXPECT_TRUE(service->Run({}).IsDone()) << "nothing more to show";
 }
 
 TEST_F(RoadScreen, AfterTrophiesWereLostAndRegainedOnlyTheNewEntryIsPaidAndCoinsInTheAirArePaidOnClose) {

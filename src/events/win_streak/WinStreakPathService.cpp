@@ -1,7 +1,6 @@
 #include "events/win_streak/WinStreakPathService.h"
 
 #include "app/shell/sequencing/TaskQueue.h"
-#include "app/shell/state/GameInfo.h"
 #include "backend/library/session/Session.h"
 #include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
@@ -170,12 +169,12 @@ const NodeData* WinStreakPathService::GetCurrentNode(const EventInfo& info, cons
     return nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size() ? &nodes[nodeIndex] : nullptr;
 }
 
-Task<> WinStreakPathService::Run() {
+Task<> WinStreakPathService::Run(App::MatchOutcome outcome) {
     for (const Owned<EventInfo>& info : _events) {
         const EventSave* record = _save->GetEventSave(info->EventId());
         // A match that ends after the event has is not counted: the event is over, whatever the countdown showed.
-        if (record && record->IsUnlocked && _gameInfo->GameResult && info->IsRunning())
-            _save->SetPendingResult(*_gameInfo->GameResult, info->EventId());
+        if (record && record->IsUnlocked && info->IsRunning())
+            _save->SetPendingResult(outcome.Result, info->EventId());
     }
     // A copy: applying a result may register or end events.
     std::vector<Ref<EventInfo>> events;

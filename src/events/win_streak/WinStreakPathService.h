@@ -9,7 +9,6 @@
 #include "progression/round_end/IRoundEnd.h"
 
 // clang-format off
-namespace App { class GameInfo; }
 namespace Core { class SaveManager; }
 namespace Progression { class RewardPathSave; }
 namespace Rewards { class RewardProcessor; class RewardUtility; }
@@ -72,7 +71,7 @@ public:
     bool IsEventComplete(const EventInfo& info) const;
 
     /// Keeps the match's result in every unlocked event's running record until the path has used it, then applies it.
-    Task<> Run() override;
+    Task<> Run(App::MatchOutcome outcome) override;
     /// Offers the pots of the events that have ended, by the calendar or by the clock, and ends them, then puts the
     /// buttons of those that the player's trophies have reached on the landing and shows the intro of each that opens
     /// now.
@@ -113,7 +112,6 @@ private:
     Task<> CloseEnded(Ref<EventInfo> info);
 
     Inject<Core::SaveManager> _saveManager{this};
-    Inject<App::GameInfo> _gameInfo{this};
     Inject<App::ProjectInfo> _projectInfo{this};
     Inject<const WinStreakPathDatabase> _database{this};
     Inject<Progression::RewardPathSave> _rewardPathSave{this};

@@ -17,6 +17,7 @@
 #include "match/modes/helpers/MatchAnalytics.h"
 #include "match/modes/helpers/RespawnOffer.h"
 #include "match/serve/IServeInput.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Game {
 
@@ -196,7 +197,6 @@ void BaseGameController::EndMatch(GameResult result) {
 void BaseGameController::StopPlay(GameResult result) {
     _isOver = true;
     _gameInfo->GameResult = result;
-    _playerSave->SetPendingGameResult(result);
 
     // In this order, since a mode may answer the end of a ball by starting a routine for the next.
     ClearBalls();
@@ -215,8 +215,14 @@ void BaseGameController::StopPlay(GameResult result) {
     _joystick->GetNode().SetActive(false);
 }
 
+void BaseGameController::SettleOutcome() {
+    if (!std::exchange(_isSettled, true))
+        _outcomes->Conclude(*_gameInfo->GameResult);
+}
+
 void BaseGameController::AnnounceResult() {
     _analytics->TrackLevelEnd(GetModeName(), GetResultPlace());
+    SettleOutcome();
     _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{_gameInfo->GameResult});
     RunOutro().Forget();
     _playerSave->IncrementPlayCount();

@@ -15,7 +15,8 @@
 //     ShowStartScreen the start screen, the HUD, and a moment's wait, longer if a model is still on its way
 //     OnPlayStart     the mode brings in the first ball, and from here on runs the play
 //     CompleteGame    an agent is out: the mode carries on, or calls `EndMatch`
-//     EndMatch        the result is saved; then the banner, an ad, the result screen and the menu
+//     EndMatch        play stops; the outcome is settled, its rewards granted and saved with the result; then the
+//                     banner, an ad, the result screen and the menu
 //
 // The screens of these moments are the mode's `MatchScreens`, which its scene names.
 //
@@ -25,6 +26,7 @@
 // clang-format off
 namespace App { class PlayerSave; class ProjectInfo; class SceneLoader; }
 namespace Combat { class AbilityController; }
+namespace Main { class MatchOutcomeService; }
 namespace VornGames::EventSystem { class IEventBus; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
@@ -95,6 +97,9 @@ protected:
     // The two halves of that, for a mode that has something to show in between.
     void StopPlay(GameResult result);
     void AnnounceResult();
+    /// Grants what the result is worth and saves it with the result, once. `AnnounceResult` does it if the mode has
+    /// not already, as one that shows something between the two halves does, so that a kill meanwhile loses nothing.
+    void SettleOutcome();
 
     /// Opens one of the mode's `IMatchStepScreen`s, and ends when it completes.
     Task<Ref<UIScreen>> ShowUntilComplete(Prefab<UIScreen> screen);
@@ -132,6 +137,7 @@ private:
     Inject<AgentOutfitter> _outfitter{this};
     Inject<MatchAnalytics> _analytics{this};
     Inject<RespawnOffer> _respawnOffer{this};
+    Inject<Main::MatchOutcomeService> _outcomes{this};
 
     const UISettingsData* _uiSettings = nullptr;
     Ref<SmashPresenter> _smashPresenter;
@@ -143,6 +149,7 @@ private:
 
     std::vector<Task<>> _modelLoads;
     bool _isOver = false;
+    bool _isSettled = false;
 
     DESCRIBE(BaseGameController, (Component), _delayBeforeTeleport, _reviveAdSlowMotion, _unFreezeMotion, _uiSettings,
              _screens, _smashPresenter, _smashFxEnabled, _delayIntroServe, _roundEndSlowMotion)

@@ -16,7 +16,7 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
     _hasCompleted = false;
     _continueButton->GetNode().SetActive(false);
     co_await Wait::Until([this] { return _gameInfo && _agentManager; });
-    if (!_gameInfo->GameResult)
+    if (!_gameInfo->GameResult || !_gameInfo->Outcome)
         throw std::logic_error{"GameResult should be set"};
 
     _musicSfx->Play();
@@ -25,17 +25,18 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
     _background = _backgroundTemplate.Instantiate();
     _background->ShowMood(HasPlayerWon());
 
-    const RewardInfos rewards = ProcessRewards(HasPlayerWon(), "level_end", false);
+    const RewardInfos& rewards = _gameInfo->Outcome->Rewards;
     ShowRows(rewards);
     // Not awaited, since the screen does not appear until this task has ended.
     ShowLeagueProgress(GetCurrencyAmount(rewards, _currencyDatabase->Xp())).Forget();
 }
 
-RewardInfos BaseMatchResultScreen::ProcessRewards(bool isWinner, const std::string& placement, bool mockProcess) const {
+RewardInfos BaseMatchResultScreen::DrawOpponentRewards() const {
     std::vector<RewardDataPtr> rewards;
-    for (const CurrencyRewardData& reward : isWinner ? _gameInfo->WinRewards : _gameInfo->LoseRewards)
+    for (const CurrencyRewardData& reward : HasPlayerWon() ? _gameInfo->LoseRewards : _gameInfo->WinRewards)
         rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
-    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), placement, mockProcess);
+    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), "should_not_be_tracked",
+                                               true);
 }
 
 void BaseMatchResultScreen::ShowRow(PlayerResultController& row, const AgentController& agent,

@@ -11,7 +11,8 @@
 
 namespace Game {
 
-/// Grants a match's rewards as it opens, and shows them. Open it with `OpenAsync`.
+/// Shows what a match came to: the rewards that its end granted, and the league bar moving by the experience among
+/// them. Open it with `OpenAsync`.
 ///
 /// The league bar only shows the experience that was won: it is the menu that adds it to the league's save.
 class BaseMatchResultScreen : public UIScreen, public IMatchStepScreen {
@@ -23,8 +24,8 @@ protected:
     virtual bool ShouldShowTip() const = 0;
 
     bool HasPlayerWon() const { return _gameInfo->GameResult == GameResult::Win; }
-    /// What the winner or the loser gets. A mock grants nothing.
-    RewardInfos ProcessRewards(bool isWinner, const std::string& placement, bool mockProcess) const;
+    /// What the opponent would have got for its side of the result: drawn to be shown, never granted.
+    RewardInfos DrawOpponentRewards() const;
     void ShowRow(PlayerResultController& row, const AgentController& agent, const RewardInfos& rewards) const;
 
     Inject<GameInfo> _gameInfo{this};

@@ -7,7 +7,7 @@ namespace Game {
 /// The result of a duel, with the player and the opponent side by side.
 class MatchResultScreen final : public BaseMatchResultScreen {
     void ShowRows(const RewardInfos& playerRewards) override {
-        const RewardInfos opponentRewards = ProcessRewards(!HasPlayerWon(), "should_not_be_tracked", true);
+        const RewardInfos opponentRewards = DrawOpponentRewards();
         ShowRow(*_playerResultControllers.at(0), *_agentManager->Current, playerRewards);
         ShowRow(*_playerResultControllers.at(1), _agentManager->GetDuelOpponent(), opponentRewards);
     }

@@ -46,8 +46,8 @@ void Campaign::PopulateTourInfo(const TourData& tour) {
     _gameInfo->SpecialBallChance = tour.SpecialBallChance;
 }
 
-void Campaign::HandleEndForCampaign() {
-    if (_gameInfo->GameResult == GameResult::Win) {
+void Campaign::HandleEndForCampaign(const MatchOutcome& outcome) {
+    if (outcome.Result == GameResult::Win) {
         _difficultySave->ClearSkillRangeCap(_tourPlayed ? _tourPlayed : _rewardPathUnlockInfo->GetLastTourUnlocked());
         _playerSave->IncrementWinStreak();
     } else {

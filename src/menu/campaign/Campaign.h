@@ -4,7 +4,7 @@
 #include "world/tours/TourData.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; class DifficultySave; struct FeatureDatabase; class GameInfo; class PlayerSave; class TourConfigs; }
+namespace App { struct CurrencyDatabase; class DifficultySave; struct FeatureDatabase; class GameInfo; struct MatchOutcome; class PlayerSave; class TourConfigs; }
 namespace ChestQueue { class ChestQueueSave; class ChestQueueUtility; }
 namespace Combat { struct GearDatabase; class GearSave; class ProgressionSimulator; struct StatData; struct StatDatabase; }
 namespace Core { class CurrencySave; }
@@ -24,8 +24,8 @@ public:
     void PopulateOpponentStats(const TourData& tour);
     void PopulateTourInfo(const TourData& tour);
 
-    /// Applies `GameInfo`'s result to the tour's skill cap, the win streak and the count towards the next chest.
-    void HandleEndForCampaign();
+    /// Applies the match's result to the tour's skill cap, the win streak and the count towards the next chest.
+    void HandleEndForCampaign(const MatchOutcome& outcome);
     /// Moves the league to wherever the XP balance now stands.
     void UpdateLeagueRanking();
     /// Once gear is unlocked, nobody goes into a match empty-handed.

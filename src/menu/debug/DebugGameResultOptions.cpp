@@ -6,15 +6,9 @@
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/Scenes.h"
 #include "progression/road/RewardPathUnlockInfo.h"
-#include "rewards/granting/RewardProcessor.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Main {
-
-namespace {
-
-constexpr const char* Placement = "debug";
-
-} // namespace
 
 void DebugGameResultOptions::OnReady() {
     DebugPage page{"Game Result"};
@@ -28,11 +22,11 @@ void DebugGameResultOptions::OnUnbind() {
 }
 
 void DebugGameResultOptions::SimulateResult(GameResult result) const {
-    _gameInfo->GameResult = result;
-    _gameInfo->GameModeTrigger = GameModeTrigger::Campaign;
     const TourData* tour = _rewardPathUnlockInfo->GetLastTourUnlocked();
-    _rewardProcessor->ProcessRewardData(
-        result == GameResult::Win ? tour->GetWinRewardData() : tour->GetLoseRewardData(), Placement);
+    _gameInfo->GameModeTrigger = GameModeTrigger::Campaign;
+    _gameInfo->SetRewards(tour->WinRewards, tour->LoseRewards);
+    // Settled as a match's end is, so that the menu takes it in the same way.
+    _outcomes->Conclude(result);
     // The tester wants to see the menu take in the result, not the console.
     System<DebugConsole>().Hide();
     _projectInfo->RefreshContext(ContextType::Game);

@@ -6,7 +6,7 @@
 // clang-format off
 namespace App { class GameInfo; class ProjectInfo; }
 namespace Progression { class RewardPathUnlockInfo; }
-namespace Rewards { class RewardProcessor; }
+namespace Main { class MatchOutcomeService; }
 // clang-format on
 
 namespace Main {
@@ -24,7 +24,7 @@ private:
     Inject<GameInfo> _gameInfo{this};
     Inject<ProjectInfo> _projectInfo{this};
     Inject<Progression::RewardPathUnlockInfo> _rewardPathUnlockInfo{this};
-    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    Inject<MatchOutcomeService> _outcomes{this};
 };
 
 } // namespace Main

@@ -22,6 +22,7 @@
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/screens/RewardPathScreen.h"
 #include "progression/road/screens/RewardPathService.h"
+#include "progression/round_end/MatchOutcomeService.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 #include "shop/currency/PendingPlayRequest.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -99,21 +100,15 @@ bool MainController::AreOffersSettled() const {
 void MainController::ApplyResult() {
     if (std::exchange(_gameInfo->SetUpFailed, false))
         GiveBackUnplayedMatch();
-    if (!_gameInfo->GameResult) {
-        // The app stopped after a match and before the menu saw its end.
-        _gameInfo->GameResult = _playerSave->GetPendingGameResult();
-        if (_gameInfo->GameResult)
-            _gameInfo->GameModeTrigger = _playerSave->GetGameModeTrigger();
-    }
-    _playerSave->SetPendingGameResult(std::nullopt);
+    const std::optional<MatchOutcome> outcome = _outcomes->TakePending();
     _campaign->EquipDefaultWeapon();
 
-    if (!_gameInfo->GameResult)
+    if (!outcome)
         return OpenLandingScreen();
-    if (_gameInfo->GameModeTrigger == GameModeTrigger::Campaign)
-        _campaign->HandleEndForCampaign();
+    if (outcome->Trigger == GameModeTrigger::Campaign)
+        _campaign->HandleEndForCampaign(*outcome);
     _campaign->UpdateLeagueRanking();
-    PlaySequence();
+    PlaySequence(*outcome);
 }
 
 // The player lands where the match was started from (no result leads anywhere else), with what it cost.
@@ -125,17 +120,17 @@ void MainController::GiveBackUnplayedMatch() {
                                       : "The match could not start.");
 }
 
-void MainController::PlaySequence() {
-    StartRoutine(WaitForCalendarThenPlay());
+void MainController::PlaySequence(const MatchOutcome& outcome) {
+    StartRoutine(WaitForCalendarThenPlay(outcome));
 }
 
-Routine MainController::WaitForCalendarThenPlay() {
+Routine MainController::WaitForCalendarThenPlay(MatchOutcome outcome) {
     // The live events register their steps once the calendar is in; a calendar that is slow to come only loses
     // those steps for this once.
     for (float waited = 0; !Content::LiveOps::LiveOpsService::IsCalendarFetched() && waited < CalendarWaitSeconds;
          waited += Time::GetDeltaTime())
         co_await Wait::NextFrame();
-    _roundEndSequenceManager->Play([this] {
+    _roundEndSequenceManager->Play(std::move(outcome), [this] {
         OpenLandingScreen();
         _gameInfo->Clear();
     });

@@ -2,6 +2,7 @@
 
 #include "app/prefs/ISavableDataFactory.h"
 #include "app/shell/sequencing/TaskQueue.h"
+#include "app/shell/state/MatchOutcome.h"
 #include "app/ui_framework/screens/UISettingsData.h"
 #include "core/currency/CurrencySave.h"
 #include "world/tours/TourData.h"
@@ -13,6 +14,7 @@ namespace Challenges { struct ChallengeData; class ChallengesService; }
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Progression { class RewardPathService; class RewardPathUnlockInfo; }
+namespace Main { class MatchOutcomeService; }
 namespace Shop { class PendingPlayRequest; }
 // clang-format on
 
@@ -25,8 +27,9 @@ class NavbarScreen;
 class RoundEndSequenceManager;
 class TransitionView;
 
-/// The hinge between the menu and the matches. When the menu starts it applies the result of the match just played
-/// (or of one that the last run left pending in the save), plays the round-end sequence and opens the landing screen.
+/// The hinge between the menu and the matches. When the menu starts it takes in the outcome of the match just played
+/// (or of one that the last run left pending in the save, whose rewards were granted as it ended), plays the round-end
+/// sequence with it and opens the landing screen.
 /// When the player presses Play it prepares the match, covers the menu and shows the search for an opponent, and when
 /// that is over it loads the match.
 ///
@@ -51,9 +54,9 @@ private:
     /// Popups that wait for the round's end come after the special offers that the shop pops up as the menu starts.
     bool AreOffersSettled() const;
     void ApplyResult();
-    void PlaySequence();
+    void PlaySequence(const MatchOutcome& outcome);
     void GiveBackUnplayedMatch();
-    Routine WaitForCalendarThenPlay();
+    Routine WaitForCalendarThenPlay(MatchOutcome outcome);
     void OpenLandingScreen();
     /// Behind the transition, from the menu's bars to the search for an opponent.
     void ShowMatchmaking();
@@ -84,6 +87,7 @@ private:
     Inject<Progression::RewardPathService> _rewardPathService{this};
     Inject<CurrencySave> _currencySave{this};
     Inject<Challenges::ChallengesService> _challengesService{this};
+    Inject<MatchOutcomeService> _outcomes{this};
 
     const UISettingsData* uiSettingsData = nullptr;
 

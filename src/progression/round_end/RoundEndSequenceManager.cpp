@@ -1,7 +1,6 @@
 #include "progression/round_end/RoundEndSequenceManager.h"
 
 #include "app/shell/sequencing/RoutineRunner.h"
-#include "app/shell/state/GameInfo.h"
 
 namespace Main {
 
@@ -14,12 +13,12 @@ void RoundEndSequenceManager::Register(const std::string& uid, Ref<IRoundEnd> ro
     _roundEnds.insert_or_assign(uid, std::move(roundEnd));
 }
 
-void RoundEndSequenceManager::Play(std::function<void()> onComplete) {
-    _routineRunner->StartRoutine(Run(std::move(onComplete)));
+void RoundEndSequenceManager::Play(MatchOutcome outcome, std::function<void()> onComplete) {
+    _routineRunner->StartRoutine(Run(std::move(outcome), std::move(onComplete)));
 }
 
-Routine RoundEndSequenceManager::Run(std::function<void()> onComplete) {
-    const std::optional<GameModeTrigger> trigger = _gameInfo->GameModeTrigger;
+Routine RoundEndSequenceManager::Run(MatchOutcome outcome, std::function<void()> onComplete) {
+    const std::optional<GameModeTrigger> trigger = outcome.Trigger;
     if (!trigger) {
         Log::Warning("Game was started from scene directly and no mode trigger was provided");
     } else {
@@ -34,7 +33,7 @@ Routine RoundEndSequenceManager::Run(std::function<void()> onComplete) {
                 continue;
             // One feature's broken step must not keep the player from the menu, nor the others from their steps.
             try {
-                co_await step->second->Run();
+                co_await step->second->Run(outcome);
             } catch (const std::exception& error) {
                 Log::Error("The round end step '{}' failed and is skipped: {}", type->Id, error.what());
             }

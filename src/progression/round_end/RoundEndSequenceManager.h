@@ -4,7 +4,6 @@
 #include "progression/round_end/RoundEndDatabase.h"
 
 namespace App {
-class GameInfo;
 class RoutineRunner;
 } // namespace App
 
@@ -19,13 +18,13 @@ public:
     /// Replaces whatever was registered under that uid.
     void Register(const std::string& uid, Ref<IRoundEnd> roundEnd);
 
-    /// Starts the sequence and returns. `onComplete` runs after its last step; a step that fails is logged and the
-    /// sequence goes on with the next. Only a trigger without a state in the database stops it.
-    void Play(std::function<void()> onComplete);
-    Routine Run(std::function<void()> onComplete);
+    /// Starts the sequence of the way that match was started, and returns. `onComplete` runs after its last step; a
+    /// step that fails is logged and the sequence goes on with the next. Only a trigger without a state in the database
+    /// stops it.
+    void Play(MatchOutcome outcome, std::function<void()> onComplete);
+    Routine Run(MatchOutcome outcome, std::function<void()> onComplete);
 
 private:
-    Inject<GameInfo> _gameInfo{this};
     Inject<RoutineRunner> _routineRunner{this};
     Inject<const RoundEndDatabase> _roundEndDatabase{this};
 

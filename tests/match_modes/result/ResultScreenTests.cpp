@@ -5,6 +5,7 @@
 #include "match_modes/result/LeagueUpScreen.h"
 #include "match_modes/result/MatchResultScreen.h"
 #include "progression/leagues/LeagueData.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Testing {
 namespace {
@@ -21,7 +22,7 @@ protected:
 
     template <class Screen>
     Ref<Screen> Open(GameResult result) {
-        gameInfo->GameResult = result;
+        Get<Main::MatchOutcomeService>()->Conclude(result);
         const Ref<Screen> screen = Await(frame->OpenAsync<Screen>());
         // Past the cards' entrance.
         RunFor(2);

@@ -10,6 +10,7 @@
 #include "menu/matchmaking/MatchmakingScreen.h"
 #include "menu/navigation/NavbarScreen.h"
 #include "menu/transitions/TransitionView.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ protected:
     }
 
     void FinishMatch(GameResult result) {
-        Get<GameInfo>()->GameResult = result;
         Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
+        Get<MatchOutcomeService>()->Conclude(result);
     }
 
     bool IsOpen(std::type_index screen) const { return frame->IsOpened(screen); }
@@ -116,8 +117,8 @@ TEST_F(MenuFlow, AChallengesMatchPlaysInItsModeAndLeavesThePlayersPickAsItWas) {
     challenges->LoadMatch();
     EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "classic") << "the match's screens name its mode";
     RunFor(0.5);
-    Get<GameInfo>()->GameResult = GameResult::Lose;
     Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
+    Get<MatchOutcomeService>()->Conclude(GameResult::Lose);
     LoadMenu();
     EXPECT_EQ(Get<PlayerSave>()->GetSelectedMode(), "deathmatch");
 

@@ -1,4 +1,3 @@
-#include "app/shell/state/GameInfo.h"
 #include "game_support/GameTest.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
 
@@ -11,7 +10,7 @@ class HeldStep : public Object, public IRoundEnd {
 public:
     HeldStep(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
 
-    Task<> Run() override {
+    Task<> Run(MatchOutcome /*outcome*/) override {
         _journal.push_back(_name);
         co_await _release.GetTask();
         _journal.push_back(_name + " done");
@@ -29,7 +28,7 @@ class FailingStep : public Object, public IRoundEnd {
 public:
     explicit FailingStep(bool waitsFirst) : _waitsFirst(waitsFirst) {}
 
-    Task<> Run() override {
+    Task<> Run(MatchOutcome /*outcome*/) override {
         if (_waitsFirst)
             co_await Wait::Frames(1);
         throw std::runtime_error{"no content"};
@@ -52,8 +51,9 @@ protected:
         return step;
     }
 
-    void Play() {
-        manager->Play([this] { journal.push_back("complete"); });
+    /// After a match started that way.
+    void Play(std::optional<GameModeTrigger> trigger) {
+        manager->Play({.Trigger = trigger}, [this] { journal.push_back("complete"); });
     }
 
     static const RoundEndType* Type(std::string_view id) { return &Assets::Get<RoundEndType>(id); }
@@ -69,9 +69,8 @@ TEST_F(RoundEndSequence, RunsTheRegisteredStepsOfTheTriggerOneAfterAnother) {
     Start(database);
     const Ref<HeldStep> road = AddStep(Type("reward_path"), "road");
     const Ref<HeldStep> streak = AddStep(Type("win_streak"), "streak");
-    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
 
-    Play();
+    Play(GameModeTrigger::Campaign);
     RunFor(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"road"}));
     road->Release();
@@ -86,13 +85,12 @@ TEST_F(RoundEndSequence, RunsTheRegisteredStepsOfTheTriggerOneAfterAnother) {
 TEST_F(RoundEndSequence, CompletesAtOnceWhenNothingIsToRun) {
     Start(Assets::Get<RoundEndDatabase>());
     // No trigger: a match started straight from its scene.
-    Play();
+    Play(std::nullopt);
     EXPECT_EQ(journal, (std::vector<std::string>{"complete"}));
     EXPECT_EQ(TakeWarnings(),
               (std::vector<std::string>{"Game was started from scene directly and no mode trigger was provided"}));
     // A trigger whose steps nobody has registered.
-    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
-    Play();
+    Play(GameModeTrigger::Challenges);
     EXPECT_EQ(journal, (std::vector<std::string>{"complete", "complete"}));
 }
 
@@ -103,9 +101,8 @@ TEST_F(RoundEndSequence, ALaterRegistrationAndALaterStateReplaceEarlierOnes) {
     Start(database);
     AddStep(Type("reward_path"), "first");
     AddStep(Type("reward_path"), "second")->Release();
-    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
 
-    Play();
+    Play(GameModeTrigger::Campaign);
     Step(2);
     EXPECT_EQ(journal, (std::vector<std::string>{"second", "second done", "complete"}));
 }
@@ -120,9 +117,8 @@ TEST_F(RoundEndSequence, AFailingStepIsLoggedAndTheNextStepsAndTheMenuStillFollo
         manager->Register(Type("reward_path")->Uid, Scope().Create<FailingStep>(waitsFirst));
         manager->Register(Type("win_streak")->Uid, Scope().Create<FailingStep>(waitsFirst));
         AddStep(Type("challenges"), "challenges")->Release();
-        Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
 
-        Play();
+        Play(GameModeTrigger::Campaign);
         Step(4);
         EXPECT_EQ(journal, (std::vector<std::string>{"challenges", "challenges done", "complete"})) << waitsFirst;
         EXPECT_THAT(TakeErrors(),
@@ -135,8 +131,7 @@ TEST_F(RoundEndSequence, AFailingStepIsLoggedAndTheNextStepsAndTheMenuStillFollo
 TEST_F(RoundEndSequence, ATriggerWithoutAStateFailsAndNeverCompletes) {
     RoundEndDatabase database;
     Start(database);
-    Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Challenges;
-    Play();
+    Play(GameModeTrigger::Challenges);
     Step();
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Round end state was not created for Challenges.")));
     EXPECT_TRUE(journal.empty());

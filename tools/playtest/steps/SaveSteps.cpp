@@ -75,6 +75,16 @@ void EndAtCommitStep(const Step& step, bool isPowerCut) {
     journal.SetDisk(std::move(disk));
 }
 
+/// The game ends as by a kill, now. The commit under way, if there is one, has its disk first, so that the run stays
+/// repeatable; whatever no commit has taken is lost. Every moment inside a commit is `die-at-commit`'s.
+[[noreturn]] void EndNow() {
+    Runtime::Get().Settle();
+    fmt::print("ended the game as by a kill\n");
+    std::fflush(nullptr);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
 /// The real disk, which can be made to refuse every new file as a full one does.
 class FillableDisk final : public Core::SaveDisk {
 public:
@@ -191,6 +201,8 @@ void AddSaveSteps(StepRegistry& steps) {
               "end the game as by a kill right after that step of the saves' commits (create, write, sync, rename, "
               "link, remove, sync-folder, or any) has been taken COUNT times, on a path that contains PATH",
               [](Driver&, const Step& step) { EndAtCommitStep(step, false); });
+    steps.Add("kill", "end the game as by a kill, now: what no commit has written is lost",
+              [](Driver&, const Step&) { EndNow(); });
     steps.Add("cut-power-at-commit STEP [COUNT] [PATH]",
               "the same as die-at-commit, but as by a power cut: every write, rename and removal that no sync had made "
               "durable is lost first",

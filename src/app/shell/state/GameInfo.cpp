@@ -15,6 +15,7 @@ void GameInfo::SetOpponentStats(const OrderedMap<const Combat::StatData*, float>
 void GameInfo::Clear() {
     OpponentStats.clear();
     GameResult.reset();
+    Outcome.reset();
     WinRewards.clear();
     LoseRewards.clear();
     GameModeTrigger.reset();

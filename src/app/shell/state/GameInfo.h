@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/state/GameResult.h"
+#include "app/shell/state/MatchOutcome.h"
 #include "core/rewards/RewardData.h"
 
 namespace Combat {
@@ -19,6 +20,8 @@ public:
 
     /// Empty until a match has ended.
     std::optional<App::GameResult> GameResult;
+    /// All that the match's end settled, its result among it; empty until then.
+    std::optional<MatchOutcome> Outcome;
     std::vector<CurrencyRewardData> WinRewards;
     std::vector<CurrencyRewardData> LoseRewards;
     std::optional<App::GameModeTrigger> GameModeTrigger;

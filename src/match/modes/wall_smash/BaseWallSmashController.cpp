@@ -169,6 +169,7 @@ void BaseWallSmashController::Finish(AgentController& shown, GameResult result, 
     if (IsOver())
         return;
     StopPlay(result);
+    SettleOutcome();
     ShowOverview(false);
     if (_uiFrame->IsOpened(_screens.Respawn.GetComponentType()))
         _uiFrame->Close(_screens.Respawn.GetComponentType());

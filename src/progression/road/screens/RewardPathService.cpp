@@ -6,7 +6,7 @@
 
 namespace Progression {
 
-Task<> RewardPathService::Run() {
+Task<> RewardPathService::Run(MatchOutcome /*outcome*/) {
     if (!_claims->HasProgressToShow())
         co_return;
     const Ref<RewardPathScreen> screen = _uiFrame->Open<RewardPathScreen>({.AutoOpened = true});

@@ -15,7 +15,8 @@ class RewardPathClaims;
 /// opens by itself and the step ends when it closes.
 class RewardPathService : public Object, public Main::IRoundEnd {
 public:
-    Task<> Run() override;
+    /// The trophies are in the balance by now, whatever the outcome says.
+    Task<> Run(MatchOutcome outcome) override;
 
 private:
     Inject<UIFrame> _uiFrame{this};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/shell/state/GameResult.h"
+#include "core/rewards/RewardInfo.h"
+
+namespace App {
+
+/// What a match came to, made once as it ends: its result, what it gave and how it was started (a challenge's id stays
+/// in the player's save, where the challenges hub takes it as it counts the result). By the time anyone sees it the
+/// rewards are granted, and the result is pending in the player's save beside them, so that the menu takes the outcome
+/// in once, in this run or the next, and grants nothing more. Screens only show it.
+struct MatchOutcome {
+    App::GameResult Result = App::GameResult::Lose;
+    /// Already granted, as the result screen lists them. An outcome that the menu finds pending in the save, after a
+    /// relaunch, lists none: they are in the balances, and no screen is left to show them.
+    RewardInfos Rewards;
+    /// None for a match that was loaded straight from its scene.
+    std::optional<App::GameModeTrigger> Trigger;
+};
+
+} // namespace App

@@ -1,0 +1,48 @@
+#include "progression/round_end/MatchOutcomeService.h"
+
+#include "app/shell/saves/PlayerSave.h"
+#include "app/shell/state/GameInfo.h"
+#include "core/save/SaveManager.h"
+#include "rewards/granting/RewardProcessor.h"
+
+namespace Main {
+
+const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
+    _gameInfo->GameResult = result;
+    _gameInfo->Outcome =
+        MatchOutcome{.Result = result, .Rewards = Grant(result), .Trigger = _gameInfo->GameModeTrigger};
+    _playerSave->SetPendingGameResult(result);
+    Commit();
+    return *_gameInfo->Outcome;
+}
+
+RewardInfos MatchOutcomeService::Grant(GameResult result) const {
+    std::vector<RewardDataPtr> rewards;
+    for (const CurrencyRewardData& reward : result == GameResult::Win ? _gameInfo->WinRewards : _gameInfo->LoseRewards)
+        rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
+    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), Placement);
+}
+
+// A failed commit keeps its changes in memory for the next; the player is told when the disk is full.
+void MatchOutcomeService::Commit() const {
+    try {
+        _saveManager->Save();
+    } catch (const std::exception& error) {
+        Log::Warning("[Match] The match's rewards wait for the next commit of the saves: {}", error.what());
+    }
+}
+
+std::optional<MatchOutcome> MatchOutcomeService::TakePending() {
+    if (!_gameInfo->Outcome) {
+        // The game stopped after a match and before the menu saw its end: what it gave is in the balances already.
+        if (const std::optional<GameResult> result = _playerSave->GetPendingGameResult()) {
+            _gameInfo->Outcome = MatchOutcome{.Result = *result, .Trigger = _playerSave->GetGameModeTrigger()};
+            _gameInfo->GameResult = result;
+            _gameInfo->GameModeTrigger = _gameInfo->Outcome->Trigger;
+        }
+    }
+    _playerSave->SetPendingGameResult(std::nullopt);
+    return _gameInfo->Outcome;
+}
+
+} // namespace Main
