@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shop/screens/cards/CurrencyPackCard.h"
+#include "shop/screens/cards/CurrencyPackUI.h"
 
 namespace Shop::UI {
 
 /// The coin section's card: gold, more of it flying for a bigger pack.
-class ShopCoinPackUI : public CurrencyPackCard {
+class ShopCoinPackUI : public CurrencyPackUI {
 protected:
     const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CoinPack>(&pack); }
     const CurrencyData* FindCurrency() const override { return _currencyDatabase->Gold(); }
@@ -13,7 +13,7 @@ protected:
     const char* GetFreePurchaseType() const override { return "free"; }
     int GetFlowAmount(int amount) const override;
 
-    DESCRIBE(ShopCoinPackUI, (CurrencyPackCard))
+    DESCRIBE(ShopCoinPackUI, (CurrencyPackUI))
 };
 
 } // namespace Shop::UI

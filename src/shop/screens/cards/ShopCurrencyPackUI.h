@@ -1,12 +1,12 @@
 #pragma once
 
 #include "shop/packs/CurrencyPackSales.h"
-#include "shop/screens/cards/CurrencyPackCard.h"
+#include "shop/screens/cards/CurrencyPackUI.h"
 
 namespace Shop::UI {
 
 /// A card of a pack of whatever currency its template names, under the template's own placement.
-class ShopCurrencyPackUI : public CurrencyPackCard {
+class ShopCurrencyPackUI : public CurrencyPackUI {
 protected:
     const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CurrencyPack>(&pack); }
     const CurrencyData* FindCurrency() const override { return currencyData; }
@@ -18,7 +18,7 @@ private:
     const CurrencyData* currencyData = nullptr;
     std::string analyticsPlacement;
 
-    DESCRIBE(ShopCurrencyPackUI, (CurrencyPackCard), currencyData, analyticsPlacement)
+    DESCRIBE(ShopCurrencyPackUI, (CurrencyPackUI), currencyData, analyticsPlacement)
 };
 
 } // namespace Shop::UI

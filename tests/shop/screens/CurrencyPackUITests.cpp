@@ -12,7 +12,7 @@ namespace Shop::UI {
 namespace {
 
 /// A coin card on its own, on a canvas of the frame, as its section would make it.
-class CurrencyPackCardTest : public Testing::RewardsTest {
+class CurrencyPackUITest : public Testing::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
@@ -59,7 +59,7 @@ protected:
     Ref<UIFrame> frame;
 };
 
-TEST_F(CurrencyPackCardTest, AFreePackIsClaimedOnceAndThenOffersItsAd) {
+TEST_F(CurrencyPackUITest, AFreePackIsClaimedOnceAndThenOffersItsAd) {
     SetServerTime(1'800'000'000);
     const float gold = GetBalance("gold");
     const Ref<ShopCoinPackUI> card = MakeCard(Pile(true));
@@ -87,7 +87,7 @@ TEST_F(CurrencyPackCardTest, AFreePackIsClaimedOnceAndThenOffersItsAd) {
     EXPECT_EQ(GetBalance("gold"), gold + 200);
 }
 
-TEST_F(CurrencyPackCardTest, WithoutServerTimeAFreePackIsNeitherClaimedNorOffered) {
+TEST_F(CurrencyPackUITest, WithoutServerTimeAFreePackIsNeitherClaimedNorOffered) {
     const float gold = GetBalance("gold");
     const Ref<ShopCoinPackUI> card = MakeCard(Pile(true));
     RunFor(0.5);
@@ -113,7 +113,7 @@ TEST_F(CurrencyPackCardTest, WithoutServerTimeAFreePackIsNeitherClaimedNorOffere
     EXPECT_TRUE(frame->IsOpened<ShopInfoScreen>()) << "a pack for gems needs no server time";
 }
 
-TEST_F(CurrencyPackCardTest, ABadPackIsLeftOutBeforeAnythingIsPaid) {
+TEST_F(CurrencyPackUITest, ABadPackIsLeftOutBeforeAnythingIsPaid) {
     CoinPack pack = Pile(false);
     pack.gemPrice = -10;
     EXPECT_FALSE(MakeCard(pack));

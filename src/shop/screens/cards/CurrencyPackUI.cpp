@@ -1,4 +1,4 @@
-#include "shop/screens/cards/CurrencyPackCard.h"
+#include "shop/screens/cards/CurrencyPackUI.h"
 
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
@@ -24,12 +24,12 @@ Task<> UntilReady(Ref<VornGames::Framework::IVornFrameworkGateway> gateway) {
 } // namespace
 
 /// These cards load only their own picture, so the shop's loading overlay is not theirs to show.
-void CurrencyPackCard::Init(const IShopPack& pack, Ref<Node>, Ref<ShopMenuScreen> shopMenuScreen) {
+void CurrencyPackUI::Init(const IShopPack& pack, Ref<Node>, Ref<ShopMenuScreen> shopMenuScreen) {
     PackData = pack;
     SetUp(std::move(shopMenuScreen)).Forget();
 }
 
-Task<> CurrencyPackCard::SetUp(Ref<ShopMenuScreen> shopMenuScreen) {
+Task<> CurrencyPackUI::SetUp(Ref<ShopMenuScreen> shopMenuScreen) {
     co_await Wait::Until([this] { return _isReady; }, _cts.GetToken());
     _shopMenuScreen = std::move(shopMenuScreen);
 
@@ -46,14 +46,14 @@ Task<> CurrencyPackCard::SetUp(Ref<ShopMenuScreen> shopMenuScreen) {
     amountText->SetText(std::to_string(_pack.amount));
     for (const Ref<Label>& price : priceAmountTexts)
         price->SetText(fmt::format("{} {}", _pack.gemPrice, _currencyDatabase->Gem()->GetTextSprite()));
-    purchaseButton->OnClick.Subscribe(this, &CurrencyPackCard::TryPurchase);
+    purchaseButton->OnClick.Subscribe(this, &CurrencyPackUI::TryPurchase);
     LoadIcon().Forget();
     SetStatusFree().Forget();
     if (_sales->IsFreeAvailable(_pack))
         _shopService->AddFreeItemCount(PackData);
 }
 
-std::optional<std::string> CurrencyPackCard::FindFault() const {
+std::optional<std::string> CurrencyPackUI::FindFault() const {
     const CurrencyPack* pack = ReadPack(PackData);
     if (!pack)
         return "its pack is of another kind";
@@ -64,23 +64,23 @@ std::optional<std::string> CurrencyPackCard::FindFault() const {
     return std::nullopt;
 }
 
-void CurrencyPackCard::OnEnable() {
+void CurrencyPackUI::OnEnable() {
     ShopPackUI::OnEnable();
     // Server time may have become known since the card was last shown.
     if (!_pack.id.empty())
         SetStatusFree().Forget();
 }
 
-void CurrencyPackCard::OnDestroy() {
+void CurrencyPackUI::OnDestroy() {
     _cts.Cancel();
     ShopPackUI::OnDestroy();
 }
 
-Task<> CurrencyPackCard::LoadIcon() {
+Task<> CurrencyPackUI::LoadIcon() {
     return ProductIcon::Load(_shopService.Get(), icon, preloaderView, _pack.iconKey, _cts.GetToken());
 }
 
-Task<> CurrencyPackCard::SetStatusFree() {
+Task<> CurrencyPackUI::SetStatusFree() {
     const bool ready = co_await UntilReady(_gateway.Get()).EndsWithin(GatewayWait, _cts.GetToken());
     const bool isFreeAvailable = ready && _sales->IsFreeAvailable(_pack);
     SetPurchaseObjectStatuses(isFreeAvailable);
@@ -93,13 +93,13 @@ Task<> CurrencyPackCard::SetStatusFree() {
         badgeView->GetNode().SetActive(false);
 }
 
-void CurrencyPackCard::SetPurchaseObjectStatuses(bool isFreeAvailable) {
+void CurrencyPackUI::SetPurchaseObjectStatuses(bool isFreeAvailable) {
     freeObject->SetActive(isFreeAvailable);
     paidObject->SetActive(!isFreeAvailable && !_pack.isFree);
     rewardedObject->SetActive(!isFreeAvailable && _pack.isFree);
 }
 
-void CurrencyPackCard::SetLook(bool isFreeAvailable) {
+void CurrencyPackUI::SetLook(bool isFreeAvailable) {
     const CurrencyPackLook& look = isFreeAvailable ? freeLook : paidLook;
     background->gradient = look.background;
     header->color = look.header;
@@ -107,7 +107,7 @@ void CurrencyPackCard::SetLook(bool isFreeAvailable) {
     packLabelText->color = look.text;
 }
 
-void CurrencyPackCard::TryPurchase() {
+void CurrencyPackUI::TryPurchase() {
     // Whether a free claim is still there is known only by server time; without it, neither it nor the ad that
     // replaces it is offered.
     if (_pack.isFree && Halyx::Session::GetTime() <= 0) {
@@ -120,26 +120,26 @@ void CurrencyPackCard::TryPurchase() {
         Purchase();
 }
 
-void CurrencyPackCard::PurchaseFree() {
+void CurrencyPackUI::PurchaseFree() {
     _shopService->RemoveFreeItemCount(PackData);
     if (_sales->TryClaimFree(_pack, GetCurrency(), GetPlacement(_pack, GetFreePurchaseType())))
         PlayFlow().Forget();
     SetStatusFree().Forget();
 }
 
-void CurrencyPackCard::Purchase() {
+void CurrencyPackUI::Purchase() {
     const Ref<ShopInfoScreen> popup = _uiFrame->Open<ShopInfoScreen>(IShopPack{PackData});
-    popup->OnPurchased.Subscribe(this, &CurrencyPackCard::GiveReward);
+    popup->OnPurchased.Subscribe(this, &CurrencyPackUI::GiveReward);
 }
 
-void CurrencyPackCard::GiveReward(const std::string& purchaseType) {
+void CurrencyPackUI::GiveReward(const std::string& purchaseType) {
     _sales->Grant(_pack, GetCurrency(), GetPlacement(_pack, purchaseType));
     PlayFlow().Forget();
 }
 
 /// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
 /// told at once instead.
-Task<> CurrencyPackCard::PlayFlow() {
+Task<> CurrencyPackUI::PlayFlow() {
     const CurrencyData& currency = GetCurrency();
     co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
                                       .currency = &currency,

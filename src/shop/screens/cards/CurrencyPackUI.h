@@ -35,7 +35,7 @@ struct CurrencyPackLook {
 /// the currency then flies from the card to its bar.
 ///
 /// The coin and the ticket cards are this one, and differ in the currency, the placements and the flight.
-class CurrencyPackCard : public ShopPackUI, public IInjectionReady {
+class CurrencyPackUI : public ShopPackUI, public IInjectionReady {
 public:
     void Init(const IShopPack& pack, Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) override;
     void OnReady() override { _isReady = true; }
@@ -101,7 +101,7 @@ private:
     CancellationSource _cts;
     bool _isReady = false;
 
-    DESCRIBE(CurrencyPackCard, (ShopPackUI), background, header, bottom, icon, packLabelText, amountText,
+    DESCRIBE(CurrencyPackUI, (ShopPackUI), background, header, bottom, icon, packLabelText, amountText,
              priceAmountTexts, freeObject, paidObject, rewardedObject, freeLook, paidLook, badgeView, purchaseButton,
              preloaderView)
 };
