@@ -10,16 +10,16 @@ enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, 
 enum class Side { In, Out, InOut };
 
 float BounceOut(float t) {
-    constexpr float gravity = 7.5625f;
-    constexpr float span = 2.75f;
+    constexpr float Gravity = 7.5625f;
+    constexpr float Span = 2.75f;
     const auto arc = [t](float middle, float height) {
-        return gravity * (t - middle / span) * (t - middle / span) + height;
+        return Gravity * (t - middle / Span) * (t - middle / Span) + height;
     };
-    if (t < 1 / span)
+    if (t < 1 / Span)
         return arc(0, 0);
-    if (t < 2 / span)
+    if (t < 2 / Span)
         return arc(1.5f, 0.75f);
-    if (t < 2.5f / span)
+    if (t < 2.5f / Span)
         return arc(2.25f, 0.9375f);
     return arc(2.625f, 0.984375f);
 }

@@ -14,13 +14,13 @@ protected:
     }
 
     /// A load that ends when the test says.
-    void Add(const TaskSource<>& load, const bool& condition = always) {
+    void Add(const TaskSource<>& load, const bool& condition = Always) {
         service->AddLoadTask([load] { return load.GetTask(); }, [&condition] { return condition; });
     }
 
     bool IsCovered() const { return frame->IsOpened<PreLoadingScreen>(); }
 
-    static constexpr bool always = true;
+    static constexpr bool Always = true;
     Ref<UIFrame> frame;
     Ref<PreLoadingService> service;
 };

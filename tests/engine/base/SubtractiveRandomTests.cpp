@@ -14,9 +14,9 @@ TEST(SubtractiveRandom, ASavedSeedKeepsItsDraws) {
 }
 
 TEST(SubtractiveRandom, IntegersScaleOneSampleAndCoverTheirRange) {
-    constexpr int least = std::numeric_limits<int>::min();
-    constexpr int most = std::numeric_limits<int>::max();
-    for (int seed : {0, -1000, 999, least, most}) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (int seed : {0, -1000, 999, Least, Most}) {
         SubtractiveRandom integers(seed);
         SubtractiveRandom samples(seed);
         std::array<int, 10> counts{};
@@ -27,7 +27,7 @@ TEST(SubtractiveRandom, IntegersScaleOneSampleAndCoverTheirRange) {
         }
         for (int count : counts)
             EXPECT_NEAR(count, 200, 60);
-        EXPECT_LT(integers.Next(least, most), most);
+        EXPECT_LT(integers.Next(Least, Most), Most);
         EXPECT_EQ(integers.Next(0), 0);
         EXPECT_THROW(integers.Next(-1), std::out_of_range);
     }
