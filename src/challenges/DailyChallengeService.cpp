@@ -1,7 +1,6 @@
 #include "challenges/DailyChallengeService.h"
 
 #include "backend/library/session/Session.h"
-#include "challenges/ChallengeEventService.h"
 #include "challenges/KnownChallengeCheck.h"
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/ILiveOpsService.h"
@@ -16,19 +15,7 @@ namespace VornLog = VornGames::Framework::Common::VornLog;
 constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
-
-void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
-                   const Content::LiveOps::EventData& calendarEvent) {
-    if (liveOps)
-        liveOps->EraseEventSnapshot(calendarEvent);
-}
-
-Json ReadContent(const Json& config) {
-    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
-    if (!parsed.is_null() && !parsed.is_object())
-        throw DataError{"the event's content is not an object"};
-    return parsed;
-}
+using Content::LiveOps::EraseEventSnapshot;
 
 } // namespace
 
@@ -41,7 +28,7 @@ void DailyChallengeService::Initialize() {
 void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
                                           DailyEventContentData content) {
     if (activation == ActivationType::Expired)
-        return EraseSnapshot(_liveOps, calendarEvent);
+        return EraseEventSnapshot(_liveOps, calendarEvent);
     EventData = calendarEvent;
     Config = std::move(content);
     Initialize();
@@ -67,15 +54,8 @@ Task<> DailyChallengeService::RunTimer() {
         TimeLeftChanged.Raise();
 }
 
-Ref<DailyChallengeService> DailyChallengesEventConfig::GetOrCreateService() const {
-    return GetOrCreateEventService(_run, _service, SettingsData, this, _gateway);
-}
-
-void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
-                                            ActivationType activation) const {
-    // The daily challenge is offered only once its day has begun.
-    if (activation == ActivationType::Early)
-        return;
+void DailyChallengesEventConfig::Take(const Content::LiveOps::EventData& calendarEvent,
+                                      ActivationType activation) const {
     DailyEventContentData content;
     try {
         const Json config = ReadContent(calendarEvent.config);
@@ -85,9 +65,12 @@ void DailyChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
         VornLog::LogWarning(LogTag, "The daily event '{}' is left out: {}", calendarEvent.id, error.what());
-        return EraseSnapshot(_liveOps, calendarEvent);
+        return EraseSnapshot(calendarEvent);
     }
-    GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+    const Ref<DailyChallengeService> service = GetOrMakeService<DailyChallengeService>(
+        _service, [this](BindingScope& run) { run.Bind(SettingsData); },
+        [this](BindingScope& run, const Ref<DailyChallengeService>&) { run.Bind(Ref{this}); });
+    service->RegisterEvent(calendarEvent, activation, std::move(content));
 }
 
 void DailyChallengesEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,

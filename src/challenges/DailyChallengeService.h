@@ -1,14 +1,10 @@
 #pragma once
 
 #include "challenges/ChallengeData.h"
-#include "content/liveops/EventConfig.h"
-#include "core/injection/BindingScope.h"
+#include "content/liveops/LiveEventConfig.h"
 
 namespace Content::LiveOps {
 class ILiveOpsService;
-}
-namespace VornGames::Framework {
-class IVornFrameworkGateway;
 }
 
 namespace Challenges {
@@ -54,25 +50,20 @@ private:
 };
 
 /// The daily challenge's side of its live events.
-class DailyChallengesEventConfig : public Content::LiveOps::EventConfig {
+class DailyChallengesEventConfig : public Content::LiveOps::LiveEventConfig {
 public:
     const DailyChallengeSettingsData* SettingsData = nullptr;
 
-    void Initialize(const Content::LiveOps::EventData& calendarEvent,
-                    Content::LiveOps::ActivationType activation) const override;
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
-    DESCRIBE(DailyChallengesEventConfig, (EventConfig), SettingsData)
+    DESCRIBE(DailyChallengesEventConfig, (LiveEventConfig), SettingsData)
 
 private:
-    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
-    Ref<DailyChallengeService> GetOrCreateService() const;
+    void Take(const Content::LiveOps::EventData& calendarEvent,
+              Content::LiveOps::ActivationType activation) const override;
 
-    /// The service and what it needs, while a run has made it.
-    mutable BindingScope _run;
+    /// Made with the first event of a run, with the settings and this row bound beside it for the hub.
     mutable Inject<DailyChallengeService> _service{this, WhileBound};
-    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
-    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Challenges

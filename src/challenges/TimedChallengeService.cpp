@@ -2,7 +2,6 @@
 
 #include "app/economy/CurrencyDatabase.h"
 #include "backend/library/session/Session.h"
-#include "challenges/ChallengeEventService.h"
 #include "challenges/ChallengesUtility.h"
 #include "challenges/IChallengesHub.h"
 #include "challenges/KnownChallengeCheck.h"
@@ -20,20 +19,7 @@ namespace VornLog = VornGames::Framework::Common::VornLog;
 constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
-
-void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
-                   const Content::LiveOps::EventData& calendarEvent) {
-    if (liveOps)
-        liveOps->EraseEventSnapshot(calendarEvent);
-}
-
-/// The backend may send the content as an object or as the text of one.
-Json ReadContent(const Json& config) {
-    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
-    if (!parsed.is_null() && !parsed.is_object())
-        throw DataError{"the event's content is not an object"};
-    return parsed;
-}
+using Content::LiveOps::EraseEventSnapshot;
 
 void RefreshOpenHub(const Ref<IChallengesHub>& hub) {
     if (hub && hub->IsHubOpen())
@@ -68,7 +54,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     if (!_challenges.Contains(challengeId)) {
         VornLog::LogWarning(LogTag, "The timed event '{}' is left out: no timed challenge '{}'", calendarEvent.id,
                             challengeId);
-        return EraseSnapshot(_liveOps, calendarEvent);
+        return EraseEventSnapshot(_liveOps, calendarEvent);
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
     const Owned<EventInfo>* running = EventInfos.Find(challengeId);
@@ -91,7 +77,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
         }
     }
     if (activation == ActivationType::Expired)
-        EraseSnapshot(_liveOps, calendarEvent);
+        EraseEventSnapshot(_liveOps, calendarEvent);
 }
 
 void TimedChallengeService::UpdateRemoteConfig(const std::string& challengeId) {
@@ -139,12 +125,8 @@ Task<> TimedChallengeService::RunTimer(Ref<EventInfo> info) {
     RefreshOpenHub(_hub);
 }
 
-Ref<TimedChallengeService> TimedChallengesEventConfig::GetOrCreateService() const {
-    return GetOrCreateEventService(_run, _service, SettingsData, this, _gateway);
-}
-
-void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
-                                            ActivationType activation) const {
+void TimedChallengesEventConfig::Take(const Content::LiveOps::EventData& calendarEvent,
+                                      ActivationType activation) const {
     TimedEventContentData content;
     try {
         const Json config = ReadContent(calendarEvent.config);
@@ -154,9 +136,12 @@ void TimedChallengesEventConfig::Initialize(const Content::LiveOps::EventData& c
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
         VornLog::LogWarning(LogTag, "The timed event '{}' is left out: {}", calendarEvent.id, error.what());
-        return EraseSnapshot(_liveOps, calendarEvent);
+        return EraseSnapshot(calendarEvent);
     }
-    GetOrCreateService()->RegisterEvent(calendarEvent, activation, std::move(content));
+    const Ref<TimedChallengeService> service = GetOrMakeService<TimedChallengeService>(
+        _service, [this](BindingScope& run) { run.Bind(SettingsData); },
+        [this](BindingScope& run, const Ref<TimedChallengeService>&) { run.Bind(Ref{this}); });
+    service->RegisterEvent(calendarEvent, activation, std::move(content));
 }
 
 void TimedChallengesEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "challenges/ChallengeData.h"
-#include "content/liveops/EventConfig.h"
-#include "core/injection/BindingScope.h"
+#include "content/liveops/LiveEventConfig.h"
 
 // clang-format off
 namespace App { class ChallengesConfigs; struct CurrencyDatabase; }
@@ -11,9 +10,6 @@ namespace Core { class CurrencySave; }
 
 namespace Content::LiveOps {
 class ILiveOpsService;
-}
-namespace VornGames::Framework {
-class IVornFrameworkGateway;
 }
 
 namespace Challenges {
@@ -88,27 +84,23 @@ private:
 };
 
 /// The timed challenges' side of their live events.
-class TimedChallengesEventConfig : public Content::LiveOps::EventConfig {
+class TimedChallengesEventConfig : public Content::LiveOps::LiveEventConfig {
 public:
     const TimedChallengeSettingsData* SettingsData = nullptr;
 
-    /// Makes and binds the service with the first event of a run; an event whose content does not parse is left out
-    /// with a log line.
-    void Initialize(const Content::LiveOps::EventData& calendarEvent,
-                    Content::LiveOps::ActivationType activation) const override;
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
-    DESCRIBE(TimedChallengesEventConfig, (EventConfig), SettingsData)
+    DESCRIBE(TimedChallengesEventConfig, (LiveEventConfig), SettingsData)
 
 private:
-    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
-    Ref<TimedChallengeService> GetOrCreateService() const;
+    bool TakesEarlyEvents() const override { return true; }
+    /// Makes and binds the service with the first event of a run; an event whose content does not parse is left out
+    /// with a log line.
+    void Take(const Content::LiveOps::EventData& calendarEvent,
+              Content::LiveOps::ActivationType activation) const override;
 
-    /// The service and what it needs, while a run has made it.
-    mutable BindingScope _run;
+    /// Made with the first event of a run, with the settings and this row bound beside it for the hub.
     mutable Inject<TimedChallengeService> _service{this, WhileBound};
-    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
-    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Challenges

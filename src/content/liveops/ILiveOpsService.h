@@ -17,4 +17,11 @@ public:
     virtual Task<> GetCalendarsByID(std::vector<std::string> calendarIds) = 0;
 };
 
+/// For a feature that finishes an expired event after its hand-over, as its screens close: the event is not handed
+/// over again. Nothing while the service is not bound, as in a test of the feature alone.
+inline void EraseEventSnapshot(const Ref<ILiveOpsService>& liveOps, const EventData& calendarEvent) {
+    if (liveOps)
+        liveOps->EraseEventSnapshot(calendarEvent);
+}
+
 } // namespace Content::LiveOps

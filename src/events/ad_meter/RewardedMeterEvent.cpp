@@ -1,18 +1,17 @@
 #include "events/ad_meter/RewardedMeterEvent.h"
 
 #include "combat/gear/GearData.h"
+#include "content/liveops/LiveEventConfig.h"
 #include "rewards/chests/ChestData.h"
 
 namespace Events {
 namespace {
 
-/// The backend may send the configuration as an object or as the text of one. Gives the rows of "rewards".
+/// The rows of "rewards".
 std::vector<Json> ReadRewards(const Json& config) {
-    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    const Json parsed = Content::LiveOps::LiveEventConfig::ReadContent(config);
     if (parsed.is_null())
         return {};
-    if (!parsed.is_object())
-        throw DataError{"the meter's configuration is not an object"};
     if (parsed.contains("rewards") && !parsed["rewards"].is_array())
         throw DataError{"the meter's \"rewards\" is not a list"};
     return parsed.value("rewards", std::vector<Json>{});

@@ -2,7 +2,6 @@
 
 #include "combat/gear/GearData.h"
 #include "content/liveops/EventContentCheck.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "events/ad_meter/RewardedMeterService.h"
 #include "rewards/chests/ChestData.h"
@@ -11,26 +10,16 @@ namespace Events {
 
 using Content::LiveOps::ActivationType;
 
-void RewardedMeterEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
-                                          ActivationType activation) const {
-    switch (activation) {
-    case ActivationType::Early: return;
-    case ActivationType::Expired:
-        // The count and the claims are keyed by the event's id, which no later event shares.
-        if (_liveOps)
-            _liveOps->EraseEventSnapshot(calendarEvent);
-        return;
-    case ActivationType::Ongoing:
-        RewardedMeterEvent meter = RewardedMeterEvent::Parse(calendarEvent, Assets::Get<Combat::GearDatabase>(),
-                                                             Assets::Get<Rewards::ChestDatabase>());
-        if (meter.Rewards.empty()) {
-            Log::Warning("[RewardedMeter] The event {} has no milestone to give: it stays off", calendarEvent.id);
-            return;
-        }
-        if (_service)
-            _service->SetRewardedMeterEventConfig(std::move(meter));
-        return;
-    }
+void RewardedMeterEventConfig::Take(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
+    // The count and the claims are keyed by the event's id, which no later event shares.
+    if (activation == ActivationType::Expired)
+        return EraseSnapshot(calendarEvent);
+    RewardedMeterEvent meter = RewardedMeterEvent::Parse(calendarEvent, Assets::Get<Combat::GearDatabase>(),
+                                                         Assets::Get<Rewards::ChestDatabase>());
+    if (meter.Rewards.empty())
+        return StayOff("rewarded meter", calendarEvent, "it has no milestone to give");
+    if (_service)
+        _service->SetRewardedMeterEventConfig(std::move(meter));
 }
 
 void RewardedMeterEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "content/liveops/EventConfig.h"
+#include "content/liveops/LiveEventConfig.h"
 #include "core/Prelude.h"
-
-namespace Content::LiveOps {
-class ILiveOpsService;
-}
 
 namespace Events {
 
@@ -13,19 +9,19 @@ class RewardedMeterService;
 
 /// The meter's side of its live events: a running event hands its milestones to `RewardedMeterService`, a later one
 /// replacing an earlier one; an ended one has nothing left to finish.
-class RewardedMeterEventConfig : public Content::LiveOps::EventConfig {
+class RewardedMeterEventConfig : public Content::LiveOps::LiveEventConfig {
 public:
-    /// Throws `DataError` for an ongoing event whose configuration does not read; the meter keeps what it had. One of
-    /// no milestone that can be given stays off.
-    void Initialize(const Content::LiveOps::EventData& calendarEvent,
-                    Content::LiveOps::ActivationType activation) const override;
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
-    DESCRIBE(RewardedMeterEventConfig, (EventConfig))
+    DESCRIBE(RewardedMeterEventConfig, (LiveEventConfig))
 
 private:
+    /// Throws `DataError` for a running event whose configuration does not read; the meter keeps what it had. One of
+    /// no milestone that can be given stays off.
+    void Take(const Content::LiveOps::EventData& calendarEvent,
+              Content::LiveOps::ActivationType activation) const override;
+
     mutable Inject<RewardedMeterService> _service{this, WhileBound};
-    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 };
 
 } // namespace Events

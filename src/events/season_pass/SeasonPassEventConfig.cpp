@@ -2,10 +2,8 @@
 
 #include "combat/gear/GearData.h"
 #include "content/liveops/EventContentCheck.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "events/season_pass/SeasonPassService.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "shop/catalogue/ProductParser.h"
@@ -15,14 +13,6 @@ namespace {
 
 using Content::LiveOps::ActivationType;
 using Shop::RewardType;
-
-/// The backend may send the content as an object or as the text of one.
-Json ReadObject(const Json& content) {
-    const Json parsed = content.is_string() ? ParseJson(content.get<std::string>()) : content;
-    if (!parsed.is_object())
-        throw DataError{"its config is not an object"};
-    return parsed;
-}
 
 /// Far more than a season could be played through: a longer one is no season the game was sent on purpose.
 constexpr std::size_t MaxLevels = 1000;
@@ -111,7 +101,9 @@ Shop::Reward ReadReward(const Json& row, const char* side, std::size_t level,
 SeasonPassEventConfig::Config SeasonPassEventConfig::ParseConfig(const Json& content,
                                                                  const SeasonPassRewardCatalogue& catalogue,
                                                                  std::string_view eventId) {
-    const Json parsed = ReadObject(content);
+    const Json parsed = ReadContent(content);
+    if (!parsed.is_object())
+        throw DataError{"its config is not an object"};
     const auto levels = parsed.find("seasonPassData");
     if (levels == parsed.end() || !levels->is_array())
         throw DataError{"its seasonPassData is not a list"};
@@ -138,34 +130,10 @@ SeasonPassEventConfig::Config SeasonPassEventConfig::ParseConfig(const Json& con
     return config;
 }
 
-Ref<SeasonPassService> SeasonPassEventConfig::GetOrCreateService() const {
-    if (_service)
-        return _service;
-    // A run that ended without a restart, as a test's does, leaves its service behind.
-    _run.UnbindAll();
-    _run.ReleaseAll();
-    const Ref<SeasonPassService> service = _run.InstantiateAndBind<SeasonPassService>();
-    _run.Bind<Missions::IMissionSeason>(service);
-    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway, service] {
-            // The next run's first season makes a new service.
-            _run.UnbindAll();
-            gateway->OnBeforeRestart.Unsubscribe(service);
-            _run.ReleaseAll();
-        });
-    }
-    return service;
-}
-
-void SeasonPassEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
-                                       ActivationType activation) const {
-    if (activation == ActivationType::Early)
-        return;
-    if (!seasonPassDatabase) {
-        Log::Warning("The season pass '{}' stays off: its event config names no season pass database",
-                     calendarEvent.id);
-        return;
-    }
+void SeasonPassEventConfig::Take(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
+    constexpr std::string_view What = "season pass";
+    if (!seasonPassDatabase)
+        return StayOff(What, calendarEvent, "its event config names no season pass database");
     const SeasonPassRewardCatalogue catalogue{Assets::Get<Combat::GearDatabase>(),
                                               Assets::Get<Rewards::ChestDatabase>(),
                                               Assets::Get<CustomizationSystem::CustomizationDatabase>()};
@@ -173,13 +141,16 @@ void SeasonPassEventConfig::Initialize(const Content::LiveOps::EventData& calend
     try {
         config = ParseConfig(calendarEvent.config, catalogue, calendarEvent.id);
     } catch (const std::exception& error) {
-        Log::Warning("The season pass '{}' stays off: {}", calendarEvent.id, error.what());
+        StayOff(What, calendarEvent, error.what());
         // An ended season that cannot be read has nothing to finish: it is not handed over again.
-        if (activation == ActivationType::Expired && _liveOps)
-            _liveOps->EraseEventSnapshot(calendarEvent);
+        if (activation == ActivationType::Expired)
+            EraseSnapshot(calendarEvent);
         return;
     }
-    const Ref<SeasonPassService> service = GetOrCreateService();
+    const Ref<SeasonPassService> service =
+        GetOrMakeService<SeasonPassService>(_service, {}, [](BindingScope& run, const Ref<SeasonPassService>& made) {
+            run.Bind<Missions::IMissionSeason>(made);
+        });
     if (service->GetDatabase() != seasonPassDatabase)
         service->Initialize(seasonPassDatabase);
     service->RegisterEvent({.EventData = calendarEvent, .Config = std::move(config), .Database = seasonPassDatabase},

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "content/liveops/EventConfig.h"
-#include "core/injection/BindingScope.h"
+#include "content/liveops/LiveEventConfig.h"
 #include "events/season_pass/SeasonPassData.h"
 
 // clang-format off
 namespace Combat { struct GearDatabase; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
-namespace Content::LiveOps { class ILiveOpsService; }
 namespace Rewards { struct ChestDatabase; }
-namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
 namespace Events::SeasonPass {
@@ -41,15 +38,12 @@ struct SeasonPassRewardCatalogue {
 ///
 /// with the reward types of the shop by number (1 gold, 2 gems, 3 gear, 4 chest, 5 costume, 6 costume fragment,
 /// 7 trail, 8 smash effect, 9 tickets; 0 for none).
-class SeasonPassEventConfig : public Content::LiveOps::EventConfig {
+class SeasonPassEventConfig : public Content::LiveOps::LiveEventConfig {
 public:
     using Config = SeasonPassConfig;
 
     const SeasonPassDatabase* seasonPassDatabase = nullptr;
 
-    /// An event announced early waits for its start. One whose content cannot be played stays off with a log line.
-    void Initialize(const Content::LiveOps::EventData& calendarEvent,
-                    Content::LiveOps::ActivationType activation) const override;
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
     /// Reads a season's content, an object or the text of one. A reward that cannot be granted as written (a type
@@ -59,17 +53,15 @@ public:
     static Config ParseConfig(const Json& content, const SeasonPassRewardCatalogue& catalogue,
                               std::string_view eventId);
 
-    DESCRIBE(SeasonPassEventConfig, (EventConfig), seasonPassDatabase)
+    DESCRIBE(SeasonPassEventConfig, (LiveEventConfig), seasonPassDatabase)
 
 private:
-    /// Made with the first season of a run and bound until the framework restarts; the row keeps it alive.
-    Ref<SeasonPassService> GetOrCreateService() const;
+    /// A season whose content cannot be played stays off with a log line.
+    void Take(const Content::LiveOps::EventData& calendarEvent,
+              Content::LiveOps::ActivationType activation) const override;
 
-    /// The service, while a run has made it.
-    mutable BindingScope _run;
+    /// Made with the first season of a run, and bound as the missions' season too.
     mutable Inject<SeasonPassService> _service{this, WhileBound};
-    mutable Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
-    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Events::SeasonPass

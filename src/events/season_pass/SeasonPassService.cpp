@@ -179,8 +179,7 @@ Task<> SeasonPassService::CloseExpired(std::string eventId) {
     const EventInfo* info = FindEvent(eventId);
     if (!info)
         co_return;
-    if (_liveOps)
-        _liveOps->EraseEventSnapshot(info->EventConfig.EventData);
+    Content::LiveOps::EraseEventSnapshot(_liveOps, info->EventConfig.EventData);
     std::erase_if(_eventInfos, [&](const Owned<EventInfo>& each) { return each.Get() == info; });
 }
 

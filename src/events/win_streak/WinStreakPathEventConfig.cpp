@@ -4,7 +4,6 @@
 #include "content/liveops/LiveEventRules.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "events/win_streak/WinStreakPathService.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Events::WinStreakPath {
 namespace {
@@ -14,8 +13,7 @@ using Content::LiveOps::ActivationType;
 /// The settings that the event names: the default's for an empty object. Throws `DataError` for anything else that
 /// is not an object naming them by a string.
 std::string ReadSettingsId(const Json& config, const WinStreakPathDatabase& database) {
-    // The backend may send the object as the text of one.
-    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
+    const Json parsed = Content::LiveOps::LiveEventConfig::ReadContent(config);
     if (!parsed.is_object())
         throw DataError{"its config is not an object"};
     if (parsed.empty())
@@ -31,41 +29,20 @@ std::string ReadSettingsId(const Json& config, const WinStreakPathDatabase& data
 
 } // namespace
 
-Ref<WinStreakPathService> WinStreakPathEventConfig::GetOrCreateService() const {
-    if (_service)
-        return _service;
-    // A run that ended without a restart, as a test's does, leaves its service behind.
-    _run.UnbindAll();
-    _run.ReleaseAll();
-    const Ref<WinStreakPathService> service = _run.InstantiateAndBind<WinStreakPathService>();
-    _run.Bind(Ref{this});
-    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
-        gateway->OnBeforeRestart.Subscribe(service, [this, gateway, service] {
-            _run.UnbindAll();
-            gateway->OnBeforeRestart.Unsubscribe(service);
-            _run.ReleaseAll();
-        });
-    }
-    return service;
-}
-
-void WinStreakPathEventConfig::Initialize(const Content::LiveOps::EventData& calendarEvent,
-                                          ActivationType activation) const {
-    if (activation == ActivationType::Early)
-        return;
+void WinStreakPathEventConfig::Take(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
+    constexpr std::string_view What = "win streak event";
     const Ref<const WinStreakPathDatabase> database = _database;
-    if (!database) {
-        Log::Warning("The win streak event '{}' stays off: no win streak settings are loaded", calendarEvent.id);
-        return;
-    }
+    if (!database)
+        return StayOff(What, calendarEvent, "no win streak settings are loaded");
     std::string settingsId;
     try {
         settingsId = ReadSettingsId(calendarEvent.config, *database);
     } catch (const std::exception& error) {
-        Log::Warning("The win streak event '{}' stays off: {}", calendarEvent.id, error.what());
-        return;
+        return StayOff(What, calendarEvent, error.what());
     }
-    GetOrCreateService()->RegisterEvent(calendarEvent, activation, settingsId);
+    const Ref<WinStreakPathService> service = GetOrMakeService<WinStreakPathService>(
+        _service, {}, [this](BindingScope& run, const Ref<WinStreakPathService>&) { run.Bind(Ref{this}); });
+    service->RegisterEvent(calendarEvent, activation, settingsId);
 }
 
 void WinStreakPathEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,

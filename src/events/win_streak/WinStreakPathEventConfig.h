@@ -1,11 +1,6 @@
 #pragma once
 
-#include "content/liveops/EventConfig.h"
-#include "core/injection/BindingScope.h"
-
-namespace VornGames::Framework {
-class IVornFrameworkGateway;
-}
+#include "content/liveops/LiveEventConfig.h"
 
 namespace Events::WinStreakPath {
 
@@ -14,24 +9,20 @@ struct WinStreakPathDatabase;
 
 /// The win-streak path's side of its live events. A calendar event's `config` only names the settings that it plays,
 /// `{ "settingsId": "..." }`; an empty object plays the default settings.
-class WinStreakPathEventConfig : public Content::LiveOps::EventConfig {
+class WinStreakPathEventConfig : public Content::LiveOps::LiveEventConfig {
 public:
-    /// An event announced early waits for its start; an event whose `config` cannot be read stays off with a log line.
-    void Initialize(const Content::LiveOps::EventData& calendarEvent,
-                    Content::LiveOps::ActivationType activation) const override;
     void CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const override;
 
-    DESCRIBE(WinStreakPathEventConfig, (EventConfig))
+    DESCRIBE(WinStreakPathEventConfig, (LiveEventConfig))
 
 private:
-    /// Made with the first event of a run and bound until the framework restarts; the row keeps it alive.
-    Ref<WinStreakPathService> GetOrCreateService() const;
+    /// An event whose `config` cannot be read stays off with a log line.
+    void Take(const Content::LiveOps::EventData& calendarEvent,
+              Content::LiveOps::ActivationType activation) const override;
 
-    /// The service and this row, while a run has made the service.
-    mutable BindingScope _run;
+    /// Made with the first event of a run, with this row bound beside it.
     mutable Inject<WinStreakPathService> _service{this, WhileBound};
     mutable Inject<const WinStreakPathDatabase> _database{this, WhileBound};
-    mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };
 
 } // namespace Events::WinStreakPath

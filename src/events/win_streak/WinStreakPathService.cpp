@@ -29,17 +29,11 @@ Task<> HighlightButton(Ref<IWinStreakPathScreens> screens, std::string eventId) 
     co_await Wait::Seconds(2);
 }
 
-void EraseSnapshot(const Ref<Content::LiveOps::ILiveOpsService>& liveOps,
-                   const Content::LiveOps::EventData& calendarEvent) {
-    if (liveOps)
-        liveOps->EraseEventSnapshot(calendarEvent);
-}
-
 /// An expired event that cannot be played has nothing to end: it is not handed over again.
 bool LeaveOut(const Ref<Content::LiveOps::ILiveOpsService>& liveOps, const Content::LiveOps::EventData& calendarEvent,
               ActivationType activation) {
     if (activation == ActivationType::Expired)
-        EraseSnapshot(liveOps, calendarEvent);
+        Content::LiveOps::EraseEventSnapshot(liveOps, calendarEvent);
     return false;
 }
 
@@ -280,7 +274,7 @@ void WinStreakPathService::EndExpired(const EventInfo& info) {
     }
     _save->SetIsOnboarded();
     _save->ResetEvent(info.EventId());
-    EraseSnapshot(_liveOps, info.EventData);
+    Content::LiveOps::EraseEventSnapshot(_liveOps, info.EventData);
 }
 
 void WinStreakPathService::AppendNodeRewards(const NodeData& node, const EventSave& record,

@@ -1,20 +1,10 @@
 #include "shop/catalogue/DailyOffer.h"
 
 #include "content/liveops/LiveEventClock.h"
+#include "content/liveops/LiveEventConfig.h"
 #include "shop/catalogue/ProductParser.h"
 
 namespace Shop {
-namespace {
-
-/// The backend may send the configuration as an object or as the text of one.
-Json ReadConfig(const Json& config) {
-    const Json parsed = config.is_string() ? ParseJson(config.get<std::string>()) : config;
-    if (!parsed.is_null() && !parsed.is_object())
-        throw DataError{"the daily offers' configuration is not an object"};
-    return parsed;
-}
-
-} // namespace
 
 bool HasEnded(const DailyOffer& offer) {
     return offer.EndDateSec != 0 && Content::LiveOps::GetTimeUntil(offer.EndDateSec).count() <= 0;
@@ -24,7 +14,7 @@ DailyOfferEvent DailyOfferEvent::Parse(const VornGames::Framework::VornHalyx::Ev
     if (event.id.empty())
         throw DataError{"a daily offers' event has no id"};
     DailyOfferEvent parsed{.EventId = event.id, .endDateSec = event.endDateSec};
-    const Json config = ReadConfig(event.config);
+    const Json config = Content::LiveOps::LiveEventConfig::ReadContent(event.config);
     if (config.is_null() || !config.contains("offers"))
         return parsed;
     const Json& offers = config["offers"];

@@ -1,7 +1,6 @@
 #include "shop/catalogue/DailyOfferConfigs.h"
 
 #include "content/liveops/EventContentCheck.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventRules.h"
 #include "shop/catalogue/ShopService.h"
 
@@ -9,20 +8,13 @@ namespace Shop {
 
 using Content::LiveOps::ActivationType;
 
-void DailyOfferConfigs::Initialize(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
-    switch (activation) {
-    case ActivationType::Early: return;
-    case ActivationType::Expired:
-        // Its offers are keyed by the event's id, which no later event shares: there is nothing to finish.
-        if (_liveOps)
-            _liveOps->EraseEventSnapshot(calendarEvent);
-        return;
-    case ActivationType::Ongoing:
-        Config offers = ParseConfig(calendarEvent);
-        if (_shop)
-            _shop->SetDailyOffers(std::move(offers), priority);
-        return;
-    }
+void DailyOfferConfigs::Take(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
+    // Its offers are keyed by the event's id, which no later event shares: there is nothing to finish.
+    if (activation == ActivationType::Expired)
+        return EraseSnapshot(calendarEvent);
+    Config offers = ParseConfig(calendarEvent);
+    if (_shop)
+        _shop->SetDailyOffers(std::move(offers), priority);
 }
 
 void DailyOfferConfigs::CheckContent(const Content::LiveOps::EventContentCheck& check, const Json& content) const {
