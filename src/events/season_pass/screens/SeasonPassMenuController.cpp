@@ -9,11 +9,7 @@
 namespace Events::SeasonPass::UI {
 
 void SeasonPassMenuController::Awake() {
-    _bindings.Bind(AsScreens());
-}
-
-void SeasonPassMenuController::OnDestroy() {
-    _bindings.UnbindAll();
+    Answer(AsScreens());
 }
 
 Ref<ISeasonPassScreens> SeasonPassMenuController::AsScreens() {
@@ -48,10 +44,8 @@ Task<> SeasonPassMenuController::ShowExpired(std::string eventId) {
 }
 
 void SeasonPassMenuController::ShowEventButton() {
-    if (_button || GetNode().GetChildCount() > 0)
-        return;
-    _button = buttonTemplate.Instantiate(&GetNode());
-    _button->GetNode().SetActive(true);
+    // One season shows at a time: the button follows whichever is running.
+    MakeButton(buttonTemplate, "");
 }
 
 } // namespace Events::SeasonPass::UI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
-#include "core/injection/BindingScope.h"
+#include "content/liveops/screens/LiveEventButtonHost.h"
 #include "engine/ui/Ui.h"
 #include "events/season_pass/ISeasonPassScreens.h"
 
@@ -14,11 +14,10 @@ namespace Events::SeasonPass::UI {
 class SeasonPassScreenButton;
 
 /// The landing's place for the pass's button, right of Play, and the pass's way to its screens while the landing is
-/// there: it binds itself for the pass's rules when it wakes and lets go when it goes.
-class SeasonPassMenuController : public Component, public ISeasonPassScreens {
+/// there.
+class SeasonPassMenuController : public Content::LiveOps::LiveEventButtonHost, public ISeasonPassScreens {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     Task<bool> OpenSeasonBegan(std::string eventId) override;
     Task<> WaitUntilPassClosed() override;
@@ -29,14 +28,10 @@ private:
     Ref<ISeasonPassScreens> AsScreens();
 
     Inject<UIFrame> _uiFrame{this};
-    /// As the screens' answerer, while the landing is there.
-    BindingScope _bindings;
 
     Prefab<SeasonPassScreenButton> buttonTemplate;
 
-    Ref<SeasonPassScreenButton> _button;
-
-    DESCRIBE(SeasonPassMenuController, (Component), buttonTemplate)
+    DESCRIBE(SeasonPassMenuController, (LiveEventButtonHost), buttonTemplate)
 };
 
 } // namespace Events::SeasonPass::UI

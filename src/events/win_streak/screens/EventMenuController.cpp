@@ -8,11 +8,7 @@
 namespace Events::WinStreakPath::UI {
 
 void EventMenuController::Awake() {
-    _bindings.Bind(AsScreens());
-}
-
-void EventMenuController::OnDestroy() {
-    _bindings.UnbindAll();
+    Answer(AsScreens());
 }
 
 Ref<IWinStreakPathScreens> EventMenuController::AsScreens() {
@@ -39,21 +35,17 @@ Task<> EventMenuController::ShowExpired(std::string eventId) {
 }
 
 void EventMenuController::ShowEventButton(const std::string& eventId) {
-    if (_buttons.contains(eventId))
+    const Ref<EventButtonController> button = MakeButton(buttonTemplate, eventId);
+    if (!button)
         return;
     Log::Info("create event button for {}", eventId);
-    const Ref<EventButtonController> button = buttonTemplate.Instantiate(&GetNode());
-    button->GetNode().SetActive(true);
     button->Initialize(eventId, AsScreens());
-    _buttons.emplace(eventId, button);
     if (tipsButton)
         tipsButton->SetActive(false);
 }
 
 void EventMenuController::HideEventButton(const std::string& eventId) {
-    const auto found = _buttons.find(eventId);
-    if (found != _buttons.end() && found->second)
-        found->second->GetNode().Destroy();
+    HideButton(eventId);
 }
 
 Task<> EventMenuController::PlayIncrease(const std::string& eventId) {
@@ -61,11 +53,8 @@ Task<> EventMenuController::PlayIncrease(const std::string& eventId) {
 }
 
 Task<> EventMenuController::Increase(std::string eventId) {
-    const auto found = _buttons.find(eventId);
-    if (found == _buttons.end() || !found->second)
-        co_return;
-    const Ref<EventButtonController> button = found->second;
-    co_await button->PlayIncrease();
+    if (const Ref<EventButtonController> button = FindButton<EventButtonController>(eventId))
+        co_await button->PlayIncrease();
 }
 
 } // namespace Events::WinStreakPath::UI
