@@ -10,7 +10,7 @@
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
-#include "events/ad_meter/AdMeterTypes.h"
+#include "events/ad_meter/RewardedMeterTypes.h"
 #include "events/season_pass/SeasonPassTypes.h"
 #include "events/win_streak/WinStreakTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -47,7 +47,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     Shop::RegisterShopTypes(types);
     Challenges::RegisterChallengesTypes(types);
     Missions::RegisterMissionTypes(types);
-    Events::RegisterAdMeterTypes(types);
+    Events::RegisterRewardedMeterTypes(types);
     Events::SeasonPass::RegisterSeasonPassTypes(types);
     Challenges::UI::RegisterChallengesScreenTypes(types);
     Events::WinStreakPath::RegisterWinStreakTypes(types);

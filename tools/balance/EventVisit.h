@@ -14,7 +14,7 @@ namespace Shop { class RewardGrant; }
 
 namespace Balance {
 
-/// What a daily player does with the live events at a sitting: watches a few of the bonus meter's ads and claims the
+/// What a daily player does with the live events at a sitting: watches a few of the rewarded meter's ads and claims the
 /// milestones that it reaches, claims the season's daily chest, draws the missions anew whose period is over, claims
 /// those that are done (doubled by an ad, as the list offers), starts the next round of a list that is all claimed, and
 /// claims the season's free levels.

@@ -23,7 +23,7 @@ struct RewardedMeterSave {
 /// Published when a milestone is claimed.
 struct RewardedMeterRewardClaimedEvent {};
 
-/// The rewarded-ad meter while its live event runs: every ad that the player watches on the meter's screen counts one,
+/// The rewarded meter while its live event runs: every ad that the player watches on the meter's screen counts one,
 /// and each milestone that the count reaches may be claimed once. The count belongs to an event's id, so a new event
 /// starts again from nothing; so do the claims, whose keys hold the id and the milestone's place.
 class RewardedMeterService : public Object, public IInjectionReady {

@@ -4,6 +4,6 @@
 
 namespace Events {
 
-void RegisterAdMeterTypes(TypeRegistry& types);
+void RegisterRewardedMeterTypes(TypeRegistry& types);
 
 } // namespace Events

@@ -1,4 +1,4 @@
-#include "events/ad_meter/AdMeterTypes.h"
+#include "events/ad_meter/RewardedMeterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
 #include "events/ad_meter/RewardedMeterEventConfig.h"
@@ -8,7 +8,7 @@
 
 namespace Events {
 
-void RegisterAdMeterTypes(TypeRegistry& types) {
+void RegisterRewardedMeterTypes(TypeRegistry& types) {
     types.AddKind<Content::LiveOps::EventConfig, RewardedMeterEventConfig>("RewardedMeterEventConfig");
     types.AddComponents<UI::RewardedMeterScreen, UI::RewardedMeterItem, UI::RewardedMeterButton>();
 }
