@@ -40,7 +40,7 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "events/ad_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
 #include "events/season_pass/screens/DebugSeasonPassOptions.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 #include "events/win_streak/WinStreakPathData.h"

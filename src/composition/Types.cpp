@@ -10,7 +10,7 @@
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
-#include "events/ad_meter/RewardedMeterTypes.h"
+#include "events/rewarded_meter/RewardedMeterTypes.h"
 #include "events/season_pass/SeasonPassTypes.h"
 #include "events/win_streak/WinStreakTypes.h"
 #include "framework/FrameworkTypes.h"

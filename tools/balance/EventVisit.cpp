@@ -4,7 +4,7 @@
 #include "app/features/FeatureData.h"
 #include "app/features/IRoadUnlocks.h"
 #include "backend/library/session/Session.h"
-#include "events/ad_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
 #include "events/season_pass/SeasonPassService.h"
 #include "missions/MissionBase.h"
 #include "missions/MissionSave.h"

@@ -1,4 +1,4 @@
-#include "events/ad_meter/RewardedMeterProgress.h"
+#include "events/rewarded_meter/RewardedMeterProgress.h"
 
 namespace Events {
 

@@ -1,4 +1,4 @@
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 
 #include "combat/gear/GearData.h"
 #include "content/liveops/LiveEventConfig.h"

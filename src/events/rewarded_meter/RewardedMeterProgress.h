@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/toolbox/values/ShortText.h"
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 
 namespace Events {
 

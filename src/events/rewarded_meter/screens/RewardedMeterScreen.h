@@ -2,7 +2,7 @@
 
 #include "app/ui_framework/screens/UIScreen.h"
 #include "engine/ui/Ui.h"
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 
 // clang-format off
 namespace App { class ToastFeedback; }

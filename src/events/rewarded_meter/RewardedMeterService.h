@@ -2,7 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/prefs/ISavableDataFactory.h"
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 
 // clang-format off
 namespace VornGames::EventSystem { class IEventBus; }

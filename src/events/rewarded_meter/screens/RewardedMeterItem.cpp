@@ -1,10 +1,10 @@
-#include "events/ad_meter/screens/RewardedMeterItem.h"
+#include "events/rewarded_meter/screens/RewardedMeterItem.h"
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/feedback/ToastFeedback.h"
 #include "combat/gear/GearData.h"
-#include "events/ad_meter/RewardedMeterService.h"
-#include "events/ad_meter/screens/RewardedMeterScreen.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/screens/RewardedMeterScreen.h"
 #include "rewards/chests/ChestData.h"
 
 namespace Events::UI {

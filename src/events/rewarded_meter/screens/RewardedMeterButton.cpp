@@ -1,4 +1,4 @@
-#include "events/ad_meter/screens/RewardedMeterButton.h"
+#include "events/rewarded_meter/screens/RewardedMeterButton.h"
 
 #include "app/events/IEventBus.h"
 #include "app/features/FeatureData.h"
@@ -6,9 +6,9 @@
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
-#include "events/ad_meter/RewardedMeterProgress.h"
-#include "events/ad_meter/RewardedMeterService.h"
-#include "events/ad_meter/screens/RewardedMeterScreen.h"
+#include "events/rewarded_meter/RewardedMeterProgress.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/screens/RewardedMeterScreen.h"
 
 namespace Events::UI {
 namespace {

@@ -1,10 +1,10 @@
-#include "events/ad_meter/RewardedMeterTypes.h"
+#include "events/rewarded_meter/RewardedMeterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "events/ad_meter/RewardedMeterEventConfig.h"
-#include "events/ad_meter/screens/RewardedMeterButton.h"
-#include "events/ad_meter/screens/RewardedMeterItem.h"
-#include "events/ad_meter/screens/RewardedMeterScreen.h"
+#include "events/rewarded_meter/RewardedMeterEventConfig.h"
+#include "events/rewarded_meter/screens/RewardedMeterButton.h"
+#include "events/rewarded_meter/screens/RewardedMeterItem.h"
+#include "events/rewarded_meter/screens/RewardedMeterScreen.h"
 
 namespace Events {
 

@@ -1,9 +1,9 @@
-#include "events/ad_meter/RewardedMeterEventConfig.h"
+#include "events/rewarded_meter/RewardedMeterEventConfig.h"
 
 #include "combat/gear/GearData.h"
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveEventRules.h"
-#include "events/ad_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
 #include "rewards/chests/ChestData.h"
 
 namespace Events {

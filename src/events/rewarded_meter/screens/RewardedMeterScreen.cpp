@@ -1,10 +1,10 @@
-#include "events/ad_meter/screens/RewardedMeterScreen.h"
+#include "events/rewarded_meter/screens/RewardedMeterScreen.h"
 
 #include "app/feedback/ToastFeedback.h"
 #include "backend/library/session/Session.h"
-#include "events/ad_meter/RewardedMeterProgress.h"
-#include "events/ad_meter/RewardedMeterService.h"
-#include "events/ad_meter/screens/RewardedMeterItem.h"
+#include "events/rewarded_meter/RewardedMeterProgress.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/screens/RewardedMeterItem.h"
 
 namespace Events::UI {
 

@@ -2,7 +2,7 @@
 
 #include "app/Prelude.h"
 #include "engine/ui/Ui.h"
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 #include "shop/screens/ShopRewardSequence.h"
 
 // clang-format off

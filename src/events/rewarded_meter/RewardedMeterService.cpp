@@ -1,4 +1,4 @@
-#include "events/ad_meter/RewardedMeterService.h"
+#include "events/rewarded_meter/RewardedMeterService.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
 #include "app/events/IEventBus.h"
