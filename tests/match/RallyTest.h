@@ -49,6 +49,7 @@ protected:
         agents = Get<AgentManager>();
         balls = Get<BallManager>();
         Scope().Bind<IBallManager>(Ref<IBallManager>{balls});
+        Scope().Bind<IBallTargets>(Ref<IBallTargets>{agents});
         player = AddAgent(0, {0, 0, -7});
         rival = AddAgent(1, {0, 0, 7});
         Step();

@@ -3,9 +3,9 @@
 #include "app/Prelude.h"
 #include "combat/stats/StatProvider.h"
 #include "engine/physics/colliders/Collider.h"
+#include "match/IDamageable.h"
 #include "match/agents/AgentInfo.h"
 #include "match/agents/AgentSettingsData.h"
-#include "match/agents/IDamageable.h"
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "match/agents/AgentManager.h"
 
 #include "content/models/CharacterTemplates.h"
+#include "match/agents/AgentSettingsData.h"
 #include "match/agents/views/AgentViewController.h"
 #include "rewards/customization/CosmeticData.h"
 
@@ -45,6 +46,20 @@ Task<> AgentManager::LoadModelAsync(Ref<AgentController> agent) {
 int AgentManager::GetIdByAgent(const AgentController& agent) const {
     const auto found = std::ranges::find(_agents, &agent, &Ref<AgentController>::Get);
     return found == _agents.end() ? Nobody : static_cast<int>(found - _agents.begin());
+}
+
+float AgentManager::GetSwingStrength(float normalizedDistance) const {
+    return _settings->NormalizedHitForceCurve.Evaluate(normalizedDistance);
+}
+
+int AgentManager::FindHittableAgent(const Collider& body) const {
+    const Ref<AgentController> agent = body.GetNode().GetComponentInParent<AgentController>();
+    return agent && agent->HitEnabled ? GetIdByAgent(*agent) : Nobody;
+}
+
+void AgentManager::Hit(int id, DamageInfo hit) {
+    hit.HitCooldown = _settings->InputCooldownOnHit;
+    GetAgentById(id).Hit(hit);
 }
 
 std::vector<int> AgentManager::GetTeamIds() const {

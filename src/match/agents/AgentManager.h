@@ -2,6 +2,7 @@
 
 #include "framework/analytics/Parameters.h"
 #include "match/agents/AgentController.h"
+#include "match/balls/IBallTargets.h"
 
 namespace Content {
 class AddressableCharacterModelControllerProvider;
@@ -14,9 +15,8 @@ namespace Game {
 
 /// The agents of a match and their teams. An agent's id is its place in the order of registration; asking for an id
 /// or a team that was never registered throws.
-class AgentManager final : public Component {
+class AgentManager final : public Component, public IBallTargets {
 public:
-    static constexpr int Nobody = -1;
     static constexpr const char* Key = "enemy_stats";
 
     struct CreatedAgent {
@@ -33,17 +33,17 @@ public:
     void RegisterAgent(AgentController& agent, bool isPlayer, int teamId, AgentInfo info = {});
 
     const std::vector<Ref<AgentController>>& GetAgents() const { return _agents; }
-    int GetAgentCount() const { return static_cast<int>(_agents.size()); }
+    int GetAgentCount() const override { return static_cast<int>(_agents.size()); }
     AgentController& GetAgentById(int id) const { return *_agents.at(static_cast<std::size_t>(id)); }
     /// `Nobody` for one that is not registered.
     int GetIdByAgent(const AgentController& agent) const;
-    int GetCurrentId() const { return Current ? GetIdByAgent(*Current) : Nobody; }
+    int GetCurrentId() const override { return Current ? GetIdByAgent(*Current) : Nobody; }
     IAgentInfo& GetInfoByAgentId(int id) const { return GetAgentById(id).AgentInfo; }
 
     /// In the order they first appeared.
     std::vector<int> GetTeamIds() const;
     int GetTeamCount() const { return static_cast<int>(_teams.size()); }
-    int GetTeamIdByAgentId(int id) const { return _teamIdByAgentId.at(static_cast<std::size_t>(id)); }
+    int GetTeamIdByAgentId(int id) const override { return _teamIdByAgentId.at(static_cast<std::size_t>(id)); }
     int GetTeamIdByAgent(const AgentController& agent) const { return GetTeamIdByAgentId(GetIdByAgent(agent)); }
     int GetCurrentTeamId() const { return GetTeamIdByAgentId(GetCurrentId()); }
     const std::vector<int>& GetAgentsInTeam(int teamId) const { return _teams.At(teamId); }
@@ -62,12 +62,21 @@ public:
     /// The first team that has lost nobody, or `Nobody`.
     int GetWinningTeamId() const;
 
+    Node& GetAgentNode(int id) const override { return GetAgentById(id).GetNode(); }
+    Vec3 GetAgentPosition(int id) const override { return GetAgentById(id).GetPosition(); }
+    const Combat::StatProvider& GetAgentStats(int id) const override { return GetAgentById(id).StatProvider; }
+    float GetSwingStrength(float normalizedDistance) const override;
+    int FindHittableAgent(const Engine::Collider& body) const override;
+    bool CanBeSmashed(int id) const override { return GetAgentById(id).CanGetSmashed; }
+    void Hit(int id, DamageInfo hit) override;
+
     /// Adds the opponents' starting stats and skill.
     void AddToParameters(VornGames::Framework::Analytics::Parameters& parameters) const;
 
 private:
     Task<> LoadModelAsync(Ref<AgentController> agent);
 
+    Inject<const AgentSettingsData> _settings{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<Content::AddressableCharacterModelControllerProvider> _models{this, WhileBound};
 

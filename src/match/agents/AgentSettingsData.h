@@ -2,7 +2,7 @@
 
 #include "combat/stats/StatData.h"
 #include "engine/animation/Curve.h"
-#include "match/agents/ShotType.h"
+#include "match/ShotType.h"
 
 namespace Game {
 

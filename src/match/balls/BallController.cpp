@@ -1,7 +1,6 @@
 #include "match/balls/BallController.h"
 
 #include "match/Ground.h"
-#include "match/agents/AgentManager.h"
 #include "match/targets/ITargetManager.h"
 
 namespace Game {
@@ -11,18 +10,17 @@ void BallController::Awake() {
 }
 
 void BallController::Initialize(int targetAgentId) {
-    AgentController& target = _agentManager->GetAgentById(targetAgentId);
     DisableCollision();
     TargetAgentId = targetAgentId;
-    SetDirection(Ground::Direction(GetPosition(), target.GetPosition()));
+    SetDirection(Ground::Direction(GetPosition(), _agents->GetAgentPosition(targetAgentId)));
     ShotType = ShotType::Good;
     IsAbilityShot = false;
     LastDeflectInfo = {.ShotType = ShotType, .AgentId = targetAgentId};
     _hasEnded = false;
 
-    for (const Ref<AgentController>& agent : _agentManager->GetAgents())
-        ResetStats(GetStatProvider(agent->GetNode()));
-    _shotSourceStats = &GetStatProvider(target.GetNode());
+    for (int agent = 0; agent < _agents->GetAgentCount(); ++agent)
+        ResetStats(GetStatProvider(_agents->GetAgentNode(agent)));
+    _shotSourceStats = &GetStatProvider(_agents->GetAgentNode(targetAgentId));
     _deflectCounts.clear();
     OnInitialized.Raise();
 }
@@ -40,52 +38,50 @@ void BallController::Clear() {
 }
 
 bool BallController::Deflect(const BallDeflectInfo& info) {
-    AgentController& hitter = _agentManager->GetAgentById(info.AgentId);
     LastDeflectInfo = info;
-    SetDirection(info.Direction.value_or(Ground::Direction(hitter.GetPosition(), GetPosition())));
+    SetDirection(info.Direction.value_or(Ground::Direction(_agents->GetAgentPosition(info.AgentId), GetPosition())));
 
-    const bool isReturn =
-        _agentManager->GetTeamIdByAgentId(info.AgentId) == _agentManager->GetTeamIdByAgentId(TargetAgentId);
-    const float attackGain = isReturn ? GetAttackGain(hitter, info.ShotType) : _settings->AtkIncrementWhenGray;
+    const bool isReturn = _agents->GetTeamIdByAgentId(info.AgentId) == _agents->GetTeamIdByAgentId(TargetAgentId);
+    const float attackGain = isReturn ? GetAttackGain(info.AgentId, info.ShotType) : _settings->AtkIncrementWhenGray;
     const FloatRange force = isReturn ? _settings->HitForce : _settings->HitForceWhenGray;
     if (isReturn)
-        Return(hitter, info);
+        Return(info);
 
-    const float strength = _agentSettings->NormalizedHitForceCurve.Evaluate(info.DeflectNormalizedDistance);
+    const float strength = _agents->GetSwingStrength(info.DeflectNormalizedDistance);
     ChangeStat(_settings->SpeedStat, Math::Lerp(force.min, force.max, strength));
     ChangeStat(_settings->AtkStat, attackGain);
     OnDeflected.Raise(info);
-    OnDamaged.Raise({.Source = &hitter.GetNode()});
+    OnDamaged.Raise({.Source = &_agents->GetAgentNode(info.AgentId)});
     return isReturn;
 }
 
-void BallController::Return(AgentController& hitter, const BallDeflectInfo& info) {
+void BallController::Return(const BallDeflectInfo& info) {
     // With nobody left to go after, it keeps its target until the match ends it.
-    if (const int next = _targetManager->GetNextTargetId(TargetAgentId); next != AgentManager::Nobody)
+    if (const int next = _targetManager->GetNextTargetId(TargetAgentId); next != IBallTargets::Nobody)
         TargetAgentId = next;
     ShotType = info.ShotType;
     IsAbilityShot = info.IsAbilityShot;
-    _shotSourceStats = &GetStatProvider(hitter.GetNode());
-    ++_deflectCounts[&hitter];
+    _shotSourceStats = &GetStatProvider(_agents->GetAgentNode(info.AgentId));
+    ++_deflectCounts[info.AgentId];
     OnTargetChanged.Raise();
 }
 
-float BallController::GetAttackGain(const AgentController& hitter, Game::ShotType shotType) const {
-    const float attack = hitter.StatProvider.GetStatValue(_statDatabase->Attack);
+float BallController::GetAttackGain(int hitterId, Game::ShotType shotType) const {
+    const Combat::StatProvider& hitter = _agents->GetAgentStats(hitterId);
+    const float attack = hitter.GetStatValue(_statDatabase->Attack);
     if (shotType == ShotType::Perfect)
-        return attack + hitter.StatProvider.GetStatValue(_statDatabase->BonusAttack);
+        return attack + hitter.GetStatValue(_statDatabase->BonusAttack);
     return shotType == ShotType::Good ? attack + _settings->AtkIncrement : attack;
 }
 
 void BallController::OnTouch(Collider& other) {
-    const Ref<AgentController> agent = other.GetNode().GetComponentInParent<AgentController>();
-    if (!agent || !agent->HitEnabled)
+    const int agent = _agents->FindHittableAgent(other);
+    if (agent == IBallTargets::Nobody)
         return;
-    const bool isSmash = agent->CanGetSmashed && agent->GetId() == TargetAgentId;
-    agent->Hit({.DamagePoints = GetAttack(),
-                .Source = &GetNode(),
-                .DamageType = isSmash ? DamageType::Smashed : DamageType::Normal,
-                .HitCooldown = _agentSettings->InputCooldownOnHit});
+    const bool isSmash = agent == TargetAgentId && _agents->CanBeSmashed(agent);
+    _agents->Hit(agent, {.DamagePoints = GetAttack(),
+                         .Source = &GetNode(),
+                         .DamageType = isSmash ? DamageType::Smashed : DamageType::Normal});
     if (isSmash)
         Clear();
 }

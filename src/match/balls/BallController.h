@@ -3,19 +3,17 @@
 #include "app/Prelude.h"
 #include "combat/stats/StatProvider.h"
 #include "engine/physics/colliders/Collider.h"
-#include "match/agents/IDamageable.h"
+#include "match/IDamageable.h"
 #include "match/balls/BallDeflectInfo.h"
 #include "match/balls/BallSettingsData.h"
+#include "match/balls/IBallTargets.h"
 
 #include <deque>
 
 namespace Game {
 
-class AgentController;
-class AgentManager;
 class BallEdgeController;
 class ITargetManager;
-struct AgentSettingsData;
 
 /// A ball. It is after one agent at a time, grows faster and stronger with each return, and smashes the one it reaches.
 ///
@@ -73,7 +71,7 @@ public:
 
     /// The returns since it was initialized, the serve included.
     int GetTotalDeflectCount() const;
-    int GetDeflectCountForAgent(const AgentController& agent) const { return _deflectCounts.GetOr(&agent, 0); }
+    int GetDeflectCountForAgent(int agentId) const { return _deflectCounts.GetOr(agentId, 0); }
 
     void Awake() override;
 
@@ -83,17 +81,16 @@ private:
         Combat::StatProvider StatProvider;
     };
 
-    void Return(AgentController& hitter, const BallDeflectInfo& info);
-    float GetAttackGain(const AgentController& hitter, Game::ShotType shotType) const;
+    void Return(const BallDeflectInfo& info);
+    float GetAttackGain(int hitterId, Game::ShotType shotType) const;
     void ResetStats(Combat::StatProvider& provider) const;
     template <class Write>
     void WriteStat(const Combat::StatData* stat, Write write);
     void OnTouch(Collider& other);
 
-    Inject<AgentManager> _agentManager{this};
+    Inject<IBallTargets> _agents{this};
     Inject<const BallSettingsData> _settings{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
-    Inject<const AgentSettingsData> _agentSettings{this};
     Inject<ITargetManager> _targetManager{this};
 
     Combat::StatProvider _startStatProvider;
@@ -101,7 +98,8 @@ private:
     std::deque<OwnedStatProvider> _statProviders;
     /// One of those; null until the ball is initialized.
     Combat::StatProvider* _shotSourceStats = nullptr;
-    OrderedMap<const AgentController*, int> _deflectCounts;
+    /// By agent id.
+    OrderedMap<int, int> _deflectCounts;
     Vec3 _direction;
     bool _hasEnded = false;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/stats/ServeData.h"
-#include "match/agents/ShotType.h"
+#include "match/ShotType.h"
 
 namespace Game {
 

@@ -28,6 +28,7 @@ void BaseGameContext::OnInjectStart() {
     Bind(_aiSettingsData);
     Bind(_serveSettingsData);
     Bind<IBallManager>(_ballManager);
+    Bind<IBallTargets>(_agentManager);
 }
 
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "combat/abilities/AbilitySettingsData.h"
 #include "combat/passives/PassiveSettingsData.h"
 #include "core/injection/InjectContext.h"
+#include "match/agents/AgentManager.h"
 #include "match/agents/AgentSettingsData.h"
 #include "match/ai/AiSettingsData.h"
 #include "match/balls/BallManager.h"
@@ -26,9 +27,11 @@ private:
     const AiSettingsData* _aiSettingsData = nullptr;
     const ServeSettingsData* _serveSettingsData = nullptr;
     Ref<BallManager> _ballManager;
+    /// What the balls know of the agents.
+    Ref<AgentManager> _agentManager;
 
     DESCRIBE(BaseGameContext, (InjectContext), _ballSettings, _agentSettings, _abilitySettingsData,
-             _passiveSettingsData, _aiSettingsData, _serveSettingsData, _ballManager)
+             _passiveSettingsData, _aiSettingsData, _serveSettingsData, _ballManager, _agentManager)
 };
 
 } // namespace Game

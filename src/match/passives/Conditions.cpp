@@ -18,10 +18,11 @@ public:
     using ObserverOf::ObserverOf;
 
     bool Check(const Game::AgentController& owner) const override {
+        const int ownerId = owner.GetId();
         int combo = 0;
         for (const Ref<Game::BallController>& ball : _ballManager->GetActiveBalls())
-            combo +=
-                _settings->OnlyOwnerComboEnabled ? ball->GetDeflectCountForAgent(owner) : ball->GetTotalDeflectCount();
+            combo += _settings->OnlyOwnerComboEnabled ? ball->GetDeflectCountForAgent(ownerId)
+                                                      : ball->GetTotalDeflectCount();
         return Comparator::Compare(_data.Comparator, static_cast<float>(combo),
                                    static_cast<float>(_data.ComboThreshold));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/passives/PassiveData.h"
-#include "match/agents/ShotType.h"
+#include "match/ShotType.h"
 
 namespace Combat {
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioData.h"
 #include "core/feedback/VfxController.h"
+#include "match/agents/AgentManager.h"
 #include "match/ai/AiShootTargetManager.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "match_modes/damage/DamageFeedbackController.h"
 
 #include "match/Effects.h"
-#include "match/agents/IDamageable.h"
+#include "match/IDamageable.h"
 
 namespace Kto::ActionGame {
 

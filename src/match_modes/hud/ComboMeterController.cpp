@@ -28,8 +28,8 @@ void ComboMeterController::Refresh() {
 int ComboMeterController::CountDeflections() const {
     int count = 0;
     for (const Ref<BallController>& ball : _ballManager->GetActiveBalls()) {
-        count +=
-            _playerOnlyEnabled ? ball->GetDeflectCountForAgent(*_agentManager->Current) : ball->GetTotalDeflectCount();
+        count += _playerOnlyEnabled ? ball->GetDeflectCountForAgent(_agentManager->GetCurrentId())
+                                    : ball->GetTotalDeflectCount();
     }
     return count;
 }

@@ -16,6 +16,7 @@ void TutorialContext::OnInjectStart() {
     Bind(serveSettingsData);
     Bind(arenaDatabase);
     Bind<Game::IBallManager>(tutorialBallManager);
+    Bind<Game::IBallTargets>(agentManager);
     InstantiateAndBind<DebugTutorialOptions>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/abilities/AbilitySettingsData.h"
 #include "core/injection/InjectContext.h"
+#include "match/agents/AgentManager.h"
 #include "match/agents/AgentSettingsData.h"
 #include "match/arena/ArenaManager.h"
 #include "match/balls/BallSettingsData.h"
@@ -23,10 +24,12 @@ private:
     const Combat::AbilitySettingsData* abilitySettingsData = nullptr;
     const Game::ServeSettingsData* serveSettingsData = nullptr;
     Ref<TutorialBallManager> tutorialBallManager;
+    /// What the balls know of the agents.
+    Ref<Game::AgentManager> agentManager;
     const Game::ArenaDatabase* arenaDatabase = nullptr;
 
     DESCRIBE(TutorialContext, (InjectContext), ballSettings, agentSettings, abilitySettingsData, serveSettingsData,
-             tutorialBallManager, arenaDatabase)
+             tutorialBallManager, agentManager, arenaDatabase)
 };
 
 } // namespace Main

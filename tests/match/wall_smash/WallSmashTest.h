@@ -43,6 +43,7 @@ protected:
         agents = Get<AgentManager>();
         balls = Get<BallManager>();
         Scope().Bind<IBallManager>(Ref<IBallManager>{balls});
+        Scope().Bind<IBallTargets>(Ref<IBallTargets>{agents});
         const auto lanes = arena->GetComponentsInChildren<WallSmash::AreaController>();
         playerArea = lanes.at(0);
         rivalArea = lanes.at(1);

@@ -1,7 +1,6 @@
 #include "match/balls/movement/SeekTargetMovement.h"
 
 #include "match/Ground.h"
-#include "match/agents/AgentManager.h"
 
 namespace Game {
 
@@ -10,7 +9,7 @@ void SeekTargetMovement::Start() {
 }
 
 void SeekTargetMovement::Update() {
-    const Vec3 target = _agentManager->GetAgentById(_ball->TargetAgentId).GetPosition();
+    const Vec3 target = _agents->GetAgentPosition(_ball->TargetAgentId);
     const float turnRate = _seekValue * _ball->GetCurrentStatProvider().GetStatValue(_settings->SeekMultiplierStat);
     _ball->SetDirection(Ground::TurnTowards(_ball->GetDirection(), Ground::Direction(_ball->GetPosition(), target),
                                             turnRate * Time::GetDeltaTime()));

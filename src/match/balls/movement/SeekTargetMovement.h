@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/balls/IBallTargets.h"
 #include "match/balls/movement/IMovement.h"
 
 namespace Game {
@@ -11,7 +12,7 @@ public:
     void Update() override;
 
 private:
-    Inject<AgentManager> _agentManager{this};
+    Inject<IBallTargets> _agents{this};
 
     /// Radians a second, at a seek multiplier of 1.
     float _seekValue = 1;

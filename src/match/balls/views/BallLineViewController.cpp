@@ -1,7 +1,6 @@
 #include "match/balls/views/BallLineViewController.h"
 
 #include "match/Ground.h"
-#include "match/agents/AgentManager.h"
 
 namespace Game {
 
@@ -20,9 +19,9 @@ void BallLineViewController::LateUpdate() {
     _lineRenderer->SetEnabled(ball.CanBeStruck());
     if (!ball.CanBeStruck())
         return;
-    const Vec3 target = _agentManager->GetAgentById(ball.TargetAgentId).GetPosition();
+    const Vec3 target = _agents->GetAgentPosition(ball.TargetAgentId);
     _lineRenderer->points = {OnFloor(ball.GetPosition()), OnFloor(target)};
-    _lineRenderer->tint = ball.TargetAgentId == _agentManager->GetCurrentId() ? _playerLineColor : _opponentLineColor;
+    _lineRenderer->tint = ball.TargetAgentId == _agents->GetCurrentId() ? _playerLineColor : _opponentLineColor;
 }
 
 } // namespace Game

@@ -11,7 +11,7 @@ public:
     void LateUpdate() override;
 
 private:
-    Inject<AgentManager> _agentManager{this};
+    Inject<IBallTargets> _agents{this};
     Ref<BallController> _ballController;
     Ref<LineRenderer> _lineRenderer;
     Color _playerLineColor;

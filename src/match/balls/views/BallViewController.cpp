@@ -3,7 +3,6 @@
 #include "app/meta/NumberUtils.h"
 #include "engine/tween/Tweens.h"
 #include "match/Effects.h"
-#include "match/agents/AgentManager.h"
 #include "match/balls/movement/IWallBounce.h"
 
 namespace Game {
@@ -62,7 +61,7 @@ void BallViewController::SetViewState(bool isVisible) {
 
 void BallViewController::RefreshColor() {
     const bool isAfterPlayer =
-        _agentManager->GetTeamIdByAgentId(_ball->TargetAgentId) == _agentManager->GetCurrentTeamId();
+        _agents->GetTeamIdByAgentId(_ball->TargetAgentId) == _agents->GetTeamIdByAgentId(_agents->GetCurrentId());
     _meshRenderer->material = isAfterPlayer ? _playerMat : _opponentMat;
     _trail->tint = _meshRenderer->material->color;
 }
@@ -73,7 +72,7 @@ void BallViewController::RefreshAtkFromStat() {
 }
 
 void BallViewController::RefreshAtkDisplay(int value) {
-    const float playerHp = _agentManager->Current->StatProvider.GetStatValue(_statDatabase->Hp);
+    const float playerHp = _agents->GetAgentStats(_agents->GetCurrentId()).GetStatValue(_statDatabase->Hp);
     _atkText->text = value == 0 ? "" : NumberUtils::FormatNumber(value);
     _atkText->color = playerHp > static_cast<float>(value) ? _normalAtkColor : _warningAtkColor;
 }

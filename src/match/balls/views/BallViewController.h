@@ -7,6 +7,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/effects/WorldText.h"
 #include "engine/render/models/ModelRenderer.h"
+#include "match/balls/IBallTargets.h"
 #include "match/balls/movement/IMovement.h"
 
 namespace Game {
@@ -39,7 +40,7 @@ private:
     void Squash(Vec3 factors, float seconds);
     void Hop();
 
-    Inject<AgentManager> _agentManager{this};
+    Inject<IBallTargets> _agents{this};
     Inject<const Combat::StatDatabase> _statDatabase{this};
     Inject<GameConfigs> _gameConfigs{this};
     Ref<BallController> _ball;
