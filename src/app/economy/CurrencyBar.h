@@ -20,7 +20,7 @@ public:
     virtual void Initialize(const Ref<CurrencySave>& save, const CurrencyData* currencyOverride = nullptr);
     /// Jumps to the balance.
     void Refresh();
-    /// Shows an earlier balance, such as the one before a reward whose coins are still in the air; the next change of
+    /// Shows an earlier balance, such as the one before a reward whose icons are still in the air; the next change of
     /// the currency counts on from there.
     void HoldAt(float value) {
         StopCounting();

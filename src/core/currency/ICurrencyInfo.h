@@ -14,7 +14,7 @@ public:
 
     virtual float GetValue(const std::string& uid) = 0;
     /// Spending more than there is leaves 0, so a purchase checks `GetValue` first. `placement` tells analytics what
-    /// caused the change. Without callbacks the screen is not told, so that flying coins can land first.
+    /// caused the change. Without callbacks the screen is not told, so that flying icons can land first.
     virtual void ChangeCurrency(const std::string& uid, float delta, const std::string& placement,
                                 bool withCallbacks = true) = 0;
 };

@@ -36,7 +36,7 @@ public:
     int GetNextStop() const;
 
     /// Moves the count to the next stop, and claims the entry there if there is one. A currency is held back until
-    /// `GrantPendingCurrency`, so that it can arrive with its flying coins.
+    /// `GrantPendingCurrency`, so that it can arrive with its flying icons.
     std::optional<RoadClaim> Advance();
     /// Harmless when there is none. Also happens by itself, before the claim could be saved without it.
     void GrantPendingCurrency();

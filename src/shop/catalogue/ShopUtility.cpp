@@ -8,7 +8,7 @@
 namespace Shop {
 namespace {
 
-/// A coin pack is one too.
+/// A gold pack is one too.
 const CurrencyPack* FindCurrencyPack(const IShopPack& pack) {
     if (const auto* coins = std::get_if<CoinPack>(&pack))
         return coins;

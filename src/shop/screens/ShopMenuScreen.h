@@ -21,7 +21,7 @@ namespace Shop::UI {
 /// offer. Other screens send the player to a section with the `ScrollTo...` calls, which wait for that start-up.
 class ShopMenuScreen : public UIScreen, public IInjectionReady {
 public:
-    /// Raised each time it closes, for cards whose coins are still in the air.
+    /// Raised each time it closes, for cards whose icons are still in the air.
     Event<> OnClose;
 
     bool IsReady() const { return _isReady; }

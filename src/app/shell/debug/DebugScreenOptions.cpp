@@ -24,11 +24,11 @@ void DebugScreenOptions::OnReady() {
     page.AddAction("CurrencyUnlocked", [] {
         GetFrame()->Open<CurrencyUnlockedScreen>(CurrencyRewardData::Dynamic(&Assets::Get<CurrencyData>("ticket"), 5));
     });
-    page.AddAction("CurrencyFlow", [this] { FlyCoins(); });
+    page.AddAction("CurrencyFlow", [this] { FlyGold(); });
     System<DebugConsole>().Add(this, std::move(page));
 }
 
-void DebugScreenOptions::FlyCoins() {
+void DebugScreenOptions::FlyGold() {
     if (!_flows) {
         _flows = Make<CurrencyFlowService>();
         InjectionContainer::GetInjector().Inject(_flows);

@@ -12,8 +12,8 @@ public:
     void OnReady() override;
 
 private:
-    /// Has the bars of the open scene count and flies coins to them, as a reward would.
-    void FlyCoins();
+    /// Has the bars of the open scene count and flies gold to them, as a reward would.
+    void FlyGold();
 
     Inject<ToastFeedback> _toastFeedback{this};
     Inject<CurrencySave> _currencySave{this};

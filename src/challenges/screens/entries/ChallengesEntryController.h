@@ -70,7 +70,7 @@ protected:
     /// Whether the challenge's state lets it be played; a kind with its own rules (a timed run) answers for itself.
     virtual bool CanPlay() const;
     /// Whether the live event that the challenge belongs to still runs, by the clock; always for one of no event.
-    /// An ended one is not opened, and its free coins are not collected.
+    /// An ended one is not opened, and its free gold is not collected.
     virtual bool IsEventRunning() const { return true; }
     /// Play is off while the service records a result or starts a match, whatever the entry shows.
     bool IsPlayBlocked() const;

@@ -7,8 +7,8 @@ namespace Engine {
 
 class Sprite;
 
-/// Copies of a sprite that burst from its node and are drawn to a target, as coins fly to their counter. It runs in
-/// unscaled time; the first arrives after `lifetime` and the last before `duration` more.
+/// Copies of a sprite that burst from its node and are drawn to a target, as a currency's icons fly to its counter. It
+/// runs in unscaled time; the first arrives after `lifetime` and the last before `duration` more.
 class UiFlow : public UiComponent {
 public:
     Event<> OnStart;

@@ -66,7 +66,7 @@ void RewardPathScreen::OnClosed() {
     progressBar->SetValueWithoutNotify(0);
     if (countingSound)
         countingSound->Stop();
-    // Coins still in the air are paid all the same.
+    // Icons still in the air are paid all the same.
     LandCurrency();
     if (_flow) {
         _flow->Reset();
@@ -161,7 +161,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
         co_return;
     }
 
-    // A popup that announces the reward stays up while the road goes on: coins fly over it to their bar.
+    // A popup that announces the reward stays up while the road goes on: the icons fly over it to their bar.
     const Shown shown = co_await ShowReward(claim);
     if (!shown.screen) {
         if (!shown.goOn)

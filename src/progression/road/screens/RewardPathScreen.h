@@ -91,7 +91,7 @@ private:
     Ref<CanvasGroup> currencyPanel;
     /// Holds a bar for each currency that has one.
     Ref<Node> currencyBars;
-    /// Where the coins fly, over whatever popup announced them.
+    /// Where the icons fly, over whatever popup announced them.
     Ref<Node> flightLayer;
     /// Plays while the count runs.
     const AudioData* countingSound = nullptr;

@@ -127,8 +127,8 @@ void RewardSequenceScreen::CloseSequence() {
     Close();
 }
 
-/// The currencies were paid when the chest was opened; their coins still fly to the bars on the way out, which count up
-/// as they land. The coins fly above every screen, so they outlive this one.
+/// The currencies were paid when the chest was opened; their icons still fly to the bars on the way out, which count up
+/// as they land. The icons fly above every screen, so they outlive this one.
 void RewardSequenceScreen::FlyCurrencies() const {
     const RewardGroup* group = FindShownGroup();
     if (!group || !_currencyFlowService)

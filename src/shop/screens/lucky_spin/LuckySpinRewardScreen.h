@@ -38,8 +38,8 @@ struct LuckySpinRewardData {
 };
 
 /// Reveals one reward that has been granted: a currency that the player claims and sees fly to its bar, which counts
-/// up from the balance before the grant as the coins land, or a cosmetic with its name and rarity, which can be
-/// equipped from here. Open it with `OpenAsync`, and wait for its close. Whatever it set going (coins in the air,
+/// up from the balance before the grant as the icons land, or a cosmetic with its name and rarity, which can be
+/// equipped from here. Open it with `OpenAsync`, and wait for its close. Whatever it set going (icons in the air,
 /// shards, the preview) ends when it closes; closing it never takes or gives anything.
 class LuckySpinRewardScreen : public UIScreenWith<LuckySpinRewardData> {
 public:
@@ -151,7 +151,7 @@ private:
     CancellationSource _cts;
     std::vector<Ref<CurrencyBar>> _bars;
     Ref<UIFlowHandler> _flow;
-    /// The bar of a won currency shows the balance before it, until the coins land.
+    /// The bar of a won currency shows the balance before it, until the icons land.
     bool _isCurrencyHeldBack = false;
     Ref<Main::BackgroundRotateController> _backgroundRotateController;
     bool _isTrailRunning = false;
