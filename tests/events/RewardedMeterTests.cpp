@@ -19,7 +19,7 @@ using ::testing::HasSubstr;
 std::vector<Milestone> At(std::initializer_list<int> counts) {
     std::vector<Milestone> milestones;
     for (const int count : counts)
-        milestones.push_back({.reward = {RewardType::Gold, "", 10}, .rewardedCount = count});
+        milestones.push_back({.reward = {RewardType::Currency, "gold", 10}, .rewardedCount = count});
     return milestones;
 }
 

@@ -50,7 +50,7 @@ TEST_F(CatalogueTest, ReadsAProductsPropertiesAndItems) {
     EXPECT_EQ(std::tuple(deal.IAP, deal.free, deal.bonus), std::tuple(true, false, true));
     EXPECT_EQ(deal.BadgeData.Type, BadgeType::Rounded);
     using enum RewardType;
-    const std::vector<Shop::Reward> expected{{Gold, "", 100},          {Gem, "", 5},          {Gear, "lucky_tee", 3},
+    const std::vector<Shop::Reward> expected{{Currency, "gold", 100},  {Currency, "gem", 5},  {Gear, "lucky_tee", 3},
                                              {Chest, "chest_wood", 1}, {Costume, "ninja", 1}, {Trail, "dust", 1},
                                              {SmashFX, "pow", 1}};
     EXPECT_EQ(deal.rewards, expected);
@@ -113,7 +113,8 @@ TEST_F(CatalogueTest, ShowsTheDailyOffersOfTheHighestPriority) {
     EXPECT_THROW(SetOffers("broken", 3, R"({"offers": 7})"), DataError);
 
     const DailyOffer gold{.OfferId = "day_0",
-                          .RewardType = RewardType::Gold,
+                          .RewardType = RewardType::Currency,
+                          .Id = "gold",
                           .Amount = 50,
                           .PriceCurrency = &Assets::Get<CurrencyData>("ticket"),
                           .Price = 2};

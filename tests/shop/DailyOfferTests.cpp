@@ -94,7 +94,8 @@ TEST_F(DailyOfferTest, LeavesOutEachOfferThatCannotBeShownOrGrantedWithOneWarnin
     Activate("day", Json{{"offers", offers}});
     EXPECT_THAT(TakeWarnings(), IsEmpty()) << "every retry of a start-up hands the event over again: once is enough";
     EXPECT_EQ(Service()->GetDailyOffers()->front(), (DailyOffer{.OfferId = "day_0",
-                                                                .RewardType = RewardType::Gold,
+                                                                .RewardType = RewardType::Currency,
+                                                                .Id = "gold",
                                                                 .Amount = 50,
                                                                 .PriceCurrency = &Assets::Get<CurrencyData>("ticket"),
                                                                 .Price = 2}));

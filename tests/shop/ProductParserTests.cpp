@@ -29,7 +29,7 @@ protected:
 TEST_F(ProductParserTest, TakesASoundProductWithoutAWord) {
     const std::optional<Product> product = Parse("{}");
     ASSERT_TRUE(product);
-    EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Gem, "", 80}));
+    EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Currency, "gem", 80}));
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -84,7 +84,7 @@ TEST_F(ProductParserTest, LeavesOutABadRewardWithOneLineAndKeepsTheRest) {
         warnings.clear();
         const std::optional<Product> product = Parse(fmt::format(R"({{"items": {{{}}}}})", item));
         ASSERT_TRUE(product);
-        EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Gem, "", 80}));
+        EXPECT_THAT(product->rewards, ElementsAre(Shop::Reward{RewardType::Currency, "gem", 80}));
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(line)));
     }
 

@@ -122,7 +122,7 @@ TEST_F(SpecialOfferTest, AForcedShowingKeepsToTheDaysLimitAndBothIntervals) {
 
 TEST_F(SpecialOfferTest, AnOfferOfACostumeOrItsFragmentsThePlayerHasIsNotShown) {
     const auto owned = [](std::string_view id) { return id == "knight"; };
-    const Product costume{.rewards = {{RewardType::Gold, "", 100}, {RewardType::Costume, "knight", 1}}};
+    const Product costume{.rewards = {{RewardType::Currency, "gold", 100}, {RewardType::Costume, "knight", 1}}};
     const Product fragments{.rewards = {{RewardType::CostumeFragment, "knight", 5}}};
     const Product other{.rewards = {{RewardType::Costume, "astronaut", 1}, {RewardType::Trail, "knight", 1}}};
     EXPECT_TRUE(SpecialOfferLimits::OffersOwnedCostume(costume, owned));

@@ -6,8 +6,10 @@ namespace App {
 
 // The backend sends both as these numbers.
 
-enum class LuckySpinRewardType { Coin, Gem, CostumeFragment, Costume, Trail, SmashFX, Ticket };
-DESCRIBE_ENUM(LuckySpinRewardType, Coin, Gem, CostumeFragment, Costume, Trail, SmashFX, Ticket)
+/// A currency is `Currency`, with its row's id; the currencies before it are only read from older configs, as the
+/// shop's are (`Shop::RewardType`).
+enum class LuckySpinRewardType { Coin, Gem, CostumeFragment, Costume, Trail, SmashFX, Ticket, Currency };
+DESCRIBE_ENUM(LuckySpinRewardType, Coin, Gem, CostumeFragment, Costume, Trail, SmashFX, Ticket, Currency)
 
 constexpr bool IsCosmetic(LuckySpinRewardType type) {
     return type >= LuckySpinRewardType::CostumeFragment && type <= LuckySpinRewardType::SmashFX;

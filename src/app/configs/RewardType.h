@@ -4,8 +4,9 @@
 
 namespace Shop {
 
-/// The kinds of thing that the shop sells.
-enum class RewardType { None, Gold, Gem, Gear, Chest, Costume, CostumeFragment, Trail, SmashFX, Ticket };
-DESCRIBE_ENUM(RewardType, None, Gold, Gem, Gear, Chest, Costume, CostumeFragment, Trail, SmashFX, Ticket)
+/// The kinds of thing that the shop sells. A currency is `Currency`, with its row's id: the kinds before it that are
+/// currencies are only read from older configs, and name their row through its `RewardKinds`.
+enum class RewardType { None, Gold, Gem, Gear, Chest, Costume, CostumeFragment, Trail, SmashFX, Ticket, Currency };
+DESCRIBE_ENUM(RewardType, None, Gold, Gem, Gear, Chest, Costume, CostumeFragment, Trail, SmashFX, Ticket, Currency)
 
 } // namespace Shop

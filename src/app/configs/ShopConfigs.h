@@ -13,7 +13,7 @@ struct RarityGemConversion {
 };
 
 struct RewardTypeRarityGemConversionPair {
-    LuckySpinRewardType rewardType = LuckySpinRewardType::Coin;
+    LuckySpinRewardType rewardType{};
     std::vector<RarityGemConversion> conversion;
 
     DESCRIBE(RewardTypeRarityGemConversionPair, (), rewardType, conversion)
@@ -28,7 +28,7 @@ struct ShopConfigData {
     bool uniqueFirstTimeOffer = false;
     std::string gearFreeChestID;
     int gearFreeChestDailyLimit = 0;
-    /// What a gem is worth in coins.
+    /// What a gem is worth in gold.
     float coinMultiplierAccordingToGem = 0;
     std::vector<RewardTypeRarityGemConversionPair> rewardTypeRarityGemConversionPair;
 

@@ -2,7 +2,7 @@
 
 // What the shop sells for gems, as the backend configures it.
 
-#include "app/configs/RewardEnums.h"
+#include "app/configs/RewardCurrency.h"
 
 namespace App {
 
@@ -23,7 +23,8 @@ struct CurrencyPack {
     DESCRIBE(CurrencyPack, (), id, currencyUid, amount, gemPrice, isFree, label, iconKey, badgeType, badgeText)
 };
 
-/// A currency pack of gold. The backend's coin lists leave the currency out, so it is neither read nor written.
+/// A currency pack of gold. The backend's lists of gold packs leave the currency out, so it is neither read nor
+/// written.
 struct CoinPack : CurrencyPack {
     /// The currency table's row of gold.
     static constexpr const char* CurrencyId = "gold";
@@ -51,7 +52,7 @@ struct ChestPack {
 
 struct LuckySpinRewardItem {
     std::string label;
-    /// A cosmetic's id; any text for a currency.
+    /// A cosmetic's id, or a currency's row for the kind `Currency`; any text for a currency of a kind of its own.
     std::string id;
     int amount = 0;
     int weight = 0;
@@ -63,12 +64,16 @@ struct LuckySpinRewardItem {
 
 /// One category of a wheel's prizes.
 struct LuckySpinRewardData {
-    LuckySpinRewardType rewardType = LuckySpinRewardType::Coin;
+    LuckySpinRewardType rewardType{};
     int weight = 0;
     Rarity rarity = Rarity::Common;
     std::vector<LuckySpinRewardItem> rewardItems;
 
     bool operator==(const LuckySpinRewardData&) const = default;
+    /// Null for a category of no currency; that of its first item for the kind `Currency`.
+    const CurrencyData* GetCurrency() const {
+        return FindRewardCurrency(rewardType, rewardItems.empty() ? std::string_view{} : rewardItems.front().id);
+    }
 
     DESCRIBE(LuckySpinRewardData, (), rewardType, weight, rarity, rewardItems)
 };
@@ -85,7 +90,7 @@ struct LuckySpinPack {
     bool isRewarded = false;
     /// Seconds from one free spin to the next.
     int duration = 0;
-    LuckySpinRewardType rewardType = LuckySpinRewardType::Coin;
+    LuckySpinRewardType rewardType{};
     Rarity rarity = Rarity::Common;
     std::vector<LuckySpinRewardData> rewardData;
 

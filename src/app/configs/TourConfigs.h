@@ -37,7 +37,7 @@ struct CustomizationWeight {
 std::string DrawId(const std::vector<CustomizationWeight>& weights);
 
 struct CustomizationWeightRewardTypePair {
-    LuckySpinRewardType rewardType = LuckySpinRewardType::Coin;
+    LuckySpinRewardType rewardType{};
     std::vector<CustomizationWeight> weights;
 
     DESCRIBE(CustomizationWeightRewardTypePair, (), rewardType, weights)

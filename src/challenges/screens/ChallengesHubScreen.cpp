@@ -298,11 +298,6 @@ Task<> ChallengesHubScreen::ShowChestRewards(const Rewards::ChestData* chest, Re
     co_await Wait::Until([isDone] { return *isDone; });
 }
 
-int ChallengesHubScreen::GetFlowAmount(int rewardAmount) {
-    const float t = std::clamp(static_cast<float>(rewardAmount) / 50000.0f, 0.0f, 1.0f);
-    return static_cast<int>(10 + 30 * t);
-}
-
 void ChallengesHubScreen::HoldBackBar(const RewardDataPtr& reward) {
     const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
     const Ref<CurrencyBar> bar = currency && _flows ? _flows->FindBar(currency->Currency->Uid) : nullptr;
@@ -343,7 +338,8 @@ Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const Challenge
     flow->OnFirstParticleFinish.Subscribe(flow, [this, flown] { ReleaseBar(flown); });
     const auto params = _dooberList.find(currency->Currency);
     // The service hands over a drawn amount; the flight shows that one.
-    flow->PlayFlow(bar->GetFlowTarget(), GetFlowAmount(currency->Amount.Min),
+    flow->PlayFlow(bar->GetFlowTarget(),
+                   CurrencyFlowService::GetFlowAmount(currency->Amount.Min, CurrencyFlowService::BulkAmountForMost),
                    params != _dooberList.end() ? params->second.Params
                                                : CurrencyFlowService::GetFlowParameters(*currency->Currency));
     co_await Wait::Until([flow, landed] { return !flow || !flow->IsPlaying() || *landed; });

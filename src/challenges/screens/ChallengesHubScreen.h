@@ -86,7 +86,6 @@ public:
     /// The post-match flow, which the debug page may also start.
     Task<> HandleRewardCollection();
     Task<> AutoScrollToChallenge(const ChallengeData* challenge);
-    static int GetFlowAmount(int rewardAmount);
     const ChallengeRewardView& GetRewardViewTemplate(const IRewardData* reward) const;
     /// Null for a challenge that the list does not show.
     ChallengesEntryController* FindEntry(const ChallengeData* challenge) const;

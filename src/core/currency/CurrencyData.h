@@ -7,7 +7,7 @@
 namespace Core {
 
 /// Where a currency's balance is shown while the player plays: its counter on the menu's top bar, which screens that
-/// show coins landing copy in their own look.
+/// show icons landing copy in their own look.
 struct CurrencyBarData {
     /// A template whose root is a `CurrencyBar`.
     const Engine::Template* Template = nullptr;
@@ -28,11 +28,14 @@ struct CurrencyData : UniqueDataAsset {
     /// Only a currency with a bar flies to it when it is granted; the others change at once.
     std::optional<CurrencyBarData> Bar;
     std::optional<CurrencyFlight> Flight;
+    /// The reward kinds by which configs grant it without naming its row: the shop's and the lucky spin's older
+    /// configs, which name gold, gems and tickets as kinds of their own, and stored files written from them.
+    std::vector<std::string> RewardKinds;
 
     /// Its icon as text, to put before an amount: "<sprite=gold>".
     std::string GetTextSprite() const { return fmt::format("<sprite={}>", FontSpriteName); }
 
-    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue, Bar, Flight)
+    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue, Bar, Flight, RewardKinds)
 };
 
 /// An amount of one currency, such as a price.

@@ -1,5 +1,6 @@
 #include "events/rewarded_meter/RewardedMeterEvent.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "combat/gear/GearData.h"
 #include "content/liveops/LiveEventConfig.h"
 #include "rewards/chests/ChestData.h"
@@ -17,11 +18,13 @@ std::vector<Json> ReadRewards(const Json& config) {
     return parsed.value("rewards", std::vector<Json>{});
 }
 
-std::optional<Shop::RewardType> ParseRewardType(const std::string& name) {
+/// A currency is "Currency" with its row as the id, or named by a kind of its own as older configs do ("Gold").
+std::optional<Shop::RewardType> ParseRewardType(const RewardData& row) {
     using Shop::RewardType;
-    for (const RewardType type :
-         {RewardType::Gold, RewardType::Gem, RewardType::Ticket, RewardType::Gear, RewardType::Chest}) {
-        if (name == EnumName(type))
+    if (FindRewardCurrency(row.rewardType, row.id))
+        return RewardType::Currency;
+    for (const RewardType type : {RewardType::Gear, RewardType::Chest}) {
+        if (row.rewardType == EnumName(type))
             return type;
     }
     return std::nullopt;
@@ -59,16 +62,17 @@ RewardedMeterEvent RewardedMeterEvent::Parse(const VornGames::Framework::VornHal
         } catch (const DataError& error) {
             fault = error.what();
         }
-        const std::optional<Shop::RewardType> type = ParseRewardType(row.rewardType);
+        const std::optional<Shop::RewardType> type = ParseRewardType(row);
         if (fault.empty())
             fault = FindFault(row, type, gear, chests);
         if (!fault.empty()) {
             Log::Warning("[RewardedMeter] The milestone {} of {} is left out: {}", place, event.id, fault);
             continue;
         }
-        const bool isCurrency = *type != Shop::RewardType::Gear && *type != Shop::RewardType::Chest;
-        parsed.Rewards.push_back({.reward = {.rewardType = *type, .id = isCurrency ? "" : row.id, .amount = row.amount},
-                                  .rewardedCount = row.rewardedCount});
+        const CurrencyData* currency = FindRewardCurrency(row.rewardType, row.id);
+        parsed.Rewards.push_back(
+            {.reward = {.rewardType = *type, .id = currency ? currency->Uid : row.id, .amount = row.amount},
+             .rewardedCount = row.rewardedCount});
     }
     std::ranges::stable_sort(parsed.Rewards, {}, &Milestone::rewardedCount);
     return parsed;

@@ -12,9 +12,9 @@ namespace Events {
 
 /// One milestone as the calendar writes it.
 struct RewardData {
-    /// "Gold", "Gem", "Ticket", "Gear" or "Chest".
+    /// "Currency", "Gear" or "Chest"; or "Gold", "Gem" or "Ticket", as older configs name those currencies.
     std::string rewardType;
-    /// The gear's or the chest's; currencies have none.
+    /// The currency's row, the gear's or the chest's; a currency named by a kind of its own needs none.
     std::string id;
     /// Of the currency, copies of the gear, or chests.
     int amount = 0;

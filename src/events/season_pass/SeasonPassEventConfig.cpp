@@ -1,5 +1,6 @@
 #include "events/season_pass/SeasonPassEventConfig.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "combat/gear/GearData.h"
 #include "content/liveops/EventContentCheck.h"
 #include "content/liveops/LiveEventRules.h"
@@ -17,13 +18,13 @@ using Shop::RewardType;
 /// Far more than a season could be played through: a longer one is no season the game was sent on purpose.
 constexpr std::size_t MaxLevels = 1000;
 
-bool IsCurrency(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Ticket;
-}
-
 /// Why the reward cannot be granted as written; empty when it can.
 std::string FindRewardFault(const Shop::Reward& reward, const SeasonPassRewardCatalogue& catalogue) {
     switch (reward.rewardType) {
+    case RewardType::Currency:
+        if (!FindRewardCurrency(reward.rewardType, reward.id))
+            return fmt::format("no currency is called '{}'", reward.id);
+        break;
     case RewardType::Gear:
         if (!catalogue.gear.FindGear(reward.id))
             return fmt::format("no gear is called '{}'", reward.id);
@@ -51,8 +52,9 @@ std::string FindRewardFault(const Shop::Reward& reward, const SeasonPassRewardCa
     if (reward.rewardType == RewardType::Costume || reward.rewardType == RewardType::Trail ||
         reward.rewardType == RewardType::SmashFX)
         return "";
-    const auto limit = static_cast<int>(IsCurrency(reward.rewardType) ? Shop::ProductParser::MaxCurrencyAmount
-                                                                      : Shop::ProductParser::MaxItemAmount);
+    const auto limit =
+        static_cast<int>(reward.rewardType == RewardType::Currency ? Shop::ProductParser::MaxCurrencyAmount
+                                                                   : Shop::ProductParser::MaxItemAmount);
     if (reward.amount <= 0 || reward.amount > limit)
         return fmt::format("{} is no amount to grant", reward.amount);
     return "";
@@ -77,7 +79,7 @@ Shop::Reward ReadReward(const Json& row, const char* side, std::size_t level,
     if (!type.is_number_integer())
         return fail(fmt::format("its reward type {} is not a number", type.dump()));
     const auto number = type.get<std::int64_t>();
-    if (number < 0 || number > static_cast<std::int64_t>(RewardType::Ticket))
+    if (number < 0 || number > static_cast<std::int64_t>(RewardType::Currency))
         return fail(fmt::format("there is no reward type {}", number));
     if (!id.is_string() && !id.is_null())
         return fail("its id is not a text");
@@ -89,10 +91,11 @@ Shop::Reward ReadReward(const Json& row, const char* side, std::size_t level,
                             static_cast<int>(std::clamp<std::int64_t>(amount.get<std::int64_t>(), -1, INT32_MAX))};
     if (parsed.rewardType == RewardType::None)
         return {};
+    // Older seasons name a currency by a kind of its own (1 for gold); from here on every currency is its row.
+    if (const CurrencyData* currency = FindRewardCurrency(parsed.rewardType, parsed.id))
+        parsed = {.rewardType = RewardType::Currency, .id = currency->Uid, .amount = parsed.amount};
     if (const std::string fault = FindRewardFault(parsed, catalogue); !fault.empty())
         return fail(fault);
-    if (IsCurrency(parsed.rewardType))
-        parsed.id.clear();
     return parsed;
 }
 

@@ -1,5 +1,7 @@
 #include "rewards/customization/EnumExtensions.h"
 
+#include "app/configs/RewardCurrency.h"
+
 namespace CustomizationSystem::EnumExtensions {
 
 namespace {
@@ -12,18 +14,23 @@ To Rename(From value, std::string_view parameter) {
     throw std::out_of_range{fmt::format("{} is out of range: {}", parameter, static_cast<int>(value))};
 }
 
+/// The two lists name some currencies differently (the shop's "Gold" is the lucky spin's "Coin"): a currency's kind
+/// becomes whichever of the other list's kinds names the same row.
+template <class To, class From>
+To RenameKind(From kind) {
+    if (const CurrencyData* currency = FindRewardCurrency(kind, ""))
+        return FindOwnKind<To>(*currency).value_or(To::Currency);
+    return Rename<To>(kind, "rewardType");
+}
+
 } // namespace
 
 LuckySpinRewardType ToLuckySpinRewardType(Shop::RewardType rewardType) {
-    if (rewardType == Shop::RewardType::Gold)
-        return LuckySpinRewardType::Coin;
-    return Rename<LuckySpinRewardType>(rewardType, "rewardType");
+    return RenameKind<LuckySpinRewardType>(rewardType);
 }
 
 Shop::RewardType ToRewardType(LuckySpinRewardType rewardType) {
-    if (rewardType == LuckySpinRewardType::Coin)
-        return Shop::RewardType::Gold;
-    return Rename<Shop::RewardType>(rewardType, "rewardType");
+    return RenameKind<Shop::RewardType>(rewardType);
 }
 
 CosmeticRarity ToCustomizationRarity(Rarity rarity) {

@@ -5,6 +5,7 @@
 #include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
 #include "core/toolbox/collections/ListExtensions.h"
+#include "engine/base/ScopeExit.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/kinds/UnlockRewardInfos.h"
@@ -102,6 +103,12 @@ RewardInfoPtr RewardProcessor::ProcessReward(const IRewardData& data, bool mockP
     return Kto::Rewards::RewardProcessor::ProcessReward(data, mockProcess, placement);
 }
 
+RewardInfos RewardProcessor::ProcessRewardDataBeforeFlight(const RewardDataPtr& data, const std::string& placement) {
+    _currencyFlies = true;
+    const ScopeExit quiet{[this] { _currencyFlies = false; }};
+    return ProcessRewardData(data, placement, false);
+}
+
 int RewardProcessor::RewardInfoSort(const IRewardInfo& left, const IRewardInfo& right) const {
     const auto getPlace = [this](const IRewardInfo& reward) {
         const auto* currency = dynamic_cast<const CurrencyRewardInfo*>(&reward);
@@ -126,7 +133,7 @@ RewardInfoPtr RewardProcessor::ProcessCurrencyReward(const CurrencyRewardData& d
                                                      const std::string& placement) {
     const int amount = data.Amount.GetValue();
     if (!mockProcess)
-        _currencySave->ChangeCurrency(data.Currency->Uid, static_cast<float>(amount), placement);
+        _currencySave->ChangeCurrency(data.Currency->Uid, static_cast<float>(amount), placement, !_currencyFlies);
     return std::make_shared<CurrencyRewardInfo>(data.Currency, amount);
 }
 

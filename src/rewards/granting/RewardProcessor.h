@@ -20,6 +20,11 @@ class RewardUtility;
 /// Grants everything that the game gives; call `ProcessRewardData`. The result lists each currency and each piece of
 /// gear once, with its sum.
 class RewardProcessor : public Kto::Rewards::RewardProcessor {
+public:
+    /// Grants as `ProcessRewardData` does, but tells no currency's bars of the change: a screen whose icons fly to
+    /// them tells them as the icons land.
+    RewardInfos ProcessRewardDataBeforeFlight(const RewardDataPtr& data, const std::string& placement);
+
 protected:
     std::span<const std::type_index> GetRewardTypePriorities() const override;
     void PostProcessRewardInfos(RewardInfos& rewards) override;
@@ -37,6 +42,9 @@ private:
     RewardInfoPtr ProcessCostumeFragmentReward(const CostumeFragmentRewardData& data, bool mockProcess);
     RewardInfoPtr ProcessTrailReward(const TrailRewardData& data, bool mockProcess);
     RewardInfoPtr ProcessSmashFXReward(const SmashFXRewardData& data, bool mockProcess);
+
+    /// While a grant's currencies are to fly before the bars hear of them.
+    bool _currencyFlies = false;
 
     Inject<CurrencySave> _currencySave{this};
     Inject<const CurrencyDatabase> _currencyDatabase{this};

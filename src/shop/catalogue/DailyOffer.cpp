@@ -1,10 +1,15 @@
 #include "shop/catalogue/DailyOffer.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "content/liveops/LiveEventClock.h"
 #include "content/liveops/LiveEventConfig.h"
 #include "shop/catalogue/ProductParser.h"
 
 namespace Shop {
+
+const CurrencyData* GetCurrency(const DailyOffer& offer) {
+    return FindRewardCurrency(offer.RewardType, offer.Id);
+}
 
 bool HasEnded(const DailyOffer& offer) {
     return offer.EndDateSec != 0 && Content::LiveOps::GetTimeUntil(offer.EndDateSec).count() <= 0;

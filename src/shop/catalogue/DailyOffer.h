@@ -11,6 +11,7 @@ struct DailyOffer {
     /// The event's id and the offer's place in it, so that a new event starts every offer afresh.
     std::string OfferId;
     Shop::RewardType RewardType = Shop::RewardType::None;
+    /// A currency's row, or a gear's, chest's or costume's id.
     std::string Id;
     int Amount = 0;
     bool IsFree = false;
@@ -34,6 +35,8 @@ struct DailyOffer {
 /// By the clock at the moment of asking: an offer whose event is over is neither bought nor claimed, whatever its
 /// card or popup still shows.
 bool HasEnded(const DailyOffer& offer);
+/// The currency that it offers; null for any other reward.
+const CurrencyData* GetCurrency(const DailyOffer& offer);
 /// What a tap on such an offer is told.
 inline constexpr std::string_view OffersEndedMessage = "These offers have ended";
 

@@ -1,5 +1,6 @@
 #include "shop/catalogue/DailyOfferParser.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "app/meta/StringUtils.h"
 #include "combat/gear/GearData.h"
 #include "rewards/chests/ChestData.h"
@@ -9,22 +10,22 @@
 namespace Shop {
 namespace {
 
-/// Trails, smash effects and tickets are not offered this way.
-RewardType ParseRewardType(std::string_view name) {
-    const RewardType type = StringUtils::ParseEnumInAnyCase<RewardType>(name).value_or(RewardType::None);
-    return type <= RewardType::CostumeFragment ? type : RewardType::None;
-}
-
-const CurrencyData* FindPriceCurrency(std::string_view name, const CurrencyDatabase& currencies) {
-    for (const CurrencyData* currency : {currencies.Gold(), currencies.Gem(), currencies.Ticket()}) {
+/// A currency that the shop sells, named by its row as the calendar's offers do ("gold"), in any case.
+const CurrencyData* FindOfferedCurrency(std::string_view name) {
+    for (const CurrencyData* currency : Assets::GetAll<CurrencyData>()) {
         if (StringUtils::EqualsIgnoringCase(name, currency->Uid))
-            return currency;
+            return FindShopCurrency(currency->Uid);
     }
     return nullptr;
 }
 
-bool IsCurrency(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Gem;
+/// Trails and smash effects are not offered this way. A currency is named by its row, or as `Currency` with the row as
+/// the id.
+RewardType ParseRewardType(std::string_view name) {
+    if (FindOfferedCurrency(name))
+        return RewardType::Currency;
+    const RewardType type = StringUtils::ParseEnumInAnyCase<RewardType>(name).value_or(RewardType::None);
+    return type <= RewardType::CostumeFragment || type == RewardType::Currency ? type : RewardType::None;
 }
 
 } // namespace
@@ -50,10 +51,10 @@ DailyOffer DailyOfferParser::ToDailyOffer(const DailyOfferEvent::Offer& offer, s
     return {
         .OfferId = std::move(offerId),
         .RewardType = ParseRewardType(offer.rewardType),
-        .Id = offer.id,
+        .Id = FindOfferedCurrency(offer.rewardType) ? FindOfferedCurrency(offer.rewardType)->Uid : offer.id,
         .Amount = offer.amount,
         .IsFree = offer.isFree,
-        .PriceCurrency = FindPriceCurrency(offer.priceCurrency, currencies),
+        .PriceCurrency = FindOfferedCurrency(offer.priceCurrency),
         .Price = offer.price,
         .Label = offer.label,
         .IconKey = offer.iconKey,
@@ -80,6 +81,10 @@ std::string DailyOfferParser::FindFault(const DailyOffer& offer, const DailyOffe
 std::string DailyOfferParser::FindRewardFault(const DailyOffer& offer, const DailyOfferEvent::Offer& row) const {
     switch (offer.RewardType) {
     case RewardType::None: return fmt::format("its reward type '{}' is unknown", row.rewardType);
+    case RewardType::Currency:
+        if (!FindShopCurrency(offer.Id))
+            return fmt::format("it offers the unknown currency '{}'", offer.Id);
+        break;
     case RewardType::Gear:
         if (!gear.FindGear(offer.Id))
             return fmt::format("it offers the unknown gear '{}'", offer.Id);
@@ -98,8 +103,8 @@ std::string DailyOfferParser::FindRewardFault(const DailyOffer& offer, const Dai
     // A costume is one, whatever the amount says.
     if (offer.RewardType == RewardType::Costume)
         return "";
-    const int limit = static_cast<int>(IsCurrency(offer.RewardType) ? ProductParser::MaxCurrencyAmount
-                                                                    : ProductParser::MaxItemAmount);
+    const int limit = static_cast<int>(offer.RewardType == RewardType::Currency ? ProductParser::MaxCurrencyAmount
+                                                                                : ProductParser::MaxItemAmount);
     if (offer.Amount <= 0 || offer.Amount > limit)
         return fmt::format("{} is no amount to grant", offer.Amount);
     return "";

@@ -29,7 +29,7 @@ struct BadgeData {
 /// One of the things that a product grants.
 struct Reward {
     RewardType rewardType = RewardType::None;
-    /// Empty for a currency.
+    /// A currency's row, or a gear's, chest's or cosmetic's id.
     std::string id;
     int amount = 0;
 

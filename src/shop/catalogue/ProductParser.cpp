@@ -1,5 +1,6 @@
 #include "shop/catalogue/ProductParser.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "combat/gear/GearData.h"
 #include "engine/render/sprites/Sprite.h"
 #include "framework/logging/VornLog.h"
@@ -42,10 +43,6 @@ ProductType ParseType(std::string_view text) {
         {"special_offer", ProductType::SpecialOffer},
     };
     return Types.GetOr(text, ProductType::None);
-}
-
-bool IsCurrency(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Gem;
 }
 
 Product ParseProperties(const VornGames::Framework::VornHalyx::HalyxIAPProduct& source) {
@@ -140,7 +137,7 @@ std::optional<Product> ProductParser::Parse(const VornGames::Framework::VornHaly
 std::optional<Reward> ProductParser::ParseReward(const std::string& productId, const std::string& item,
                                                  std::uint32_t count) const {
     const RewardType type = FindRewardType(item);
-    const std::uint32_t limit = IsCurrency(type) ? MaxCurrencyAmount : MaxItemAmount;
+    const std::uint32_t limit = type == RewardType::Currency ? MaxCurrencyAmount : MaxItemAmount;
     std::string fault;
     if (type == RewardType::None)
         fault = "nothing is called so";
@@ -150,7 +147,7 @@ std::optional<Reward> ProductParser::ParseReward(const std::string& productId, c
         VornLog::LogWarning(LogTag, "The item '{}' of '{}' is left out: {}", item, productId, fault);
         return std::nullopt;
     }
-    return Reward{type, IsCurrency(type) ? "" : item, static_cast<int>(count)};
+    return Reward{type, item, static_cast<int>(count)};
 }
 
 std::string ProductParser::FindFault(const Product& product) const {
@@ -185,10 +182,8 @@ std::string ProductParser::FindSpecialOfferFault(const Product& product,
 }
 
 RewardType ProductParser::FindRewardType(const std::string& item) const {
-    if (item == "gold")
-        return RewardType::Gold;
-    if (item == "gem")
-        return RewardType::Gem;
+    if (FindShopCurrency(item))
+        return RewardType::Currency;
     if (gear.FindGear(item))
         return RewardType::Gear;
     if (chests.TryGetChestData(item))

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "app/configs/RewardCurrency.h"
 #include "shop/catalogue/Product.h"
 
 namespace Shop::ShopUIExtensions {
 
-/// A product's rewards, one of each kind.
-using RewardSlots = OrderedMap<RewardType, Reward>;
+/// A product's rewards, one of each kind and one of each currency: by the currency's id, or else the kind's name.
+using RewardSlots = OrderedMap<std::string, Reward>;
 
-/// Of two rewards of a kind the later holds. Throws `std::out_of_range` for tickets, which no product has.
+inline std::string GetSlot(const Reward& reward) {
+    const CurrencyData* currency = FindRewardCurrency(reward.rewardType, reward.id);
+    return currency ? currency->Uid : EnumName(reward.rewardType);
+}
+inline std::string GetSlot(RewardType kind) {
+    return EnumName(kind);
+}
+
+/// Of two rewards of a slot the later holds.
 inline RewardSlots ParseRewards(const Product& product) {
     RewardSlots slots;
     for (const Reward& reward : product.rewards) {
-        if (reward.rewardType == RewardType::Ticket)
-            throw std::out_of_range{"A product cannot hold tickets"};
         if (reward.rewardType != RewardType::None)
-            slots.Set(reward.rewardType, reward);
+            slots.Set(GetSlot(reward), reward);
     }
     return slots;
 }

@@ -1,10 +1,9 @@
 #include "shop/lucky_spin/LuckySpinClaim.h"
 
 #include "app/analytics/AnalyticService.h"
-#include "app/economy/CurrencyDatabase.h"
 #include "app/events/IEventBus.h"
 #include "app/events/MissionEvents.h"
-#include "rewards/customization/CosmeticData.h"
+#include "rewards/customization/EnumExtensions.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "shop/lucky_spin/LuckySpinBatch.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
@@ -19,8 +18,7 @@ constexpr const char* Placement = "lucky_spin_";
 
 RewardInfoPtr LuckySpinClaim::Claim(const LuckySpinSlot& slot, const LuckySpinPack& pack,
                                     const std::string& purchaseType) {
-    const RewardInfos granted = _rewardProcessor->ProcessRewardData(
-        MakeRewardData(slot), fmt::format("{}{}_{}", Placement, pack.id, purchaseType));
+    const RewardInfos granted = Grant(slot, fmt::format("{}{}_{}", Placement, pack.id, purchaseType));
     if (granted.empty())
         Log::Error("[LuckySpin] The {} '{}' of '{}' gave nothing", EnumName(slot.type), slot.item.id, pack.id);
 
@@ -35,21 +33,16 @@ RewardInfoPtr LuckySpinClaim::Claim(const LuckySpinSlot& slot, const LuckySpinPa
     return info;
 }
 
-RewardDataPtr LuckySpinClaim::MakeRewardData(const LuckySpinSlot& slot) const {
-    using Type = LuckySpinRewardType;
-    const std::string& id = slot.item.id;
-    switch (slot.type) {
-    case Type::Coin: return CurrencyRewardData::Dynamic(_currencyDatabase->Gold(), slot.GetAmount());
-    case Type::Gem: return CurrencyRewardData::Dynamic(_currencyDatabase->Gem(), slot.GetAmount());
-    case Type::Ticket: return CurrencyRewardData::Dynamic(_currencyDatabase->Ticket(), slot.GetAmount());
-    case Type::CostumeFragment:
-        return std::make_shared<Rewards::CostumeFragmentRewardData>(_customizationDatabase->GetCostume(id),
-                                                                    slot.GetAmount());
-    case Type::Costume: return std::make_shared<Rewards::CostumeRewardData>(_customizationDatabase->GetCostume(id));
-    case Type::Trail: return std::make_shared<Rewards::TrailRewardData>(_customizationDatabase->GetTrail(id));
-    case Type::SmashFX: return std::make_shared<Rewards::SmashFXRewardData>(_customizationDatabase->GetSmashFX(id));
-    }
-    throw std::out_of_range{fmt::format("Unknown reward type {}", static_cast<int>(slot.type))};
+void LuckySpinClaim::OnReady() {
+    _grant = _instantiator->Make<Shop::RewardGrant>();
+}
+
+RewardInfos LuckySpinClaim::Grant(const LuckySpinSlot& slot, const std::string& placement) {
+    const RewardDataPtr data =
+        _grant->ToRewardData({.rewardType = CustomizationSystem::EnumExtensions::ToRewardType(slot.type),
+                              .id = slot.item.id,
+                              .amount = slot.GetAmount()});
+    return data ? _rewardProcessor->ProcessRewardData(data, placement) : RewardInfos{};
 }
 
 } // namespace LuckySpinSystem

@@ -1,5 +1,6 @@
 #include "shop/lucky_spin/LuckySpinDraw.h"
 
+#include "app/economy/CurrencyDatabase.h"
 #include "app/meta/RandomExtensions.h"
 
 namespace LuckySpinSystem {
@@ -7,7 +8,7 @@ namespace LuckySpinSystem {
 LuckySpinDraw::LuckySpinDraw(LuckySpinPack pack, int seed, const ShopConfigData& config, IsOwned isOwned)
     : _pack(std::move(pack)),
       _random(seed),
-      _coinsPerGem(config.coinMultiplierAccordingToGem),
+      _goldPerGem(config.coinMultiplierAccordingToGem),
       _gemValues(config.rewardTypeRarityGemConversionPair),
       _isOwned(std::move(isOwned)) {
     std::size_t candidates = 0;
@@ -36,7 +37,7 @@ void LuckySpinDraw::Draw(LuckySpinSlot& slot) {
         return;
     }
     // Every entry of the pick list stands for its category, so a heavier one offers its items more often. Each item is
-    // asked about in its own catalogue; coins, gems and tickets can always be won.
+    // asked about in its own catalogue; currencies can always be won.
     _candidates.clear();
     for (const LuckySpinRewardData* entry : _pickList) {
         for (const LuckySpinRewardItem& each : entry->rewardItems) {
@@ -45,7 +46,7 @@ void LuckySpinDraw::Draw(LuckySpinSlot& slot) {
         }
     }
     if (_candidates.empty()) {
-        DrawCoinsInstead(category, *item, slot);
+        DrawGoldInstead(category, *item, slot);
         return;
     }
     const Candidate& pick =
@@ -59,7 +60,7 @@ bool LuckySpinDraw::IsOwnedIn(const LuckySpinRewardData& category, const LuckySp
     return _isOwned(category.rewardType, item.id);
 }
 
-int LuckySpinDraw::GetCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const {
+int LuckySpinDraw::GetGoldInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const {
     int gems = 0;
     for (const RewardTypeRarityGemConversionPair& pair : _gemValues) {
         if (pair.rewardType != category.rewardType)
@@ -74,16 +75,20 @@ int LuckySpinDraw::GetCoinsInstead(const LuckySpinRewardData& category, const Lu
     }
     const int worth = gems * std::max(1, item.amount);
     // Halves go to the even neighbour.
-    return static_cast<int>(std::nearbyint(_coinsPerGem * static_cast<float>(worth)));
+    return static_cast<int>(std::nearbyint(_goldPerGem * static_cast<float>(worth)));
 }
 
-void LuckySpinDraw::DrawCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item,
-                                     LuckySpinSlot& slot) {
+void LuckySpinDraw::DrawGoldInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item,
+                                    LuckySpinSlot& slot) {
+    // Gold, as the wheel has always named it.
+    const CurrencyData& gold = Assets::Get<CurrencyData>(CurrencyDatabase::GoldId);
     slot.item.label = "Coin";
     slot.item.id = "coin";
     slot.item.weight = 1;
-    slot.item.amount = GetCoinsInstead(category, item);
-    slot.type = LuckySpinRewardType::Coin;
+    slot.item.amount = GetGoldInstead(category, item);
+    slot.type = FindOwnKind<LuckySpinRewardType>(gold).value_or(LuckySpinRewardType::Currency);
+    if (slot.type == LuckySpinRewardType::Currency)
+        slot.item.id = gold.Uid;
     slot.rarity = category.rarity;
 }
 

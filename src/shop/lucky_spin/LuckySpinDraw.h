@@ -10,7 +10,7 @@ namespace LuckySpinSystem {
 
 /// The wheel's chance: every slot and every wait of one wheel comes from one generator seeded by the batch, so a batch
 /// that is reopened with its seed shows the same slots. A category is drawn by its weight, then an item of it by the
-/// items' weights; a cosmetic that the player owns gives way to one that they do not, or else to coins.
+/// items' weights; a cosmetic that the player owns gives way to one that they do not, or else to gold.
 ///
 /// Keeps what it needs of the pack and the shop settings; it makes no allocation once it has drawn a few slots.
 class LuckySpinDraw {
@@ -32,9 +32,9 @@ public:
         Draw(slot);
         return slot;
     }
-    /// What an owned cosmetic of that category is worth in coins, which a slot gives in its place when the player owns
+    /// What an owned cosmetic of that category is worth in gold, which a slot gives in its place when the player owns
     /// everything that could stand in for it.
-    int GetCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const;
+    int GetGoldInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const;
     /// In [0, 1), from the same sequence as the slots.
     double NextDouble() { return _random.NextDouble(); }
 
@@ -45,11 +45,11 @@ private:
     };
 
     bool IsOwnedIn(const LuckySpinRewardData& category, const LuckySpinRewardItem& item) const;
-    void DrawCoinsInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item, LuckySpinSlot& slot);
+    void DrawGoldInstead(const LuckySpinRewardData& category, const LuckySpinRewardItem& item, LuckySpinSlot& slot);
 
     LuckySpinPack _pack;
     SubtractiveRandom _random;
-    float _coinsPerGem;
+    float _goldPerGem;
     std::vector<RewardTypeRarityGemConversionPair> _gemValues;
     IsOwned _isOwned;
     std::vector<const LuckySpinRewardData*> _pickList;

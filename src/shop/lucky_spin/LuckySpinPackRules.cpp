@@ -52,10 +52,6 @@ std::string CardPriceText(const LuckySpinPack& pack, bool isFreeSpinAvailable) {
     return fmt::format("<sprite=9>{}", pack.gemPrice);
 }
 
-bool IsCurrency(LuckySpinRewardType type) {
-    return type == LuckySpinRewardType::Coin || type == LuckySpinRewardType::Gem || type == LuckySpinRewardType::Ticket;
-}
-
 std::vector<DropRateRow> DropRates(const LuckySpinPack& pack) {
     int total = 0;
     for (const App::LuckySpinRewardData& category : pack.rewardData)
@@ -65,17 +61,16 @@ std::vector<DropRateRow> DropRates(const LuckySpinPack& pack) {
     };
 
     std::vector<DropRateRow> rows;
-    std::map<LuckySpinRewardType, const App::LuckySpinRewardData*> lastOfCurrency;
+    std::map<const CurrencyData*, const App::LuckySpinRewardData*> lastOfCurrency;
     for (const App::LuckySpinRewardData& category : pack.rewardData) {
-        if (IsCurrency(category.rewardType))
-            lastOfCurrency[category.rewardType] = &category;
-        else
+        if (const CurrencyData* currency = category.GetCurrency())
+            lastOfCurrency[currency] = &category;
+        else if (!IsCurrencyKind(category.rewardType))
             rows.push_back({&category, share(category)});
     }
     std::ranges::stable_sort(rows, std::greater{}, [](const DropRateRow& row) { return row.category->rarity; });
-    for (const LuckySpinRewardType type :
-         {LuckySpinRewardType::Coin, LuckySpinRewardType::Gem, LuckySpinRewardType::Ticket}) {
-        const auto found = lastOfCurrency.find(type);
+    for (const CurrencyData* currency : Assets::GetAll<CurrencyData>()) {
+        const auto found = lastOfCurrency.find(currency);
         if (found != lastOfCurrency.end() && !found->second->rewardItems.empty())
             rows.push_back({found->second, share(*found->second)});
     }

@@ -51,13 +51,11 @@ struct DropRateRow {
     float share = 0.0f;
 };
 
-/// The cosmetics from the rarest down (equal rarities in the pack's order), then coins, gems and tickets, each
-/// currency once, by its last category. Shares are of the sum of every category's weight.
+/// The cosmetics from the rarest down (equal rarities in the pack's order), then the currencies in the order of their
+/// table (gold, gems, tickets), each once, by its last category. Shares are of the sum of every category's weight.
 std::vector<DropRateRow> DropRates(const LuckySpinPack& pack);
 
 /// "%12": the share in whole percent, halves to even, as the game has always shown it.
 std::string PercentText(float share);
-
-bool IsCurrency(LuckySpinRewardType type);
 
 } // namespace LuckySpinSystem

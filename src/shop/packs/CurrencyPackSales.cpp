@@ -1,7 +1,8 @@
 #include "shop/packs/CurrencyPackSales.h"
 
 #include "core/currency/CurrencyData.h"
-#include "core/currency/CurrencySave.h"
+#include "core/rewards/RewardData.h"
+#include "rewards/granting/RewardProcessor.h"
 #include "shop/packs/ShopDay.h"
 
 namespace Shop {
@@ -37,16 +38,12 @@ bool CurrencyPackSales::TryClaimFree(const CurrencyPack& pack, const Core::Curre
 
 void CurrencyPackSales::Grant(const CurrencyPack& pack, const Core::CurrencyData& currency,
                               const std::string& placement) {
-    _currencySave->ChangeCurrency(currency.Uid, static_cast<float>(pack.amount), placement, false);
+    // The card's flight tells the bars.
+    _rewardProcessor->ProcessRewardDataBeforeFlight(CurrencyRewardData::Dynamic(&currency, pack.amount), placement);
 }
 
-std::string CurrencyPackSales::GetCoinPlacement(const CurrencyPack& pack, std::string_view purchaseType) {
+std::string CurrencyPackSales::GetGoldPlacement(const CurrencyPack& pack, std::string_view purchaseType) {
     return fmt::format("shop_coin_pack_{}_{}", pack.id, purchaseType);
-}
-
-int CurrencyPackSales::GetCoinFlowAmount(int amount) {
-    const float share = std::clamp(static_cast<float>(amount) / 50'000.0f, 0.0f, 1.0f);
-    return static_cast<int>(10.0f + 30.0f * share);
 }
 
 ISavableData<int> CurrencyPackSales::GetClaimDay(const CurrencyPack& pack) const {

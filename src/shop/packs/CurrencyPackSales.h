@@ -5,21 +5,20 @@
 #include "app/prefs/ISavableDataFactory.h"
 
 // clang-format off
-namespace Core { class CurrencySave; struct CurrencyData; }
+namespace Core { struct CurrencyData; }
+namespace Rewards { class RewardProcessor; }
 // clang-format on
 
 namespace Shop {
 
-/// The rules of a pack that sells an amount of one currency (coins or tickets): whether its free claim is there to
+/// The rules of a pack that sells an amount of one currency (gold or tickets): whether its free claim is there to
 /// take, taking it, and granting the amount once the pack has been paid or watched for. A pack's free claim is stored
 /// under its id with "_free", as the day it was taken.
 class CurrencyPackSales : public Object {
 public:
     static constexpr const char* FreeKeySuffix = "_free";
-    /// A coin pack beyond this is a typing error in the configuration, not a deal.
+    /// A gold pack beyond this is a typing error in the configuration, not a deal.
     static constexpr int MaxAmount = 10'000'000;
-    /// A currency card's flight, whatever the amount.
-    static constexpr int CurrencyFlowAmount = 10;
 
     /// What is wrong with a pack that is to grant that currency; nothing when it may be shown.
     static std::optional<std::string> FindFault(const CurrencyPack& pack, const Core::CurrencyData& currency);
@@ -33,14 +32,12 @@ public:
     void Grant(const CurrencyPack& pack, const Core::CurrencyData& currency, const std::string& placement);
 
     /// "shop_coin_pack_" + id + "_" + how it was got ("free", "paid" or "rewarded").
-    static std::string GetCoinPlacement(const CurrencyPack& pack, std::string_view purchaseType);
-    /// More coins fly for a bigger pack, up to 40 from 50000 on.
-    static int GetCoinFlowAmount(int amount);
+    static std::string GetGoldPlacement(const CurrencyPack& pack, std::string_view purchaseType);
 
 private:
     ISavableData<int> GetClaimDay(const CurrencyPack& pack) const;
 
-    Inject<Core::CurrencySave> _currencySave{this};
+    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<ISavableDataFactory> _savableDataFactory{this};
 };
 

@@ -2,7 +2,6 @@
 
 #include "backend/library/session/Session.h"
 #include "combat/gear/GearData.h"
-#include "core/currency/CurrencySave.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/CosmeticRewards.h"
@@ -106,14 +105,15 @@ DailyOfferClaims::Grant DailyOfferClaims::GrantPurchase(const DailyOffer& offer,
 DailyOfferClaims::Grant DailyOfferClaims::GrantReward(const DailyOffer& offer, std::string_view purchaseType) {
     Grant grant;
     const char* placement = DailyOfferRewards::Placement;
-    switch (offer.RewardType) {
-    case RewardType::Gold:
-    case RewardType::Gem:
-        grant.currency = offer.RewardType == RewardType::Gold ? _currencyDatabase->Gold() : _currencyDatabase->Gem();
+    if (const CurrencyData* currency = GetCurrency(offer)) {
+        // The card's flight tells the bars.
+        grant.currency = currency;
         grant.currencyAmount = offer.Amount;
-        _currencySave->ChangeCurrency(grant.currency->Uid, static_cast<float>(offer.Amount),
-                                      GetCurrencyPlacement(offer, purchaseType), false);
-        break;
+        _rewardProcessor->ProcessRewardDataBeforeFlight(CurrencyRewardData::Dynamic(currency, offer.Amount),
+                                                        GetCurrencyPlacement(offer, purchaseType));
+        return grant;
+    }
+    switch (offer.RewardType) {
     case RewardType::Gear:
         if (const Combat::GearData* gear = _gearDatabase->FindGear(offer.Id))
             grant.items = _rewardProcessor->ProcessRewardData(Rewards::GearRewardData::Dynamic(gear, offer.Amount),
@@ -137,11 +137,6 @@ DailyOfferClaims::Grant DailyOfferClaims::GrantReward(const DailyOffer& offer, s
 
 std::string DailyOfferClaims::GetCurrencyPlacement(const DailyOffer& offer, std::string_view purchaseType) {
     return fmt::format("shop_offer_pack_{}_{}", offer.Id, purchaseType);
-}
-
-int DailyOfferClaims::GetFlowAmount(int amount) {
-    const float share = std::clamp(static_cast<float>(amount) / 50'000.0f, 0.0f, 1.0f);
-    return static_cast<int>(10.0f + 30.0f * share);
 }
 
 } // namespace Shop

@@ -57,8 +57,6 @@ public:
 
     /// "shop_offer_pack_" + the reward's id + "_" + how it was got.
     static std::string GetCurrencyPlacement(const DailyOffer& offer, std::string_view purchaseType);
-    /// More coins fly for a bigger amount, up to 40 from 50000 on.
-    static int GetFlowAmount(int amount);
 
 private:
     struct Prefs {
@@ -71,8 +69,6 @@ private:
     Grant GrantReward(const DailyOffer& offer, std::string_view purchaseType);
 
     Inject<ISavableDataFactory> _savableDataFactory{this};
-    Inject<Core::CurrencySave> _currencySave{this};
-    Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<DailyOfferRewards> _dailyOfferRewards{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};

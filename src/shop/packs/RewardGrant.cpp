@@ -1,8 +1,8 @@
 #include "shop/packs/RewardGrant.h"
 
-#include "app/economy/CurrencyDatabase.h"
+#include "app/configs/RewardCurrency.h"
 #include "combat/gear/GearData.h"
-#include "core/currency/CurrencySave.h"
+#include "core/rewards/RewardData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/granting/RewardProcessor.h"
@@ -13,32 +13,36 @@ namespace Shop {
 
 std::optional<RewardGrant::Granted> RewardGrant::Grant(const Reward& reward, const std::string& placement,
                                                        bool tellsBars) {
-    if (reward.rewardType == RewardType::None)
-        return std::nullopt;
-    if (const CurrencyData* currency = GetCurrency(reward.rewardType)) {
-        _currencySave->ChangeCurrency(currency->Uid, static_cast<float>(reward.amount), placement, tellsBars);
-        return Granted{.reward = reward};
-    }
-    RewardDataPtr data = MakeRewardData(reward);
+    RewardDataPtr data = ToRewardData(reward);
     if (!data)
         return std::nullopt;
     Granted granted{.reward = reward, .data = data};
     const int rolls = reward.rewardType == RewardType::Chest ? reward.amount : 1;
-    for (int roll = 0; roll < rolls; ++roll)
-        granted.rolls.push_back(_rewardProcessor->ProcessRewardData(data, placement, false));
+    for (int roll = 0; roll < rolls; ++roll) {
+        granted.rolls.push_back(tellsBars ? _rewardProcessor->ProcessRewardData(data, placement, false)
+                                          : _rewardProcessor->ProcessRewardDataBeforeFlight(data, placement));
+    }
     if (granted.rolls.empty())
         return std::nullopt;
     return granted;
 }
 
-RewardDataPtr RewardGrant::MakeRewardData(const Reward& reward) const {
+const CurrencyData* RewardGrant::GetCurrency(const Reward& reward) {
+    return FindRewardCurrency(reward.rewardType, reward.id);
+}
+
+RewardDataPtr RewardGrant::ToRewardData(const Reward& reward) const {
     const std::string& id = reward.id;
     const auto unknown = [&]() -> RewardDataPtr {
         Log::Error("[Shop] A reward of {} names '{}', which the game does not know; it is left out",
                    EnumName(reward.rewardType), id);
         return nullptr;
     };
+    if (const CurrencyData* currency = GetCurrency(reward))
+        return CurrencyRewardData::Dynamic(currency, reward.amount);
     switch (reward.rewardType) {
+    case RewardType::None: return nullptr;
+    case RewardType::Currency: return unknown();
     case RewardType::Gear: {
         const Combat::GearData* gear = _gearDatabase->FindGear(id);
         return gear ? Rewards::GearRewardData::Dynamic(gear, reward.amount) : unknown();
@@ -66,15 +70,6 @@ RewardDataPtr RewardGrant::MakeRewardData(const Reward& reward) const {
     default: break;
     }
     throw std::out_of_range{fmt::format("Unknown reward type {}", static_cast<int>(reward.rewardType))};
-}
-
-const CurrencyData* RewardGrant::GetCurrency(RewardType type) const {
-    switch (type) {
-    case RewardType::Gold: return _currencyDatabase->Gold();
-    case RewardType::Gem: return _currencyDatabase->Gem();
-    case RewardType::Ticket: return _currencyDatabase->Ticket();
-    default: return nullptr;
-    }
 }
 
 } // namespace Shop

@@ -7,12 +7,12 @@
 namespace Shop::ShopPrices {
 namespace {
 
-/// Scaled from the pack itself rather than from a rate, so that a pack's own coins cost exactly its price.
+/// Scaled from the pack itself rather than from a rate, so that a pack's own gold costs exactly its price.
 float ScalePrice(const App::CoinPack& pack, int coins) {
     return static_cast<float>(pack.gemPrice) * static_cast<float>(coins) / static_cast<float>(pack.amount);
 }
 
-std::optional<float> GetCoinPrice(int coins, const App::ShopConfigData& config) {
+std::optional<float> GetGoldPrice(int coins, const App::ShopConfigData& config) {
     const App::CoinPack* best = nullptr;
     const App::CoinPack* smallest = nullptr;
     for (const App::CoinPack& pack : config.coinPacks.coinPacks) {
@@ -31,6 +31,9 @@ std::optional<float> GetCoinPrice(int coins, const App::ShopConfigData& config) 
 } // namespace
 
 std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopConfigData& config) {
+    // Of the currencies only gold has a price in gems: that of the gold packs.
+    if (const CurrencyData* currency = GetCurrency(offer))
+        return currency->Uid == App::CurrencyDatabase::GoldId ? GetGoldPrice(offer.Amount, config) : std::nullopt;
     switch (offer.RewardType) {
     case RewardType::Chest: {
         std::optional<float> cheapest;
@@ -41,7 +44,6 @@ std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopCon
         }
         return cheapest ? std::optional{*cheapest * static_cast<float>(offer.Amount)} : std::nullopt;
     }
-    case RewardType::Gold: return GetCoinPrice(offer.Amount, config);
     default: return std::nullopt;
     }
 }

@@ -96,16 +96,13 @@ void ShopInfoScreen::Show(const DailyOffer& offer) {
         else
             LoadIcon(image, offer.IconKey).Forget();
     };
-    switch (offer.RewardType) {
-    case RewardType::Gold:
-    case RewardType::Gem: {
-        const CurrencyData* currency =
-            offer.RewardType == RewardType::Gold ? _currencyDatabase->Gold() : _currencyDatabase->Gem();
+    const CurrencyData* currency = GetCurrency(offer);
+    switch (currency ? RewardType::Currency : offer.RewardType) {
+    case RewardType::Currency:
         packGroup->SetActive(true);
         showImage(packIcon, currency->Icon);
         SetContent(PackContent::OfCurrency(currency->Uid, offer.Amount, *_currencyDatabase));
         break;
-    }
     case RewardType::Gear: {
         const Combat::GearData* gear = _gearDatabase->FindGear(offer.Id);
         if (!gear) {

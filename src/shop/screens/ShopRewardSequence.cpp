@@ -1,7 +1,6 @@
 #include "shop/screens/ShopRewardSequence.h"
 
 #include "app/economy/CurrencyBar.h"
-#include "app/economy/CurrencyDatabase.h"
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/ui_framework/screens/UIFrame.h"
@@ -17,10 +16,6 @@ namespace Shop::UI {
 
 namespace {
 
-bool IsCurrency(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Gem || type == RewardType::Ticket;
-}
-
 /// Ends when the screen closes, or at once once the host is gone: the reward is granted either way.
 Task<> UntilClosed(Ref<Kto::UiFramework::UIScreen> screen, Ref<Node> host) {
     while (screen && (screen->IsOpened() || screen->IsOpening())) {
@@ -34,20 +29,12 @@ Task<> UntilClosed(Ref<Kto::UiFramework::UIScreen> screen, Ref<Node> host) {
 
 ShopRewardSequence::ShopRewardSequence(Ref<Node> host) : _host(std::move(host)), _usesFlowBars(true) {}
 
-ShopRewardSequence::ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar,
-                                       Ref<CurrencyBar> ticketBar)
-    : _host(std::move(host)),
-      _goldBar(std::move(goldBar)),
-      _gemBar(std::move(gemBar)),
-      _ticketBar(std::move(ticketBar)) {}
+ShopRewardSequence::ShopRewardSequence(Ref<Node> host, std::vector<Ref<CurrencyBar>> bars)
+    : _host(std::move(host)), _bars(std::move(bars)) {}
 
 void ShopRewardSequence::OnReady() {
     if (!_grant)
         _grant = _instantiator->Make<RewardGrant>();
-}
-
-int ShopRewardSequence::GetFlowCount(int amount) {
-    return static_cast<int>(10 + 30 * std::clamp(static_cast<float>(amount) / 1000.0f, 0.0f, 1.0f));
 }
 
 Task<> ShopRewardSequence::GiveReward(Reward reward, std::string placement) {
@@ -68,7 +55,7 @@ Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward
 
     std::vector<Task<>> flows;
     for (const Granted& entry : granted) {
-        if (IsCurrency(entry.reward.rewardType))
+        if (RewardGrant::GetCurrency(entry.reward))
             flows.push_back(RevealCurrency(entry));
     }
     for (Task<>& flow : flows)
@@ -76,22 +63,17 @@ Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward
 
     // Two reveals on one screen could not both be seen at once: each waits for the one before.
     for (const Granted& entry : granted) {
-        if (!IsCurrency(entry.reward.rewardType))
+        if (!RewardGrant::GetCurrency(entry.reward))
             co_await Reveal(entry, placement);
     }
 }
 
-Ref<CurrencyBar> ShopRewardSequence::GetBar(RewardType type) const {
-    if (_usesFlowBars) {
-        const CurrencyData* currency = _grant->GetCurrency(type);
-        return currency && _flows ? _flows->FindBar(currency->Uid) : nullptr;
-    }
-    switch (type) {
-    case RewardType::Gold: return _goldBar;
-    case RewardType::Gem: return _gemBar;
-    case RewardType::Ticket: return _ticketBar;
-    default: return nullptr;
-    }
+Ref<CurrencyBar> ShopRewardSequence::GetBar(const CurrencyData& currency) const {
+    if (_usesFlowBars)
+        return _flows ? _flows->FindBar(currency.Uid) : nullptr;
+    const auto bar = std::ranges::find_if(
+        _bars, [&](const Ref<CurrencyBar>& each) { return each && each->GetCurrency() == &currency; });
+    return bar != _bars.end() ? *bar : nullptr;
 }
 
 /// The balance holds the amount already; the flight tells the bars however it ends.
@@ -100,10 +82,11 @@ Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
     Ref<ShopMenuScreen> shop;
     if (_uiFrame->IsOpened<ShopMenuScreen>())
         shop = _uiFrame->Get<ShopMenuScreen>();
+    const CurrencyData* currency = RewardGrant::GetCurrency(granted.reward);
     co_await ShopCurrencyFlight::Fly({.from = _host,
-                                      .currency = _grant->GetCurrency(granted.reward.rewardType),
-                                      .particleAmount = GetFlowCount(granted.reward.amount),
-                                      .bar = GetBar(granted.reward.rewardType),
+                                      .currency = currency,
+                                      .particleAmount = CurrencyFlowService::GetFlowAmount(granted.reward.amount),
+                                      .bar = GetBar(*currency),
                                       .shop = shop,
                                       .flows = _flows,
                                       .save = _currencySave});

@@ -6,7 +6,7 @@
 #include "shop/packs/RewardGrant.h"
 
 // clang-format off
-namespace App { class CurrencyBar; struct CurrencyDatabase; class CurrencyFlowService; class IGearReveal; }
+namespace App { class CurrencyBar; class CurrencyFlowService; class IGearReveal; }
 namespace Core { class CurrencySave; }
 namespace Kto::UiFramework { class UIFrame; }
 namespace Rewards { class RewardProcessor; }
@@ -22,8 +22,9 @@ class ShopRewardSequence : public Object, public IInjectionReady {
 public:
     /// The bars are the ones where their currency's flights end.
     explicit ShopRewardSequence(Ref<Node> host);
-    /// A bar left out gets no flow: its currency is only told to the other bars.
-    ShopRewardSequence(Ref<Node> host, Ref<CurrencyBar> goldBar, Ref<CurrencyBar> gemBar, Ref<CurrencyBar> ticketBar);
+    /// The flights end at these bars, each that of the currency it shows. A currency whose bar is left out gets no
+    /// flow: it is only told to the bars.
+    ShopRewardSequence(Ref<Node> host, std::vector<Ref<CurrencyBar>> bars);
 
     /// Ends when the last reveal has. Entries of no kind are skipped; an entry that names nothing the game knows is
     /// logged and left out, and the others are still granted.
@@ -32,15 +33,12 @@ public:
     /// Every reward that the product lists, two of one kind included.
     Task<> GiveRewardsProduct(const Product& product, std::string placement);
 
-    /// How many icons fly for that amount of a currency.
-    static int GetFlowCount(int amount);
-
     void OnReady() override;
 
 private:
     using Granted = RewardGrant::Granted;
 
-    Ref<CurrencyBar> GetBar(RewardType type) const;
+    Ref<CurrencyBar> GetBar(const CurrencyData& currency) const;
 
     Task<> RevealCurrency(Granted granted);
     Task<> Reveal(Granted granted, std::string placement);
@@ -49,12 +47,9 @@ private:
     Task<> RevealSingle(Granted granted, std::string placement);
 
     Ref<Node> _host;
-    Ref<CurrencyBar> _goldBar;
-    Ref<CurrencyBar> _gemBar;
-    Ref<CurrencyBar> _ticketBar;
+    std::vector<Ref<CurrencyBar>> _bars;
     bool _usesFlowBars = false;
     Inject<UIFrame> _uiFrame{this};
-    Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Core::CurrencySave> _currencySave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<Instantiator> _instantiator{this};

@@ -83,10 +83,31 @@ TEST_F(CurrencyFlowTest, ThePoolGrowsForABusyMomentAndShrinksAfterIt) {
     EXPECT_EQ(CountHandlers(Inactive::Skip), 0);
 }
 
-// The one count of every screen where currencies fly: the road and the lucky spin ask it too.
+// The one count of every place where currencies fly, at the scale of everyday rewards and at that of the shop's packs
+// and the challenges' prizes.
 TEST(CurrencyFlowCount, GrowsWithTheAmountFromTenToForty) {
-    for (const auto& [amount, icons] : {std::pair{-5, 10}, {0, 10}, {250, 17}, {1000, 40}, {50'000, 40}})
-        EXPECT_EQ(CurrencyFlowService::GetFlowAmount(amount), icons) << amount;
+    struct Case {
+        int amount;
+        int amountForMost;
+        int icons;
+    };
+    constexpr int Everyday = CurrencyFlowService::EverydayAmountForMost;
+    constexpr int Bulk = CurrencyFlowService::BulkAmountForMost;
+    for (const Case& each : {Case{-5, Everyday, 10},
+                             {0, Everyday, 10},
+                             {250, Everyday, 17},
+                             {1000, Everyday, 40},
+                             {50'000, Everyday, 40},
+                             {-5, Bulk, 10},
+                             {100, Bulk, 10},
+                             {1000, Bulk, 10},
+                             {25'000, Bulk, 25},
+                             {30'000, Bulk, 28},
+                             {50'000, Bulk, 40},
+                             {100'000, Bulk, 40}}) {
+        SCOPED_TRACE(fmt::format("{} of {}", each.amount, each.amountForMost));
+        EXPECT_EQ(CurrencyFlowService::GetFlowAmount(each.amount, each.amountForMost), each.icons);
+    }
 }
 
 } // namespace

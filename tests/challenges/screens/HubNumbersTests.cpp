@@ -24,17 +24,5 @@ TEST(ChallengeInfoStat, RoundsUpAndGroupsThousands) {
     }
 }
 
-// A reward's flight grows with its amount, from 10 icons to 40 at 50,000 and more.
-TEST(ChallengesHubFlight, IconsGrowWithTheAmount) {
-    struct Case {
-        int amount;
-        int icons;
-    };
-    for (const Case& each : {Case{-5, 10}, {0, 10}, {100, 10}, {30000, 28}, {50000, 40}, {80000, 40}}) {
-        SCOPED_TRACE(each.amount);
-        EXPECT_EQ(ChallengesHubScreen::GetFlowAmount(each.amount), each.icons);
-    }
-}
-
 } // namespace
 } // namespace Challenges::UI

@@ -41,7 +41,7 @@ TEST_F(SeasonPassConfigTest, ARewardThatCannotBeGrantedIsLeftOutOfItsLevel) {
             "season_1");
         ASSERT_THAT(parsed.seasonPassData, SizeIs(2));
         EXPECT_EQ(parsed.seasonPassData[1].premiumReward, Shop::Reward{});
-        EXPECT_EQ(parsed.seasonPassData[1].reward, (Shop::Reward{Shop::RewardType::Gold, "", 100}));
+        EXPECT_EQ(parsed.seasonPassData[1].reward, (Shop::Reward{Shop::RewardType::Currency, "gold", 100}));
         EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(each.problem)));
     }
 }
@@ -85,7 +85,7 @@ TEST_F(SeasonPassConfigTest, ThePreviewCostumeIsTheHighestLevelsPremiumCostume) 
     SeasonPassConfig config;
     config.seasonPassData = {{.premiumReward = {Shop::RewardType::Costume, "ninja", 1}},
                              {.premiumReward = {Shop::RewardType::Costume, "dino", 1}},
-                             {.premiumReward = {Shop::RewardType::Gold, "", 1}}};
+                             {.premiumReward = {Shop::RewardType::Currency, "gold", 1}}};
     EXPECT_EQ(config.GetPreviewCostumeId(), "dino");
     EXPECT_EQ(SeasonPassConfig{}.GetPreviewCostumeId(), "");
 }

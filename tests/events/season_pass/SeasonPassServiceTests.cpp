@@ -33,8 +33,8 @@ protected:
         Step(3);
     }
 
-    static Shop::Reward Gold(int amount) { return {Shop::RewardType::Gold, "", amount}; }
-    static Shop::Reward Gems(int amount) { return {Shop::RewardType::Gem, "", amount}; }
+    static Shop::Reward Gold(int amount) { return {Shop::RewardType::Currency, "gold", amount}; }
+    static Shop::Reward Gems(int amount) { return {Shop::RewardType::Currency, "gem", amount}; }
 
     Ref<::Testing::FakeSeasonPassScreens> screens;
     Ref<Challenges::Testing::FakeLiveOps> liveOps;

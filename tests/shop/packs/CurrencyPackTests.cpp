@@ -93,15 +93,7 @@ TEST_F(CurrencyPackTest, AGrantHoldsTheAmountAtOnceAndLeavesTheBarsToTheFlight) 
     EXPECT_EQ(GetBalance("ticket"), before + 2);
     EXPECT_THAT(told, ElementsAre());
     EXPECT_THAT(placements, ElementsAre("shop_ticket_pack"));
-    EXPECT_EQ(CurrencyPackSales::GetCoinPlacement(tickets, "rewarded"), "shop_coin_pack_tickets_pair_rewarded");
-}
-
-TEST_F(CurrencyPackTest, MoreCoinsFlyForABiggerPackUpToForty) {
-    for (const auto& [amount, particles] :
-         std::vector<std::pair<int, int>>{{0, 10}, {1000, 10}, {25'000, 25}, {50'000, 40}, {100'000, 40}}) {
-        SCOPED_TRACE(amount);
-        EXPECT_EQ(CurrencyPackSales::GetCoinFlowAmount(amount), particles);
-    }
+    EXPECT_EQ(CurrencyPackSales::GetGoldPlacement(tickets, "rewarded"), "shop_coin_pack_tickets_pair_rewarded");
 }
 
 TEST_F(CurrencyPackTest, APriceIsPaidFromAnEqualBalanceAndNeverFromTooLittle) {

@@ -13,7 +13,8 @@ protected:
     static Ref<DailyOfferClaims> Claims() { return Get<DailyOfferClaims>(); }
     static DailyOffer GemsForAds() {
         return {.OfferId = "day_1",
-                .RewardType = RewardType::Gem,
+                .RewardType = RewardType::Currency,
+                .Id = "gem",
                 .Amount = 5,
                 .IsRewarded = true,
                 .RewardedLimit = 2,
@@ -60,7 +61,8 @@ TEST_F(DailyOfferClaimsTest, AdsGrantUpToTheLimitThenWaitOutTheCooldownAcrossARe
 }
 
 TEST_F(DailyOfferClaimsTest, AFreeClaimIsTakenOnceAndThenAdsWithoutLimit) {
-    DailyOffer gift{.OfferId = "day_0", .RewardType = RewardType::Gold, .Amount = 250, .IsFree = true};
+    DailyOffer gift{
+        .OfferId = "day_0", .RewardType = RewardType::Currency, .Id = "gold", .Amount = 250, .IsFree = true};
     EXPECT_FALSE(Claims()->ClaimFree(gift)) << "not without server time";
     SetServerTime(Noon);
     const float gold = GetBalance("gold");
@@ -106,11 +108,6 @@ TEST_F(DailyOfferClaimsTest, EveryChestIsOpenedBeforeAnyIsRevealed) {
         EXPECT_FALSE(chest.empty());
     EXPECT_GT(GetBalance("gold"), gold) << "leaving during the reveals loses none";
     EXPECT_TRUE(IsStored("day_2_sold"));
-}
-
-TEST_F(DailyOfferClaimsTest, MoreCoinsFlyForMore) {
-    for (const auto [amount, flow] : {std::pair{0, 10}, {25'000, 25}, {50'000, 40}, {100'000, 40}})
-        EXPECT_EQ(DailyOfferClaims::GetFlowAmount(amount), flow) << amount;
 }
 
 } // namespace

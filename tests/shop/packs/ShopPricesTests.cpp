@@ -38,10 +38,10 @@ TEST_F(ShopPricesTest, TheShopsPriceIsItsCheapestForTheSameThing) {
              Case{Sell(RewardType::Chest, "chest_silver", 2, gem, 60), 40.0f},
              Case{Sell(RewardType::Chest, "chest_gold", 1, gem, 60), std::nullopt},
              // No pack of 300 coins: the best rate of those up to it, the pile's.
-             Case{Sell(RewardType::Gold, "", 300, gem, 20), 15.0f},
-             Case{Sell(RewardType::Gold, "", 14000, gem, 20), 500.0f},
+             Case{Sell(RewardType::Currency, "gold", 300, gem, 20), 15.0f},
+             Case{Sell(RewardType::Currency, "gold", 14000, gem, 20), 500.0f},
              // Fewer coins than any pack: the smallest pack's rate.
-             Case{Sell(RewardType::Gold, "", 100, gem, 20), 5.0f},
+             Case{Sell(RewardType::Currency, "gold", 100, gem, 20), 5.0f},
              Case{Sell(RewardType::Costume, "viking", 1, gem, 150), std::nullopt},
          }) {
         SCOPED_TRACE(each.offer.Amount);
@@ -56,7 +56,7 @@ TEST_F(ShopPricesTest, AnOffersPriceInGoldCountsAtWhatAGemIsWorth) {
     EXPECT_EQ(ShopPrices::GetOfferGemPrice(Sell(RewardType::Chest, "chest_wood", 1, currencies.Gem(), 60), config,
                                            currencies),
               60.0f);
-    DailyOffer free = Sell(RewardType::Gold, "", 250, nullptr, 0);
+    DailyOffer free = Sell(RewardType::Currency, "gold", 250, nullptr, 0);
     free.IsFree = true;
     EXPECT_EQ(ShopPrices::GetOfferGemPrice(free, config, currencies), std::nullopt) << "nothing to pay";
 }

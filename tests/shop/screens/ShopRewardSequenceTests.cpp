@@ -48,12 +48,15 @@ TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
     SetBalance("gold", 0);
     SetBalance("gem", 0);
     Product product;
-    product.rewards = {{RewardType::Gold, "", 500},       {RewardType::Trail, "flames", 1},
-                       {RewardType::Gem, "", 20},         {RewardType::Chest, "chest_silver", 2},
-                       {RewardType::Trail, "rainbow", 1}, {RewardType::Gold, "", 100},
+    product.rewards = {{RewardType::Currency, "gold", 500},
+                       {RewardType::Trail, "flames", 1},
+                       {RewardType::Currency, "gem", 20},
+                       {RewardType::Chest, "chest_silver", 2},
+                       {RewardType::Trail, "rainbow", 1},
+                       {RewardType::Currency, "gold", 100},
                        {RewardType::None, "", 7}};
     const Owned<ShopRewardSequence> sequence =
-        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
     Task<> shown = sequence->GiveRewardsProduct(product, "shop_bundle");
 
     // Before a single frame: both golds, both trails and both chests' rolls, whose currencies are counted below.
@@ -88,7 +91,7 @@ TEST_F(ShopRewards, GrantsTheWholeListFirstThenShowsEachRevealInTurn) {
 
 TEST_F(ShopRewards, GearIsShownOnTheMenusGearScreenWhereThereIsOne) {
     const Owned<ShopRewardSequence> sequence =
-        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
     const auto copies = [] { return Get<Combat::GearSave>()->GetGearEntrySave("lucky_tee").Copies; };
 
     // Outside the menu nothing shows it, and it is given all the same.
@@ -118,8 +121,9 @@ TEST_F(ShopRewards, GearIsShownOnTheMenusGearScreenWhereThereIsOne) {
 TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {
     CountCallbacks();
     const Owned<ShopRewardSequence> sequence =
-        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
-    Task<> shown = sequence->GiveRewards("debug", {{RewardType::Gem, "", 30}, {RewardType::Ticket, "", 2}});
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
+    Task<> shown =
+        sequence->GiveRewards("debug", {{RewardType::Currency, "gem", 30}, {RewardType::Currency, "ticket", 2}});
     Step();
     EXPECT_TRUE(shown.IsDone());
     EXPECT_EQ(callbacks["gem"], 1);
@@ -129,11 +133,11 @@ TEST_F(ShopRewards, WithoutABarOrAShopTheBarsAreToldAtOnce) {
 TEST_F(ShopRewards, BadEntriesAreLeftOutAndTheRestGranted) {
     SetBalance("gold", 0);
     const Owned<ShopRewardSequence> sequence =
-        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, nullptr, nullptr, nullptr);
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
     Task<> shown = sequence->GiveRewards("debug", {{RewardType::None, "", 0},
                                                    {RewardType::Trail, "no_such_trail", 1},
                                                    {RewardType::Chest, "chest_silver", 0},
-                                                   {RewardType::Gold, "", 50}});
+                                                   {RewardType::Currency, "gold", 50}});
     Step(2);
     EXPECT_EQ(TakeErrors().size(), 1u) << "the unknown trail";
     EXPECT_TRUE(shown.IsDone()) << "nothing is left to show";
@@ -142,7 +146,7 @@ TEST_F(ShopRewards, BadEntriesAreLeftOutAndTheRestGranted) {
 
     {
         const Task<> unknown =
-            sequence->GiveRewards("debug", {{RewardType::Gold, "", 5}, {static_cast<RewardType>(42), "", 1}});
+            sequence->GiveRewards("debug", {{RewardType::Currency, "gold", 5}, {static_cast<RewardType>(42), "", 1}});
         EXPECT_THROW(unknown.GetResult(), std::out_of_range);
     }
     EXPECT_EQ(GetBalance("gold"), 55) << "what came before stays granted";

@@ -127,7 +127,7 @@ TEST_F(SpecialOfferScreenTest, AnOfferThatShowsAtStartCountsItsFirstLookOfTheDay
 TEST_F(SpecialOfferScreenTest, OnlyGearAChestOrACostumeFillsThePopupsRewardPlace) {
     Product offer = Offer("special_offer_knight");
     offer.rewards = {
-        {RewardType::Gold, "", 500}, {RewardType::CostumeFragment, "ninja", 5}, {RewardType::Trail, "dust", 1}};
+        {RewardType::Currency, "gold", 500}, {RewardType::CostumeFragment, "ninja", 5}, {RewardType::Trail, "dust", 1}};
     frame->Open<SpecialOfferScreen>({.SpecialOfferProducts = {offer}, .FromButton = true});
     ASSERT_TRUE(RunUntil([] { return !ShownLabels().empty(); }));
     const Ref<SpecialOfferPopup> popup = Scenes::FindFirst<SpecialOfferPopup>();

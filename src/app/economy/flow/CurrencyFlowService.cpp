@@ -5,11 +5,11 @@
 
 namespace App {
 
-int CurrencyFlowService::GetFlowAmount(int rewardAmount) {
+int CurrencyFlowService::GetFlowAmount(int rewardAmount, int amountForMost) {
     constexpr float Fewest = 10;
     constexpr float Most = 40;
-    constexpr float AmountForMost = 1000;
-    return static_cast<int>(Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / AmountForMost));
+    return static_cast<int>(
+        Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / static_cast<float>(amountForMost)));
 }
 
 const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const CurrencyData& currency) {

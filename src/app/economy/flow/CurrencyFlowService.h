@@ -30,8 +30,14 @@ struct CurrencyFlow {
 ///     co_await _flows->DoCurrencyFlow({.element = card, .currency = gold, .particleAmount = GetFlowAmount(amount)});
 class CurrencyFlowService : public Object {
 public:
-    /// How many icons stand for that amount, wherever a currency flies.
-    static int GetFlowAmount(int rewardAmount);
+    /// An amount at which the most icons fly, for rewards of everyday size.
+    static constexpr int EverydayAmountForMost = 1000;
+    /// The same for what the shop sells by the pack and the challenges pay, which run into tens of thousands.
+    static constexpr int BulkAmountForMost = 50'000;
+
+    /// How many icons stand for that amount, wherever a currency flies: from 10 for nothing to 40 for
+    /// `amountForMost` and more.
+    static int GetFlowAmount(int rewardAmount, int amountForMost = EverydayAmountForMost);
     /// Throws for a currency that has no bar.
     static const UIFlowHandler::Parameters& GetFlowParameters(const CurrencyData& currency);
 

@@ -1,6 +1,6 @@
 #include "events/rewarded_meter/screens/RewardedMeterItem.h"
 
-#include "app/economy/CurrencyDatabase.h"
+#include "app/configs/RewardCurrency.h"
 #include "app/feedback/ToastFeedback.h"
 #include "combat/gear/GearData.h"
 #include "events/rewarded_meter/RewardedMeterService.h"
@@ -39,10 +39,11 @@ void RewardedMeterItem::ShowIcon() {
         image->SetSprite(sprite);
         image->GetNode().SetActive(true);
     };
+    if (const CurrencyData* currency = FindRewardCurrency(reward.rewardType, reward.id)) {
+        show(currencyImage, currency->Icon);
+        return;
+    }
     switch (reward.rewardType) {
-    case RewardType::Gold: show(currencyImage, _currencyDatabase->Gold()->Icon); return;
-    case RewardType::Gem: show(currencyImage, _currencyDatabase->Gem()->Icon); return;
-    case RewardType::Ticket: show(currencyImage, _currencyDatabase->Ticket()->Icon); return;
     case RewardType::Chest: show(chestImage, _chestDatabase->GetChestData(reward.id)->ChestVisualData.Icon); return;
     case RewardType::Gear: show(gearImage, _gearDatabase->GetGear(reward.id).Icon); return;
     default: throw std::out_of_range{"Unknown reward type!"};
@@ -72,8 +73,7 @@ void RewardedMeterItem::Claim() {
     UpdateState();
     if (!reward)
         return;
-    const bool isCurrency = reward->rewardType == RewardType::Gold || reward->rewardType == RewardType::Gem ||
-                            reward->rewardType == RewardType::Ticket;
+    const bool isCurrency = FindRewardCurrency(reward->rewardType, reward->id) != nullptr;
     // Granted in full inside this call, before the first reveal shows: a quit during one loses nothing.
     _reveal = _instantiator->Make<Shop::UI::ShopRewardSequence>(&GetNode());
     _reveal

@@ -31,7 +31,6 @@ private:
 
     Inject<RewardedMeterService> _service{this};
     Inject<App::ToastFeedback> _toastFeedback{this};
-    Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<Instantiator> _instantiator{this};

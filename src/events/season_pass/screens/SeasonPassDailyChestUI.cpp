@@ -57,9 +57,8 @@ Task<> SeasonPassDailyChestUI::TryClaim() {
     UpdateVisual();
     // Granted in full before the reveal shows: a quit during it loses nothing.
     const Owned<Shop::UI::ShopRewardSequence> sequence =
-        _seasonPassScreen ? _instantiator->Make<Shop::UI::ShopRewardSequence>(
-                                &_seasonPassScreen->GetNode(), _seasonPassScreen->GetGoldBar(),
-                                _seasonPassScreen->GetGemBar(), _seasonPassScreen->GetTicketBar())
+        _seasonPassScreen ? _instantiator->Make<Shop::UI::ShopRewardSequence>(&_seasonPassScreen->GetNode(),
+                                                                              _seasonPassScreen->GetCurrencyBars())
                           : _instantiator->Make<Shop::UI::ShopRewardSequence>(&GetNode());
     co_await sequence->GiveReward(Shop::Reward{.rewardType = Shop::RewardType::Chest, .id = *chestId, .amount = 1},
                                   fmt::format("daily_chest_day_{}", _day));

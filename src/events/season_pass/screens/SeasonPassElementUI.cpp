@@ -15,8 +15,7 @@ constexpr float CurrentLevelScale = 1.2f;
 Task<> Grant(Ref<Instantiator> instantiator, Ref<SeasonPassScreen> screen, Ref<Node> fallbackHost, Shop::Reward reward,
              std::string placement) {
     const Owned<Shop::UI::ShopRewardSequence> sequence =
-        screen ? instantiator->Make<Shop::UI::ShopRewardSequence>(&screen->GetNode(), screen->GetGoldBar(),
-                                                                  screen->GetGemBar(), screen->GetTicketBar())
+        screen ? instantiator->Make<Shop::UI::ShopRewardSequence>(&screen->GetNode(), screen->GetCurrencyBars())
                : instantiator->Make<Shop::UI::ShopRewardSequence>(fallbackHost);
     co_await sequence->GiveReward(std::move(reward), std::move(placement));
 }

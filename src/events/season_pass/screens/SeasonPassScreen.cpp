@@ -46,13 +46,9 @@ void SeasonPassScreen::OnOpened() {
         Close();
         return;
     }
-    if (_goldBar == nullptr && currencyBars) {
-        const std::vector<Ref<App::CurrencyBar>> bars = App::AddCurrencyBars(currencyBars);
-        _goldBar = App::FindCurrencyBar(bars, _currencyDatabase->Gold());
-        _gemBar = App::FindCurrencyBar(bars, _currencyDatabase->Gem());
-        _ticketBar = App::FindCurrencyBar(bars, _currencyDatabase->Ticket());
-    }
-    for (const Ref<App::CurrencyBar>& bar : {_goldBar, _gemBar, _ticketBar})
+    if (_bars.empty() && currencyBars)
+        _bars = App::AddCurrencyBars(currencyBars);
+    for (const Ref<App::CurrencyBar>& bar : _bars)
         if (bar)
             bar->Initialize(_currencySave);
     // A bar's tap opens the shop, which takes the place of the pass. A menu without a shop has nothing to follow.

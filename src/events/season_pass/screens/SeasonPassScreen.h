@@ -7,7 +7,7 @@
 #include "missions/screens/IMissionScreen.h"
 
 // clang-format off
-namespace App { class CurrencyBar; struct CurrencyDatabase; class SceneLoader; class UIFlowPool; }
+namespace App { class CurrencyBar; class SceneLoader; class UIFlowPool; }
 namespace Core { class CurrencySave; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
 namespace Kto::UiFramework { class UIFrame; }
@@ -41,9 +41,8 @@ public:
     /// Counts the header from what it shows to the saved points.
     void UpdateMissionCurrencyVisual();
 
-    const Ref<App::CurrencyBar>& GetGoldBar() const { return _goldBar; }
-    const Ref<App::CurrencyBar>& GetGemBar() const { return _gemBar; }
-    const Ref<App::CurrencyBar>& GetTicketBar() const { return _ticketBar; }
+    /// One for each currency that has a bar, once the screen has opened.
+    const std::vector<Ref<App::CurrencyBar>>& GetCurrencyBars() const { return _bars; }
     /// The running season's saved points.
     int GetMissionCurrency() const;
     float GetVisualMissionCurrency() const { return _visualMissionCurrency; }
@@ -67,7 +66,6 @@ private:
     Inject<App::UIFlowPool> _uiFlowPool{this};
     Inject<App::SceneLoader> _sceneLoader{this};
     Inject<Core::CurrencySave> _currencySave{this};
-    Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<UIFrame> _uiFrame{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     /// The menu's costume stage, which the pass borrows while it is open.
@@ -88,9 +86,7 @@ private:
     /// Holds a bar for each currency that has one.
     Ref<Node> currencyBars;
 
-    Ref<App::CurrencyBar> _goldBar;
-    Ref<App::CurrencyBar> _gemBar;
-    Ref<App::CurrencyBar> _ticketBar;
+    std::vector<Ref<App::CurrencyBar>> _bars;
     float _visualMissionCurrency = 0;
     CancellationSource _countdown;
     CancellationSource _preview;

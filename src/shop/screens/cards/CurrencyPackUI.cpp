@@ -1,5 +1,6 @@
 #include "shop/screens/cards/CurrencyPackUI.h"
 
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "backend/library/session/Session.h"
@@ -141,14 +142,15 @@ void CurrencyPackUI::GiveReward(const std::string& purchaseType) {
 /// told at once instead.
 Task<> CurrencyPackUI::PlayFlow() {
     const CurrencyData& currency = GetCurrency();
-    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
-                                      .currency = &currency,
-                                      .particleAmount = GetFlowAmount(_pack.amount),
-                                      .bar = ShopCurrencyFlight::FindBar(_flows, currency),
-                                      .shop = _shopMenuScreen,
-                                      .flows = _flows,
-                                      .save = _currencySave},
-                                     _cts.GetToken());
+    co_await ShopCurrencyFlight::Fly(
+        {.from = &GetNode(),
+         .currency = &currency,
+         .particleAmount = CurrencyFlowService::GetFlowAmount(_pack.amount, CurrencyFlowService::BulkAmountForMost),
+         .bar = ShopCurrencyFlight::FindBar(_flows, currency),
+         .shop = _shopMenuScreen,
+         .flows = _flows,
+         .save = _currencySave},
+        _cts.GetToken());
 }
 
 } // namespace Shop::UI

@@ -34,7 +34,7 @@ struct CurrencyPackLook {
 /// is bought with gems or, once its free claim is used, for an ad. The balance changes as soon as the pack is got, and
 /// the currency then flies from the card to its bar.
 ///
-/// The coin and the ticket cards are this one, and differ in the currency, the placements and the flight.
+/// The gold and the ticket cards are this one, and differ in the currency, the placements and the flight.
 class CurrencyPackUI : public ShopPackUI, public IInjectionReady {
 public:
     void Init(const IShopPack& pack, Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) override;
@@ -51,7 +51,6 @@ protected:
     /// Where a grant goes in analytics, by how the pack was got: "paid", "rewarded" or the free claim's type.
     virtual std::string GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const = 0;
     virtual const char* GetFreePurchaseType() const = 0;
-    virtual int GetFlowAmount(int amount) const = 0;
 
     Inject<const CurrencyDatabase> _currencyDatabase{this};
 

@@ -1,6 +1,7 @@
 #include "shop/screens/cards/OfferPackUI.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
+#include "app/economy/flow/CurrencyFlowService.h"
 #include "app/features/IGearReveal.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/ui_framework/screens/UIFrame.h"
@@ -94,7 +95,7 @@ void OfferPackUI::SetVisuals() {
 }
 
 void OfferPackUI::SetAmountText() {
-    const bool isCurrency = _offer.RewardType == RewardType::Gold || _offer.RewardType == RewardType::Gem;
+    const bool isCurrency = GetCurrency(_offer) != nullptr;
     amountText->SetText(isCurrency          ? std::to_string(_offer.Amount)
                         : _offer.Amount < 2 ? std::string{}
                                             : fmt::format("x{}", _offer.Amount));
@@ -117,9 +118,9 @@ void OfferPackUI::SetButtonVisuals() {
 }
 
 Ref<Image> OfferPackUI::GetRewardImage() const {
+    if (GetCurrency(_offer))
+        return currencyImage;
     switch (_offer.RewardType) {
-    case RewardType::Gold:
-    case RewardType::Gem: return currencyImage;
     case RewardType::Gear: return gearImage;
     case RewardType::Chest: return chestImage;
     case RewardType::Costume: return costumeImage;
@@ -149,9 +150,11 @@ void OfferPackUI::SetRewardImage() {
         LoadRewardIcon(image, _offer.IconKey, false).Forget();
         return;
     }
+    if (const CurrencyData* currency = GetCurrency(_offer)) {
+        image->SetSprite(currency->Icon);
+        return;
+    }
     switch (_offer.RewardType) {
-    case RewardType::Gold: image->SetSprite(_currencyDatabase->Gold()->Icon); break;
-    case RewardType::Gem: image->SetSprite(_currencyDatabase->Gem()->Icon); break;
     case RewardType::Gear: image->SetSprite(_gearDatabase->FindGear(_offer.Id)->Icon); break;
     case RewardType::Chest: image->SetSprite(_chestDatabase->GetChestData(_offer.Id)->ChestVisualData.Icon); break;
     default:
@@ -303,14 +306,15 @@ Task<> OfferPackUI::RevealGear(CancellationToken token) {
 /// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
 /// told at once instead.
 Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currency, int amount) {
-    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
-                                      .currency = currency,
-                                      .particleAmount = DailyOfferClaims::GetFlowAmount(amount),
-                                      .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
-                                      .shop = _shopMenuScreen,
-                                      .flows = _flows,
-                                      .save = _currencySave},
-                                     _cts.GetToken());
+    co_await ShopCurrencyFlight::Fly(
+        {.from = &GetNode(),
+         .currency = currency,
+         .particleAmount = CurrencyFlowService::GetFlowAmount(amount, CurrencyFlowService::BulkAmountForMost),
+         .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
+         .shop = _shopMenuScreen,
+         .flows = _flows,
+         .save = _currencySave},
+        _cts.GetToken());
 }
 
 /// An offer at its ad limit opens again by itself once its cooldown has passed.

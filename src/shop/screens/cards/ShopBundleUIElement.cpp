@@ -1,5 +1,7 @@
 #include "shop/screens/cards/ShopBundleUIElement.h"
 
+#include "app/configs/RewardCurrency.h"
+#include "app/economy/CurrencyDatabase.h"
 #include "app/feedback/ToastFeedback.h"
 #include "rewards/customization/CustomizationService.h"
 #include "shop/catalogue/ShopUtility.h"
@@ -12,7 +14,9 @@ namespace {
 
 /// Gems first, then gold, then the rest, each in the catalogue's order.
 int GetListingRank(const Reward& reward) {
-    return reward.rewardType == RewardType::Gem ? 0 : reward.rewardType == RewardType::Gold ? 1 : 2;
+    const CurrencyData* currency = FindRewardCurrency(reward.rewardType, reward.id);
+    const std::string_view id = currency ? std::string_view{currency->Uid} : std::string_view{};
+    return id == CurrencyDatabase::GemId ? 0 : id == CurrencyDatabase::GoldId ? 1 : 2;
 }
 
 } // namespace

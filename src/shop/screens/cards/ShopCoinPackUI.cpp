@@ -5,11 +5,7 @@
 namespace Shop::UI {
 
 std::string ShopCoinPackUI::GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const {
-    return CurrencyPackSales::GetCoinPlacement(pack, purchaseType);
-}
-
-int ShopCoinPackUI::GetFlowAmount(int amount) const {
-    return CurrencyPackSales::GetCoinFlowAmount(amount);
+    return CurrencyPackSales::GetGoldPlacement(pack, purchaseType);
 }
 
 } // namespace Shop::UI

@@ -11,7 +11,6 @@ protected:
     const CurrencyData* FindCurrency() const override { return _currencyDatabase->Gold(); }
     std::string GetPlacement(const CurrencyPack& pack, std::string_view purchaseType) const override;
     const char* GetFreePurchaseType() const override { return "free"; }
-    int GetFlowAmount(int amount) const override;
 
     DESCRIBE(ShopCoinPackUI, (CurrencyPackUI))
 };

@@ -12,7 +12,6 @@ protected:
     const CurrencyData* FindCurrency() const override { return currencyData; }
     std::string GetPlacement(const CurrencyPack&, std::string_view) const override { return analyticsPlacement; }
     const char* GetFreePurchaseType() const override { return "purchase-free"; }
-    int GetFlowAmount(int) const override { return CurrencyPackSales::CurrencyFlowAmount; }
 
 private:
     const CurrencyData* currencyData = nullptr;

@@ -1,6 +1,8 @@
 #include "shop/screens/cards/ShopGemPackUIElement.h"
 
+#include "app/configs/RewardCurrency.h"
 #include "app/configs/ShopConfigs.h"
+#include "app/economy/CurrencyDatabase.h"
 #include "app/feedback/ToastFeedback.h"
 #include "shop/screens/cards/StorePrice.h"
 #include "shop/screens/widgets/BadgeView.h"
@@ -19,7 +21,10 @@ std::string Shorten(float amount) {
 
 void ShopGemPackUIElement::SetUp() {
     _isBonusClaimed.emplace(_savableDataFactory->Create(GetBonusKey(), false));
-    const auto gems = std::ranges::find(_product.rewards, RewardType::Gem, &Reward::rewardType);
+    const auto gems = std::ranges::find_if(_product.rewards, [](const Reward& reward) {
+        const CurrencyData* currency = FindRewardCurrency(reward.rewardType, reward.id);
+        return currency && currency->Uid == CurrencyDatabase::GemId;
+    });
     _gemAmount = gems == _product.rewards.end() ? 0 : gems->amount;
     _cts.emplace();
     SetIconSprite().Forget();

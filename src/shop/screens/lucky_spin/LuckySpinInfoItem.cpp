@@ -5,8 +5,7 @@
 namespace LuckySpinSystem::UI {
 namespace {
 
-std::string UpperName(Rarity rarity) {
-    std::string name{EnumName(rarity)};
+std::string Upper(std::string name) {
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
@@ -15,33 +14,30 @@ std::string UpperName(Rarity rarity) {
 } // namespace
 
 void LuckySpinInfoItem::Init(const App::LuckySpinRewardData& category, float share) {
-    switch (category.rewardType) {
-    case LuckySpinRewardType::Coin: ShowCurrency("COINS", coinIcon, coinBackground); break;
-    case LuckySpinRewardType::Gem: ShowCurrency("GEMS", gemIcon, gemBackground); break;
-    case LuckySpinRewardType::Ticket: ShowCurrency("TICKETS", ticketIcon, ticketBackground); break;
-    case LuckySpinRewardType::CostumeFragment:
-    case LuckySpinRewardType::Costume:
-    case LuckySpinRewardType::Trail:
-    case LuckySpinRewardType::SmashFX: ShowCosmetic(category); break;
-    default:
+    if (const CurrencyData* currency = category.GetCurrency())
+        ShowCurrency(*currency);
+    else if (IsCosmetic(category.rewardType))
+        ShowCosmetic(category);
+    else
         throw std::out_of_range(
             fmt::format("A lucky spin row of unknown kind {}", static_cast<int>(category.rewardType)));
-    }
     percentText->SetText(PercentText(share));
 }
 
-void LuckySpinInfoItem::ShowCurrency(const char* name, const Sprite* icon, const Sprite* background) {
+void LuckySpinInfoItem::ShowCurrency(const CurrencyData& currency) {
     currencyIcon->GetNode().SetActive(true);
     customizationIcon->GetNode().SetActive(false);
-    currencyIcon->SetSprite(icon);
-    backgroundIcon->SetSprite(background);
-    rarityText->SetText(name);
+    currencyIcon->SetSprite(currency.Icon);
+    const CurrencyLook* look = currencyLooks.Find(&currency);
+    const VisualData* common = visualData.Find(Rarity::Common);
+    backgroundIcon->SetSprite(look ? look->background : common ? common->background : nullptr);
+    rarityText->SetText(look ? look->name : Upper(currency.Title));
 }
 
 void LuckySpinInfoItem::ShowCosmetic(const App::LuckySpinRewardData& category) {
     currencyIcon->GetNode().SetActive(false);
     customizationIcon->GetNode().SetActive(true);
-    rarityText->SetText(UpperName(category.rarity));
+    rarityText->SetText(Upper(EnumName(category.rarity)));
     const VisualData* found = visualData.Find(category.rarity);
     if (!found) {
         Log::Error("The lucky spin's drop rates have no look for {} prizes", EnumName(category.rarity));

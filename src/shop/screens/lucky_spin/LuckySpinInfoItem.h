@@ -19,12 +19,19 @@ public:
 
         DESCRIBE(VisualData, (), background, costumeIcon, trailIcon, smashFXIcon)
     };
+    /// The tile and the name of a currency's row.
+    struct CurrencyLook {
+        const Sprite* background = nullptr;
+        std::string name;
+
+        DESCRIBE(CurrencyLook, (), background, name)
+    };
 
     /// `share` in [0, 1]. Throws `std::out_of_range` for a category of no known kind.
     void Init(const App::LuckySpinRewardData& category, float share);
 
 private:
-    void ShowCurrency(const char* name, const Sprite* icon, const Sprite* background);
+    void ShowCurrency(const CurrencyData& currency);
     void ShowCosmetic(const App::LuckySpinRewardData& category);
 
     Ref<Image> currencyIcon;
@@ -33,15 +40,11 @@ private:
     Ref<Label> rarityText;
     Ref<Label> percentText;
     OrderedMap<Rarity, VisualData> visualData;
-    const Sprite* gemBackground = nullptr;
-    const Sprite* gemIcon = nullptr;
-    const Sprite* coinBackground = nullptr;
-    const Sprite* coinIcon = nullptr;
-    const Sprite* ticketBackground = nullptr;
-    const Sprite* ticketIcon = nullptr;
+    /// By the currency's row; one that has none here shows its title on the common tile.
+    OrderedMap<const CurrencyData*, CurrencyLook> currencyLooks;
 
     DESCRIBE(LuckySpinInfoItem, (Component), currencyIcon, customizationIcon, backgroundIcon, rarityText, percentText,
-             visualData, gemBackground, gemIcon, coinBackground, coinIcon, ticketBackground, ticketIcon)
+             visualData, currencyLooks)
 };
 
 } // namespace LuckySpinSystem::UI

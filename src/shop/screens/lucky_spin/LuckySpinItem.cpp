@@ -27,19 +27,23 @@ void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) 
     preloaderView->SetState(LoadingState::Hide);
 
     ShowAmount("");
-    const auto showCurrency = [&](VisualType look, const Sprite* sprite) {
+    const auto showCurrency = [&](const CurrencyData& currency, const Sprite* sprite) {
         currencyGroup->alpha = 1;
-        SetLook(look);
+        if (const Look* look = currencyBackgrounds.Find(&currency))
+            SetLook(*look);
+        else
+            SetLook(VisualType::Common);
         _amountText.clear();
         fmt::format_to(std::back_inserter(_amountText), "{}", slot.GetAmount());
         ShowAmount(_amountText);
         currencyImage->SetSprite(sprite);
     };
     const std::string& id = slot.item.id;
+    if (const CurrencyData* currency = slot.GetCurrency()) {
+        showCurrency(*currency, currency->Icon);
+        return;
+    }
     switch (slot.type) {
-    case LuckySpinRewardType::Coin: showCurrency(VisualType::Coin, coinSprite); return;
-    case LuckySpinRewardType::Gem: showCurrency(VisualType::Gem, gemSprite); return;
-    case LuckySpinRewardType::Ticket: showCurrency(VisualType::Ticket, ticketSprite); return;
     case LuckySpinRewardType::CostumeFragment:
         fragmentGroup->alpha = 1;
         SetLook(ToVisualType(slot.rarity));
@@ -75,6 +79,7 @@ void LuckySpinItem::Setup(const LuckySpinSlot& slot, const Sprite* costumeIcon) 
         smashFXImage->SetSprite((smash ? smash : _customizationDatabase->defaultSmashFX)->Icon);
         return;
     }
+    default: break;
     }
     throw std::out_of_range{fmt::format("rewardType {}: Unknown reward type", static_cast<int>(slot.type))};
 }
@@ -109,10 +114,13 @@ void LuckySpinItem::ShowAmount(std::string_view text) {
 }
 
 void LuckySpinItem::SetLook(VisualType type) {
-    if (const Look* look = backgrounds.Find(type)) {
-        background->color = look->color;
-        background->borderColor = look->rim;
-    }
+    if (const Look* look = backgrounds.Find(type))
+        SetLook(*look);
+}
+
+void LuckySpinItem::SetLook(const Look& look) {
+    background->color = look.color;
+    background->borderColor = look.rim;
 }
 
 void LuckySpinItem::SetLook(CosmeticRarity rarity) {
@@ -124,8 +132,8 @@ void LuckySpinItem::PrepareIcons(std::span<const Sprite* const> costumes, std::s
         if (const Ref<Image> image = node.GetComponent<Image>())
             image->Prepare(image->GetSprite());
     });
-    for (const Sprite* sprite : {coinSprite, gemSprite, ticketSprite})
-        currencyImage->Prepare(sprite);
+    for (const CurrencyData* currency : Assets::GetAll<CurrencyData>())
+        currencyImage->Prepare(currency->Icon);
     for (const Sprite* sprite : costumes) {
         costumeImage->Prepare(sprite);
         fragmentImage->Prepare(sprite);

@@ -45,6 +45,7 @@ private:
     static constexpr float HighlightGrowth = 0.16f;
 
     void SetLook(VisualType type);
+    void SetLook(const Look& look);
     void SetLook(CustomizationSystem::CosmeticRarity rarity);
     void ShowIcon(const Ref<Image>& image, const Sprite* sprite);
     /// Only that one of the prepared amounts; none for an empty text.
@@ -61,7 +62,7 @@ private:
     Ref<CanvasGroup> currencyGroup;
     Ref<CanvasGroup> trailGroup;
     Ref<CanvasGroup> smashFXGroup;
-    /// Where the amounts of coins, gems, tickets and fragments stand, each a label of `amountTemplate`.
+    /// Where the amounts of currencies and fragments stand, each a label of `amountTemplate`.
     Ref<Node> amounts;
     Prefab<Label> amountTemplate;
     Ref<Image> fragmentImage;
@@ -69,11 +70,10 @@ private:
     Ref<Image> currencyImage;
     Ref<Image> smashFXImage;
     Ref<Image> trailImage;
-    const Sprite* coinSprite = nullptr;
-    const Sprite* gemSprite = nullptr;
-    const Sprite* ticketSprite = nullptr;
     Ref<Kto::UI::PreloaderView> preloaderView;
     OrderedMap<VisualType, Look> backgrounds;
+    /// A currency's card, by its row; one that has none here looks as a common prize does.
+    OrderedMap<const CurrencyData*, Look> currencyBackgrounds;
 
     LuckySpinSlot _slot;
     /// Room for an amount, kept from one draw to the next.
@@ -82,7 +82,7 @@ private:
 
     DESCRIBE(LuckySpinItem, (Component), card, background, label, fragmentGroup, costumeGroup, currencyGroup,
              trailGroup, smashFXGroup, amounts, amountTemplate, fragmentImage, costumeImage, currencyImage,
-             smashFXImage, trailImage, coinSprite, gemSprite, ticketSprite, preloaderView, backgrounds)
+             smashFXImage, trailImage, preloaderView, backgrounds, currencyBackgrounds)
 };
 
 } // namespace LuckySpinSystem::UI

@@ -137,7 +137,7 @@ void LuckySpinScreen::LayOutItems() {
     _lastTickSlot = 0;
 }
 
-// Every amount that a slot of this pack can show: its currencies, its fragments, and the coins for owned cosmetics.
+// Every amount that a slot of this pack can show: its currencies, its fragments, and the gold for owned cosmetics.
 std::vector<std::string> LuckySpinScreen::ListAmountTexts() const {
     std::vector<std::string> texts;
     for (const App::LuckySpinRewardData& category : _draw->GetPack().rewardData) {
@@ -148,7 +148,7 @@ std::vector<std::string> LuckySpinScreen::ListAmountTexts() const {
             else if (category.rewardType == LuckySpinRewardType::CostumeFragment)
                 texts.push_back(fmt::format("x{}", amount));
             if (IsCosmetic(category.rewardType))
-                texts.push_back(std::to_string(_draw->GetCoinsInstead(category, item)));
+                texts.push_back(std::to_string(_draw->GetGoldInstead(category, item)));
         }
     }
     return texts;

@@ -1,6 +1,7 @@
 #include "shop/screens/special_offers/SpecialOfferPopup.h"
 
 #include "app/components/character/RandomIdleBreak.h"
+#include "app/economy/CurrencyDatabase.h"
 #include "app/feedback/ToastFeedback.h"
 #include "app/meta/NumberUtils.h"
 #include "backend/store/IIAPProvider.h"
@@ -82,21 +83,21 @@ Task<> SpecialOfferPopup::SetRewardVisual() {
     SetPrices();
     labelText->SetText(_product.label);
 
-    const Reward* gold = slots.Find(RewardType::Gold);
+    const Reward* gold = slots.Find(std::string{CurrencyDatabase::GoldId});
     goldObject->SetActive(gold != nullptr);
     if (gold)
         goldAmountText->SetText(App::NumberUtils::FormatNumber(static_cast<float>(gold->amount)));
-    const Reward* gem = slots.Find(RewardType::Gem);
+    const Reward* gem = slots.Find(std::string{CurrencyDatabase::GemId});
     gemObject->SetActive(gem != nullptr);
     if (gem)
         gemAmountText->SetText(App::NumberUtils::FormatNumber(static_cast<float>(gem->amount)));
 
     // Costume fragments, trails and smash effects never take the slot.
-    const Reward* slot = slots.Find(RewardType::Gear);
+    const Reward* slot = slots.Find(ShopUIExtensions::GetSlot(RewardType::Gear));
     if (!slot)
-        slot = slots.Find(RewardType::Chest);
+        slot = slots.Find(ShopUIExtensions::GetSlot(RewardType::Chest));
     if (!slot)
-        slot = slots.Find(RewardType::Costume);
+        slot = slots.Find(ShopUIExtensions::GetSlot(RewardType::Costume));
     rewardObject->SetActive(slot != nullptr);
     if (!slot)
         co_return;

@@ -1,6 +1,6 @@
 #include "shop/screens/widgets/RewardView.h"
 
-#include "app/economy/CurrencyDatabase.h"
+#include "app/configs/RewardCurrency.h"
 #include "combat/gear/GearData.h"
 #include "content/providers/AddressableProviderBase.h"
 #include "rewards/chests/ChestData.h"
@@ -18,6 +18,11 @@ constexpr double CostumeIconTimeout = 5;
 void RewardView::Awake() {}
 
 void RewardView::Init(std::string id, RewardType type, const Sprite* overrideSprite) {
+    // Every currency shows as one, with its row's icon.
+    if (const CurrencyData* currency = FindRewardCurrency(type, id)) {
+        type = RewardType::Currency;
+        id = currency->Uid;
+    }
     if (!rewardVisuals.Contains(type))
         throw std::out_of_range{"Reward type not implemented."};
     SetUp(std::move(id), type, overrideSprite).Forget();
@@ -56,9 +61,8 @@ Task<> RewardView::SetUp(std::string id, RewardType type, const Sprite* override
 const Sprite* RewardView::FindIcon(const std::string& id, RewardType type) const {
     using enum RewardType;
     switch (type) {
-    case Gold: return _currencyDatabase->Gold()->Icon;
-    case Gem: return _currencyDatabase->Gem()->Icon;
-    case Ticket: return _currencyDatabase->Ticket()->Icon;
+    case Currency: return Ref { FindRewardCurrency(type, id)
+        } -> Icon;
     case Gear: return _gearDatabase->GetGear(id).Icon;
     case Chest: return Ref { _chestDatabase->GetChestData(id)
         } -> ChestVisualData.Icon;

@@ -5,7 +5,6 @@
 #include "shop/catalogue/Product.h"
 
 // clang-format off
-namespace App { struct CurrencyDatabase; }
 namespace Combat { struct GearDatabase; }
 namespace Content { class AddressableProviderBase; }
 namespace CustomizationSystem { struct CustomizationDatabase; }
@@ -49,7 +48,6 @@ private:
     Task<> SetupCustomizationReward(std::string id);
     Task<> ApplyColor(Color color);
 
-    Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<const Combat::GearDatabase> _gearDatabase{this};
     Inject<const Rewards::ChestDatabase> _chestDatabase{this};

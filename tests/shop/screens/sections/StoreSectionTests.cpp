@@ -4,6 +4,7 @@
 #include "rewards/RewardsTest.h"
 #include "shop/FakeStore.h"
 #include "shop/catalogue/ShopSettingsData.h"
+#include "shop/catalogue/ShopUIExtensions.h"
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/screens/cards/ShopBundleUIElement.h"
 #include "shop/screens/cards/ShopGemPackUIElement.h"
@@ -167,13 +168,12 @@ TEST_F(StoreSections, ABundleListsGemsThenGoldThenTheRestAndGoesOnceItsCostumeIs
     EXPECT_TRUE(TakeWarnings().empty());
     EXPECT_EQ(card->GetNode().Find("bundleIcon")->GetComponent<Image>()->GetSprite(),
               &Assets::Get<Sprite>("shop/bundle_starter"));
-    std::vector<std::pair<RewardType, std::string>> listed;
+    std::vector<std::pair<std::string, std::string>> listed;
     for (const Ref<RewardView>& view : card->GetNode().GetComponentsInChildren<RewardView>())
-        listed.emplace_back(view->GetReward()->rewardType,
+        listed.emplace_back(ShopUIExtensions::GetSlot(*view->GetReward()),
                             view->GetNode().Find("txtAmount")->GetComponent<Label>()->GetPlainText());
-    using enum RewardType;
-    EXPECT_THAT(listed, ElementsAre(std::pair{Gem, "x50"}, std::pair{Gold, "x500"}, std::pair{Chest, ""},
-                                    std::pair{Costume, ""}));
+    EXPECT_THAT(listed, ElementsAre(std::pair{"gem", "x50"}, std::pair{"gold", "x500"}, std::pair{"Chest", ""},
+                                    std::pair{"Costume", ""}));
 
     Cosmetics()->AddCostume("ninja");
     EXPECT_FALSE(card->GetNode().IsActive());
