@@ -1,4 +1,5 @@
 #include "app/economy/flow/CurrencyFlowService.h"
+#include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
 #include "engine/assets/AssetFiles.h"
 #include "events/ad_meter/RewardedMeterEvent.h"
@@ -26,14 +27,20 @@ protected:
             "Flight": {"particleSprite": "currency/gem", "trailColor": "white 0.55", "size": 84}})");
         AddAssetFile("data/currencies.json", table.dump());
         RewardsTest::SetUp();
-        host = Node::Create("host");
+        // A screen of the menu that gives rewards, with their reveals above it.
+        const Ref<UIFrame> frame = MakeFrame({"screens/rewards/RewardSequence", "screens/shop/LuckySpinReward"});
+        host = Node::Create("host", &frame->GetCanvasRoot());
+        Step();
     }
 
     /// As the pass and the meter do, and the shop for what it sells: everything granted before anything shows.
     void GiveRewards(std::vector<Shop::Reward> rewards) {
-        const Ref<Shop::UI::ShopRewardSequence> sequence =
-            Scope().Instantiate<Shop::UI::ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
-        sequence->GiveRewards("test", std::move(rewards)).Forget();
+        const Owned<Shop::UI::ShopRewardSequence> sequence =
+            InjectionContainer::GetInjector().Instantiate<Shop::UI::ShopRewardSequence>(
+                host, std::vector<Ref<CurrencyBar>>{});
+        const Task<> shown = sequence->GiveRewards("test", std::move(rewards));
+        Step();
+        EXPECT_TRUE(shown.IsDone()) << "with no bar to fly to, a currency shows nothing";
     }
 
     static const Shop::Reward& Only(const std::vector<Shop::Reward>& rewards) {

@@ -128,7 +128,10 @@ TEST_F(CustomizationTest, OpponentsDressByTheWeightsOrElseInTheDefaults) {
     EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
-TEST(EnumExtensionsTest, ConvertsBothWaysAndRefusesWhatHasNoTwin) {
+/// The shop's and the lucky spin's names of a currency meet in its row of the currency table.
+using EnumExtensionsTest = Testing::GameTest;
+
+TEST_F(EnumExtensionsTest, ConvertsBothWaysAndRefusesWhatHasNoTwin) {
     using namespace EnumExtensions;
     for (const auto kind : EnumValues<LuckySpinRewardType>())
         EXPECT_EQ(ToLuckySpinRewardType(ToRewardType(kind)), kind);

@@ -163,11 +163,12 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
     Activate("first", entry->configs.front());
     std::set<std::string> kinds;
     for (const DailyOffer& offer : *Service()->GetDailyOffers()) {
-        kinds.insert(std::string{EnumName(offer.RewardType)});
+        const CurrencyData* currency = GetCurrency(offer);
+        kinds.insert(currency ? "currency " + currency->Uid : std::string{EnumName(offer.RewardType)});
         kinds.insert(offer.IsFree ? "free" : offer.IsRewarded ? "rewarded" : "paid " + offer.PriceCurrency->Uid);
     }
-    EXPECT_THAT(kinds, testing::IsSupersetOf({"free", "rewarded", "paid gold", "paid gem", "Gold", "Gem", "Chest",
-                                              "Gear", "Costume", "CostumeFragment"}));
+    EXPECT_THAT(kinds, testing::IsSupersetOf({"free", "rewarded", "paid gold", "paid gem", "currency gold",
+                                              "currency gem", "Chest", "Gear", "Costume", "CostumeFragment"}));
 }
 
 TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {

@@ -136,7 +136,8 @@ DailyOfferClaims::Grant DailyOfferClaims::GrantReward(const DailyOffer& offer, s
 }
 
 std::string DailyOfferClaims::GetCurrencyPlacement(const DailyOffer& offer, std::string_view purchaseType) {
-    return fmt::format("shop_offer_pack_{}_{}", offer.Id, purchaseType);
+    // Analytics have always had a currency's offers with no id.
+    return fmt::format("shop_offer_pack_{}_{}", GetCurrency(offer) ? "" : offer.Id, purchaseType);
 }
 
 } // namespace Shop

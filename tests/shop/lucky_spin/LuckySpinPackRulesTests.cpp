@@ -1,3 +1,4 @@
+#include "game_support/GameTest.h"
 #include "shop/lucky_spin/LuckySpinPackRules.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,10 @@ TEST(LuckySpinPriceTest, CardPriceFollowsTheFreeSpinAndTheKindOfPack) {
     EXPECT_EQ(CardPriceText(paid, true), "<sprite=9>150");
 }
 
-TEST(LuckySpinDropRatesTest, ListsCosmeticsRarestFirstThenEachCurrencyOnce) {
+/// Which prizes are currencies, and in what order they come, is the currency table's.
+using LuckySpinDropRatesTest = Testing::GameTest;
+
+TEST_F(LuckySpinDropRatesTest, ListsCosmeticsRarestFirstThenEachCurrencyOnce) {
     const LuckySpinPack pack{.rewardData = {Category(Type::Costume, 10, Rarity::Epic), Category(Type::Coin, 20),
                                             Category(Type::Trail, 5, Rarity::Legendary), Category(Type::Gem, 35),
                                             Category(Type::SmashFX, 0, Rarity::Epic), Category(Type::Coin, 30)}};
@@ -83,7 +87,7 @@ TEST(LuckySpinDropRatesTest, ListsCosmeticsRarestFirstThenEachCurrencyOnce) {
     EXPECT_FLOAT_EQ(rows[4].share, 0.35f);
 }
 
-TEST(LuckySpinDropRatesTest, PercentRoundsHalvesToEven) {
+TEST_F(LuckySpinDropRatesTest, PercentRoundsHalvesToEven) {
     EXPECT_EQ(PercentText(1.0f / 8.0f), "%12");
     EXPECT_EQ(PercentText(3.0f / 8.0f), "%38");
     EXPECT_EQ(PercentText(0.0f), "%0");

@@ -18,9 +18,11 @@ constexpr double CostumeIconTimeout = 5;
 void RewardView::Awake() {}
 
 void RewardView::Init(std::string id, RewardType type, const Sprite* overrideSprite) {
-    // Every currency shows as one, with its row's icon.
+    // Every currency shows as one, with its row's icon; a card from before currencies were rows names the look of a
+    // currency by its own kind ("Gold").
     if (const CurrencyData* currency = FindRewardCurrency(type, id)) {
-        type = RewardType::Currency;
+        const std::optional<RewardType> ownKind = FindOwnKind<RewardType>(*currency);
+        type = !rewardVisuals.Contains(RewardType::Currency) && ownKind ? *ownKind : RewardType::Currency;
         id = currency->Uid;
     }
     if (!rewardVisuals.Contains(type))
@@ -53,6 +55,8 @@ Task<> RewardView::SetUp(std::string id, RewardType type, const Sprite* override
         _activeImage->SetSprite(overrideSprite);
     } else if (type == RewardType::Costume || type == RewardType::CostumeFragment) {
         co_await SetupCustomizationReward(std::move(id));
+    } else if (const CurrencyData* currency = FindRewardCurrency(type, id)) {
+        _activeImage->SetSprite(currency->Icon);
     } else if (type != RewardType::None) {
         _activeImage->SetSprite(FindIcon(id, type));
     }
@@ -61,8 +65,6 @@ Task<> RewardView::SetUp(std::string id, RewardType type, const Sprite* override
 const Sprite* RewardView::FindIcon(const std::string& id, RewardType type) const {
     using enum RewardType;
     switch (type) {
-    case Currency: return Ref { FindRewardCurrency(type, id)
-        } -> Icon;
     case Gear: return _gearDatabase->GetGear(id).Icon;
     case Chest: return Ref { _chestDatabase->GetChestData(id)
         } -> ChestVisualData.Icon;
