@@ -131,7 +131,10 @@ RewardInfoPtr RewardProcessor::ProcessRawReward(const RawRewardData& raw, bool m
 
 RewardInfoPtr RewardProcessor::ProcessCurrencyReward(const CurrencyRewardData& data, bool mockProcess,
                                                      const std::string& placement) {
-    const int amount = data.Amount.GetValue();
+    // What flies was always added as it stood, without a draw from the shared chances: the draws that follow stay the
+    // same.
+    const bool isExact = data.Amount.Min == data.Amount.Max;
+    const int amount = _currencyFlies && isExact ? data.Amount.Min : data.Amount.GetValue();
     if (!mockProcess)
         _currencySave->ChangeCurrency(data.Currency->Uid, static_cast<float>(amount), placement, !_currencyFlies);
     return std::make_shared<CurrencyRewardInfo>(data.Currency, amount);
