@@ -2,7 +2,7 @@
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
 #include "engine/assets/AssetFiles.h"
-#include "events/ad_meter/RewardedMeterEvent.h"
+#include "events/rewarded_meter/RewardedMeterEvent.h"
 #include "events/season_pass/SeasonPassEventConfig.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/chests/ChestData.h"
