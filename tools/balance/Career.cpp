@@ -19,6 +19,7 @@
 #include "progression/leagues/LeagueSave.h"
 #include "progression/road/RewardPathClaims.h"
 #include "progression/road/RewardPathUnlockInfo.h"
+#include "progression/round_end/MatchOutcomeService.h"
 #include "rewards/chest_queue/ChestEarning.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/granting/RewardProcessor.h"
@@ -159,11 +160,12 @@ void Career::ReportOpponent(MatchReport& report) const {
 }
 
 void Career::ApplyResult(MatchReport& report) {
-    _rewards->ProcessRewardData(Main::ToRewardData(report.won ? _gameInfo->WinRewards : _gameInfo->LoseRewards),
-                                "balance");
+    // As in the game: the match's end grants what it is worth, and the menu then takes its outcome in.
+    _outcomes->Conclude(report.won ? GameResult::Win : GameResult::Lose);
+    const std::optional<App::MatchOutcome> outcome = _outcomes->TakePending();
     _unlocks->UpdateInfos();
     _campaign->EquipDefaultWeapon();
-    _campaign->HandleEndForCampaign();
+    _campaign->HandleEndForCampaign(*outcome);
 
     const Main::RankIndex best = _league->GetHighestRankIndex();
     _campaign->UpdateLeagueRanking();

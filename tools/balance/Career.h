@@ -14,7 +14,7 @@ namespace ChestQueue { class ChestEarning; class ChestQueueUtility; }
 namespace Combat { class GearSave; class GearUtility; }
 namespace Core { class CurrencySave; }
 namespace CustomizationSystem { class CustomizationService; }
-namespace Main { class Campaign; class LeagueSave; }
+namespace Main { class Campaign; class LeagueSave; class MatchOutcomeService; }
 namespace Progression { class RewardPathClaims; class RewardPathUnlockInfo; }
 namespace Rewards { class RewardProcessor; }
 namespace Shop { class PendingPlayRequest; }
@@ -100,6 +100,7 @@ private:
     Inject<GameInfo> _gameInfo{this};
     Inject<CurrencySave> _currencies{this};
     Inject<Main::Campaign> _campaign{this};
+    Inject<Main::MatchOutcomeService> _outcomes{this};
     Inject<Main::LeagueSave> _league{this};
     Inject<Combat::GearSave> _gearSave{this};
     Inject<Combat::GearUtility> _gear{this};
