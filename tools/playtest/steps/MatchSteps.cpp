@@ -45,17 +45,40 @@ void DealAbilities(int match) {
     }
 }
 
+/// Every computer's agent carries that one, as if its weapon had it, and the player keeps its own.
+void ArmOpponents(const Combat::AbilityData& ability) {
+    const Ref<Game::AgentManager> agents = BindingScope::Get<Game::AgentManager>();
+    for (const Ref<Game::AgentController>& agent : agents->GetAgents()) {
+        if (agent == agents->Current)
+            continue;
+        agent->AgentInfo.AbilityData = &ability;
+        agent->GetNode().GetComponent<Combat::AgentAbilityController>()->CreateAbility(ability);
+    }
+}
+
+const Combat::AbilityData* ReadOpponentsAbility(const Step& step) {
+    if (step.arguments.size() < 5 || step.GetText(3) != "against")
+        return nullptr;
+    const Combat::AbilityData* ability = Assets::Get<Combat::AbilityDatabase>().GetAbilityById(step.GetText(4));
+    if (!ability)
+        throw Failure{fmt::format("there is no ability {}", step.GetText(4))};
+    return ability;
+}
+
 /// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms.
 void PlayBotMatches(Driver& driver, const Step& step) {
-    const bool dealsAbilities = step.arguments.size() > 3;
+    const Combat::AbilityData* opponentsAbility = ReadOpponentsAbility(step);
+    const bool dealsAbilities = step.arguments.size() > 3 && !opponentsAbility;
     if (dealsAbilities && step.GetText(3) != "every-ability")
-        throw Failure{"expected every-ability after the count"};
+        throw Failure{"expected every-ability or against ABILITY_ID after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
     const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
     for (int match = 0; match < count; ++match) {
         Matches::Start(driver, step.GetText(0));
         if (dealsAbilities)
             DealAbilities(match);
+        if (opponentsAbility)
+            ArmOpponents(*opponentsAbility);
         report->BeginMatch();
         PlayToTheEnd(driver, ReadSkill(step, 1), [&] { report->WatchFrame(); });
         report->EndMatch();
@@ -88,8 +111,9 @@ void AddMatchSteps(StepRegistry& steps) {
     steps.Add(
         "take-pick-up KIND SKILL", "play by touch until somebody sends the ball through a pick-up of that type",
         [](Driver& driver, const Step& step) { Matches::TakePickUp(driver, step.GetText(0), ReadSkill(step, 1)); });
-    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability]",
-              "play that many, and print how they went as a line of JSON; with every ability in turn, if asked",
+    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|against] [ABILITY_ID]",
+              "play that many, and print how they went as a line of JSON; with every ability in turn, or with every "
+              "computer carrying that one, if asked",
               PlayBotMatches);
 }
 
