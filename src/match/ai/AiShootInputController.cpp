@@ -81,7 +81,9 @@ bool AiShootInputController::RollMiss(const BallController& ball) const {
     const AiSettingsData& ai = *_settings;
     const float skill = GetSkill();
     const bool isLongRally = static_cast<float>(ball.GetTotalDeflectCount()) >= ai.ComboThreshold.At(skill);
-    return (ball.IsAbilityShot && Roll(Random::Shared().Range(Margin, ai.AbilityChance.At(1 - skill)))) ||
+    // An ability shot is hard to read for the one it is sent at; one's own, coming back off a wall, is not.
+    const bool isOthersAbilityShot = ball.IsAbilityShot && ball.LastDeflectInfo.AgentId != _agent->GetId();
+    return (isOthersAbilityShot && Roll(Random::Shared().Range(Margin, ai.AbilityChance.At(1 - skill)))) ||
            (isLongRally && Roll(ai.ComboChance.At(skill))) ||
            (ball.GetUnlimitedSpeed() >= ai.SpeedThreshold && Roll(ai.SpeedChance.At(skill))) ||
            (skill < ai.RandomMissThreshold && Roll(ai.RandomMissChance));

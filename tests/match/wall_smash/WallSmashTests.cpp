@@ -177,6 +177,37 @@ TEST_F(WallSmashTest, AShotsBonusLastsUntilItsShooterStrikesAgain) {
     ball.Clear();
 }
 
+// An ability shot is meant to catch out the one it is sent at. In a lane of its own it comes back off the wall to its
+// shooter, who must not miss it more often than any other stroke of its own.
+TEST_F(WallSmashTest, AComputerReturnsItsOwnAbilityShotLikeAnyOther) {
+    rival->AgentInfo.SkillLevel = 0.5f;
+    IAgentShootInput& swing = *rival->GetNode().GetComponent<IAgentShootInput>();
+    const Vec3 ahead = rivalArea->GetWalls().front()->GetNode().GetForward();
+    const auto countMisses = [&](bool isAbilityShot) {
+        int misses = 0;
+        for (int i = 0; i < 30; ++i) {
+            rival->GetNode().GetComponent<AgentMovementController>()->Respawn(rivalArea->AgentSpawnPoint->GetPosition(),
+                                                                              {});
+            RunFor(1);
+            rivalArea->InitializeWalls({50, 50, 50, 50}, Attack);
+            balls->Spawn(rival->GetPosition() + ahead * 2.0f, rival->GetId());
+            EXPECT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+            BallController& ball = *balls->GetSpawnedBalls().back();
+            ball.Deflect({.AgentId = rival->GetId(), .IsAbilityShot = isAbilityShot, .Direction = ahead});
+            balls->ActivateBall(ball);
+            swing.SetEnabled(true);
+            EXPECT_TRUE(RunUntil([&] { return ball.HasEnded() || ball.GetTotalDeflectCount() > 1; }, 10));
+            misses += ball.HasEnded();
+            swing.SetEnabled(false);
+            ball.Clear();
+            rival->Reset();
+        }
+        return misses;
+    };
+    const int plainMisses = countMisses(false);
+    EXPECT_LE(countMisses(true), plainMisses + 2) << "of 30, with " << plainMisses << " of plain strokes missed";
+}
+
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
     balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
     ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
