@@ -25,6 +25,8 @@ public:
     Event<> OnActivated;
     Event<> OnTargetChanged;
     Event<const BallDeflectInfo&> OnDeflected;
+    /// Something it was sent at, such as a wall of the race, has sent it back.
+    Event<> OnTurnedBack;
     Event<> OnBeforeDead;
 
     int TargetAgentId = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/models/ModelRenderer.h"
 #include "match/Ground.h"
 #include "match/abilities/ShotBonuses.h"
+#include "match/abilities/ShotSpeed.h"
 #include "match/agents/AgentMovementController.h"
 #include "match/balls/BallController.h"
 #include "match/modes/helpers/AgentCommands.h"
@@ -206,6 +207,39 @@ TEST_F(WallSmashTest, AComputerReturnsItsOwnAbilityShotLikeAnyOther) {
     };
     const int plainMisses = countMisses(false);
     EXPECT_LE(countMisses(true), plainMisses + 2) << "of 30, with " << plainMisses << " of plain strokes missed";
+}
+
+// An ability's extra speed, in a lane of its own, speeds the shot on its way out, not its way back to the shooter, nor
+// the rally after it. Sent after somebody else, it stays.
+TEST_F(WallSmashTest, AShotsSpeedLastsUntilTheWallSendsItBack) {
+    const StatData* factor = Assets::Get<BallSettingsData>("smash").SpeedMultiplierStat;
+    WallController& wall = *playerArea->GetWalls().front();
+    playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
+    const Vec3 ahead = wall.GetNode().GetForward();
+    const struct {
+        const char* what;
+        bool isOwnLane;
+        float afterTheWall;
+    } cases[] = {{"own lane", true, 1}, {"sent after somebody else", false, 1.6f}};
+    for (const auto& [what, isOwnLane, afterTheWall] : cases) {
+        balls->Spawn(player->GetPosition() + ahead * 2.0f, player->GetId());
+        ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+        BallController& ball = *balls->GetSpawnedBalls().back();
+        const auto getFactor = [&] { return ball.GetCurrentStatProvider().GetStatValue(factor); };
+        ball.Deflect({.AgentId = player->GetId(), .Direction = ahead});
+        if (!isOwnLane)
+            ball.TargetAgentId = rival->GetId();
+        balls->ActivateBall(ball);
+
+        const Owned<Combat::ShotSpeed> speed = Make<Combat::ShotSpeed>(player, factor);
+        speed->Add(ball, 0.6f);
+        EXPECT_FLOAT_EQ(getFactor(), 1.6f) << what;
+        ASSERT_TRUE(RunUntil([&] { return glm::dot(ball.GetDirection(), ahead) < 0; }, 5)) << what;
+        EXPECT_FLOAT_EQ(getFactor(), afterTheWall) << what;
+        ball.Deflect({.AgentId = player->GetId(), .Direction = ahead});
+        EXPECT_FLOAT_EQ(getFactor(), afterTheWall) << what << ": nothing is taken back twice";
+        ball.Clear();
+    }
 }
 
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {

@@ -35,6 +35,7 @@ void PortalAbility::OnInitialized() {
         LogMissingCallback("GetPortalInPosition");
     if (!GetPortalOutPosition)
         LogMissingCallback("GetPortalOutPosition");
+    _speed = Make<ShotSpeed>(_agent, _ballSettings->SpeedMultiplierStat);
 }
 
 void PortalAbility::OnDestroy() {
@@ -85,7 +86,7 @@ Routine PortalAbility::FlyIn() {
 }
 
 void PortalAbility::Release() {
-    _ball->ChangeStat(_ballSettings->SpeedMultiplierStat, _speedMult);
+    _speed->Add(*_ball, _speedMult);
     Aim(*_ball);
     _ball->GetNode().GetComponent<Game::IMovement>()->SetEnabled(true);
     _ball->GetNode().SetActive(true);

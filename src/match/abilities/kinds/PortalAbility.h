@@ -3,6 +3,7 @@
 #include "core/audio/AudioData.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "match/abilities/AbilityController.h"
+#include "match/abilities/ShotSpeed.h"
 
 namespace Combat {
 
@@ -36,12 +37,13 @@ private:
     Color _opponentColor;
     /// Seconds for which the second portal stands open before it bursts.
     float _portalExitTimeAnticipationTime = 0.5f;
-    /// Added to the ball's speed factor, for the rest of the rally.
+    /// Added to the ball's speed factor, for the rest of the rally (see `ShotSpeed`).
     float _speedMult = 1.2f;
     float _portalEnterSpeed = 18;
     const AudioData* _portalOpenAudio = nullptr;
     const AudioData* _portalCloseAudio = nullptr;
 
+    Owned<ShotSpeed> _speed;
     Ref<BallController> _ball;
     RoutineHandle _carrying;
 

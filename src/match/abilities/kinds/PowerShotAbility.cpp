@@ -6,6 +6,7 @@ namespace Combat {
 
 void PowerShotAbility::OnInitialized() {
     _bonuses = Make<ShotBonuses>(_agent, MakeAttackBonus(_perfectAttackMultiplayer), _trailTemplate);
+    _speed = Make<ShotSpeed>(_agent, _ballSettings->SpeedMultiplierStat);
 }
 
 void PowerShotAbility::OnDestroy() {
@@ -15,8 +16,8 @@ void PowerShotAbility::OnDestroy() {
 
 void PowerShotAbility::OnExecute(BallController& ball) {
     NotifyIntroComplete();
-    ball.ChangeStat(_ballSettings->SpeedMultiplierStat, _speedMultiplier);
     TakeOver(ball);
+    _speed->Add(ball, _speedMultiplier);
     _bonuses->Add(ball);
     Aim(ball);
     Game::Effects::Spawn(_shotFX, ball.GetPosition(), ball.GetDirection());

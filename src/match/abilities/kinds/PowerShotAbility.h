@@ -3,6 +3,7 @@
 #include "core/audio/AudioData.h"
 #include "match/abilities/AbilityController.h"
 #include "match/abilities/ShotBonuses.h"
+#include "match/abilities/ShotSpeed.h"
 
 namespace Combat {
 
@@ -16,7 +17,7 @@ private:
     void OnExecute(BallController& ball) override;
     Routine FollowThrough(Ref<BallController> ball);
 
-    /// Added to the ball's speed factor, for the rest of the rally.
+    /// Added to the ball's speed factor, for the rest of the rally (see `ShotSpeed`).
     float _speedMultiplier = 1.5f;
     float _perfectAttackMultiplayer = 10;
     VfxTemplate _trailTemplate;
@@ -24,6 +25,7 @@ private:
     const AudioData* _shotAudio = nullptr;
 
     Owned<ShotBonuses> _bonuses;
+    Owned<ShotSpeed> _speed;
 
     DESCRIBE(PowerShotAbility, (AbilityController), _speedMultiplier, _perfectAttackMultiplayer, _trailTemplate,
              _shotFX, _shotAudio)

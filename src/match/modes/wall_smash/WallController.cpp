@@ -58,6 +58,7 @@ void WallController::Meet(BallController& ball) {
     Reflect(ball);
     ball.SetStat(_ballSettings->SeekMultiplierStat, 1);
     Damage(ball.GetAttack());
+    ball.OnTurnedBack.Raise();
 }
 
 float WallController::GetFrontFace(const BallController& ball) const {
