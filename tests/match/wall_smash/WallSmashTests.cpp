@@ -182,6 +182,7 @@ TEST_F(WallSmashTest, AShotsBonusLastsUntilItsShooterStrikesAgain) {
 // shooter, who must not miss it more often than any other stroke of its own.
 TEST_F(WallSmashTest, AComputerReturnsItsOwnAbilityShotLikeAnyOther) {
     rival->AgentInfo.SkillLevel = 0.5f;
+    rival->SetStartStat(stats.BonusAttack, Attack);
     IAgentShootInput& swing = *rival->GetNode().GetComponent<IAgentShootInput>();
     const Vec3 ahead = rivalArea->GetWalls().front()->GetNode().GetForward();
     const auto countMisses = [&](bool isAbilityShot) {
@@ -212,7 +213,7 @@ TEST_F(WallSmashTest, AComputerReturnsItsOwnAbilityShotLikeAnyOther) {
 // An ability's extra speed, in a lane of its own, speeds the shot on its way out, not its way back to the shooter, nor
 // the rally after it. Sent after somebody else, it stays.
 TEST_F(WallSmashTest, AShotsSpeedLastsUntilTheWallSendsItBack) {
-    const StatData* factor = Assets::Get<BallSettingsData>("smash").SpeedMultiplierStat;
+    const Combat::StatData* factor = Assets::Get<BallSettingsData>("smash").SpeedMultiplierStat;
     WallController& wall = *playerArea->GetWalls().front();
     playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
     const Vec3 ahead = wall.GetNode().GetForward();
