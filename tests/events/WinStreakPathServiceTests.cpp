@@ -186,7 +186,7 @@ TEST_F(WinStreakPathTest, TakingThePotGrantsAllOfItBeforeItsRevealsAndOnlyOnce) 
     Save()->AddNodeIndex(1, "streak_1");
     Save()->SetWinCount(5, "streak_1");
     const std::string pot = Describe(Service()->GetRewardsUpUntilWinCount("streak_1", 5));
-    EXPECT_THAT(pot, testing::StartsWith("currency gold 120, chest chest_silver 1, currency gold "));
+    EXPECT_THAT(pot, testing::StartsWith("currency gold 120, chest chest_silver 1, currency gem 15, currency gold "));
     EXPECT_EQ(Describe(Service()->GetRewardsUpUntilWinCount("streak_1", 4)), "currency gold 120")
         << "only the nodes of the path taken and reached count";
 

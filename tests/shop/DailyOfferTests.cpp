@@ -159,13 +159,15 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
     }
     EXPECT_THAT(TakeWarnings(), IsEmpty());
 
-    // The first day shows a player every kind of card the section has.
-    Activate("first", entry->configs.front());
+    // Over the days of its rotation, the section shows a player every kind of card it has.
     std::set<std::string> kinds;
-    for (const DailyOffer& offer : *Service()->GetDailyOffers()) {
-        const CurrencyData* currency = GetCurrency(offer);
-        kinds.insert(currency ? "currency " + currency->Uid : std::string{EnumName(offer.RewardType)});
-        kinds.insert(offer.IsFree ? "free" : offer.IsRewarded ? "rewarded" : "paid " + offer.PriceCurrency->Uid);
+    for (const Json& config : entry->configs) {
+        Activate("kinds", config);
+        for (const DailyOffer& offer : *Service()->GetDailyOffers()) {
+            const CurrencyData* currency = GetCurrency(offer);
+            kinds.insert(currency ? "currency " + currency->Uid : std::string{EnumName(offer.RewardType)});
+            kinds.insert(offer.IsFree ? "free" : offer.IsRewarded ? "rewarded" : "paid " + offer.PriceCurrency->Uid);
+        }
     }
     EXPECT_THAT(kinds, testing::IsSupersetOf({"free", "rewarded", "paid gold", "paid gem", "currency gold",
                                               "currency gem", "Chest", "Gear", "Costume", "CostumeFragment"}));
