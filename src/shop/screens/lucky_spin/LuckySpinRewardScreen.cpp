@@ -205,10 +205,9 @@ void LuckySpinRewardScreen::ClearButtons() {
 Task<> LuckySpinRewardScreen::AnimateCostumeFragments(const CostumeData* costume, int amount, CancellationToken token) {
     const int owned = _customizationService->GetCostumeFragmentAmount(costume->Id);
     const int needed = std::max(1, costume->FragmentCount);
-    // Shards beyond the costume's need are kept, but the bar stops full: a costume is never more than unlocked.
-    const int before = std::min(std::max(0, owned - amount), needed);
+    const int before = std::max(0, owned - amount);
     progressFill->fillAmount = static_cast<float>(before) / static_cast<float>(needed);
-    progressPreFill->fillAmount = static_cast<float>(std::min(owned, needed)) / static_cast<float>(needed);
+    progressPreFill->fillAmount = static_cast<float>(owned) / static_cast<float>(needed);
     progressText->SetText(FormatProgress(static_cast<float>(before), needed));
     lockShine->SetActive(false);
     lockAnimator->StopClip();
