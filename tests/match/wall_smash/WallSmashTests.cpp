@@ -1,7 +1,9 @@
+#include "combat/abilities/AbilityData.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/platform/device/Clipboard.h"
 #include "engine/render/models/ModelRenderer.h"
 #include "match/Ground.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "match/abilities/ShotBonuses.h"
 #include "match/abilities/ShotSpeed.h"
 #include "match/agents/AgentMovementController.h"
@@ -241,6 +243,42 @@ TEST_F(WallSmashTest, AShotsSpeedLastsUntilTheWallSendsItBack) {
         EXPECT_FLOAT_EQ(getFactor(), afterTheWall) << what << ": nothing is taken back twice";
         ball.Clear();
     }
+}
+
+// A zig-zag crosses its narrow lane too often to reach the last of the walls before it lets go of the ball: the ball
+// must fly on at them, as any shot does, rather than home in on its shooter with the shot unspent.
+TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAfterItsLastBounce) {
+    player->SetStartStat(stats.BonusAttack, Attack);
+    auto& abilities = *player->GetNode().GetComponent<Combat::AgentAbilityController>();
+    const Vec3 ahead = playerArea->GetWalls().front()->GetNode().GetForward();
+    abilities.OnCreated.Subscribe(player, [&] {
+        Combat::AbilityTargeting targeting;
+        targeting.zigZagDirection = [ahead](const BallController& /*ball*/, float magnitude) {
+            return glm::cross(ahead, Axis::Up) + ahead * magnitude;
+        };
+        abilities.CurrentAbilityController->SetTargeting(targeting);
+    });
+    abilities.CreateAbility(*Assets::Get<Combat::AbilityDatabase>().GetAbilityById("zig_zag"));
+    playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
+    const WallController& last = *playerArea->GetWalls().back();
+    for (const Ref<WallController>& wall : playerArea->GetWalls())
+        if (wall != &last)
+            wall->Damage(wall->GetHp());
+
+    // Back from the wall and coming in at the player, who fires the zig-zag at it.
+    balls->Spawn(player->GetPosition() + ahead * 1.5f, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
+    ball.SetDirection(-ahead);
+    balls->ActivateBall(ball);
+    abilities.TriggerAbility(ball);
+
+    const float hp = player->StatProvider.GetStatValue(stats.Hp);
+    const auto isHit = [&] { return player->StatProvider.GetStatValue(stats.Hp) < hp; };
+    ASSERT_TRUE(RunUntil([&] { return last.GetHp() < last.MaxHp || isHit(); }, 10));
+    EXPECT_FALSE(isHit()) << "the ball came back to its shooter before it met the wall";
+    ball.Clear();
 }
 
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {

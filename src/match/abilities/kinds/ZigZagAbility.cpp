@@ -53,7 +53,15 @@ void ZigZagAbility::OnBounce(Vec3 normal) {
 
 void ZigZagAbility::SetDriving(bool isDriving) {
     _ball->GetNode().GetComponent<Game::IMovement>()->SetEnabled(!isDriving);
-    _ball->SetStat(_ballSettings->SeekMultiplierStat, isDriving ? 0 : 1);
+    const Combat::StatData* seek = _ballSettings->SeekMultiplierStat;
+    // The ball goes back to homing as it did before, or as whatever turned it meanwhile asked: a ball that was sent
+    // on straight at its shooter's walls, and has not reached them, must not curve back to the shooter unspent.
+    if (isDriving) {
+        _seekAfterDrive = _ball->GetCurrentStatProvider().GetStatValue(seek);
+        _ball->SetStat(seek, 0);
+    } else if (_ball->GetCurrentStatProvider().GetStatValue(seek) == 0) {
+        _ball->SetStat(seek, _seekAfterDrive);
+    }
     _shootInput->SetTargetHitEnabled(*_ball, !isDriving);
     SetHittable(!isDriving);
 }

@@ -30,6 +30,7 @@ private:
     Ref<BallController> _ball;
     Ref<VfxController> _trail;
     int _bounceCount = 0;
+    float _seekAfterDrive = 1;
     RoutineHandle _drive;
 
     DESCRIBE(ZigZagAbility, (AbilityController), _speedMult, _maxBounce, _zMagnitude, _trailTemplate, _bounceFX,
