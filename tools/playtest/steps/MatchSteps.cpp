@@ -45,40 +45,46 @@ void DealAbilities(int match) {
     }
 }
 
-/// Every computer's agent carries that one, as if its weapon had it, and the player keeps its own.
-void ArmOpponents(const Combat::AbilityData& ability) {
+/// The computers' agents, or the player's alone, carry that one, as if their weapons had it; the others keep their own.
+void Arm(const Combat::AbilityData& ability, bool isPlayer) {
     const Ref<Game::AgentManager> agents = BindingScope::Get<Game::AgentManager>();
     for (const Ref<Game::AgentController>& agent : agents->GetAgents()) {
-        if (agent == agents->Current)
+        if ((agent == agents->Current) != isPlayer)
             continue;
         agent->AgentInfo.AbilityData = &ability;
         agent->GetNode().GetComponent<Combat::AgentAbilityController>()->CreateAbility(ability);
     }
 }
 
-const Combat::AbilityData* ReadOpponentsAbility(const Step& step) {
-    if (step.arguments.size() < 5 || step.GetText(3) != "against")
-        return nullptr;
+/// Whose ability the step names, "against" for the computers' and "as" for the player's, and which it is.
+struct Armed {
+    const Combat::AbilityData* ability = nullptr;
+    bool isPlayer = false;
+};
+
+Armed ReadArmed(const Step& step) {
+    if (step.arguments.size() < 5 || (step.GetText(3) != "against" && step.GetText(3) != "as"))
+        return {};
     const Combat::AbilityData* ability = Assets::Get<Combat::AbilityDatabase>().GetAbilityById(step.GetText(4));
     if (!ability)
         throw Failure{fmt::format("there is no ability {}", step.GetText(4))};
-    return ability;
+    return {ability, step.GetText(3) == "as"};
 }
 
 /// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms.
 void PlayBotMatches(Driver& driver, const Step& step) {
-    const Combat::AbilityData* opponentsAbility = ReadOpponentsAbility(step);
-    const bool dealsAbilities = step.arguments.size() > 3 && !opponentsAbility;
+    const Armed armed = ReadArmed(step);
+    const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability;
     if (dealsAbilities && step.GetText(3) != "every-ability")
-        throw Failure{"expected every-ability or against ABILITY_ID after the count"};
+        throw Failure{"expected every-ability, against ABILITY_ID or as ABILITY_ID after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
     const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
     for (int match = 0; match < count; ++match) {
         Matches::Start(driver, step.GetText(0));
         if (dealsAbilities)
             DealAbilities(match);
-        if (opponentsAbility)
-            ArmOpponents(*opponentsAbility);
+        if (armed.ability)
+            Arm(*armed.ability, armed.isPlayer);
         report->BeginMatch();
         PlayToTheEnd(driver, ReadSkill(step, 1), [&] { report->WatchFrame(); });
         report->EndMatch();
@@ -111,9 +117,9 @@ void AddMatchSteps(StepRegistry& steps) {
     steps.Add(
         "take-pick-up KIND SKILL", "play by touch until somebody sends the ball through a pick-up of that type",
         [](Driver& driver, const Step& step) { Matches::TakePickUp(driver, step.GetText(0), ReadSkill(step, 1)); });
-    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|against] [ABILITY_ID]",
-              "play that many, and print how they went as a line of JSON; with every ability in turn, or with every "
-              "computer carrying that one, if asked",
+    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|against|as] [ABILITY_ID]",
+              "play that many, and print how they went as a line of JSON; with every ability in turn, with every "
+              "computer carrying that one, or the player, if asked",
               PlayBotMatches);
 }
 
