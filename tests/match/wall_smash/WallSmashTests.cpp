@@ -245,9 +245,10 @@ TEST_F(WallSmashTest, AShotsSpeedLastsUntilTheWallSendsItBack) {
     }
 }
 
-// A zig-zag crosses its narrow lane too often to reach the last of the walls before it lets go of the ball: the ball
-// must fly on at them, as any shot does, rather than home in on its shooter with the shot unspent.
-TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAfterItsLastBounce) {
+// A zig-zag in a lane of its own is a shot at its shooter's walls. It lets go of the ball as a wall sends it back, or
+// it would drive the ball back at its shooter, who may not strike it; and when it lets go short of the walls, having
+// crossed the narrow lane too often to reach the last of them, the ball flies on at them rather than home in unspent.
+TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAndLetsGoThere) {
     player->SetStartStat(stats.BonusAttack, Attack);
     auto& abilities = *player->GetNode().GetComponent<Combat::AgentAbilityController>();
     const Vec3 ahead = playerArea->GetWalls().front()->GetNode().GetForward();
@@ -259,26 +260,37 @@ TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAfterItsLastBounce) {
         abilities.CurrentAbilityController->SetTargeting(targeting);
     });
     abilities.CreateAbility(*Assets::Get<Combat::AbilityDatabase>().GetAbilityById("zig_zag"));
-    playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
-    const WallController& last = *playerArea->GetWalls().back();
-    for (const Ref<WallController>& wall : playerArea->GetWalls())
-        if (wall != &last)
-            wall->Damage(wall->GetHp());
+    const Combat::AbilityController& zigZag = *abilities.CurrentAbilityController;
 
-    // Back from the wall and coming in at the player, who fires the zig-zag at it.
-    balls->Spawn(player->GetPosition() + ahead * 1.5f, player->GetId());
-    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
-    BallController& ball = *balls->GetSpawnedBalls().back();
-    ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
-    ball.SetDirection(-ahead);
-    balls->ActivateBall(ball);
-    abilities.TriggerAbility(ball);
+    const struct {
+        const char* what;
+        int standing;
+        float fired;
+    } cases[] = {{"near the first wall", 4, 3.5f}, {"far from the last wall", 1, 1.5f}};
+    for (const auto& [what, standing, fired] : cases) {
+        playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
+        const auto& walls = playerArea->GetWalls();
+        for (std::size_t i = 0; i + standing < walls.size(); ++i)
+            walls[i]->Damage(walls[i]->GetHp());
+        const WallController& front = *walls[walls.size() - standing];
 
-    const float hp = player->StatProvider.GetStatValue(stats.Hp);
-    const auto isHit = [&] { return player->StatProvider.GetStatValue(stats.Hp) < hp; };
-    ASSERT_TRUE(RunUntil([&] { return last.GetHp() < last.MaxHp || isHit(); }, 10));
-    EXPECT_FALSE(isHit()) << "the ball came back to its shooter before it met the wall";
-    ball.Clear();
+        // Back from the wall and coming in at the player, who fires the zig-zag at it.
+        balls->Spawn(player->GetPosition() + ahead * fired, player->GetId());
+        ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+        BallController& ball = *balls->GetSpawnedBalls().back();
+        ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
+        ball.SetDirection(-ahead);
+        balls->ActivateBall(ball);
+        abilities.TriggerAbility(ball);
+
+        const float hp = player->StatProvider.GetStatValue(stats.Hp);
+        const auto isHit = [&] { return player->StatProvider.GetStatValue(stats.Hp) < hp; };
+        ASSERT_TRUE(RunUntil([&] { return front.GetHp() < front.MaxHp || isHit(); }, 10)) << what;
+        EXPECT_FALSE(isHit()) << what << ": the ball came back to its shooter before it met the wall";
+        EXPECT_FALSE(zigZag.IsActive) << what << ": the ball is still driven as it comes back";
+        ball.Clear();
+        RunFor(1);
+    }
 }
 
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {

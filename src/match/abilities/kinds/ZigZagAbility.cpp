@@ -30,6 +30,8 @@ void ZigZagAbility::OnExecute(BallController& ball) {
 
     ball.OnBeforeDead.Subscribe(this, &ZigZagAbility::CleanUp);
     ball.OnTargetChanged.Subscribe(this, &ZigZagAbility::CleanUp);
+    // What it was sent at has sent it back: driven on, it would come back at its own shooter, who may not strike it.
+    ball.OnTurnedBack.Subscribe(this, &ZigZagAbility::CleanUp);
     ball.GetNode().GetComponent<Game::IWallBounce>()->OnBounce.Subscribe(this, &ZigZagAbility::OnBounce);
     _drive = ball.StartRoutine(Drive(_speedMult * std::clamp(ball.GetUnlimitedSpeed(), 0.0f, _ballSettings->MaxSpeed)));
 }
@@ -71,6 +73,7 @@ void ZigZagAbility::CleanUp() {
         return;
     _ball->OnBeforeDead.Unsubscribe(this);
     _ball->OnTargetChanged.Unsubscribe(this);
+    _ball->OnTurnedBack.Unsubscribe(this);
     _ball->GetNode().GetComponent<Game::IWallBounce>()->OnBounce.Unsubscribe(this);
     SetDriving(false);
     Game::Effects::Detach(_trail);
