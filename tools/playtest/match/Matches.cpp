@@ -70,14 +70,24 @@ void WearTypicalGear(int trophies) {
 void ReachTour(Driver& driver, const std::string& tourId) {
     WaitForLoading(driver);
     const int trophies = GetTrophiesHalfwayThrough(Assets::Find<Main::TourData>(tourId));
+    SetTrophies(driver, trophies);
+    WearTypicalGear(trophies);
+}
+
+float GetTrophies() {
+    return Get<CurrencySave>()->GetValue(Assets::Get<CurrencyDatabase>().Trophy()->Uid);
+}
+
+void SetTrophies(Driver& driver, float trophies) {
     const Ref<CurrencySave> currencies = Get<CurrencySave>();
     const std::string& uid = Assets::Get<CurrencyDatabase>().Trophy()->Uid;
-    currencies->ChangeCurrency(uid, static_cast<float>(trophies) - currencies->GetValue(uid), "debug");
+    if (currencies->GetValue(uid) == trophies)
+        return;
+    currencies->ChangeCurrency(uid, trophies - currencies->GetValue(uid), "debug");
 
     const auto unlocks = Get<Progression::RewardPathUnlockInfo>();
     unlocks->UpdateInfos();
     WaitFor(driver, "news of the unlocks", [&] { return !unlocks->IsInvalidated(); });
-    WearTypicalGear(trophies);
 }
 
 void Start(Driver& driver, const std::string& modeId, bool offersRespawn) {

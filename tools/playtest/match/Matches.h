@@ -9,6 +9,10 @@ namespace Playtest::Matches {
 /// Gives the player the trophies of somebody halfway through that tour, and the gear that is typical by then.
 void ReachTour(Driver& driver, const std::string& tourId);
 
+/// The player's trophies, which choose the tour and how strong its opponents are; setting them tells the trophy road.
+float GetTrophies();
+void SetTrophies(Driver& driver, float trophies);
+
 /// Prepares a campaign match of that mode as the menu would, and returns once its scene is up.
 void Start(Driver& driver, const std::string& modeId, bool offersRespawn = false);
 

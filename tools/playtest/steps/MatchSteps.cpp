@@ -71,7 +71,9 @@ Armed ReadArmed(const Step& step) {
     return {ability, step.GetText(3) == "as"};
 }
 
-/// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms.
+/// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms: the
+/// trophies that each match gives or takes are put back, or the opponents would grow with the player's winnings and
+/// leave the tour behind.
 void PlayBotMatches(Driver& driver, const Step& step) {
     const Armed armed = ReadArmed(step);
     const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability;
@@ -79,7 +81,9 @@ void PlayBotMatches(Driver& driver, const Step& step) {
         throw Failure{"expected every-ability, against ABILITY_ID or as ABILITY_ID after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
     const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
+    const float trophies = Matches::GetTrophies();
     for (int match = 0; match < count; ++match) {
+        Matches::SetTrophies(driver, trophies);
         Matches::Start(driver, step.GetText(0));
         if (dealsAbilities)
             DealAbilities(match);
