@@ -136,6 +136,33 @@ TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
     EXPECT_TRUE(frame->IsOpened<App::CurrencyUnlockedScreen>()) << "nobody has tapped it yet";
 }
 
+TEST_F(RoadScreen, TheTrophyMarkerSitsBetweenTheLabelsOfTheStepsAroundItAndCoversNone) {
+    Start(
+        R"({"TrophyThreshold": 100, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 1}},
+             {"TrophyThreshold": 110, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 2}},
+             {"TrophyThreshold": 300, "RewardPathTemplate": "Currency", "Reward": {"kind": "Currency", "Currency": "gold", "Amount": 3}})");
+    const auto rectOf = [](const Node& node) { return node.GetComponent<RectTransform>()->GetScreenRect(); };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    // At a step, just past it, and just short of the next one.
+    for (const int trophies : {110, 112, 299}) {
+        Get<RewardPathSave>()->UpdateLastProcessedTrophies(trophies);
+        SetTrophies(static_cast<float>(trophies));
+        frame->Open<RewardPathScreen>({});
+        Step(3);
+        const Ref<Node> marker = frame->Get<RewardPathScreen>()->GetNode().Find("trophyMarker");
+        ASSERT_TRUE(marker && marker->IsActiveInHierarchy()) << trophies;
+        const Rect pill = rectOf(*marker->Find("trophyCountText")->GetParent());
+        const std::vector<Ref<Node>> labels = UiQuery::FindById("node");
+        ASSERT_FALSE(labels.empty());
+        for (const Ref<Node>& label : labels)
+            EXPECT_FALSE(overlap(pill, rectOf(*label))) << trophies;
+        frame->Close<RewardPathScreen>();
+        Step();
+    }
+}
+
 /// One cell of the road on its own.
 class RoadCell : public Testing::ProjectTest {
 protected:

@@ -295,10 +295,17 @@ std::optional<float> RewardPathScreen::FindRoadPosition(float trophies) {
         const float next = threshold(i + 1);
         if (trophies < next) {
             const float share = (trophies - threshold(i)) / std::max(next - threshold(i), 1.0f);
-            return Math::Lerp(pointOf(i), pointOf(i + 1), share);
+            return KeepClearOfLabels(pointOf(i), pointOf(i + 1), Math::Lerp(pointOf(i), pointOf(i + 1), share));
         }
     }
     return std::nullopt;
+}
+
+/// Between two steps, the marker keeps off both of their labels; where they stand too close for that, it sits halfway.
+float RewardPathScreen::KeepClearOfLabels(float below, float above, float position) const {
+    const float low = std::min(below, above) + markerClearance;
+    const float high = std::max(below, above) - markerClearance;
+    return low <= high ? std::clamp(position, low, high) : (below + above) / 2;
 }
 
 void RewardPathScreen::UpdateTrophyMarker(float trophies) {

@@ -61,6 +61,7 @@ private:
     void UpdateTrophyMarker(float trophies);
     /// From the top of the list's content; absent past the last shown cell.
     std::optional<float> FindRoadPosition(float trophies);
+    float KeepClearOfLabels(float below, float above, float position) const;
     int ToCellIndex(int roadIndex);
     void ShowExitButtons();
 
@@ -82,8 +83,11 @@ private:
     OrderedMap<RewardPathTemplate, Prefab<RewardPathEntryController>> cellTemplates;
     Ref<RecyclingList> list;
     Ref<ProgressBar> progressBar;
-    /// Over the cells, with the marker as its handle, so that the marker covers the trophies of the cells.
+    /// Over the cells, with the marker as its handle, so that the marker is drawn above them.
     Ref<ProgressBar> markerBar;
+    /// How near a step's trophies the marker may come along the road: half its own height and half a step's label,
+    /// so that it sits between the labels of the steps around it rather than over one of them.
+    float markerClearance = 0;
     Curve trophyAnimationCurve;
     Ref<UiEffect> goldBurst;
     Ref<Button> closeButton;
@@ -104,8 +108,8 @@ private:
     RoutineHandle _update;
 
     DESCRIBE(RewardPathScreen, (UIScreen), trophyMarker, trophyCountText, cellTemplates, list, progressBar, markerBar,
-             trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, currencyBars, flightLayer,
-             countingSound, claimSound)
+             markerClearance, trophyAnimationCurve, goldBurst, closeButton, okButton, currencyPanel, currencyBars,
+             flightLayer, countingSound, claimSound)
 };
 
 } // namespace Progression
