@@ -338,8 +338,7 @@ Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const Challenge
     flow->OnFirstParticleFinish.Subscribe(flow, [this, flown] { ReleaseBar(flown); });
     const auto params = _dooberList.find(currency->Currency);
     // The service hands over a drawn amount; the flight shows that one.
-    flow->PlayFlow(bar->GetFlowTarget(),
-                   CurrencyFlowService::GetFlowAmount(currency->Amount.Min, CurrencyFlowService::BulkAmountForMost),
+    flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(currency->Amount.Min, *currency->Currency),
                    params != _dooberList.end() ? params->second.Params
                                                : CurrencyFlowService::GetFlowParameters(*currency->Currency));
     co_await Wait::Until([flow, landed] { return !flow || !flow->IsPlaying() || *landed; });

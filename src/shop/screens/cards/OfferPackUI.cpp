@@ -306,15 +306,14 @@ Task<> OfferPackUI::RevealGear(CancellationToken token) {
 /// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
 /// told at once instead.
 Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currency, int amount) {
-    co_await ShopCurrencyFlight::Fly(
-        {.from = &GetNode(),
-         .currency = currency,
-         .particleAmount = CurrencyFlowService::GetFlowAmount(amount, CurrencyFlowService::BulkAmountForMost),
-         .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
-         .shop = _shopMenuScreen,
-         .flows = _flows,
-         .save = _currencySave},
-        _cts.GetToken());
+    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
+                                      .currency = currency,
+                                      .particleAmount = CurrencyFlowService::GetFlowAmount(amount, *currency),
+                                      .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
+                                      .shop = _shopMenuScreen,
+                                      .flows = _flows,
+                                      .save = _currencySave},
+                                     _cts.GetToken());
 }
 
 /// An offer at its ad limit opens again by itself once its cooldown has passed.
