@@ -16,8 +16,8 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
     _hasCompleted = false;
     _continueButton->GetNode().SetActive(false);
     co_await Wait::Until([this] { return _gameInfo && _agentManager; });
-    if (!_gameInfo->GameResult || !_gameInfo->Outcome)
-        throw std::logic_error{"GameResult should be set"};
+    if (!_gameInfo->Outcome)
+        throw std::logic_error{"The match's outcome should be set"};
 
     _musicSfx->Play();
     _leagueBlock->GetNode().SetActive(_gameInfo->GameModeTrigger == GameModeTrigger::Campaign);

@@ -8,9 +8,13 @@
 namespace Main {
 
 const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
-    _gameInfo->GameResult = result;
-    _gameInfo->Outcome =
-        MatchOutcome{.Result = result, .Rewards = Grant(result), .Trigger = _gameInfo->GameModeTrigger};
+    const bool forChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
+    _gameInfo->Outcome = MatchOutcome{.Result = result,
+                                      .Rewards = Grant(result),
+                                      .Trigger = _gameInfo->GameModeTrigger,
+                                      .ChallengeSaveId = forChallenge ? _playerSave->GetCurrentChallengeId() : ""};
+    if (_challengeResults && !_gameInfo->Outcome->ChallengeSaveId.empty())
+        _challengeResults->RecordResult(*_gameInfo->Outcome);
     _playerSave->SetPendingGameResult(result);
     Commit();
     return *_gameInfo->Outcome;
@@ -37,7 +41,6 @@ std::optional<MatchOutcome> MatchOutcomeService::TakePending() {
         // The game stopped after a match and before the menu saw its end: what it gave is in the balances already.
         if (const std::optional<GameResult> result = _playerSave->GetPendingGameResult()) {
             _gameInfo->Outcome = MatchOutcome{.Result = *result, .Trigger = _playerSave->GetGameModeTrigger()};
-            _gameInfo->GameResult = result;
             _gameInfo->GameModeTrigger = _gameInfo->Outcome->Trigger;
         }
     }
