@@ -1,8 +1,8 @@
 #include "content/liveops/ILiveOpsService.h"
 #include "rewards/RewardsTest.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
-#include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/packs/DailyOfferClaims.h"
 #include "standins/backend/store/Content.h"
 
 namespace Shop {
@@ -175,9 +175,12 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
 
 TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {
     const float gold = GetBalance("gold");
-    const auto grants = Get<DailyOfferRewards>();
+    const auto claims = Get<DailyOfferClaims>();
     const std::vector<RewardInfos> rolls =
-        grants->GrantChests({.OfferId = "day_0", .RewardType = RewardType::Chest, .Id = "chest_wood", .Amount = 3});
+        claims
+            ->GrantPurchase({.OfferId = "day_0", .RewardType = RewardType::Chest, .Id = "chest_wood", .Amount = 3},
+                            DailyOfferClaims::Paid)
+            .chests;
 
     ASSERT_EQ(rolls.size(), 3u);
     int rolledGold = 0;
@@ -191,7 +194,10 @@ TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {
     EXPECT_GT(rolledGold, 0);
     EXPECT_EQ(GetBalance("gold"), gold + static_cast<float>(rolledGold)) << "all of it is the player's already";
 
-    EXPECT_TRUE(grants->GrantChests({.RewardType = RewardType::Gold, .Id = "chest_wood", .Amount = 3}).empty());
+    EXPECT_TRUE(claims
+                    ->GrantPurchase({.OfferId = "day_1", .RewardType = RewardType::Gold, .Id = "gold", .Amount = 3},
+                                    DailyOfferClaims::Paid)
+                    .chests.empty());
 }
 
 } // namespace

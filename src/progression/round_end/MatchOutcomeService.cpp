@@ -4,6 +4,7 @@
 #include "app/shell/state/GameInfo.h"
 #include "core/save/SaveManager.h"
 #include "rewards/granting/RewardProcessor.h"
+#include "world/tours/TourData.h"
 
 namespace Main {
 
@@ -21,10 +22,8 @@ const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
 }
 
 RewardInfos MatchOutcomeService::Grant(GameResult result) const {
-    std::vector<RewardDataPtr> rewards;
-    for (const CurrencyRewardData& reward : result == GameResult::Win ? _gameInfo->WinRewards : _gameInfo->LoseRewards)
-        rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
-    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), Placement);
+    const auto& rewards = result == GameResult::Win ? _gameInfo->WinRewards : _gameInfo->LoseRewards;
+    return _rewardProcessor->ProcessRewardData(ToRewardData(rewards), Placement);
 }
 
 // A failed commit keeps its changes in memory for the next; the player is told when the disk is full.

@@ -12,7 +12,6 @@
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
-#include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
@@ -289,7 +288,7 @@ Task<> OfferPackUI::RevealAll(DailyOfferClaims::Grant grant) {
     }
     const bool isFragment = _offer.RewardType == RewardType::CostumeFragment;
     co_await _uiFrame->OpenAsync<LuckySpinSystem::LuckySpinRewardScreen>(
-        {.RewardInfo = grant.items.front(), .Placement = isFragment ? DailyOfferRewards::Placement : ""});
+        {.RewardInfo = grant.items.front(), .Placement = isFragment ? DailyOfferClaims::Placement : ""});
 }
 
 /// The gear screen belongs to the menu; where it is not there, a toast says what was given.
