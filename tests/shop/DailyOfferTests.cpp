@@ -107,9 +107,14 @@ TEST_F(DailyOfferTest, AnEventThatDoesNotParseLeavesTheShopAsItWas) {
         Service(), [&](const std::vector<DailyOffer>& offers) { published.push_back(offers); });
     Activate("monday", ParseJson(R"({"offers": [{"rewardType": "gold", "amount": 5, "isFree": true}]})"));
 
-    for (const char* config : {R"({"offers": 7})", R"([1, 2])", R"("{\"offers\": [")", R"(12)"})
-        EXPECT_THROW(Activate("broken", ParseJson(config)), DataError) << config;
-    EXPECT_THROW(Activate("", Json::object()), DataError) << "offers without an event id would share their ids";
+    // Each stays off with one line, and the day's offers stay as they were.
+    for (const char* config : {R"({"offers": 7})", R"([1, 2])", R"("{\"offers\": [")", R"(12)"}) {
+        Activate("broken", ParseJson(config));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off"))) << config;
+    }
+    Activate("", Json::object());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off")))
+        << "offers without an event id would share their ids";
     EXPECT_THAT(ListOfferIds(), ElementsAre("monday_0"));
     EXPECT_EQ(published.size(), 1u);
 
