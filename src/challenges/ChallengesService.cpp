@@ -47,7 +47,7 @@ void ChallengesService::OnContextChanged() {
     if (_projectInfo->ContextType != ContextType::Main)
         return;
     InitializeRemoteConfig();
-    // The match's result is in memory now; the menu may clear it before the hub opens.
+    // Back in the menu, whatever was starting has started.
     OnChallengesScreenOpened();
 }
 
@@ -212,6 +212,8 @@ void ChallengesService::StartGame(const ChallengeData& challenge, const std::str
 
     CurrentChallenge = &challenge;
     _startingSaveId = saveId;
+    // Drawn here, where the menu replaces a cosmetic that the player owns, and granted as the match ends.
+    _stake = GetReward(challenge, saveId);
     _playerSave->SetCurrentChallengeID(saveId);
     _gameInfo->GameModeTrigger = GameModeTrigger::Challenges;
     _playerSave->SetGameModeTrigger(GameModeTrigger::Challenges);
@@ -266,6 +268,7 @@ void ChallengesService::CancelMatch() {
         return;
     CurrentChallenge = nullptr;
     _startingSaveId.clear();
+    _stake = nullptr;
     _playerSave->SetCurrentChallengeID("");
     _playerSave->SetGameModeTrigger(GameModeTrigger::Campaign);
     _gameInfo->GameModeTrigger.reset();
@@ -281,6 +284,7 @@ void ChallengesService::GiveBackUnplayedMatch() {
                         CurrentChallenge->TicketRequired);
     CurrentChallenge = nullptr;
     _startingSaveId.clear();
+    _stake = nullptr;
     _playerSave->SetCurrentChallengeID("");
 }
 
@@ -290,53 +294,104 @@ void ChallengesService::HandleChallengeStartAnalytics(const std::string& saveId)
     _gameInfo->CurrentMatch = _challengesSave->GetCurrentMatch(saveId) + 1;
 }
 
-bool ChallengesService::OnChallengesScreenOpened() {
-    // A new scene: whatever was starting has started.
-    if (_isStarting)
-        SetStarting(false);
-    if (_pending || _isProcessing)
-        return _pending.has_value();
-    const std::string saveId = _playerSave->GetCurrentChallengeId();
-    const bool fromChallenge =
-        _gameInfo->GameModeTrigger == GameModeTrigger::Challenges ||
-        (!_gameInfo->GameModeTrigger && _playerSave->GetGameModeTrigger() == GameModeTrigger::Challenges);
-    if (!_gameInfo->GameResult || saveId.empty() || !fromChallenge)
-        return false;
-    // The challenge that was started, even when its daily event has rolled over since; after a restart, the one
-    // that the stored id names now.
+void ChallengesService::RecordResult(const App::MatchOutcome& outcome) {
+    const std::string& saveId = outcome.ChallengeSaveId;
+    if (_isProcessing || saveId.empty())
+        return;
+    // The result is taken: a launch after the match's commit finds none to record again.
+    _playerSave->SetCurrentChallengeID("");
+    // The challenge that was started, even when its daily event has rolled over since.
     const ChallengeData* challenge =
         CurrentChallenge && _startingSaveId == saveId ? CurrentChallenge : FindBySaveId(saveId);
     if (!challenge) {
         VornLog::LogWarning(LogTag, "The result of '{}' is dropped: no challenge is played under it", saveId);
-        _playerSave->SetCurrentChallengeID("");
-        return false;
+        return;
     }
     CurrentChallenge = challenge;
-    _pending = Processing{.challenge = challenge, .saveId = saveId, .result = *_gameInfo->GameResult};
-    return true;
+    Processing processing{.challenge = challenge,
+                          .saveId = saveId,
+                          .result = outcome.Result,
+                          .matchBefore = _challengesSave->GetCurrentMatch(saveId),
+                          .stateBefore = _challengesSave->GetChallengeCompletedState(saveId)};
+    _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
+    if (outcome.Result == App::GameResult::Win) {
+        _eventBus->Publish(MissionEvents::ChallengeGameWon{});
+        RecordWin(processing);
+    } else if (challenge->Type == ChallengeType::Daily) {
+        // A lost match of a permanent or timed challenge changes nothing: the ticket is spent and it may be played
+        // again.
+        _challengesSave->SetChallengeCompletedState(saveId, ChallengeCompletedState::Failed);
+    }
+    _stake = nullptr;
+    _pending = std::move(processing);
+}
+
+void ChallengesService::RecordWin(Processing& processing) {
+    const ChallengeData* challenge = processing.challenge;
+    const std::string& id = processing.saveId;
+    const bool isDaily = challenge->Type == ChallengeType::Daily;
+    const int length = static_cast<int>(challenge->ChallengePath().size());
+    // What the menu put at stake as the match started, where an owned cosmetic gave way to its fallback.
+    const RewardDataPtr drawn = _stake && _startingSaveId == id ? _stake : GetReward(*challenge, id);
+    if (!drawn && !isDaily)
+        return;
+    if (drawn) {
+        // One draw: what is stored, granted and flown is the same amount.
+        App::RewardNode node = ChallengesUtility::GetRewardNodeFromData(*drawn);
+        processing.reward = _challengesUtility->GetRewardDataFromConfig(node);
+        if (!processing.reward)
+            processing.reward = drawn;
+        _challengesSave->AddCollectedReward(id, std::move(node));
+    }
+    if (!isDaily)
+        _challengesSave->CompleteCurrentMatch(id);
+    if (processing.reward)
+        processing.granted = _rewardProcessor->ProcessRewardData(processing.reward, ChallengesRewardClaim);
+    processing.completesPath = isDaily || processing.matchBefore + 1 >= length;
+    if (processing.completesPath) {
+        TrackCompletion(processing);
+        _challengesSave->SetChallengeCompletedState(id, ChallengeCompletedState::Completed);
+    }
+}
+
+bool ChallengesService::OnChallengesScreenOpened() {
+    // A new scene: whatever was starting has started.
+    if (_isStarting)
+        SetStarting(false);
+    // The bar shows the balance from before the prize until its flight lands.
+    if (IChallengesHub* hub = GetHub(); hub && _pending && _pending->reward)
+        hub->HoldBackBar(_pending->reward);
+    return _pending.has_value();
 }
 
 std::optional<App::GameResult> ChallengesService::GetPendingResult() const {
     return _pending ? std::optional{_pending->result} : std::nullopt;
 }
 
+int ChallengesService::GetShownMatch(const std::string& saveId) const {
+    return IsShowingResult(saveId) ? _pending->matchBefore : _challengesSave->GetCurrentMatch(saveId);
+}
+
+ChallengeCompletedState ChallengesService::GetShownState(const std::string& saveId) const {
+    return IsShowingResult(saveId) ? _pending->stateBefore : _challengesSave->GetChallengeCompletedState(saveId);
+}
+
+bool ChallengesService::IsShowingResult(const std::string& saveId) const {
+    return _pending && _pending->saveId == saveId;
+}
+
 Task<> ChallengesService::ProcessPendingResult() {
     if (!_pending || _isProcessing)
         co_return;
+    // From here the entries show the save as it is, and move on to it as the result is played.
     const Processing processing = *std::exchange(_pending, std::nullopt);
     _isProcessing = true;
     BusyChanged.Raise();
-    // The result is taken: a launch after this finds none to record again, whenever the game ends.
-    _playerSave->SetCurrentChallengeID("");
     ScopeExit end{[this] { EndProcessing(); }};
-    if (processing.result == App::GameResult::Win) {
-        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
-        _eventBus->Publish(MissionEvents::ChallengeGameWon{});
-        co_await ProcessReward(processing);
-    } else {
-        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
-        co_await ProcessDailyLoss(processing);
-    }
+    if (processing.result == App::GameResult::Win)
+        co_await ShowWin(processing);
+    else
+        co_await ShowDailyLoss(processing);
 }
 
 Task<> ChallengesService::ProcessWin() {
@@ -354,42 +409,16 @@ void ChallengesService::EndProcessing() {
     BusyChanged.Raise();
 }
 
-Task<> ChallengesService::ProcessReward(Processing processing) {
+Task<> ChallengesService::ShowWin(Processing processing) {
     const ChallengeData* challenge = processing.challenge;
-    const std::string& id = processing.saveId;
-    const bool isDaily = challenge->Type == ChallengeType::Daily;
-    const int match = _challengesSave->GetCurrentMatch(id);
-    const int length = static_cast<int>(challenge->ChallengePath().size());
-    const RewardDataPtr drawn = GetReward(*challenge, id);
-    if (!drawn && !isDaily)
+    // A path that was finished already: the win moved nothing on.
+    if (!processing.reward && !processing.completesPath)
         co_return;
-    // All that the win earns is written and granted in this frame, and so in one commit, before the hub shows any of
-    // it: a game that ends during the hub's animations has been paid the prize once, and finds nothing to pay again.
-    RewardDataPtr reward;
-    if (drawn) {
-        // One draw: what is stored, granted and flown is the same amount.
-        App::RewardNode node = ChallengesUtility::GetRewardNodeFromData(*drawn);
-        reward = _challengesUtility->GetRewardDataFromConfig(node);
-        if (!reward)
-            reward = drawn;
-        _challengesSave->AddCollectedReward(id, std::move(node));
-    }
-    if (!isDaily)
-        _challengesSave->CompleteCurrentMatch(id);
-    RewardInfos granted;
-    if (reward)
-        granted = Grant(reward, ChallengesRewardClaim);
-    const bool completesPath = isDaily || match + 1 >= length;
-    if (completesPath) {
-        TrackCompletion(processing);
-        _challengesSave->SetChallengeCompletedState(id, ChallengeCompletedState::Completed);
-    }
-
-    if (IChallengesHub* hub = GetHub(); hub && !isDaily)
+    if (IChallengesHub* hub = GetHub(); hub && challenge->Type != ChallengeType::Daily)
         co_await AwaitHub(hub->RefreshCurrentChallenge());
-    if (reward)
-        co_await ShowReward(reward, std::move(granted), challenge, false);
-    if (!completesPath)
+    if (processing.reward)
+        co_await ShowReward(processing.reward, std::move(processing.granted), challenge, false);
+    if (!processing.completesPath)
         co_return;
     if (IChallengesHub* hub = GetHub())
         co_await AwaitHub(hub->PlayChallengeTransition(challenge, TransitionStates::ChallengeComplete));
@@ -397,11 +426,9 @@ Task<> ChallengesService::ProcessReward(Processing processing) {
         hub->Refresh();
 }
 
-Task<> ChallengesService::ProcessDailyLoss(Processing processing) {
-    // A lost match of a permanent or timed challenge changes nothing: the ticket is spent and it may be played again.
+Task<> ChallengesService::ShowDailyLoss(Processing processing) {
     if (processing.challenge->Type != ChallengeType::Daily)
         co_return;
-    _challengesSave->SetChallengeCompletedState(processing.saveId, ChallengeCompletedState::Failed);
     if (IChallengesHub* hub = GetHub()) {
         co_await AwaitHub(hub->PlayChallengeTransition(processing.challenge, TransitionStates::ChallengeLost));
         if ((hub = GetHub()))
@@ -481,7 +508,7 @@ RewardDataPtr ChallengesService::GetReward(const ChallengeData& challenge, const
 
 bool ChallengesService::IsLastMatchBeforeProcess(const ChallengeData& challenge) const {
     return _pending && _pending->challenge == &challenge && _pending->result == App::GameResult::Win &&
-           static_cast<int>(challenge.ChallengePath().size()) == _challengesSave->GetCurrentMatch(_pending->saveId) + 1;
+           static_cast<int>(challenge.ChallengePath().size()) == _pending->matchBefore + 1;
 }
 
 void ChallengesService::CollectFreeCoins(const ChallengeData& challenge) {
@@ -530,8 +557,7 @@ void ChallengesService::ResetChallengeData(App::GameResult result) {
             continue;
         CurrentChallenge = challenge;
         _startingSaveId = saveId;
-        _gameInfo->GameResult = result;
-        _pending = Processing{.challenge = challenge, .saveId = saveId, .result = result};
+        RecordResult({.Result = result, .Trigger = GameModeTrigger::Challenges, .ChallengeSaveId = saveId});
         return;
     }
 }

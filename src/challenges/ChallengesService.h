@@ -5,8 +5,10 @@
 #include "app/shell/state/GameResult.h"
 #include "challenges/ChallengeData.h"
 #include "challenges/ChallengesDifficultyService.h"
+#include "challenges/ChallengesSave.h"
 #include "challenges/IChallengesHub.h"
 #include "combat/difficulty/DifficultyLevelSettingsData.h"
+#include "progression/round_end/IChallengeResults.h"
 
 // clang-format off
 namespace App { class AnalyticService; class ChallengesConfigs; struct CurrencyDatabase; class GameInfo; class IShopSections; class PlayerSave; class ProjectInfo; class ToastFeedback; }
@@ -26,11 +28,13 @@ class ChallengesUtility;
 class DailyChallengeService;
 class TimedChallengeService;
 
-/// Runs the challenges: it charges for a match, readies and starts it, and records its result once the player is back
-/// in the hub. The hub and its entries drive it; the menu shows the matchmaking between.
+/// Runs the challenges: it charges for a match, readies and starts it, records its result as the match ends and shows
+/// it once the player is back in the hub. The hub and its entries drive it; the menu shows the matchmaking between.
 ///
-/// A result is recorded exactly once, for the challenge and the entry that were stored when its match started.
-class ChallengesService : public Object, public IInjectionReady {
+/// A result is recorded exactly once, for the challenge and the entry that were stored when its match started, and
+/// goes to the disk with the match's own. Until the hub has shown it, the entries show the challenge as it stood
+/// before (`GetShownMatch`, `GetShownState`), so that the hub can play the win or the loss.
+class ChallengesService : public Object, public IInjectionReady, public Main::IChallengeResults {
 public:
     static constexpr const char* TicketUsedEvent = "challenge-ticket-used";
     static constexpr const char* TicketReturnedEvent = "challenge-ticket-returned";
@@ -84,20 +88,29 @@ public:
     /// waits for a result.
     void GiveBackUnplayedMatch();
 
-    // The hub's side of a result.
+    // A result: recorded as the match ends, shown by the hub.
 
-    /// Call whenever the hub opens: takes over a result that a challenge match left (also one that a restart kept
-    /// in the save). True while one waits to be recorded.
+    /// The match's end, before the saves commit: only a `Win` wins. Writes the challenge's progress, grants its prize
+    /// and tells the missions, within the call; the hub shows it later. An outcome of no challenge changes nothing.
+    void RecordResult(const App::MatchOutcome& outcome) override;
+    /// Call whenever the hub opens. True while a recorded result waits to be shown.
     bool OnChallengesScreenOpened();
-    /// The result waiting to be recorded, if any.
+    /// The result waiting to be shown, if any.
     std::optional<App::GameResult> GetPendingResult() const;
-    /// Records the waiting result: only a `Win` wins. A second call, or one with nothing waiting, does nothing.
-    /// Everything is recorded and granted within the call; the task ends when the hub has shown it and refreshed.
+    /// Shows the waiting result; a second call, or one with nothing waiting, does nothing. The task ends when the hub
+    /// has shown it and refreshed, or at once without a hub.
     Task<> ProcessPendingResult();
     Task<> ProcessWin();
     Task<> ProcessLoss();
     /// A result is being recorded or a match is starting: no second start may begin.
     bool IsBusy() const { return _isProcessing || _isStarting; }
+
+    /// The matches won and the state of an entry as the hub shows them: as they stood before the result that waits to
+    /// be shown, otherwise as saved.
+    int GetShownMatch(const std::string& saveId) const;
+    ChallengeCompletedState GetShownState(const std::string& saveId) const;
+    /// A result recorded under this entry waits to be shown; what the entry works out for itself is not saved then.
+    bool IsShowingResult(const std::string& saveId) const;
 
     /// The reward of the challenge's next match; null once its path is done.
     RewardDataPtr GetRewardForChallenge(const ChallengeData& challenge) const;
@@ -120,10 +133,17 @@ public:
     void ResetChallengeData(App::GameResult result);
 
 private:
+    /// A result recorded and waiting to be shown.
     struct Processing {
         const ChallengeData* challenge = nullptr;
         std::string saveId;
         App::GameResult result = App::GameResult::Lose;
+        int matchBefore = 0;
+        ChallengeCompletedState stateBefore = ChallengeCompletedState::Locked;
+        /// Granted already; null when the win earned nothing.
+        RewardDataPtr reward;
+        RewardInfos granted;
+        bool completesPath = false;
     };
 
     void OnContextChanged();
@@ -137,8 +157,9 @@ private:
     void HandleChallengeStartAnalytics(const std::string& saveId);
     const ChallengeData* FindBySaveId(const std::string& saveId) const;
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
-    Task<> ProcessReward(Processing processing);
-    Task<> ProcessDailyLoss(Processing processing);
+    void RecordWin(Processing& processing);
+    Task<> ShowWin(Processing processing);
+    Task<> ShowDailyLoss(Processing processing);
     /// Grants at once; the hub's bar waits for the flight that `ShowReward` plays.
     RewardInfos Grant(const RewardDataPtr& reward, const std::string& placement);
     /// What was granted flies to its bar, or a chest's contents are revealed, while the hub is open.
@@ -187,6 +208,8 @@ private:
 
     std::vector<const ChallengeData*> _availableChallenges;
     std::optional<Processing> _pending;
+    /// The prize of the match being played, drawn as it started.
+    RewardDataPtr _stake;
     bool _isProcessing = false;
     bool _isStarting = false;
     /// The entry of the match being started, for `LoadMatch`.

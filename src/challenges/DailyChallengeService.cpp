@@ -15,7 +15,6 @@ namespace VornLog = VornGames::Framework::Common::VornLog;
 constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
-using Content::LiveOps::EraseEventSnapshot;
 
 } // namespace
 
@@ -28,7 +27,7 @@ void DailyChallengeService::Initialize() {
 void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
                                           DailyEventContentData content) {
     if (activation == ActivationType::Expired)
-        return EraseEventSnapshot(_liveOps, calendarEvent);
+        return EraseSnapshot(calendarEvent);
     EventData = calendarEvent;
     Config = std::move(content);
     Initialize();

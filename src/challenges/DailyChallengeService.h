@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeData.h"
 #include "content/liveops/LiveEventConfig.h"
+#include "content/liveops/LiveEventService.h"
 
 namespace Content::LiveOps {
 class ILiveOpsService;
@@ -19,7 +20,7 @@ struct DailyEventContentData {
 };
 
 /// Holds the day's one-match challenge and the countdown to its end.
-class DailyChallengeService : public Object {
+class DailyChallengeService : public Content::LiveOps::LiveEventService {
 public:
     /// Raised every second of the countdown.
     Event<> TimeLeftChanged;
@@ -42,7 +43,6 @@ private:
     Task<> RunTimer();
 
     Inject<const DailyChallengeSettingsData> _settingsData{this};
-    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 
     OrderedMap<std::string, const ChallengeData*> _challenges;
     /// Each registration starts a countdown; only the newest one goes on.

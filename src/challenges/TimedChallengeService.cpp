@@ -19,7 +19,6 @@ namespace VornLog = VornGames::Framework::Common::VornLog;
 constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
-using Content::LiveOps::EraseEventSnapshot;
 
 void RefreshOpenHub(const Ref<IChallengesHub>& hub) {
     if (hub && hub->IsHubOpen())
@@ -54,7 +53,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     if (!_challenges.Contains(challengeId)) {
         VornLog::LogWarning(LogTag, "The timed event '{}' is left out: no timed challenge '{}'", calendarEvent.id,
                             challengeId);
-        return EraseEventSnapshot(_liveOps, calendarEvent);
+        return EraseSnapshot(calendarEvent);
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
     const Owned<EventInfo>* running = EventInfos.Find(challengeId);
@@ -77,7 +76,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
         }
     }
     if (activation == ActivationType::Expired)
-        EraseEventSnapshot(_liveOps, calendarEvent);
+        EraseSnapshot(calendarEvent);
 }
 
 void TimedChallengeService::UpdateRemoteConfig(const std::string& challengeId) {

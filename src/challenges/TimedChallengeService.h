@@ -2,6 +2,7 @@
 
 #include "challenges/ChallengeData.h"
 #include "content/liveops/LiveEventConfig.h"
+#include "content/liveops/LiveEventService.h"
 
 // clang-format off
 namespace App { class ChallengesConfigs; struct CurrencyDatabase; }
@@ -29,7 +30,7 @@ struct TimedEventContentData {
 };
 
 /// Offers the timed challenges while their calendar events run, with a countdown to each one's start or end.
-class TimedChallengeService : public Object {
+class TimedChallengeService : public Content::LiveOps::LiveEventService {
 public:
     /// One calendar event of a timed challenge.
     class EventInfo : public Object {
@@ -72,7 +73,6 @@ private:
     Task<> RunTimer(Ref<EventInfo> info);
 
     Inject<const TimedChallengeSettingsData> _settingsData{this};
-    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
     /// The hub, while it is there.
     Inject<IChallengesHub> _hub{this, WhileBound};
     Inject<ChallengesUtility> _challengesUtility{this};

@@ -65,7 +65,6 @@
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/granting/RewardUtility.h"
 #include "rewards/reveal/RewardAnnouncerService.h"
-#include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/currency/CurrencyRefillManager.h"
 #include "shop/debug/DebugLuckySpinOptions.h"
@@ -183,7 +182,6 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Shop::ShopService>();
     InstantiateAndBind<Shop::ChestPackOpening>();
     InstantiateAndBind<Shop::FreeGearChest>();
-    InstantiateAndBind<Shop::DailyOfferRewards>();
     InstantiateAndBind<Shop::DailyOfferClaims>();
     InstantiateAndBind<Progression::AnalyticsPlayerState, App::IAnalyticsPlayerState>();
     InstantiateAndBind<App::AnalyticService>();
@@ -205,7 +203,8 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<ToastFeedback>();
     InstantiateAndBind<Challenges::ChallengesUtility>();
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
-    InstantiateAndBind<Challenges::ChallengesService>();
+    // The match's end settles a challenge's match through it.
+    Bind(Ref<Main::IChallengeResults>{InstantiateAndBind<Challenges::ChallengesService>()});
     InstantiateAndBind<Events::RewardedMeterService>();
     InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }

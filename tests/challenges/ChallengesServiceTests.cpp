@@ -6,6 +6,7 @@
 #include "challenges/DailyChallengeService.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/stats/StatData.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Challenges::Testing {
 namespace {
@@ -79,28 +80,52 @@ TEST_F(ChallengesServiceTest, OnlyAMatchStartedFromTheHubIsCreditedToAChallenge)
     pendingSpends->Reset();
     EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
     Get<GameInfo>()->GameModeTrigger = GameModeTrigger::Campaign;
-    Get<GameInfo>()->GameResult = GameResult::Win;
+    EndMatch(GameResult::Win);
     EXPECT_FALSE(Service()->OnChallengesScreenOpened());
 
     // A campaign match after a challenge's, even with the id still stored by a quit.
     Get<PlayerSave>()->SetCurrentChallengeID(challenge.Uid);
+    EndMatch(GameResult::Win);
     EXPECT_FALSE(Service()->OnChallengesScreenOpened());
     Process();
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 0);
     EXPECT_EQ(GetBalance("ticket"), 10);
 }
 
-TEST_F(ChallengesServiceTest, AResultOutlivesARestartInTheSave) {
-    Service()->OnPlayClicked(Challenge("first_serve"));
+TEST_F(ChallengesServiceTest, TheMatchsEndRecordsTheWinSoThatARestartBeforeTheHubNeitherLosesNorRepaysIt) {
+    const ChallengeData& challenge = Challenge("first_serve");
+    const float gold = GetBalance("gold");
+    Service()->OnPlayClicked(challenge);
+    pendingSpends->ProcessAllRequests();
+    // The game stops between the match's end and the hub, here as at a kill on the result screen.
+    Get<Main::MatchOutcomeService>()->Conclude(GameResult::Win);
+    EXPECT_EQ(GetBalance("gold"), gold + 150);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(won, 1);
     Restart();
     hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
-    // As the menu does when the app stopped between the match and its end.
-    Get<GameInfo>()->GameResult = GameResult::Win;
-    ASSERT_TRUE(Service()->OnChallengesScreenOpened());
-    EXPECT_EQ(Service()->CurrentChallenge, &Challenge("first_serve"));
+    EXPECT_TRUE(Get<Main::MatchOutcomeService>()->TakePending());
+    EXPECT_FALSE(Service()->OnChallengesScreenOpened()) << "nothing is left to record or show";
     Process();
     EXPECT_EQ(Save()->GetCurrentMatch("first_serve"), 1);
-    EXPECT_EQ(hub->flown.size(), 1u);
+    EXPECT_EQ(GetBalance("gold"), gold + 150);
+    EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
+    EXPECT_THAT(hub->flown, IsEmpty());
+}
+
+TEST_F(ChallengesServiceTest, TheHubShowsTheEntryAsItStoodUntilItPlaysTheResult) {
+    const ChallengeData& challenge = Challenge("first_serve");
+    for (int match = 0; match < 2; ++match) {
+        ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
+        Process();
+    }
+    ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
+    EXPECT_EQ(Save()->GetChallengeCompletedState(challenge.Uid), ChallengeCompletedState::Completed);
+    EXPECT_EQ(Service()->GetShownMatch(challenge.Uid), 2);
+    EXPECT_NE(Service()->GetShownState(challenge.Uid), ChallengeCompletedState::Completed);
+    Process();
+    EXPECT_EQ(Service()->GetShownMatch(challenge.Uid), 3);
+    EXPECT_EQ(Service()->GetShownState(challenge.Uid), ChallengeCompletedState::Completed);
 }
 
 TEST_F(ChallengesServiceTest, AClosedHubStillGrantsWhatItsFlightHeldAndARangeIsDrawnOnce) {
@@ -141,7 +166,6 @@ TEST_F(ChallengesServiceTest, AWinIsPaidBeforeTheHubShowsItAndAGameEndedDuringTh
     // The game ends there; the next launch restores the match's result, and finds nothing to pay again.
     Restart();
     hub = Scope().InstantiateAndBind<FakeHub, IChallengesHub>();
-    Get<GameInfo>()->GameResult = GameResult::Win;
     EXPECT_FALSE(Service()->OnChallengesScreenOpened());
     Process();
     EXPECT_EQ(GetBalance("gold"), gold + 150);
@@ -161,7 +185,7 @@ TEST_F(ChallengesServiceTest, AMatchThatNeverBeganGivesItsTicketBackAndWaitsForN
     EXPECT_EQ(GetBalance("ticket"), 10) << "once";
     EXPECT_EQ(Service()->CurrentChallenge, nullptr);
     EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");
-    Get<GameInfo>()->GameResult = GameResult::Lose;
+    EndMatch(GameResult::Lose);
     EXPECT_FALSE(Service()->OnChallengesScreenOpened()) << "a later result is no longer this challenge's";
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 0);
 }

@@ -4,6 +4,7 @@
 #include "content/liveops/EventConfig.h"
 #include "content/liveops/LiveOpsConfig.h"
 #include "framework/configs/ConfigInstaller.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Challenges::Testing {
 namespace {
@@ -53,8 +54,13 @@ bool ChallengesTest::PlayAndReturn(const ChallengeData& challenge, App::GameResu
     if (!Service()->IsBusy())
         return false;
     pendingSpends->ProcessAllRequests();
-    Get<GameInfo>()->GameResult = result;
+    EndMatch(result);
     return Service()->OnChallengesScreenOpened();
+}
+
+void ChallengesTest::EndMatch(App::GameResult result) {
+    Get<Main::MatchOutcomeService>()->Conclude(result);
+    Get<Main::MatchOutcomeService>()->TakePending();
 }
 
 void ChallengesTest::RegisterDaily(std::string id, Json config, std::int64_t endDateSec,

@@ -58,7 +58,9 @@ protected:
 
     /// As the entry's Play and the match would: the match ends with `result` and the hub opens again.
     bool PlayAndReturn(const ChallengeData& challenge, App::GameResult result);
-    /// Records what the match left, as the hub does after it has scrolled to the challenge.
+    /// The match's end, which settles a challenge's match, and the menu taking its outcome in.
+    static void EndMatch(App::GameResult result);
+    /// Shows what the match's end recorded, as the hub does after it has scrolled to the challenge.
     void Process() { Await(Service()->ProcessPendingResult()); }
 
     void RegisterDaily(std::string id, Json config, std::int64_t endDateSec = 1'900'000'000,

@@ -143,7 +143,9 @@ TEST_F(RewardedMeterTest, AnEventWithNothingToGiveStaysOff) {
     }
     std::vector<Milestone> none;
     EXPECT_FALSE(Meter()->TryGetRewards(none));
-    EXPECT_THROW(Activate("meter_bad", R"("many")"), DataError);
+    // Content that cannot be read keeps the event off too, with one line rather than an error.
+    Activate("meter_bad", R"("many")");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off")));
 }
 
 TEST_F(RewardedMeterTest, TheCountBelongsToItsEventAndSurvivesARelaunch) {

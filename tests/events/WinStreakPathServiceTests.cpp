@@ -106,6 +106,15 @@ TEST_F(WinStreakPathTest, BadConfigsKeepTheEventOffWithOneLineAndHarmNoMatchEnd)
     EXPECT_EQ(Record("good_1").WinCount, 1);
 }
 
+TEST_F(WinStreakPathTest, AnEventThatStaysOffIsToldOnceThoughTheCalendarHandsItOverAgain) {
+    StartEvent("good_1");
+    // As at every retry of a start-up: the same event, with the same settings that cannot be found.
+    for (int handOver = 0; handOver < 3; ++handOver)
+        Register("unknown_1", {{"settingsId", "no_such_path"}});
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("no_such_path")));
+    EXPECT_EQ(Service()->Events().size(), 1u);
+}
+
 TEST_F(WinStreakPathTest, AMatchEndMovesTheRunnerQuietlyUntilANodeOrALostStreak) {
     StartEvent("streak_1");
     // The first node of the first round is two wins away.

@@ -107,7 +107,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return !Get<PlayerSave>()->IsNewPlayer; }));
         const GameInfo& info = *Get<GameInfo>();
         const TourData& tour = *Get<Progression::RewardPathUnlockInfo>()->GetLastTourUnlocked();
-        EXPECT_FALSE(info.GameResult);
+        EXPECT_FALSE(info.Outcome);
         EXPECT_EQ(info.GameModeTrigger, GameModeTrigger::Campaign);
         EXPECT_FLOAT_EQ(info.AiSkillLevel, 0.05f);
         EXPECT_EQ(info.WinRewards.size(), tour.WinRewards.size());

@@ -129,7 +129,8 @@ TEST_F(RoadScreen, CoinsFlyToTheirBarWhileTheirPopupIsStillUp) {
     const Ref<Node> coinBar = coinBars->GetNode().Find("gold");
     const std::vector<Ref<Node>> coins = UiQuery::FindByComponent("UIFlowHandler");
     ASSERT_EQ(coins.size(), 1u);
-    EXPECT_EQ(coins.front()->GetComponent<UIFlowHandler>()->count, CurrencyFlowService::GetFlowAmount(40));
+    EXPECT_EQ(coins.front()->GetComponent<UIFlowHandler>()->count,
+              CurrencyFlowService::GetFlowAmount(40, Assets::Get<CurrencyData>("gold")));
     EXPECT_LT(drawnAt(*coinBar), drawnAt(popup));
     EXPECT_LT(drawnAt(*coins.front()), drawnAt(popup));
     EXPECT_TRUE(RunUntil([&] { return Balance("gold") == gold + 40; }, 5));

@@ -1,8 +1,8 @@
 #include "content/liveops/ILiveOpsService.h"
 #include "rewards/RewardsTest.h"
 #include "shop/catalogue/DailyOfferConfigs.h"
-#include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/catalogue/ShopService.h"
+#include "shop/packs/DailyOfferClaims.h"
 #include "standins/backend/store/Content.h"
 
 namespace Shop {
@@ -107,9 +107,14 @@ TEST_F(DailyOfferTest, AnEventThatDoesNotParseLeavesTheShopAsItWas) {
         Service(), [&](const std::vector<DailyOffer>& offers) { published.push_back(offers); });
     Activate("monday", ParseJson(R"({"offers": [{"rewardType": "gold", "amount": 5, "isFree": true}]})"));
 
-    for (const char* config : {R"({"offers": 7})", R"([1, 2])", R"("{\"offers\": [")", R"(12)"})
-        EXPECT_THROW(Activate("broken", ParseJson(config)), DataError) << config;
-    EXPECT_THROW(Activate("", Json::object()), DataError) << "offers without an event id would share their ids";
+    // Each stays off with one line, and the day's offers stay as they were.
+    for (const char* config : {R"({"offers": 7})", R"([1, 2])", R"("{\"offers\": [")", R"(12)"}) {
+        Activate("broken", ParseJson(config));
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off"))) << config;
+    }
+    Activate("", Json::object());
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off")))
+        << "offers without an event id would share their ids";
     EXPECT_THAT(ListOfferIds(), ElementsAre("monday_0"));
     EXPECT_EQ(published.size(), 1u);
 
@@ -175,9 +180,12 @@ TEST_F(DailyOfferTest, EveryOfferThatTheBackendShipsIsShown) {
 
 TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {
     const float gold = GetBalance("gold");
-    const auto grants = Get<DailyOfferRewards>();
+    const auto claims = Get<DailyOfferClaims>();
     const std::vector<RewardInfos> rolls =
-        grants->GrantChests({.OfferId = "day_0", .RewardType = RewardType::Chest, .Id = "chest_wood", .Amount = 3});
+        claims
+            ->GrantPurchase({.OfferId = "day_0", .RewardType = RewardType::Chest, .Id = "chest_wood", .Amount = 3},
+                            DailyOfferClaims::Paid)
+            .chests;
 
     ASSERT_EQ(rolls.size(), 3u);
     int rolledGold = 0;
@@ -191,7 +199,10 @@ TEST_F(DailyOfferTest, EveryChestOfAnOfferIsGrantedBeforeAnyIsShown) {
     EXPECT_GT(rolledGold, 0);
     EXPECT_EQ(GetBalance("gold"), gold + static_cast<float>(rolledGold)) << "all of it is the player's already";
 
-    EXPECT_TRUE(grants->GrantChests({.RewardType = RewardType::Gold, .Id = "chest_wood", .Amount = 3}).empty());
+    EXPECT_TRUE(claims
+                    ->GrantPurchase({.OfferId = "day_1", .RewardType = RewardType::Gold, .Id = "gold", .Amount = 3},
+                                    DailyOfferClaims::Paid)
+                    .chests.empty());
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(LuckySpinReward, FlyingIconsAreAsManyAsAnywhereElseAndLookLikeTheirCurren
                 flying.push_back(flow);
         }
         ASSERT_EQ(flying.size(), 1u) << currency->Uid;
-        EXPECT_EQ(flying.front()->count, CurrencyFlowService::GetFlowAmount(amount)) << currency->Uid;
+        EXPECT_EQ(flying.front()->count, CurrencyFlowService::GetFlowAmount(amount, *currency)) << currency->Uid;
         EXPECT_EQ(flying.front()->sprite, currency->Flight->particleSprite) << currency->Uid;
         screen->Close();
         RunFor(1);

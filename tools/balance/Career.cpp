@@ -67,7 +67,6 @@ MatchReport Career::PlayCampaignMatch(const Odds& odds, Random& luck, Seen& seen
     report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
     report.won = luck.NextDouble() < report.winChance;
 
-    _gameInfo->GameResult = report.won ? GameResult::Win : GameResult::Lose;
     TellMissions(report);
     ApplyResult(report);
     _gameInfo->Clear();
@@ -97,10 +96,11 @@ std::optional<MatchReport> Career::TryPlayChallenge(const Odds& odds, Random& lu
         ReportOpponent(report);
         report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
         report.won = luck.NextDouble() < report.winChance;
-        _gameInfo->GameResult = report.won ? GameResult::Win : GameResult::Lose;
         TellMissions(report);
 
-        _challenges->OnChallengesScreenOpened();
+        // As in the game: the match's end settles the challenge, and the hub then shows it.
+        _outcomes->Conclude(report.won ? GameResult::Win : GameResult::Lose);
+        _outcomes->TakePending();
         Task<> recording = _challenges->ProcessPendingResult();
         Frames::RunUntil([&] { return recording.IsDone(); }, "the challenge's result");
         LeaveMatchmaking();
@@ -184,7 +184,7 @@ void Career::TellMissions(const MatchReport& report) {
         _eventBus->Publish(DealDamageOpponentMissionEvent{.DamageInfo = {.DamagePoints = attack}});
     if (report.won)
         _eventBus->Publish(SmashOpponentMissionEvent{});
-    _eventBus->Publish(GameCompletedMissionEvent{_gameInfo->GameResult});
+    _eventBus->Publish(GameCompletedMissionEvent{report.won ? GameResult::Win : GameResult::Lose});
 }
 
 void Career::Tend(MatchReport& report, Seen& seen) {

@@ -129,7 +129,7 @@ void ChallengesHubScreen::BuildTimedSection() {
 void ChallengesHubScreen::BuildPermanentSection() {
     bool listed = false;
     for (const ChallengeData* challenge : _permanentChallengesDatabase->Challenges()) {
-        if (_challengesSave->GetChallengeCompletedState(challenge->Uid) == ChallengeCompletedState::Completed) {
+        if (_challengesService->GetShownState(challenge->Uid) == ChallengeCompletedState::Completed) {
             if (std::ranges::find(_completedChallenges, challenge) == _completedChallenges.end())
                 _completedChallenges.push_back(challenge);
             continue;
@@ -152,7 +152,7 @@ void ChallengesHubScreen::BuildCompletedSection() {
 }
 
 void ChallengesHubScreen::UpdateScrollToChallenge(const std::string& saveId, const ChallengeData& challenge) {
-    const ChallengeCompletedState state = _challengesSave->GetChallengeCompletedState(saveId);
+    const ChallengeCompletedState state = _challengesService->GetShownState(saveId);
     if (!_scrollToChallenge) {
         if (state == ChallengeCompletedState::Expired || state == ChallengeCompletedState::New) {
             _scrollToChallenge = &challenge;
@@ -168,8 +168,7 @@ void ChallengesHubScreen::UpdateScrollToChallenge(const std::string& saveId, con
 
 bool ChallengesHubScreen::IsAvailable(const ChallengeData& challenge) const {
     return !challenge.UnlockAfterChallenge ||
-           _challengesSave->GetChallengeCompletedState(challenge.UnlockAfterChallenge->Uid) ==
-               ChallengeCompletedState::Completed;
+           _challengesService->GetShownState(challenge.UnlockAfterChallenge->Uid) == ChallengeCompletedState::Completed;
 }
 
 void ChallengesHubScreen::ReturnEntries() {
@@ -212,12 +211,7 @@ void ChallengesHubScreen::ProcessResult() {
 Task<> ChallengesHubScreen::ProcessPendingResult() {
     const Ref<ChallengesHubScreen> self{this};
     const Ref<ChallengesService> service = _challengesService.Get();
-    const Ref<GameInfo> gameInfo = _gameInfo.Get();
-    const bool isWin = service->GetPendingResult() == GameResult::Win;
     co_await service->ProcessPendingResult();
-    // The match's result is spent; the next opening finds none.
-    if (isWin && gameInfo)
-        gameInfo->GameResult = std::nullopt;
     // A lost path match refreshes nothing, and would leave Play off that the flow turned off.
     if (self && self->IsOpened())
         self->OnPlayInteractChange.Raise(true);
@@ -338,8 +332,7 @@ Task<> ChallengesHubScreen::DoRewardDoober(RewardDataPtr reward, const Challenge
     flow->OnFirstParticleFinish.Subscribe(flow, [this, flown] { ReleaseBar(flown); });
     const auto params = _dooberList.find(currency->Currency);
     // The service hands over a drawn amount; the flight shows that one.
-    flow->PlayFlow(bar->GetFlowTarget(),
-                   CurrencyFlowService::GetFlowAmount(currency->Amount.Min, CurrencyFlowService::BulkAmountForMost),
+    flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(currency->Amount.Min, *currency->Currency),
                    params != _dooberList.end() ? params->second.Params
                                                : CurrencyFlowService::GetFlowParameters(*currency->Currency));
     co_await Wait::Until([flow, landed] { return !flow || !flow->IsPlaying() || *landed; });

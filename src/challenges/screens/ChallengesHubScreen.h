@@ -28,8 +28,8 @@ class ChallengesEntryController;
 
 /// The challenges tab: the day's challenge, the timed ones, the permanent path and what has been completed, one
 /// section under the other. Each opening builds the list anew from the save and picks the entry to scroll to; an
-/// opening right after a challenge match scrolls to the challenge just played and hands its result to the service,
-/// exactly once, whether the hub stays open, closes or is rebuilt meanwhile.
+/// opening right after a challenge match scrolls to the challenge just played and has the service show its result,
+/// which the match's end recorded, exactly once, whether the hub stays open, closes or is rebuilt meanwhile.
 class ChallengesHubScreen : public UIScreen, public IChallengesHub {
 public:
     struct Section {
@@ -113,8 +113,7 @@ private:
     void UpdateScrollToChallenge(const std::string& saveId, const ChallengeData& challenge);
     void RebuildLayout() const;
     void ReturnEntries();
-    /// Hands the waiting result to the service, which records it once however often it is asked; a win clears the
-    /// match's result once recorded.
+    /// Has the service show the waiting result, once however often it is asked.
     void ProcessResult();
     Task<> ProcessPendingResult();
 

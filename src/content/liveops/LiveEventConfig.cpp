@@ -1,6 +1,7 @@
 #include "content/liveops/LiveEventConfig.h"
 
 #include "content/liveops/ILiveOpsService.h"
+#include "content/liveops/LiveEventRules.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 
 namespace Content::LiveOps {
@@ -8,14 +9,20 @@ namespace Content::LiveOps {
 void LiveEventConfig::Initialize(const EventData& calendarEvent, ActivationType activation) const {
     if (activation == ActivationType::Early && !TakesEarlyEvents())
         return;
-    Take(calendarEvent, activation);
+    try {
+        Take(calendarEvent, activation);
+    } catch (const DataError& error) {
+        // Content that keeps the rules and still cannot be read: the event stays off, and is told once a run.
+        StayOff("live event", calendarEvent, error.what());
+    }
 }
 
 Json LiveEventConfig::ReadContent(const Json& config) {
-    Json content = config.is_string() ? ParseJson(config.get<std::string>()) : config;
-    if (!content.is_null() && !content.is_object())
-        throw DataError{"its config is not an object"};
-    return content;
+    try {
+        return ReadEventContent(config);
+    } catch (const DataError& error) {
+        throw DataError{fmt::format("its config {}", error.what())};
+    }
 }
 
 void LiveEventConfig::EraseSnapshot(const EventData& calendarEvent) const {
@@ -23,16 +30,13 @@ void LiveEventConfig::EraseSnapshot(const EventData& calendarEvent) const {
 }
 
 void LiveEventConfig::StayOff(std::string_view what, const EventData& calendarEvent, std::string_view why) const {
-    std::string line = fmt::format("The {} '{}' stays off: {}", what, calendarEvent.id, why);
-    // The rules bound an event's content, so a run keeps little of what it has told.
-    if (_told.insert(line + '\n' + calendarEvent.config.dump()).second)
-        Log::Warning("{}", line);
+    _stayOff.Tell(what, calendarEvent, why);
 }
 
 void LiveEventConfig::BeginRun() const {
     _run.UnbindAll();
     _run.ReleaseAll();
-    _told.clear();
+    _stayOff.Forget();
 }
 
 void LiveEventConfig::LetGoBeforeRestart(const Ref<Object>& service) const {
@@ -48,7 +52,7 @@ void LiveEventConfig::LetGoBeforeRestart(const Ref<Object>& service) const {
 
 void LiveEventConfig::EndRun() const {
     _run.ReleaseAll();
-    _told.clear();
+    _stayOff.Forget();
 }
 
 } // namespace Content::LiveOps

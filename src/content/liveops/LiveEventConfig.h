@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/liveops/EventConfig.h"
+#include "content/liveops/StayOffLines.h"
 #include "core/injection/BindingScope.h"
 
 #include <functional>
@@ -31,7 +32,7 @@ public:
 protected:
     /// For a feature that counts down to an event's start; the others hear of it once it runs.
     virtual bool TakesEarlyEvents() const { return false; }
-    /// An event that has started, or one announced early to a feature that takes those.
+    /// An event that has started, or one announced early to a feature that takes those. A `DataError` keeps it off.
     virtual void Take(const EventData& calendarEvent, ActivationType activation) const = 0;
 
     /// For an expired event that has nothing left to finish, so that it is not handed over again.
@@ -68,7 +69,7 @@ private:
     /// The service and what is bound beside it, while a run has made it.
     mutable BindingScope _run;
     /// What `StayOff` has told this run.
-    mutable std::set<std::string> _told;
+    mutable StayOffLines _stayOff;
     mutable Inject<ILiveOpsService> _liveOps{this, WhileBound};
     mutable Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
 };

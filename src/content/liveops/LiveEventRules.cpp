@@ -43,6 +43,9 @@ void CheckContent(const TableCheck& check, const EventData& calendarEvent, const
         check.Require(false, "\"config\" {}", error.what());
         return;
     }
+    // An event without content is held to the rules of an empty one.
+    if (content.is_null())
+        content = Json::object();
     // The feature's caps come first: they name the field, and a list over its cap is not written out to be measured.
     const EventContentCheck contentCheck{check};
     config.CheckContent(contentCheck, content);
@@ -80,7 +83,7 @@ void CheckCalendarEvent(const TableCheck& check, const EventData& calendarEvent)
 
 Json ReadEventContent(const Json& config) {
     if (config.is_null())
-        return Json::object();
+        return config;
     if (config.is_string()) {
         // Text is bounded before it is parsed, so that a huge string costs nothing.
         if (config.get_ref<const std::string&>().size() > LiveEventLimits::MaxConfigBytes)

@@ -20,8 +20,8 @@ struct LiveEventLimits {
     static constexpr std::int64_t MaxAmount = 1'000'000;
 };
 
-/// The event's content as an object: the backend may send it as the text of one, and an absent one is empty.
-/// Throws `DataError` for anything else.
+/// The one reader of an event's content: the object in its `config`, or the object in the text that the backend may
+/// send instead (bounded before it is parsed); null when it has none. Throws `DataError` for anything else.
 Json ReadEventContent(const Json& config);
 
 /// Each rule that the event breaks, one line each, beginning with `where`; a null config is a template that no live

@@ -28,6 +28,8 @@ struct CurrencyData : UniqueDataAsset {
     /// Only a currency with a bar flies to it when it is granted; the others change at once.
     std::optional<CurrencyBarData> Bar;
     std::optional<CurrencyFlight> Flight;
+    /// The amount from which the most icons fly: an amount flies as many wherever it is granted.
+    int FlightAmountForMost = 1000;
     /// The reward kinds by which configs grant it without naming its row: the shop's and the lucky spin's older
     /// configs, which name gold, gems and tickets as kinds of their own, and stored files written from them.
     std::vector<std::string> RewardKinds;
@@ -35,7 +37,8 @@ struct CurrencyData : UniqueDataAsset {
     /// Its icon as text, to put before an amount: "<sprite=gold>".
     std::string GetTextSprite() const { return fmt::format("<sprite={}>", FontSpriteName); }
 
-    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue, Bar, Flight, RewardKinds)
+    DESCRIBE(CurrencyData, (UniqueDataAsset), Title, FontSpriteName, Icon, InitialValue, Bar, Flight,
+             FlightAmountForMost, RewardKinds)
 };
 
 /// An amount of one currency, such as a price.

@@ -179,7 +179,7 @@ Task<> SeasonPassService::CloseExpired(std::string eventId) {
     const EventInfo* info = FindEvent(eventId);
     if (!info)
         co_return;
-    Content::LiveOps::EraseEventSnapshot(_liveOps, info->EventConfig.EventData);
+    EraseSnapshot(info->EventConfig.EventData);
     std::erase_if(_eventInfos, [&](const Owned<EventInfo>& each) { return each.Get() == info; });
 }
 

@@ -3,6 +3,7 @@
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "content/liveops/EventConfig.h"
+#include "content/liveops/LiveEventService.h"
 #include "events/season_pass/SeasonPassAnalytics.h"
 #include "events/season_pass/SeasonPassEventConfig.h"
 #include "missions/IMissionSeason.h"
@@ -26,7 +27,9 @@ using Missions::MissionBase;
 /// first ongoing), its three mission lists, its pass points and levels, and what waits to be claimed. It opens a new
 /// season with its screens and closes an ended one with its own, each once, when the menu is entered. One service
 /// serves every season of a run, from the first season's activation until the framework restarts.
-class SeasonPassService : public Object, public IInjectionReady, public Missions::IMissionSeason {
+class SeasonPassService : public Content::LiveOps::LiveEventService,
+                          public IInjectionReady,
+                          public Missions::IMissionSeason {
 public:
     /// One registered season.
     struct EventInfo : Object {
@@ -157,7 +160,6 @@ private:
     /// The menu's, while it is there.
     Inject<ISeasonPassScreens> _screens{this, WhileBound};
     Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
-    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
 
     const SeasonPassDatabase* _database = nullptr;
     std::optional<SeasonPassAnalytics> _analytics;

@@ -40,8 +40,12 @@ void WinStreakPathEventConfig::Take(const Content::LiveOps::EventData& calendarE
     } catch (const std::exception& error) {
         return StayOff(What, calendarEvent, error.what());
     }
+    // The service's save is bound beside it for the run, and let go with it before a restart.
     const Ref<WinStreakPathService> service = GetOrMakeService<WinStreakPathService>(
-        _service, {}, [this](BindingScope& run, const Ref<WinStreakPathService>&) { run.Bind(Ref{this}); });
+        _service, {}, [this](BindingScope& run, const Ref<WinStreakPathService>& made) {
+            run.Bind(Ref{this});
+            run.Bind(made->GetSave());
+        });
     service->RegisterEvent(calendarEvent, activation, settingsId);
 }
 

@@ -2,12 +2,10 @@
 
 #include "app/shell/sequencing/TaskQueue.h"
 #include "backend/library/session/Session.h"
-#include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
 #include "core/save/SaveManager.h"
 #include "events/win_streak/IWinStreakPathScreens.h"
 #include "events/win_streak/WinStreakPathSave.h"
-#include "framework/gateway/IVornFrameworkGateway.h"
 #include "progression/road/RewardPathSave.h"
 #include "progression/round_end/RoundEndDatabase.h"
 #include "progression/round_end/RoundEndSequenceManager.h"
@@ -21,20 +19,13 @@ using Content::LiveOps::ActivationType;
 
 /// Where the rewards of a completed or cashed-out round come from.
 const std::string RoundPlacement = "win_streak_path";
+constexpr std::string_view What = "win streak event";
 
 /// The button counts the win up, and the queue lets it be seen before what comes next.
 Task<> HighlightButton(Ref<IWinStreakPathScreens> screens, std::string eventId) {
     if (screens)
         co_await screens->PlayIncrease(eventId);
     co_await Wait::Seconds(2);
-}
-
-/// An expired event that cannot be played has nothing to end: it is not handed over again.
-bool LeaveOut(const Ref<Content::LiveOps::ILiveOpsService>& liveOps, const Content::LiveOps::EventData& calendarEvent,
-              ActivationType activation) {
-    if (activation == ActivationType::Expired)
-        Content::LiveOps::EraseEventSnapshot(liveOps, calendarEvent);
-    return false;
 }
 
 } // namespace
@@ -47,13 +38,6 @@ std::chrono::seconds WinStreakPathService::EventInfo::TimeLeft() const {
 void WinStreakPathService::OnReady() {
     _save = Make<WinStreakPathSave>();
     _saveManager->TryLoad(_save.GetRef(), WinStreakPathSave::SaveId);
-    _bindings.Bind(_save.GetRef());
-    if (const Ref<VornGames::Framework::IVornFrameworkGateway> gateway = _gateway) {
-        gateway->OnBeforeRestart.Subscribe(this, [this, gateway] {
-            _bindings.UnbindAll();
-            gateway->OnBeforeRestart.Unsubscribe(this);
-        });
-    }
     _projectInfo->ContextChanged.Subscribe(this, [this] { OnContextChanged(); });
     // The calendar may arrive while the menu is already up: it counts as entering it.
     OnContextChanged();
@@ -71,6 +55,13 @@ void WinStreakPathService::OnContextChanged() {
         _roundEndSequence->Register(_roundEndDatabase->WinStreakRoundEnd->Uid, Ref<Main::IRoundEnd>{this});
 }
 
+bool WinStreakPathService::LeaveOut(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) {
+    // An expired event that cannot be played has nothing to end: it is not handed over again.
+    if (activation == ActivationType::Expired)
+        EraseSnapshot(calendarEvent);
+    return false;
+}
+
 bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& calendarEvent, ActivationType activation,
                                          const std::string& settingsId) {
     if (FindEvent(calendarEvent.id))
@@ -80,15 +71,13 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
     const std::string& recordSettingsId = record ? record->SettingsId : settingsId;
     const WinStreakPathSettingsData* settings = _database->GetSettingsById(recordSettingsId);
     if (!settings) {
-        Log::Warning("Could not find win streak settings with id {}: the win streak event '{}' stays off",
-                     recordSettingsId, calendarEvent.id);
-        return LeaveOut(_liveOps, calendarEvent, activation);
+        StayOff(What, calendarEvent, fmt::format("Could not find win streak settings with id {}", recordSettingsId));
+        return LeaveOut(calendarEvent, activation);
     }
     EventContentData content = settings->EventContentData;
     if (const std::string problem = TidyContent(content); !problem.empty()) {
-        Log::Warning("The win streak event '{}' stays off: its settings '{}' cannot be played, {}", calendarEvent.id,
-                     recordSettingsId, problem);
-        return LeaveOut(_liveOps, calendarEvent, activation);
+        StayOff(What, calendarEvent, fmt::format("its settings '{}' cannot be played, {}", recordSettingsId, problem));
+        return LeaveOut(calendarEvent, activation);
     }
     if (!record)
         _save->CreateEventSave(calendarEvent.id, recordSettingsId);
@@ -274,7 +263,7 @@ void WinStreakPathService::EndExpired(const EventInfo& info) {
     }
     _save->SetIsOnboarded();
     _save->ResetEvent(info.EventId());
-    Content::LiveOps::EraseEventSnapshot(_liveOps, info.EventData);
+    EraseSnapshot(info.EventData);
 }
 
 void WinStreakPathService::AppendNodeRewards(const NodeData& node, const EventSave& record,

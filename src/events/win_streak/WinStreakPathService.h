@@ -3,7 +3,7 @@
 #include "app/shell/sequencing/TaskQueue.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "content/liveops/EventConfig.h"
-#include "core/injection/BindingScope.h"
+#include "content/liveops/LiveEventService.h"
 #include "core/rewards/RewardInfo.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "progression/round_end/IRoundEnd.h"
@@ -25,7 +25,7 @@ struct EventSave;
 
 /// Runs the win-streak path events of the calendar: keeps their records, unlocks them with the trophy road, and moves
 /// the runner with every match result. One service serves every event of a run.
-class WinStreakPathService : public Object, public IInjectionReady, public Main::IRoundEnd {
+class WinStreakPathService : public Content::LiveOps::LiveEventService, public IInjectionReady, public Main::IRoundEnd {
 public:
     /// One registered calendar event.
     class EventInfo : public Object {
@@ -93,6 +93,7 @@ public:
     GrantedPot CompleteRound(std::string_view eventId);
 
 private:
+    bool LeaveOut(const Content::LiveOps::EventData& calendarEvent, Content::LiveOps::ActivationType activation);
     EventInfo* FindEvent(std::string_view eventId) const;
     GrantedPot Grant(std::vector<Rewards::RawRewardData> rewards, const std::string& placement);
     const NodeData* GetCurrentNode(const EventInfo& info, const EventSave& record) const;
@@ -122,10 +123,6 @@ private:
     Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
     Inject<Main::RoundEndSequenceManager> _roundEndSequence{this, WhileBound};
     Inject<const Main::RoundEndDatabase> _roundEndDatabase{this, WhileBound};
-    Inject<Content::LiveOps::ILiveOpsService> _liveOps{this, WhileBound};
-    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this, WhileBound};
-    /// The save, bound for the run.
-    BindingScope _bindings;
 
     Owned<WinStreakPathSave> _save;
     std::vector<Owned<EventInfo>> _events;

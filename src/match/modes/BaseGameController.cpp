@@ -196,7 +196,7 @@ void BaseGameController::EndMatch(GameResult result) {
 
 void BaseGameController::StopPlay(GameResult result) {
     _isOver = true;
-    _gameInfo->GameResult = result;
+    _result = result;
 
     // In this order, since a mode may answer the end of a ball by starting a routine for the next.
     ClearBalls();
@@ -217,13 +217,13 @@ void BaseGameController::StopPlay(GameResult result) {
 
 void BaseGameController::SettleOutcome() {
     if (!std::exchange(_isSettled, true))
-        _outcomes->Conclude(*_gameInfo->GameResult);
+        _outcomes->Conclude(_result);
 }
 
 void BaseGameController::AnnounceResult() {
-    _analytics->TrackLevelEnd(GetModeName(), GetResultPlace());
+    _analytics->TrackLevelEnd(GetModeName(), _result, GetResultPlace());
     SettleOutcome();
-    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{_gameInfo->GameResult});
+    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{_result});
     RunOutro().Forget();
     _playerSave->IncrementPlayCount();
 }
@@ -258,7 +258,7 @@ Task<> BaseGameController::TakeAdBreak() {
     const VornGames::Framework::VornFrameworkServices services = _gateway->Services;
     services.Ad->IncreaseInterstitialCounter();
     const bool wasAdShown = co_await services.Ad->ShowInterstitial(GetInterstitialPlacement());
-    services.Rating->OnReadyToShowRating(_gameInfo->GameResult == GameResult::Win && !wasAdShown);
+    services.Rating->OnReadyToShowRating(_result == GameResult::Win && !wasAdShown);
 }
 
 } // namespace Game

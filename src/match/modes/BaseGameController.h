@@ -150,6 +150,8 @@ private:
     std::vector<Task<>> _modelLoads;
     bool _isOver = false;
     bool _isSettled = false;
+    /// Set as play stops; the outcome is made from it.
+    GameResult _result = GameResult::Lose;
 
     DESCRIBE(BaseGameController, (Component), _delayBeforeTeleport, _reviveAdSlowMotion, _unFreezeMotion, _uiSettings,
              _screens, _smashPresenter, _smashFxEnabled, _delayIntroServe, _roundEndSlowMotion)

@@ -1,6 +1,7 @@
 #include "match_modes/result/BaseMatchResultScreen.h"
 
 #include "match_modes/result/LeagueUpScreen.h"
+#include "world/tours/TourData.h"
 
 namespace Game {
 
@@ -16,8 +17,8 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
     _hasCompleted = false;
     _continueButton->GetNode().SetActive(false);
     co_await Wait::Until([this] { return _gameInfo && _agentManager; });
-    if (!_gameInfo->GameResult || !_gameInfo->Outcome)
-        throw std::logic_error{"GameResult should be set"};
+    if (!_gameInfo->Outcome)
+        throw std::logic_error{"The match's outcome should be set"};
 
     _musicSfx->Play();
     _leagueBlock->GetNode().SetActive(_gameInfo->GameModeTrigger == GameModeTrigger::Campaign);
@@ -32,11 +33,8 @@ Task<> BaseMatchResultScreen::OnOpenedAsync() {
 }
 
 RewardInfos BaseMatchResultScreen::DrawOpponentRewards() const {
-    std::vector<RewardDataPtr> rewards;
-    for (const CurrencyRewardData& reward : HasPlayerWon() ? _gameInfo->LoseRewards : _gameInfo->WinRewards)
-        rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
-    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), "should_not_be_tracked",
-                                               true);
+    const auto& rewards = HasPlayerWon() ? _gameInfo->LoseRewards : _gameInfo->WinRewards;
+    return _rewardProcessor->ProcessRewardData(Main::ToRewardData(rewards), "should_not_be_tracked", true);
 }
 
 void BaseMatchResultScreen::ShowRow(PlayerResultController& row, const AgentController& agent,

@@ -23,7 +23,8 @@ protected:
     virtual void ShowRows(const RewardInfos& playerRewards) = 0;
     virtual bool ShouldShowTip() const = 0;
 
-    bool HasPlayerWon() const { return _gameInfo->GameResult == GameResult::Win; }
+    bool HasPlayerWon() const { return HasResult(GameResult::Win); }
+    bool HasResult(GameResult result) const { return _gameInfo->Outcome && _gameInfo->Outcome->Result == result; }
     /// What the opponent would have got for its side of the result: drawn to be shown, never granted.
     RewardInfos DrawOpponentRewards() const;
     void ShowRow(PlayerResultController& row, const AgentController& agent, const RewardInfos& rewards) const;

@@ -10,7 +10,7 @@ class GenericMatchResultScreen final : public BaseMatchResultScreen {
         ShowRow(*_playerResultController, *_agentManager->Current, playerRewards);
     }
 
-    bool ShouldShowTip() const override { return _gameInfo->GameResult == GameResult::Lose; }
+    bool ShouldShowTip() const override { return HasResult(GameResult::Lose); }
 
     Ref<PlayerResultController> _playerResultController;
 

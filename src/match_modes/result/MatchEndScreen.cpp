@@ -10,10 +10,10 @@ void MatchEndScreen::OnCreated() {
 }
 
 void MatchEndScreen::OnOpened() {
-    if (!_gameInfo->GameResult)
-        throw std::logic_error{"GameResult needs to be set"};
+    if (!_gameInfo->Outcome)
+        throw std::logic_error{"The match's outcome needs to be set"};
 
-    const bool hasWon = _gameInfo->GameResult == GameResult::Win;
+    const bool hasWon = _gameInfo->Outcome->Result == GameResult::Win;
     Effects::Play(_matchEndSfx);
     _winText->SetActive(hasWon);
     _looseText->SetActive(!hasWon);

@@ -13,7 +13,7 @@ class MatchResultScreen final : public BaseMatchResultScreen {
     }
 
     bool ShouldShowTip() const override {
-        return _gameInfo->GameModeTrigger == GameModeTrigger::Challenges && _gameInfo->GameResult == GameResult::Lose;
+        return _gameInfo->GameModeTrigger == GameModeTrigger::Challenges && HasResult(GameResult::Lose);
     }
 
     /// The player's, then the opponent's.

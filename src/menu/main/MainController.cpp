@@ -57,7 +57,7 @@ void MainController::OnReady() {
 }
 
 bool MainController::SendNewPlayerToTraining() {
-    if (!_playerSave->IsNewPlayer || !_gameInfo->GameResult)
+    if (!_playerSave->IsNewPlayer || !_gameInfo->Outcome)
         return false;
     // Someone new who came back from a match without passing the tutorial's end goes on with training, and stays
     // with it until the result is applied by a later start.

@@ -4,23 +4,26 @@
 #include "app/shell/state/GameInfo.h"
 #include "core/save/SaveManager.h"
 #include "rewards/granting/RewardProcessor.h"
+#include "world/tours/TourData.h"
 
 namespace Main {
 
 const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
-    _gameInfo->GameResult = result;
-    _gameInfo->Outcome =
-        MatchOutcome{.Result = result, .Rewards = Grant(result), .Trigger = _gameInfo->GameModeTrigger};
+    const bool forChallenge = _gameInfo->GameModeTrigger == GameModeTrigger::Challenges;
+    _gameInfo->Outcome = MatchOutcome{.Result = result,
+                                      .Rewards = Grant(result),
+                                      .Trigger = _gameInfo->GameModeTrigger,
+                                      .ChallengeSaveId = forChallenge ? _playerSave->GetCurrentChallengeId() : ""};
+    if (_challengeResults && !_gameInfo->Outcome->ChallengeSaveId.empty())
+        _challengeResults->RecordResult(*_gameInfo->Outcome);
     _playerSave->SetPendingGameResult(result);
     Commit();
     return *_gameInfo->Outcome;
 }
 
 RewardInfos MatchOutcomeService::Grant(GameResult result) const {
-    std::vector<RewardDataPtr> rewards;
-    for (const CurrencyRewardData& reward : result == GameResult::Win ? _gameInfo->WinRewards : _gameInfo->LoseRewards)
-        rewards.push_back(std::make_shared<CurrencyRewardData>(reward));
-    return _rewardProcessor->ProcessRewardData(MultiRewardData::Dynamic(std::move(rewards)), Placement);
+    const auto& rewards = result == GameResult::Win ? _gameInfo->WinRewards : _gameInfo->LoseRewards;
+    return _rewardProcessor->ProcessRewardData(ToRewardData(rewards), Placement);
 }
 
 // A failed commit keeps its changes in memory for the next; the player is told when the disk is full.
@@ -37,7 +40,6 @@ std::optional<MatchOutcome> MatchOutcomeService::TakePending() {
         // The game stopped after a match and before the menu saw its end: what it gave is in the balances already.
         if (const std::optional<GameResult> result = _playerSave->GetPendingGameResult()) {
             _gameInfo->Outcome = MatchOutcome{.Result = *result, .Trigger = _playerSave->GetGameModeTrigger()};
-            _gameInfo->GameResult = result;
             _gameInfo->GameModeTrigger = _gameInfo->Outcome->Trigger;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/state/MatchOutcome.h"
+#include "progression/round_end/IChallengeResults.h"
 
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; }
@@ -19,7 +19,8 @@ public:
     /// The source that the match's rewards are granted from.
     static constexpr const char* Placement = "level_end";
 
-    /// Once a match, at its end: the rewards of `GameInfo` for that result are drawn and granted.
+    /// Once a match, at its end: the rewards of `GameInfo` for that result are drawn and granted, and a challenge's
+    /// match is settled with its challenge.
     const MatchOutcome& Conclude(GameResult result);
     /// The outcome that the menu is to take in: this run's match, or one that an earlier run left pending. The save
     /// holds none after this, so that it is taken in once.
@@ -33,6 +34,7 @@ private:
     Inject<PlayerSave> _playerSave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<Core::SaveManager> _saveManager{this};
+    Inject<IChallengeResults> _challengeResults{this, WhileBound};
 };
 
 } // namespace Main

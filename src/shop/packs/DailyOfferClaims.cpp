@@ -1,12 +1,8 @@
 #include "shop/packs/DailyOfferClaims.h"
 
 #include "backend/library/session/Session.h"
-#include "combat/gear/GearData.h"
 #include "rewards/customization/CustomizationService.h"
-#include "rewards/granting/RewardProcessor.h"
-#include "rewards/kinds/CosmeticRewards.h"
-#include "rewards/kinds/ItemRewards.h"
-#include "shop/catalogue/DailyOfferRewards.h"
+#include "shop/packs/RewardGrant.h"
 
 namespace Shop {
 namespace {
@@ -101,36 +97,28 @@ DailyOfferClaims::Grant DailyOfferClaims::GrantPurchase(const DailyOffer& offer,
     return GrantReward(offer, purchaseType);
 }
 
+void DailyOfferClaims::OnReady() {
+    _grant = _instantiator->Make<RewardGrant>();
+}
+
 /// Everything is granted before any of it is shown, so leaving during the reveals loses nothing.
 DailyOfferClaims::Grant DailyOfferClaims::GrantReward(const DailyOffer& offer, std::string_view purchaseType) {
+    const Reward reward{.rewardType = offer.RewardType, .id = offer.Id, .amount = offer.Amount};
+    const CurrencyData* currency = RewardGrant::GetCurrency(reward);
+    // A currency's bars are told by the card's flight; a chest is opened once for each of the offer's amount.
+    const std::optional<RewardGrant::Granted> granted =
+        currency ? _grant->Grant(reward, GetCurrencyPlacement(offer, purchaseType))
+                 : _grant->Grant(reward, Placement, true);
     Grant grant;
-    const char* placement = DailyOfferRewards::Placement;
-    if (const CurrencyData* currency = GetCurrency(offer)) {
-        // The card's flight tells the bars.
+    if (!granted)
+        return grant;
+    if (currency) {
         grant.currency = currency;
         grant.currencyAmount = offer.Amount;
-        _rewardProcessor->ProcessRewardDataBeforeFlight(CurrencyRewardData::Dynamic(currency, offer.Amount),
-                                                        GetCurrencyPlacement(offer, purchaseType));
-        return grant;
-    }
-    switch (offer.RewardType) {
-    case RewardType::Gear:
-        if (const Combat::GearData* gear = _gearDatabase->FindGear(offer.Id))
-            grant.items = _rewardProcessor->ProcessRewardData(Rewards::GearRewardData::Dynamic(gear, offer.Amount),
-                                                              placement, false);
-        break;
-    case RewardType::Chest: grant.chests = _dailyOfferRewards->GrantChests(offer); break;
-    case RewardType::Costume:
-        if (const auto* costume = _customizationDatabase->GetCostume(offer.Id))
-            grant.items = _rewardProcessor->ProcessRewardData(std::make_shared<Rewards::CostumeRewardData>(costume),
-                                                              placement, false);
-        break;
-    case RewardType::CostumeFragment:
-        if (const auto* costume = _customizationDatabase->GetCostume(offer.Id))
-            grant.items = _rewardProcessor->ProcessRewardData(
-                std::make_shared<Rewards::CostumeFragmentRewardData>(costume, offer.Amount), placement, false);
-        break;
-    default: break;
+    } else if (offer.RewardType == RewardType::Chest) {
+        grant.chests = granted->rolls;
+    } else {
+        grant.items = granted->rolls.front();
     }
     return grant;
 }

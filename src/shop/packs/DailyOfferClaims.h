@@ -3,17 +3,14 @@
 #include "app/prefs/ISavableDataFactory.h"
 #include "core/rewards/RewardInfo.h"
 #include "shop/catalogue/DailyOffer.h"
+#include "shop/packs/RewardGrant.h"
 
 // clang-format off
 namespace Core { class CurrencySave; }
-namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
-namespace Combat { struct GearDatabase; }
-namespace Rewards { class RewardProcessor; }
+namespace CustomizationSystem { class CustomizationService; }
 // clang-format on
 
 namespace Shop {
-
-class DailyOfferRewards;
 
 /// What one daily offer has left to give, and giving it. Its state is stored under the offer's id, which is new with
 /// every event, so a new day starts every offer afresh and a restart keeps what was claimed:
@@ -22,11 +19,13 @@ class DailyOfferRewards;
 ///
 /// Server time decides the ad window: while it is unknown (0) an offer at its limit stays sold out and a watched ad
 /// gives nothing, so a changed device clock never reopens one.
-class DailyOfferClaims : public Object {
+class DailyOfferClaims : public Object, public IInjectionReady {
 public:
     static constexpr const char* Free = "free";
     static constexpr const char* Paid = "paid";
     static constexpr const char* Rewarded = "rewarded";
+    /// The placement of every grant of an offer but a currency's.
+    static constexpr const char* Placement = "shop_offer_pack";
 
     /// Every grant of an offer, each chest already opened, in the order they are to be revealed.
     struct Grant {
@@ -38,6 +37,8 @@ public:
         /// A gear, a costume or its fragments.
         RewardInfos items;
     };
+
+    void OnReady() override;
 
     bool IsFreeUnused(const DailyOffer& offer) const;
     bool IsSoldOut(const DailyOffer& offer) const;
@@ -69,11 +70,9 @@ private:
     Grant GrantReward(const DailyOffer& offer, std::string_view purchaseType);
 
     Inject<ISavableDataFactory> _savableDataFactory{this};
-    Inject<Rewards::RewardProcessor> _rewardProcessor{this};
-    Inject<DailyOfferRewards> _dailyOfferRewards{this};
-    Inject<const Combat::GearDatabase> _gearDatabase{this};
-    Inject<const CustomizationSystem::CustomizationDatabase> _customizationDatabase{this};
     Inject<CustomizationSystem::CustomizationService> _customizationService{this};
+    Inject<Instantiator> _instantiator{this};
+    Owned<RewardGrant> _grant;
 };
 
 } // namespace Shop

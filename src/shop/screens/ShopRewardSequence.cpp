@@ -83,13 +83,14 @@ Task<> ShopRewardSequence::RevealCurrency(Granted granted) {
     if (_uiFrame->IsOpened<ShopMenuScreen>())
         shop = _uiFrame->Get<ShopMenuScreen>();
     const CurrencyData* currency = RewardGrant::GetCurrency(granted.reward);
-    co_await ShopCurrencyFlight::Fly({.from = _host,
-                                      .currency = currency,
-                                      .particleAmount = CurrencyFlowService::GetFlowAmount(granted.reward.amount),
-                                      .bar = GetBar(*currency),
-                                      .shop = shop,
-                                      .flows = _flows,
-                                      .save = _currencySave});
+    co_await ShopCurrencyFlight::Fly(
+        {.from = _host,
+         .currency = currency,
+         .particleAmount = CurrencyFlowService::GetFlowAmount(granted.reward.amount, *currency),
+         .bar = GetBar(*currency),
+         .shop = shop,
+         .flows = _flows,
+         .save = _currencySave});
 }
 
 Task<> ShopRewardSequence::Reveal(Granted granted, std::string placement) {

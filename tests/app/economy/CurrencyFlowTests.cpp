@@ -83,30 +83,31 @@ TEST_F(CurrencyFlowTest, ThePoolGrowsForABusyMomentAndShrinksAfterIt) {
     EXPECT_EQ(CountHandlers(Inactive::Skip), 0);
 }
 
-// The one count of every place where currencies fly, at the scale of everyday rewards and at that of the shop's packs
-// and the challenges' prizes.
-TEST(CurrencyFlowCount, GrowsWithTheAmountFromTenToForty) {
+// The one count of every place where currencies fly: it depends on the amount and the currency's row, never on the
+// place, so that 5,000 gold flies as many icons from a shop card as from the road or the spin.
+TEST(CurrencyFlowCount, GrowsWithTheAmountFromTenToFortyAtTheScaleOfItsRow) {
+    CurrencyData gold;
+    gold.FlightAmountForMost = 10'000;
+    CurrencyData gem;
+    gem.FlightAmountForMost = 1000;
+    CurrencyData unscaled;
+    unscaled.FlightAmountForMost = 0;
     struct Case {
+        const CurrencyData& currency;
         int amount;
-        int amountForMost;
         int icons;
     };
-    constexpr int Everyday = CurrencyFlowService::EverydayAmountForMost;
-    constexpr int Bulk = CurrencyFlowService::BulkAmountForMost;
-    for (const Case& each : {Case{-5, Everyday, 10},
-                             {0, Everyday, 10},
-                             {250, Everyday, 17},
-                             {1000, Everyday, 40},
-                             {50'000, Everyday, 40},
-                             {-5, Bulk, 10},
-                             {100, Bulk, 10},
-                             {1000, Bulk, 10},
-                             {25'000, Bulk, 25},
-                             {30'000, Bulk, 28},
-                             {50'000, Bulk, 40},
-                             {100'000, Bulk, 40}}) {
-        SCOPED_TRACE(fmt::format("{} of {}", each.amount, each.amountForMost));
-        EXPECT_EQ(CurrencyFlowService::GetFlowAmount(each.amount, each.amountForMost), each.icons);
+    for (const Case& each : {Case{gold, -5, 10},
+                             {gold, 0, 10},
+                             {gold, 500, 11},
+                             {gold, 5000, 25},
+                             {gold, 10'000, 40},
+                             {gold, 50'000, 40},
+                             {gem, 100, 13},
+                             {gem, 1000, 40},
+                             {unscaled, 1, 40}}) {
+        SCOPED_TRACE(fmt::format("{} of a currency full at {}", each.amount, each.currency.FlightAmountForMost));
+        EXPECT_EQ(CurrencyFlowService::GetFlowAmount(each.amount, each.currency), each.icons);
     }
 }
 

@@ -60,7 +60,7 @@ TEST_F(MenuFlow, TheRoundEndsOnTheLandingScreenEvenIfTheCalendarNeverComes) {
     EXPECT_FALSE(IsOpen(typeid(MainMenuScreen)));
     RunFor(MainController::CalendarWaitSeconds + 0.1);
     EXPECT_TRUE(IsOpen(typeid(MainMenuScreen)));
-    EXPECT_FALSE(Get<GameInfo>()->GameResult);
+    EXPECT_FALSE(Get<GameInfo>()->Outcome);
     EXPECT_EQ(Get<PlayerSave>()->GetWinStreak(), 1);
 }
 

@@ -111,7 +111,8 @@ void FeelReport::WatchFrame() {
 void FeelReport::EndMatch() {
     _matchSeconds.push_back(Time::GetUnscaledTime() - _matchStart);
     _wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallClockStart).count();
-    if (BindingScope::Get<GameInfo>()->GameResult == GameResult::Win)
+    const std::optional<MatchOutcome>& outcome = BindingScope::Get<GameInfo>()->Outcome;
+    if (outcome && outcome->Result == GameResult::Win)
         ++_wins;
 }
 

@@ -5,11 +5,11 @@
 
 namespace App {
 
-int CurrencyFlowService::GetFlowAmount(int rewardAmount, int amountForMost) {
+int CurrencyFlowService::GetFlowAmount(int rewardAmount, const CurrencyData& currency) {
     constexpr float Fewest = 10;
     constexpr float Most = 40;
-    return static_cast<int>(
-        Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / static_cast<float>(amountForMost)));
+    const float forMost = static_cast<float>(std::max(currency.FlightAmountForMost, 1));
+    return static_cast<int>(Math::Lerp(Fewest, Most, static_cast<float>(rewardAmount) / forMost));
 }
 
 const UIFlowHandler::Parameters& CurrencyFlowService::GetFlowParameters(const CurrencyData& currency) {

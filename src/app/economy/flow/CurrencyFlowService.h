@@ -27,17 +27,13 @@ struct CurrencyFlow {
 /// callbacks:
 ///
 ///     _currencySave->ChangeCurrency(gold->Uid, amount, "Chest", false);
-///     co_await _flows->DoCurrencyFlow({.element = card, .currency = gold, .particleAmount = GetFlowAmount(amount)});
+///     co_await _flows->DoCurrencyFlow(
+///         {.element = card, .currency = gold, .particleAmount = GetFlowAmount(amount, *gold)});
 class CurrencyFlowService : public Object {
 public:
-    /// An amount at which the most icons fly, for rewards of everyday size.
-    static constexpr int EverydayAmountForMost = 1000;
-    /// The same for what the shop sells by the pack and the challenges pay, which run into tens of thousands.
-    static constexpr int BulkAmountForMost = 50'000;
-
-    /// How many icons stand for that amount, wherever a currency flies: from 10 for nothing to 40 for
-    /// `amountForMost` and more.
-    static int GetFlowAmount(int rewardAmount, int amountForMost = EverydayAmountForMost);
+    /// How many icons stand for an amount of the currency, wherever it flies: from 10 for nothing to 40 for its row's
+    /// `FlightAmountForMost` and more.
+    static int GetFlowAmount(int rewardAmount, const CurrencyData& currency);
     /// Throws for a currency that has no bar.
     static const UIFlowHandler::Parameters& GetFlowParameters(const CurrencyData& currency);
 

@@ -45,7 +45,7 @@ void DebugScreenOptions::FlyGold() {
     _flows
         ->DoCurrencyFlow({.element = &GetFrame()->GetCanvasRoot(),
                           .currency = gold,
-                          .particleAmount = CurrencyFlowService::GetFlowAmount(Amount)})
+                          .particleAmount = CurrencyFlowService::GetFlowAmount(Amount, *gold)})
         .Forget();
 }
 

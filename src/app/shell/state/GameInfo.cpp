@@ -14,7 +14,6 @@ void GameInfo::SetOpponentStats(const OrderedMap<const Combat::StatData*, float>
 
 void GameInfo::Clear() {
     OpponentStats.clear();
-    GameResult.reset();
     Outcome.reset();
     WinRewards.clear();
     LoseRewards.clear();

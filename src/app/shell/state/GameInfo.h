@@ -18,9 +18,7 @@ public:
     static constexpr const char* PlayCountKey = "attempt";
     static constexpr const char* CurrentMatchKey = "current_match";
 
-    /// Empty until a match has ended.
-    std::optional<App::GameResult> GameResult;
-    /// All that the match's end settled, its result among it; empty until then.
+    /// All that the match's end settled, its result among it; empty until a match has ended.
     std::optional<MatchOutcome> Outcome;
     std::vector<CurrencyRewardData> WinRewards;
     std::vector<CurrencyRewardData> LoseRewards;

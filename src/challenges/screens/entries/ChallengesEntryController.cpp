@@ -60,7 +60,13 @@ void ChallengesEntryController::OnDestroy() {
 }
 
 ChallengeCompletedState ChallengesEntryController::GetSavedState() const {
-    return _challengesSave->GetChallengeCompletedState(ChallengeSaveId);
+    return _challengesService->GetShownState(ChallengeSaveId);
+}
+
+void ChallengesEntryController::StoreState(ChallengeCompletedState state) const {
+    // While the hub has still to play a result, the entry shows the state from before it, which the save has left.
+    if (!_challengesService->IsShowingResult(ChallengeSaveId))
+        _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
 }
 
 void ChallengesEntryController::Setup(const ChallengeData& challenge, std::string saveId) {

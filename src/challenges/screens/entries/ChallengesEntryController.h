@@ -76,7 +76,10 @@ protected:
     bool IsPlayBlocked() const;
     /// The entry or the hub is no longer in sight, so no clip of the overlay will end.
     bool IsOutOfSight() const;
+    /// As the hub shows it.
     ChallengeCompletedState GetSavedState() const;
+    /// What the entry works out of the state (unlocked, expired) is saved.
+    void StoreState(ChallengeCompletedState state) const;
 
     Inject<ChallengesSave> _challengesSave{this};
     Inject<ChallengesService> _challengesService{this};

@@ -64,7 +64,7 @@ void DailyChallengeEntryController::SetupCompletedState() {
     ChallengeCompletedState state = GetSavedState();
     if (state == ChallengeCompletedState::Locked) {
         state = ChallengeCompletedState::New;
-        _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
+        StoreState(state);
     }
     const bool unlocked = state == ChallengeCompletedState::New || state == ChallengeCompletedState::NotCompleted;
     ToggleLockedState(unlocked);

@@ -39,7 +39,7 @@ void PermanentChallengeEntryController::OnDestroy() {
 }
 
 int PermanentChallengeEntryController::GetCompletedMatchNumber() const {
-    return _challengesSave->GetCurrentMatch(ChallengeSaveId);
+    return _challengesService->GetShownMatch(ChallengeSaveId);
 }
 
 int PermanentChallengeEntryController::GetPathLength() const {
@@ -122,7 +122,7 @@ void PermanentChallengeEntryController::SetupCompletedState() {
     ChallengeCompletedState state = GetSavedState();
     if (state == ChallengeCompletedState::Locked && IsUnlocked()) {
         state = ChallengeCompletedState::New;
-        _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
+        StoreState(state);
     }
     ToggleLockedState(state == ChallengeCompletedState::New || state == ChallengeCompletedState::NotCompleted);
     RefreshPlayButton();

@@ -55,13 +55,13 @@ void TimedChallengeEntryController::SetupCompletedState() {
             state = ChallengeCompletedState::New;
         else if (state == ChallengeCompletedState::Expired)
             state = ChallengeCompletedState::NotCompleted;
-        _challengesSave->SetChallengeCompletedState(ChallengeSaveId, state);
+        StoreState(state);
         timerBubble->SetActive(true);
         expiredBubble->SetActive(false);
         ToggleLockedState(true);
         break;
     case ActivationType::Expired:
-        _challengesSave->SetChallengeCompletedState(ChallengeSaveId, ChallengeCompletedState::Expired);
+        StoreState(ChallengeCompletedState::Expired);
         timerBubble->SetActive(false);
         expiredBubble->SetActive(true);
         ToggleLockedState(true);

@@ -27,9 +27,9 @@ void MatchAnalytics::TrackLevelStart(const std::string& modeName) const {
         _analyticService->TrackChallengesStart(_gameInfo->StartEventKey, WithChallenge(parameters));
 }
 
-void MatchAnalytics::TrackLevelEnd(const std::string& modeName, std::optional<int> place) const {
+void MatchAnalytics::TrackLevelEnd(const std::string& modeName, GameResult result, std::optional<int> place) const {
     Parameters parameters;
-    parameters["result"] = EnumName(_gameInfo->GameResult.value_or(GameResult::Quit));
+    parameters["result"] = EnumName(result);
     if (place)
         parameters["result_place"] = *place;
     _agentManager->AddToParameters(parameters);

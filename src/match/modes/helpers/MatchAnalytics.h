@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Prelude.h"
+#include "app/shell/state/GameResult.h"
 #include "framework/analytics/Parameters.h"
 
 // clang-format off
@@ -20,7 +21,7 @@ class MatchAnalytics final : public Object {
 public:
     void TrackLevelStart(const std::string& modeName) const;
     /// `place` is for modes with more than two sides.
-    void TrackLevelEnd(const std::string& modeName, std::optional<int> place) const;
+    void TrackLevelEnd(const std::string& modeName, App::GameResult result, std::optional<int> place) const;
 
 private:
     using Parameters = VornGames::Framework::Analytics::Parameters;

@@ -252,7 +252,8 @@ Routine RewardPathScreen::FlyCurrency(CurrencyRewardData reward, int roadIndex) 
     if (const Ref<Node> cell = list->FindCell(ToCellIndex(roadIndex)))
         _flow->GetNode().SetPosition(cell->GetPosition());
     _flow->OnFirstParticleFinish.Subscribe(this, &RewardPathScreen::LandCurrency);
-    _flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(reward.Amount.GetValue(Random::Effects())),
+    _flow->PlayFlow(bar->GetFlowTarget(),
+                    CurrencyFlowService::GetFlowAmount(reward.Amount.GetValue(Random::Effects()), *reward.Currency),
                     CurrencyFlowService::GetFlowParameters(*reward.Currency));
     const Ref<UIFlowHandler> flow = _flow;
     co_await Wait::While([flow] { return flow->IsPlaying(); });

@@ -138,9 +138,10 @@ void RewardSequenceScreen::FlyCurrencies() const {
         if (!currency || !_currencyFlowService->FindBar(currency->Currency->Uid))
             continue;
         _currencyFlowService
-            ->DoCurrencyFlow({.element = &group->entries[i]->GetNode(),
-                              .currency = currency->Currency,
-                              .particleAmount = CurrencyFlowService::GetFlowAmount(currency->Amount)})
+            ->DoCurrencyFlow(
+                {.element = &group->entries[i]->GetNode(),
+                 .currency = currency->Currency,
+                 .particleAmount = CurrencyFlowService::GetFlowAmount(currency->Amount, *currency->Currency)})
             .Forget();
     }
 }

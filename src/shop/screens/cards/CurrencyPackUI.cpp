@@ -142,15 +142,14 @@ void CurrencyPackUI::GiveReward(const std::string& purchaseType) {
 /// told at once instead.
 Task<> CurrencyPackUI::PlayFlow() {
     const CurrencyData& currency = GetCurrency();
-    co_await ShopCurrencyFlight::Fly(
-        {.from = &GetNode(),
-         .currency = &currency,
-         .particleAmount = CurrencyFlowService::GetFlowAmount(_pack.amount, CurrencyFlowService::BulkAmountForMost),
-         .bar = ShopCurrencyFlight::FindBar(_flows, currency),
-         .shop = _shopMenuScreen,
-         .flows = _flows,
-         .save = _currencySave},
-        _cts.GetToken());
+    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
+                                      .currency = &currency,
+                                      .particleAmount = CurrencyFlowService::GetFlowAmount(_pack.amount, currency),
+                                      .bar = ShopCurrencyFlight::FindBar(_flows, currency),
+                                      .shop = _shopMenuScreen,
+                                      .flows = _flows,
+                                      .save = _currencySave},
+                                     _cts.GetToken());
 }
 
 } // namespace Shop::UI

@@ -12,7 +12,6 @@
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CustomizationService.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
-#include "shop/catalogue/DailyOfferRewards.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopMenuScreen.h"
 #include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
@@ -289,7 +288,7 @@ Task<> OfferPackUI::RevealAll(DailyOfferClaims::Grant grant) {
     }
     const bool isFragment = _offer.RewardType == RewardType::CostumeFragment;
     co_await _uiFrame->OpenAsync<LuckySpinSystem::LuckySpinRewardScreen>(
-        {.RewardInfo = grant.items.front(), .Placement = isFragment ? DailyOfferRewards::Placement : ""});
+        {.RewardInfo = grant.items.front(), .Placement = isFragment ? DailyOfferClaims::Placement : ""});
 }
 
 /// The gear screen belongs to the menu; where it is not there, a toast says what was given.
@@ -306,15 +305,14 @@ Task<> OfferPackUI::RevealGear(CancellationToken token) {
 /// The balance holds the amount already. If the shop closes while the currency flies, or the card goes, the bars are
 /// told at once instead.
 Task<> OfferPackUI::PlayCurrencyFlow(const CurrencyData* currency, int amount) {
-    co_await ShopCurrencyFlight::Fly(
-        {.from = &GetNode(),
-         .currency = currency,
-         .particleAmount = CurrencyFlowService::GetFlowAmount(amount, CurrencyFlowService::BulkAmountForMost),
-         .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
-         .shop = _shopMenuScreen,
-         .flows = _flows,
-         .save = _currencySave},
-        _cts.GetToken());
+    co_await ShopCurrencyFlight::Fly({.from = &GetNode(),
+                                      .currency = currency,
+                                      .particleAmount = CurrencyFlowService::GetFlowAmount(amount, *currency),
+                                      .bar = ShopCurrencyFlight::FindBar(_flows, *currency),
+                                      .shop = _shopMenuScreen,
+                                      .flows = _flows,
+                                      .save = _currencySave},
+                                     _cts.GetToken());
 }
 
 /// An offer at its ad limit opens again by itself once its cooldown has passed.

@@ -314,7 +314,7 @@ void LuckySpinRewardScreen::ClaimCurrency() {
         ReleaseFlow();
         Close();
     });
-    _flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(info->Amount),
+    _flow->PlayFlow(bar->GetFlowTarget(), CurrencyFlowService::GetFlowAmount(info->Amount, *info->Currency),
                     CurrencyFlowService::GetFlowParameters(*info->Currency));
 }
 
