@@ -40,7 +40,6 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "events/rewarded_meter/RewardedMeterService.h"
 #include "events/season_pass/screens/DebugSeasonPassOptions.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 #include "events/win_streak/WinStreakPathData.h"
@@ -206,7 +205,6 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesUtility>();
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     InstantiateAndBind<Challenges::ChallengesService>();
-    InstantiateAndBind<Events::RewardedMeterService>();
     InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 

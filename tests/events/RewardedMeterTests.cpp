@@ -135,15 +135,16 @@ TEST_F(RewardedMeterTest, AnEventWithNothingToGiveStaysOff) {
     for (const char* rewards :
          {"[]", R"([{"rewardType": "Trail", "id": "flames", "amount": 1, "rewardedCount": 1}])"}) {
         Activate("meter_empty", rewards);
-        EXPECT_FALSE(Meter()->IsReady()) << rewards;
-        EXPECT_FALSE(Meter()->HasAnyRewardToClaim());
+        EXPECT_FALSE(Meter()) << "nothing to give makes no meter: " << rewards;
         const std::vector<std::string> warnings = TakeWarnings();
         ASSERT_FALSE(warnings.empty());
         EXPECT_THAT(warnings.back(), HasSubstr("stays off"));
     }
-    std::vector<Milestone> none;
-    EXPECT_FALSE(Meter()->TryGetRewards(none));
     EXPECT_THROW(Activate("meter_bad", R"("many")"), DataError);
+    // One that has something to give makes it, and a later empty one leaves it as it was.
+    Activate("meter_full", ThreeGolds);
+    Activate("meter_empty", "[]");
+    EXPECT_EQ(Milestones().size(), 3u);
 }
 
 TEST_F(RewardedMeterTest, TheCountBelongsToItsEventAndSurvivesARelaunch) {
