@@ -1,5 +1,7 @@
 #include "progression/round_end/MatchOutcomeService.h"
 
+#include "app/events/IEventBus.h"
+#include "app/events/MissionEvents.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "core/save/SaveManager.h"
@@ -11,6 +13,9 @@ const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
     _gameInfo->GameResult = result;
     _gameInfo->Outcome =
         MatchOutcome{.Result = result, .Rewards = Grant(result), .Trigger = _gameInfo->GameModeTrigger};
+    // The missions' counts and the play count belong to the same commit as the rewards.
+    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{result});
+    _playerSave->IncrementPlayCount();
     _playerSave->SetPendingGameResult(result);
     Commit();
     return *_gameInfo->Outcome;
