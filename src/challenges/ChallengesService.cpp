@@ -320,31 +320,40 @@ std::optional<App::GameResult> ChallengesService::GetPendingResult() const {
     return _pending ? std::optional{_pending->result} : std::nullopt;
 }
 
-Task<> ChallengesService::ProcessPendingResult() {
+std::optional<ChallengesService::Processing> ChallengesService::TakePendingResult(bool asWin) {
     if (!_pending || _isProcessing)
-        co_return;
-    const Processing processing = *std::exchange(_pending, std::nullopt);
+        return std::nullopt;
+    if ((_pending->result == App::GameResult::Win) != asWin) {
+        // A caller's mistake, never the player's: shown whatever the framework's log level.
+        Log::Warning("[Challenges] The result of '{}' is a {}: it is not recorded as a {}", _pending->saveId,
+                     EnumName(_pending->result), asWin ? "win" : "loss");
+        return std::nullopt;
+    }
+    Processing processing = *std::exchange(_pending, std::nullopt);
     _isProcessing = true;
     BusyChanged.Raise();
     // The result is taken: a launch after this finds none to record again, whenever the game ends.
     _playerSave->SetCurrentChallengeID("");
-    ScopeExit end{[this] { EndProcessing(); }};
-    if (processing.result == App::GameResult::Win) {
-        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
-        _eventBus->Publish(MissionEvents::ChallengeGameWon{});
-        co_await ProcessReward(processing);
-    } else {
-        _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
-        co_await ProcessDailyLoss(processing);
-    }
+    return processing;
 }
 
 Task<> ChallengesService::ProcessWin() {
-    return ProcessPendingResult();
+    const std::optional<Processing> processing = TakePendingResult(true);
+    if (!processing)
+        co_return;
+    ScopeExit end{[this] { EndProcessing(); }};
+    _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
+    _eventBus->Publish(MissionEvents::ChallengeGameWon{});
+    co_await ProcessReward(*processing);
 }
 
 Task<> ChallengesService::ProcessLoss() {
-    return ProcessPendingResult();
+    const std::optional<Processing> processing = TakePendingResult(false);
+    if (!processing)
+        co_return;
+    ScopeExit end{[this] { EndProcessing(); }};
+    _eventBus->Publish(MissionEvents::ChallengeGamePlayed{});
+    co_await ProcessDailyLoss(*processing);
 }
 
 void ChallengesService::EndProcessing() {

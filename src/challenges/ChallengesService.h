@@ -91,10 +91,12 @@ public:
     bool OnChallengesScreenOpened();
     /// The result waiting to be recorded, if any.
     std::optional<App::GameResult> GetPendingResult() const;
-    /// Records the waiting result: only a `Win` wins. A second call, or one with nothing waiting, does nothing.
-    /// Everything is recorded and granted within the call; the task ends when the hub has shown it and refreshed.
-    Task<> ProcessPendingResult();
+    /// Records the waiting result as the win that it is: the match counts, and the path's reward is granted.
+    /// Everything is recorded and granted within the call; the task ends when the hub has shown it and refreshed. A
+    /// second call, one with nothing waiting, or one for a result that is no win, does nothing.
     Task<> ProcessWin();
+    /// Records the waiting result as a loss, as any result but a `Win` is: a daily challenge is failed. Does nothing
+    /// as `ProcessWin` does.
     Task<> ProcessLoss();
     /// A result is being recorded or a match is starting: no second start may begin.
     bool IsBusy() const { return _isProcessing || _isStarting; }
@@ -137,6 +139,8 @@ private:
     void HandleChallengeStartAnalytics(const std::string& saveId);
     const ChallengeData* FindBySaveId(const std::string& saveId) const;
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
+    /// Takes the waiting result for recording, if it is what the caller records.
+    std::optional<Processing> TakePendingResult(bool asWin);
     Task<> ProcessReward(Processing processing);
     Task<> ProcessDailyLoss(Processing processing);
     /// Grants at once; the hub's bar waits for the flight that `ShowReward` plays.

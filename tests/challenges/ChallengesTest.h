@@ -59,7 +59,10 @@ protected:
     /// As the entry's Play and the match would: the match ends with `result` and the hub opens again.
     bool PlayAndReturn(const ChallengeData& challenge, App::GameResult result);
     /// Records what the match left, as the hub does after it has scrolled to the challenge.
-    void Process() { Await(Service()->ProcessPendingResult()); }
+    void Process() {
+        const bool isWin = Service()->GetPendingResult() == App::GameResult::Win;
+        Await(isWin ? Service()->ProcessWin() : Service()->ProcessLoss());
+    }
 
     void RegisterDaily(std::string id, Json config, std::int64_t endDateSec = 1'900'000'000,
                        Content::LiveOps::ActivationType activation = Content::LiveOps::ActivationType::Ongoing);

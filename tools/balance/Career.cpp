@@ -101,7 +101,7 @@ std::optional<MatchReport> Career::TryPlayChallenge(const Odds& odds, Random& lu
         TellMissions(report);
 
         _challenges->OnChallengesScreenOpened();
-        Task<> recording = _challenges->ProcessPendingResult();
+        Task<> recording = report.won ? _challenges->ProcessWin() : _challenges->ProcessLoss();
         Frames::RunUntil([&] { return recording.IsDone(); }, "the challenge's result");
         LeaveMatchmaking();
         _gameInfo->Clear();

@@ -214,7 +214,7 @@ Task<> ChallengesHubScreen::ProcessPendingResult() {
     const Ref<ChallengesService> service = _challengesService.Get();
     const Ref<GameInfo> gameInfo = _gameInfo.Get();
     const bool isWin = service->GetPendingResult() == GameResult::Win;
-    co_await service->ProcessPendingResult();
+    co_await (isWin ? service->ProcessWin() : service->ProcessLoss());
     // The match's result is spent; the next opening finds none.
     if (isWin && gameInfo)
         gameInfo->GameResult = std::nullopt;
