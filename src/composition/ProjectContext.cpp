@@ -85,9 +85,16 @@ void CreateNewIfNotRead(T& save, bool wasRead) {
         save.CreateNew();
 }
 
-/// Also gives a returning player the initial value of a currency that is new to the game.
+/// Every row's initial value, also to a returning player for a currency that is new to the game: those that order
+/// reward lists first, in that order, then any other row.
 void InitializeCurrencies(CurrencySave& save, bool /*wasRead*/) {
-    for (const CurrencyData* currency : Assets::Get<CurrencyDatabase>().SortOrderInRewards) {
+    const CurrencyDatabase& currencies = Assets::Get<CurrencyDatabase>();
+    std::vector<const CurrencyData*> rows = currencies.SortOrderInRewards;
+    for (const CurrencyData* currency : currencies.GetCurrencies()) {
+        if (std::ranges::find(rows, currency) == rows.end())
+            rows.push_back(currency);
+    }
+    for (const CurrencyData* currency : rows) {
         if (!save.GetCurrencies().Contains(currency->Uid))
             save.ChangeCurrency(currency->Uid, currency->InitialValue, "InitializeCurrency");
     }

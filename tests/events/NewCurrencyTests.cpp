@@ -85,6 +85,11 @@ TEST_F(NewCurrencyTest, FliesAsItsRowSays) {
               LuckySpinRewardType::Currency);
 }
 
+TEST_F(NewCurrencyTest, ANewPlayerIsGivenItsInitialValueByItsRowAlone) {
+    EXPECT_TRUE(Get<CurrencySave>()->GetCurrencies().Contains("star")) << "though no reward list orders it";
+    EXPECT_EQ(GetBalance("star"), 0);
+}
+
 TEST_F(NewCurrencyTest, TheShopSellsIt) {
     const Shop::ProductParser parser{Assets::Get<Combat::GearDatabase>(), Assets::Get<Rewards::ChestDatabase>(),
                                      Assets::Get<CustomizationSystem::CustomizationDatabase>()};
