@@ -380,26 +380,36 @@ bool ChallengesService::IsShowingResult(const std::string& saveId) const {
     return _pending && _pending->saveId == saveId;
 }
 
-Task<> ChallengesService::ProcessPendingResult() {
+std::optional<ChallengesService::Processing> ChallengesService::TakePendingResult(bool asWin) {
     if (!_pending || _isProcessing)
-        co_return;
+        return std::nullopt;
+    if ((_pending->result == App::GameResult::Win) != asWin) {
+        // A caller's mistake, never the player's: shown whatever the framework's log level.
+        Log::Warning("[Challenges] The result of '{}' is a {}: it is not shown as a {}", _pending->saveId,
+                     EnumName(_pending->result), asWin ? "win" : "loss");
+        return std::nullopt;
+    }
     // From here the entries show the save as it is, and move on to it as the result is played.
-    const Processing processing = *std::exchange(_pending, std::nullopt);
+    Processing processing = *std::exchange(_pending, std::nullopt);
     _isProcessing = true;
     BusyChanged.Raise();
-    ScopeExit end{[this] { EndProcessing(); }};
-    if (processing.result == App::GameResult::Win)
-        co_await ShowWin(processing);
-    else
-        co_await ShowDailyLoss(processing);
+    return processing;
 }
 
 Task<> ChallengesService::ProcessWin() {
-    return ProcessPendingResult();
+    std::optional<Processing> processing = TakePendingResult(true);
+    if (!processing)
+        co_return;
+    ScopeExit end{[this] { EndProcessing(); }};
+    co_await ShowWin(std::move(*processing));
 }
 
 Task<> ChallengesService::ProcessLoss() {
-    return ProcessPendingResult();
+    std::optional<Processing> processing = TakePendingResult(false);
+    if (!processing)
+        co_return;
+    ScopeExit end{[this] { EndProcessing(); }};
+    co_await ShowDailyLoss(std::move(*processing));
 }
 
 void ChallengesService::EndProcessing() {

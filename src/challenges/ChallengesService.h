@@ -97,10 +97,12 @@ public:
     bool OnChallengesScreenOpened();
     /// The result waiting to be shown, if any.
     std::optional<App::GameResult> GetPendingResult() const;
-    /// Shows the waiting result; a second call, or one with nothing waiting, does nothing. The task ends when the hub
-    /// has shown it and refreshed, or at once without a hub.
-    Task<> ProcessPendingResult();
+    /// Shows the waiting result, a win: the hub plays the match just won and flies its prize, which the match's end
+    /// granted. The task ends when the hub has shown it and refreshed, or at once without a hub. A second call, one
+    /// with nothing waiting, or one for a result that is no win, does nothing.
     Task<> ProcessWin();
+    /// Shows the waiting result as a loss, as any result but a `Win` is: a daily challenge plays its failed state.
+    /// Does nothing as `ProcessWin` does.
     Task<> ProcessLoss();
     /// A result is being recorded or a match is starting: no second start may begin.
     bool IsBusy() const { return _isProcessing || _isStarting; }
@@ -158,6 +160,8 @@ private:
     const ChallengeData* FindBySaveId(const std::string& saveId) const;
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
     void RecordWin(Processing& processing);
+    /// Takes the waiting result for showing, if it is what the caller shows.
+    std::optional<Processing> TakePendingResult(bool asWin);
     Task<> ShowWin(Processing processing);
     Task<> ShowDailyLoss(Processing processing);
     /// Grants at once; the hub's bar waits for the flight that `ShowReward` plays.

@@ -141,22 +141,22 @@ const Game::ModeData& ChallengesUtility::GetModeData(const ChallengeData& challe
 bool ChallengesUtility::IsRewardInChallenges(const std::string& rewardId) {
     if (_rewardIdCache.contains(rewardId))
         return true;
-    if (!FindChallengePaying(rewardId))
-        return false;
-    _rewardIdCache.insert(rewardId);
-    return true;
+    return std::ranges::any_of(
+        GetDatabases(), [&](const ChallengesDatabase* database) { return IsRewardExistInList(database, rewardId); });
 }
 
 const ChallengeData* ChallengesUtility::FindChallengePaying(const std::string& rewardId) const {
-    const Ref<const TimedChallengeSettingsData> timed = _timedSettings;
-    const Ref<const DailyChallengeSettingsData> daily = _dailySettings;
-    for (const ChallengesDatabase* database : {static_cast<const ChallengesDatabase*>(&*_permanentDatabase),
-                                               static_cast<const ChallengesDatabase*>(timed ? &*timed : nullptr),
-                                               static_cast<const ChallengesDatabase*>(daily ? &*daily : nullptr)}) {
+    for (const ChallengesDatabase* database : GetDatabases()) {
         if (const ChallengeData* challenge = FindInList(database, rewardId))
             return challenge;
     }
     return nullptr;
+}
+
+std::array<const ChallengesDatabase*, 3> ChallengesUtility::GetDatabases() const {
+    const Ref<const TimedChallengeSettingsData> timed = _timedSettings;
+    const Ref<const DailyChallengeSettingsData> daily = _dailySettings;
+    return {&*_permanentDatabase, timed ? &*timed : nullptr, daily ? &*daily : nullptr};
 }
 
 bool ChallengesUtility::IsRewardExistInList(const ChallengesDatabase* database, const std::string& rewardId) {

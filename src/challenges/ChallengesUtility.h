@@ -3,6 +3,8 @@
 #include "app/configs/RewardNode.h"
 #include "challenges/ChallengeData.h"
 
+#include <array>
+
 // clang-format off
 namespace Game { struct ModeData; struct ModeDatabase; }
 namespace Rewards { struct ChestDatabase; class RewardUtility; }
@@ -40,11 +42,15 @@ public:
 
     /// Whether some challenge's path grants this item. A found id is remembered for the run.
     bool IsRewardInChallenges(const std::string& rewardId);
+    /// Whether a fixed reward of the list's paths is this item, remembered for the run if so; a database that is
+    /// not there holds nothing.
     bool IsRewardExistInList(const ChallengesDatabase* database, const std::string& rewardId);
     /// The first challenge whose path grants this item, permanent, timed or daily; null if none does.
     const ChallengeData* FindChallengePaying(const std::string& rewardId) const;
 
 private:
+    /// The permanent challenges, then the timed and the daily ones, each null until its calendar event has come.
+    std::array<const ChallengesDatabase*, 3> GetDatabases() const;
     static const ChallengeData* FindInList(const ChallengesDatabase* database, const std::string& rewardId);
 
     Inject<const Game::ModeDatabase> _modeDatabase{this};

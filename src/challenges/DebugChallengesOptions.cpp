@@ -40,7 +40,7 @@ void DebugChallengesOptions::SimulateChallenges(App::GameResult result) {
     service->ResetChallengeData(result);
     hub->Refresh();
     // Recorded as after a real match; the result belongs to the simulated challenge alone.
-    service->ProcessPendingResult().Forget();
+    (result == App::GameResult::Win ? service->ProcessWin() : service->ProcessLoss()).Forget();
 }
 
 void DebugChallengesOptions::ResetChallenges() {

@@ -40,7 +40,6 @@
 #include "core/profile/PlayerProfileSave.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "events/rewarded_meter/RewardedMeterService.h"
 #include "events/season_pass/screens/DebugSeasonPassOptions.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
 #include "events/win_streak/WinStreakPathData.h"
@@ -85,9 +84,16 @@ void CreateNewIfNotRead(T& save, bool wasRead) {
         save.CreateNew();
 }
 
-/// Also gives a returning player the initial value of a currency that is new to the game.
+/// Every row's initial value, also to a returning player for a currency that is new to the game: those that order
+/// reward lists first, in that order, then any other row.
 void InitializeCurrencies(CurrencySave& save, bool /*wasRead*/) {
-    for (const CurrencyData* currency : Assets::Get<CurrencyDatabase>().SortOrderInRewards) {
+    const CurrencyDatabase& currencies = Assets::Get<CurrencyDatabase>();
+    std::vector<const CurrencyData*> rows = currencies.SortOrderInRewards;
+    for (const CurrencyData* currency : currencies.GetCurrencies()) {
+        if (std::ranges::find(rows, currency) == rows.end())
+            rows.push_back(currency);
+    }
+    for (const CurrencyData* currency : rows) {
         if (!save.GetCurrencies().Contains(currency->Uid))
             save.ChangeCurrency(currency->Uid, currency->InitialValue, "InitializeCurrency");
     }
@@ -205,7 +211,6 @@ void ProjectContext::MakeServices() {
     InstantiateAndBind<Challenges::ChallengesDifficultyService>();
     // The match's end settles a challenge's match through it.
     Bind(Ref<Main::IChallengeResults>{InstantiateAndBind<Challenges::ChallengesService>()});
-    InstantiateAndBind<Events::RewardedMeterService>();
     InstantiateAndBind<Challenges::ChallengePrize, App::IChallengePrize>();
 }
 

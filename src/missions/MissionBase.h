@@ -15,11 +15,11 @@ struct MissionData;
 /// and pays pass points once claimed. It keeps nothing itself: its value, state and fixed target are the running
 /// season's, addressed by its definition, difficulty and list.
 ///
-/// A kind derives from it and says what it listens to. Each is made from a definition's prototype, then injected, then
-/// started with `Init`, and `Clear`ed when it is dropped:
+/// A kind derives from it and says what it listens to. Each is made from a definition's prototype, then injected by the
+/// season's `Instantiator`, then started with `Init`, and `Clear`ed when it is dropped:
 ///
 ///     Owned<MissionBase> mission = data->GetMissionBase()->CreateNew();
-///     injector.Inject(mission);
+///     instantiator.Inject(mission);
 ///     co_await mission->Init(data, Difficulty::Hard, MissionType::Daily);
 class MissionBase : public Object, public IInjectionReady {
 public:

@@ -13,6 +13,7 @@ namespace {
 
 using App::GameResult;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 struct FakeShopSections : Object, App::IShopSections {
@@ -50,6 +51,10 @@ TEST_F(ChallengesServiceTest, AWinGrantsItsNodeOnceAndTheLastCompletesThePath) {
     EXPECT_EQ(won, 1);
 
     ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Lose));
+    // A loss is never recorded as a win, whoever asks: it waits for its own recording.
+    Await(Service()->ProcessWin());
+    EXPECT_EQ(played, 1);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not recorded as a win")));
     Process();
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
     EXPECT_EQ(played, 2);
@@ -135,7 +140,7 @@ TEST_F(ChallengesServiceTest, AClosedHubStillGrantsWhatItsFlightHeldAndARangeIsD
         Json::parse(R"({ "kind": "Currency", "Currency": "gold", "Amount": [10, 90] })"))}};
     const float gold = GetBalance("gold");
     ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
-    const Task<> processing = Service()->ProcessPendingResult();
+    const Task<> processing = Service()->ProcessWin();
     Step(3);
     EXPECT_TRUE(Service()->IsBusy());
     // Play is refused while the result is recorded.
@@ -158,7 +163,7 @@ TEST_F(ChallengesServiceTest, AWinIsPaidBeforeTheHubShowsItAndAGameEndedDuringTh
     const ChallengeData& challenge = Challenge("first_serve");
     const float gold = GetBalance("gold");
     ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Win));
-    const Task<> processing = Service()->ProcessPendingResult();
+    const Task<> processing = Service()->ProcessWin();
     EXPECT_EQ(GetBalance("gold"), gold + 150) << "paid while its flight is still in the air";
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
     EXPECT_EQ(Get<PlayerSave>()->GetCurrentChallengeId(), "");

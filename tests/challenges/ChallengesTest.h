@@ -61,7 +61,10 @@ protected:
     /// The match's end, which settles a challenge's match, and the menu taking its outcome in.
     static void EndMatch(App::GameResult result);
     /// Shows what the match's end recorded, as the hub does after it has scrolled to the challenge.
-    void Process() { Await(Service()->ProcessPendingResult()); }
+    void Process() {
+        const bool isWin = Service()->GetPendingResult() == App::GameResult::Win;
+        Await(isWin ? Service()->ProcessWin() : Service()->ProcessLoss());
+    }
 
     void RegisterDaily(std::string id, Json config, std::int64_t endDateSec = 1'900'000'000,
                        Content::LiveOps::ActivationType activation = Content::LiveOps::ActivationType::Ongoing);

@@ -135,17 +135,18 @@ TEST_F(RewardedMeterTest, AnEventWithNothingToGiveStaysOff) {
     for (const char* rewards :
          {"[]", R"([{"rewardType": "Trail", "id": "flames", "amount": 1, "rewardedCount": 1}])"}) {
         Activate("meter_empty", rewards);
-        EXPECT_FALSE(Meter()->IsReady()) << rewards;
-        EXPECT_FALSE(Meter()->HasAnyRewardToClaim());
+        EXPECT_FALSE(Meter()) << "nothing to give makes no meter: " << rewards;
         const std::vector<std::string> warnings = TakeWarnings();
         ASSERT_FALSE(warnings.empty());
         EXPECT_THAT(warnings.back(), HasSubstr("stays off"));
     }
-    std::vector<Milestone> none;
-    EXPECT_FALSE(Meter()->TryGetRewards(none));
     // Content that cannot be read keeps the event off too, with one line rather than an error.
     Activate("meter_bad", R"("many")");
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stays off")));
+    // One that has something to give makes it, and a later empty one leaves it as it was.
+    Activate("meter_full", ThreeGolds);
+    Activate("meter_empty", "[]");
+    EXPECT_EQ(Milestones().size(), 3u);
 }
 
 TEST_F(RewardedMeterTest, TheCountBelongsToItsEventAndSurvivesARelaunch) {

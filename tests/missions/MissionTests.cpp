@@ -1,8 +1,10 @@
 #include "app/events/IEventBus.h"
 #include "app/events/MissionEvents.h"
+#include "app/shell/saves/PlayerSave.h"
 #include "combat/gear/GearUtility.h"
 #include "missions/MissionCapabilities.h"
 #include "missions/SeasonTest.h"
+#include "progression/round_end/MatchOutcomeService.h"
 
 namespace Missions {
 namespace {
@@ -143,6 +145,19 @@ TEST_F(MissionTest, AClaimPaysItsRewardTimesTheMultiplierRoundedUpOnce) {
         EXPECT_EQ(GetEvents("battle_pass_mission_complete").back()["bp_action"],
                   each.multiplier > 1 ? "Claim2X" : "Claim");
     }
+}
+
+TEST_F(MissionTest, AKillRightAfterAMatchsEndKeepsWhatItCountedWithItsRewards) {
+    HandOut("win_matches", Difficulty::Medium, MissionType::Weekly);
+    const int played = Get<App::PlayerSave>()->GetPlayCount();
+    Get<Main::MatchOutcomeService>()->Conclude(App::GameResult::Win);
+
+    // As a kill does: nothing more is written, and the next launch reads what the disk holds.
+    Get<SaveManager>()->autoSave = false;
+    Restart();
+    Register("season_1");
+    EXPECT_EQ(Save()->GetMissionProgress("win_matches", Difficulty::Medium, MissionType::Weekly).Get(), 1);
+    EXPECT_EQ(Get<App::PlayerSave>()->GetPlayCount(), played + 1);
 }
 
 TEST_F(MissionTest, AMissionTakesItsSavedValuesBackAndATargetOfNothingIsDone) {

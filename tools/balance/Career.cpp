@@ -101,7 +101,8 @@ std::optional<MatchReport> Career::TryPlayChallenge(const Odds& odds, Random& lu
         // As in the game: the match's end settles the challenge, and the hub then shows it.
         _outcomes->Conclude(report.won ? GameResult::Win : GameResult::Lose);
         _outcomes->TakePending();
-        Task<> recording = _challenges->ProcessPendingResult();
+        _challenges->OnChallengesScreenOpened();
+        Task<> recording = report.won ? _challenges->ProcessWin() : _challenges->ProcessLoss();
         Frames::RunUntil([&] { return recording.IsDone(); }, "the challenge's result");
         LeaveMatchmaking();
         _gameInfo->Clear();
@@ -184,7 +185,7 @@ void Career::TellMissions(const MatchReport& report) {
         _eventBus->Publish(DealDamageOpponentMissionEvent{.DamageInfo = {.DamagePoints = attack}});
     if (report.won)
         _eventBus->Publish(SmashOpponentMissionEvent{});
-    _eventBus->Publish(GameCompletedMissionEvent{report.won ? GameResult::Win : GameResult::Lose});
+    // The match's end itself tells the missions that the match was played, as it does in the game.
 }
 
 void Career::Tend(MatchReport& report, Seen& seen) {

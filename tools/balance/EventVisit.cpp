@@ -43,14 +43,15 @@ std::vector<std::string> EventVisit::Visit(Seen& seen) {
 
 void EventVisit::FillMeter() {
     // The road opens the meter's button.
-    if (!_unlocks->IsFeatureUnlocked(_features->RewardedMeter) || !_meter->IsReady())
+    const Ref<Events::RewardedMeterService> meter = _meter;
+    if (!meter || !_unlocks->IsFeatureUnlocked(_features->RewardedMeter) || !meter->IsReady())
         return;
     for (int ad = 0; ad < MeterAdsASitting; ++ad)
-        _meter->AddRewardedAmount();
+        meter->AddRewardedAmount();
     std::vector<Events::Milestone> milestones;
-    _meter->TryGetRewards(milestones);
+    meter->TryGetRewards(milestones);
     for (std::size_t index = 0; index < milestones.size(); ++index) {
-        if (const std::optional<Shop::Reward> reward = _meter->Claim(index))
+        if (const std::optional<Shop::Reward> reward = meter->Claim(index))
             Grant(*reward, Events::RewardedMeterService::AdPlacement);
     }
 }

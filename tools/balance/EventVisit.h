@@ -38,7 +38,8 @@ private:
     std::optional<std::string> NoteProgress(Seen& seen) const;
     void Grant(const Shop::Reward& reward, const std::string& placement);
 
-    Inject<Events::RewardedMeterService> _meter{this};
+    /// Made with the first meter event of the run, if any.
+    Inject<Events::RewardedMeterService> _meter{this, WhileBound};
     Inject<App::IRoadUnlocks> _unlocks{this};
     Inject<const App::FeatureDatabase> _features{this};
     Ref<Events::SeasonPass::SeasonPassService> _season;

@@ -8,7 +8,7 @@ namespace App {
 /// few that they are about (upgrades cost gold, the road climbs by trophies, leagues follow experience); screens go
 /// through all of them, or look one up by its id.
 struct CurrencyDatabase : Asset {
-    /// Also the currencies that a new player is given their initial value of.
+    /// The order of reward lists.
     std::vector<const CurrencyData*> SortOrderInRewards;
 
     /// In the table's order.

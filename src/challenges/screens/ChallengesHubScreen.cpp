@@ -211,7 +211,8 @@ void ChallengesHubScreen::ProcessResult() {
 Task<> ChallengesHubScreen::ProcessPendingResult() {
     const Ref<ChallengesHubScreen> self{this};
     const Ref<ChallengesService> service = _challengesService.Get();
-    co_await service->ProcessPendingResult();
+    const bool isWin = service->GetPendingResult() == GameResult::Win;
+    co_await (isWin ? service->ProcessWin() : service->ProcessLoss());
     // A lost path match refreshes nothing, and would leave Play off that the flow turned off.
     if (self && self->IsOpened())
         self->OnPlayInteractChange.Raise(true);

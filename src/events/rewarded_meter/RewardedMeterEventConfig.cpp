@@ -18,8 +18,7 @@ void RewardedMeterEventConfig::Take(const Content::LiveOps::EventData& calendarE
                                                          Assets::Get<Rewards::ChestDatabase>());
     if (meter.Rewards.empty())
         return StayOff("rewarded meter", calendarEvent, "it has no milestone to give");
-    if (_service)
-        _service->SetRewardedMeterEventConfig(std::move(meter));
+    GetOrMakeService<RewardedMeterService>(_service)->SetRewardedMeterEventConfig(std::move(meter));
 }
 
 void RewardedMeterEventConfig::CheckContent(const Content::LiveOps::EventContentCheck& check,

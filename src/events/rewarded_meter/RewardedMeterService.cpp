@@ -30,6 +30,8 @@ void RewardedMeterService::OnRewardedShown(bool success) {
 
 void RewardedMeterService::SetRewardedMeterEventConfig(RewardedMeterEvent event) {
     _event = std::move(event);
+    if (const Ref<IRewardedMeterScreens> screens = _screens)
+        screens->ShowEventButton();
 }
 
 void RewardedMeterService::AddRewardedAmount() {

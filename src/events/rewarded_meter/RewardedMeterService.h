@@ -2,6 +2,7 @@
 
 #include "app/Prelude.h"
 #include "app/prefs/ISavableDataFactory.h"
+#include "events/rewarded_meter/IRewardedMeterScreens.h"
 #include "events/rewarded_meter/RewardedMeterEvent.h"
 
 // clang-format off
@@ -25,7 +26,8 @@ struct RewardedMeterRewardClaimedEvent {};
 
 /// The rewarded meter while its live event runs: every ad that the player watches on the meter's screen counts one,
 /// and each milestone that the count reaches may be claimed once. The count belongs to an event's id, so a new event
-/// starts again from nothing; so do the claims, whose keys hold the id and the milestone's place.
+/// starts again from nothing; so do the claims, whose keys hold the id and the milestone's place. Its config makes it
+/// with the first event of a run that has something to give, and lets it go before a restart.
 class RewardedMeterService : public Object, public IInjectionReady {
 public:
     static constexpr const char* REWARDED_METER_KEY = "RewardedMeter";
@@ -53,6 +55,7 @@ public:
     /// The event's end in Unix seconds; fails without one, and while server time is unknown.
     bool TryGetEndTime(std::int64_t& endDateSec) const;
 
+    /// A later event replaces an earlier one; the landing, if it is there, shows the button to it.
     void SetRewardedMeterEventConfig(RewardedMeterEvent event);
 
     std::string GetClaimKey(std::size_t index) const;
@@ -73,6 +76,7 @@ private:
     Inject<ISavableDataFactory> _savableDataFactory{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<VornGames::EventSystem::IEventBus> _eventBus{this};
+    Inject<IRewardedMeterScreens> _screens{this, WhileBound};
 
     std::optional<ISavableData<RewardedMeterSave>> _save;
     std::optional<RewardedMeterEvent> _event;

@@ -165,7 +165,8 @@ void SeasonPassEventConfig::CheckContent(const Content::LiveOps::EventContentChe
     // The shipped seasons have 30 levels, each asking for at most 100 points.
     constexpr std::size_t MaxSeasonLevels = 100;
     constexpr std::int64_t MaxRequirement = 100'000;
-    constexpr std::int64_t LastRewardType = 9;
+    // The calendar names a reward's kind by its number; a currency by its row is the last kind.
+    constexpr auto LastRewardType = static_cast<std::int64_t>(Shop::RewardType::Currency);
     const Json::array_t* levels = check.List(content, "", "seasonPassData", MaxSeasonLevels);
     if (!levels || !check.AllObjects(*levels, "seasonPassData"))
         return;

@@ -109,7 +109,6 @@ public:
 
     // Missions.
 
-    const OrderedMap<MissionType, std::vector<Owned<MissionBase>>>& MissionsDictionary() const { return _missions; }
     /// Draws a new set for the list into `savedSet`: as many as the database asks for, or as can be drawn.
     void FetchNewMissions(MissionType type, const ISavableData<Missions::SavedMissions>& savedSet);
     /// A definition that may join a set holding `idsToAvoid`; null when none may.

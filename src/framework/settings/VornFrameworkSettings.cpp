@@ -2,8 +2,6 @@
 
 #include "engine/net/codecs/Url.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 namespace VornGames::Framework {
 
 Owned<VornFrameworkSettings> VornFrameworkSettings::LoadCopy() {
@@ -12,10 +10,6 @@ Owned<VornFrameworkSettings> VornFrameworkSettings::LoadCopy() {
     copy->SetAssetName(authored.GetAssetName());
     ForEachField<VornFrameworkSettings>([&](std::string_view, auto field) { (*copy).*field = authored.*field; });
     return copy;
-}
-
-std::string VornFrameworkSettings::GetGradleVersion() const {
-    return boost::trim_copy(gradleVersion);
 }
 
 std::string VornFrameworkSettings::GetStoreUrl() const {

@@ -64,7 +64,6 @@ public:
     const std::string& GetEnvironment() const { return environmentInfo.Environment; }
     const std::string& GetClientId() const { return environmentInfo.AppId; }
     const std::string& GetClientSecret() const { return environmentInfo.ClientSecret; }
-    std::string GetGradleVersion() const;
 
     /// This game's page in this platform's store.
     std::string GetStoreUrl() const;

@@ -1,8 +1,6 @@
 #include "match/modes/BaseGameController.h"
 
 #include "ads_privacy/ads/IAdProvider.h"
-#include "app/events/IEventBus.h"
-#include "app/events/MissionEvents.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
 #include "app/shell/state/ProjectInfo.h"
@@ -223,9 +221,7 @@ void BaseGameController::SettleOutcome() {
 void BaseGameController::AnnounceResult() {
     _analytics->TrackLevelEnd(GetModeName(), _result, GetResultPlace());
     SettleOutcome();
-    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{_result});
     RunOutro().Forget();
-    _playerSave->IncrementPlayCount();
 }
 
 Task<> BaseGameController::RunOutro() {

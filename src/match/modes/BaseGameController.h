@@ -27,7 +27,6 @@
 namespace App { class PlayerSave; class ProjectInfo; class SceneLoader; }
 namespace Combat { class AbilityController; }
 namespace Main { class MatchOutcomeService; }
-namespace VornGames::EventSystem { class IEventBus; }
 namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
@@ -132,7 +131,6 @@ private:
     Inject<PlayerSave> _playerSave{this};
     Inject<ProjectInfo> _projectInfo{this};
     Inject<SceneLoader> _sceneLoader{this};
-    Inject<IEventBus> _eventBus{this};
     Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
     Inject<AgentOutfitter> _outfitter{this};
     Inject<MatchAnalytics> _analytics{this};

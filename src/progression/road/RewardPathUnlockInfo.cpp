@@ -30,10 +30,6 @@ const UnlockInfo<Game::ModeData>* RewardPathUnlockInfo::GetModeUnlockInfo(const 
     return mode ? _modes.Find(mode->Id) : nullptr;
 }
 
-const UnlockInfo<Combat::AbilityData>* RewardPathUnlockInfo::GetFirstAbilityUnlocked() const {
-    return _abilities.empty() ? nullptr : &_abilities.begin()->second;
-}
-
 int RewardPathUnlockInfo::GetLastTourIndexUnlocked() const {
     const auto& tours = _tourDatabase->Tours;
     const auto last = std::find_if(tours.rbegin(), tours.rend(), [this](auto* tour) { return IsTourUnlocked(tour); });

@@ -33,8 +33,6 @@ public:
     const UnlockInfo<Main::TourData>* GetTourUnlockInfo(const Main::TourData* tour) const;
     const UnlockInfo<App::FeatureData>* GetFeatureUnlockInfo(const App::FeatureData* feature) const override;
     const UnlockInfo<Game::ModeData>* GetModeUnlockInfo(const Game::ModeData* mode) const;
-    /// The first ability on the road, whether or not the player has reached it.
-    const UnlockInfo<Combat::AbilityData>* GetFirstAbilityUnlocked() const;
 
     bool IsTourUnlocked(const Main::TourData* tour) const { return IsUnlocked(GetTourUnlockInfo(tour)); }
     bool IsModeUnlocked(const Game::ModeData* mode) const { return IsUnlocked(GetModeUnlockInfo(mode)); }

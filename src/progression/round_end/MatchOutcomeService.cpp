@@ -1,5 +1,7 @@
 #include "progression/round_end/MatchOutcomeService.h"
 
+#include "app/events/IEventBus.h"
+#include "app/events/MissionEvents.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/state/GameInfo.h"
 #include "core/save/SaveManager.h"
@@ -14,6 +16,9 @@ const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
                                       .Rewards = Grant(result),
                                       .Trigger = _gameInfo->GameModeTrigger,
                                       .ChallengeSaveId = forChallenge ? _playerSave->GetCurrentChallengeId() : ""};
+    // The missions' counts and the play count belong to the same commit as the rewards.
+    _eventBus->Publish(App::MissionEvents::GameCompletedMissionEvent{result});
+    _playerSave->IncrementPlayCount();
     if (_challengeResults && !_gameInfo->Outcome->ChallengeSaveId.empty())
         _challengeResults->RecordResult(*_gameInfo->Outcome);
     _playerSave->SetPendingGameResult(result);

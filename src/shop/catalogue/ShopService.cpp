@@ -175,7 +175,7 @@ Task<> ShopService::InitializeAsync() {
 
 void ShopService::ParseProducts() {
     const auto& sources = _gateway->Services.IAP->GetAllProducts();
-    VornLog::Log(LogTag, "Products are taken!}");
+    VornLog::Log(LogTag, "Products are taken!");
     VornLog::Log(LogTag, "Product count: {}", sources.size());
     if (sources.empty())
         return;

@@ -9,23 +9,25 @@
 namespace Shop {
 
 PackContent PackContent::OfCurrency(std::string_view currencyUid, int amount, const App::CurrencyDatabase& currencies) {
-    PackContent content;
-    if (currencyUid == currencies.Gold()->Uid)
-        content.gold = amount;
-    else if (currencyUid == currencies.Gem()->Uid)
-        content.gem = amount;
-    else if (currencyUid == currencies.Ticket()->Uid)
-        content.ticket = amount;
-    return content;
+    const std::vector<const CurrencyData*> rows = currencies.GetCurrencies();
+    const auto shown = std::ranges::find_if(
+        rows, [&](const CurrencyData* currency) { return currency->Uid == currencyUid && currency->Bar; });
+    if (shown == rows.end())
+        return {};
+    return {.currencies = {{*shown, amount}}};
 }
 
 PackContent PackContent::OfChest(const Rewards::ChestData& chest, int tourIndex,
                                  const World::CurrencyUtility& utility) {
-    const auto [minGear, maxGear] = GetGearRange(chest, tourIndex);
-    return {.gold = utility.GetCurrencyWithTour(chest.GoldAmount),
-            .gem = utility.GetCurrencyWithTour(chest.GemAmount),
-            .minGear = minGear,
-            .maxGear = maxGear};
+    const auto& rows = Assets::Get<App::CurrencyDatabase>();
+    PackContent content;
+    for (const auto& [currency, amount] :
+         {std::pair{rows.Gold(), chest.GoldAmount}, std::pair{rows.Gem(), chest.GemAmount}}) {
+        if (const int scaled = utility.GetCurrencyWithTour(amount); scaled > 0)
+            content.currencies.push_back({currency, scaled});
+    }
+    std::tie(content.minGear, content.maxGear) = GetGearRange(chest, tourIndex);
+    return content;
 }
 
 std::pair<int, int> PackContent::GetGearRange(const Rewards::ChestData& chest, int tourIndex) {
@@ -42,6 +44,12 @@ std::pair<int, int> PackContent::GetGearRange(const Rewards::ChestData& chest, i
     const int fewest = std::accumulate(counts.begin(), counts.begin() + take(pulls.Min), 0);
     const int most = std::accumulate(counts.end() - take(mostPulls), counts.end(), 0);
     return {fewest, most};
+}
+
+int PackContent::GetAmount(std::string_view currencyUid) const {
+    const auto found = std::ranges::find(
+        currencies, currencyUid, [](const CurrencyAmount& each) { return std::string_view{each.currency->Uid}; });
+    return found == currencies.end() ? 0 : found->amount;
 }
 
 std::string PackContent::GetGearText() const {

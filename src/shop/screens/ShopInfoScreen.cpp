@@ -166,12 +166,10 @@ void ShopInfoScreen::SetContent(const PackContent& content, const Sprite* oneGea
         item.icon->SetSprite(sprite);
         item.amount->SetText(std::move(amount));
     };
-    if (content.gold > 0)
-        fill(coinSprite, std::to_string(content.gold));
-    if (content.gem > 0)
-        fill(gemSprite, std::to_string(content.gem));
-    if (content.ticket > 0)
-        fill(ticketSprite, std::to_string(content.ticket));
+    for (const PackContent::CurrencyAmount& each : content.currencies) {
+        if (each.amount > 0)
+            fill(each.currency->Icon, std::to_string(each.amount));
+    }
     if (content.minGear > 0)
         fill(oneGear ? oneGear : gearSprite, content.GetGearText());
 

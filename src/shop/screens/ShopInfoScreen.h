@@ -102,11 +102,8 @@ private:
     Ref<Button> paidButton;
     Ref<Button> rewardedButton;
     std::vector<Ref<Button>> closeButtons;
-    const Sprite* coinSprite = nullptr;
-    const Sprite* gemSprite = nullptr;
     /// Gear yet to be drawn, such as a chest's: a picture of no item, which would say that item.
     const Sprite* gearSprite = nullptr;
-    const Sprite* ticketSprite = nullptr;
 
     std::string _analyticsPlacement;
     /// Null when this opening has nothing that can be bought.
@@ -118,7 +115,7 @@ private:
 
     DESCRIBE(ShopInfoScreen, (UIScreen), chestNameText, priceText, chestGroup, chestIcon, packGroup, packIcon,
              gearGroup, gearIcon, preloaderView, chestContentItems, separators, paidButton, rewardedButton,
-             closeButtons, coinSprite, gemSprite, gearSprite, ticketSprite)
+             closeButtons, gearSprite)
 };
 
 } // namespace Shop::UI

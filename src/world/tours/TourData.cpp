@@ -13,10 +13,6 @@ RewardDataPtr TourData::GetWinRewardData() const {
     return ToRewardData(WinRewards);
 }
 
-RewardDataPtr TourData::GetLoseRewardData() const {
-    return ToRewardData(LoseRewards);
-}
-
 std::vector<const Combat::GearData*> TourDatabase::GetChestGearUpTo(int tourIndex) const {
     std::vector<const Combat::GearData*> pool;
     for (int index = 0; index <= tourIndex && index < std::ssize(Tours); ++index) {

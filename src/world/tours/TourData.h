@@ -42,7 +42,6 @@ struct TourData : UniqueDataAsset {
     std::string GetOneLineName() const;
 
     RewardDataPtr GetWinRewardData() const;
-    RewardDataPtr GetLoseRewardData() const;
 
     DESCRIBE(TourData, (UniqueDataAsset), Logo, BackgroundImage, NameKey, CurrencyMultiplier, GearsAddedInChests,
              BgColor, Gradient, RewardPathBgGradient, EntryCost, SpecialBallChance, WeightedSkillLevels,

@@ -15,6 +15,7 @@ protected:
         ReadInto(Reader{json, ReadContext{.isAuthored = true}}, Edit<ChestData>("chest_wood"));
         return Assets::Get<ChestData>("chest_wood");
     }
+    static const CurrencyData* Gold() { return Assets::Get<CurrencyDatabase>().Gold(); }
 };
 
 TEST_F(PackContentTest, AChestShowsTheCopiesOfItsFewestAndItsMostPulls) {
@@ -36,18 +37,19 @@ TEST_F(PackContentTest, AChestsCurrenciesAreScaledForTheLastTour) {
                  "tierQuantities": {"common": [2, 5]}})");
     const ChestData& chest = Assets::Get<ChestData>("chest_wood");
     EXPECT_EQ(PackContent::OfChest(chest, 0, *Get<World::CurrencyUtility>()),
-              (PackContent{.gold = 100, .minGear = 2, .maxGear = 2}))
+              (PackContent{.currencies = {{Gold(), 100}}, .minGear = 2, .maxGear = 2}))
         << "no tickets in the preview";
     ReachTour(1);
     const PackContent later = PackContent::OfChest(chest, 1, *Get<World::CurrencyUtility>());
-    EXPECT_GT(later.gold, 100);
+    EXPECT_GT(later.GetAmount("gold"), 100);
     EXPECT_EQ(later.maxGear, 5);
 }
 
 TEST_F(PackContentTest, ACurrencyPackShowsItsAmountInItsCurrencysSlotOnly) {
     const auto& currencies = Assets::Get<CurrencyDatabase>();
-    EXPECT_EQ(PackContent::OfCurrency("gold", 1000, currencies), PackContent{.gold = 1000});
-    EXPECT_EQ(PackContent::OfCurrency("ticket", 5, currencies), PackContent{.ticket = 5});
+    EXPECT_EQ(PackContent::OfCurrency("gold", 1000, currencies), (PackContent{.currencies = {{Gold(), 1000}}}));
+    EXPECT_EQ(PackContent::OfCurrency("ticket", 5, currencies),
+              (PackContent{.currencies = {{currencies.Ticket(), 5}}}));
     EXPECT_EQ(PackContent::OfCurrency("trophy", 5, currencies), PackContent{});
     EXPECT_EQ(PackContent::OfCurrency("nonsense", 5, currencies), PackContent{});
 }

@@ -86,9 +86,9 @@ public:
     void SetProfileFields(const Json& fields);
     void ClearProfileFields() { _profileFields = Json::object(); }
     const Json& GetProfileFieldsAsJSON() const { return _profileFields; }
-    std::string GetProfileFieldsAsJsonString() const { return WireJson::Write(_profileFields); }
+    std::string GetProfileFieldsAsJsonString() const { return WireJson::Write(GetProfileFieldsAsJSON()); }
     /// The profile fields as requests carry them: {"variables": {"app": ...}}.
-    Json GetMatchVariables() const { return {{"variables", {{"app", _profileFields}}}}; }
+    Json GetMatchVariables() const { return {{"variables", {{"app", GetProfileFieldsAsJSON()}}}}; }
 
 protected:
     void OnMade() override;

@@ -24,13 +24,13 @@ protected:
         _bindings.Bind(port);
     }
 
-    /// The event's button, made from the template under the host: null when this visit has made it already.
+    /// The event's button, made from the template under the host: null when this visit has made it already. It shows
+    /// as its template has it, or stays hidden if it hides itself as it wakes, as one that waits for its event does.
     template <class Button>
     Ref<Button> MakeButton(const Prefab<Button>& buttonTemplate, const std::string& eventId) {
         if (_buttons.contains(eventId))
             return nullptr;
         const Ref<Button> button = buttonTemplate.Instantiate(&GetNode());
-        button->GetNode().SetActive(true);
         _buttons.emplace(eventId, Ref<Node>{&button->GetNode()});
         return button;
     }

@@ -39,7 +39,9 @@ void RewardedMeterButton::OnReady() {
 }
 
 Task<> RewardedMeterButton::Appear() {
-    co_await Wait::Until([this] { return _service->IsReady(); });
+    co_await Wait::Until([this] { return !_service || _service->IsReady(); });
+    if (!_service)
+        co_return;
     button->OnClick.Subscribe(this, &RewardedMeterButton::OnClicked);
     // Ads watched on the meter may reach a milestone that then waits to be claimed.
     _service->OnRewardedAmountChanged.Subscribe(this, &RewardedMeterButton::OnRewardedAmountChanged);
@@ -58,6 +60,11 @@ bool RewardedMeterButton::IsUnlocked() const {
 // also open while the landing stands.
 Task<> RewardedMeterButton::CountDown() {
     for (;;) {
+        // A restart lets the run's meter go before it takes the landing away; the next landing has its own button.
+        if (!_service) {
+            GetNode().SetActive(false);
+            co_return;
+        }
         std::int64_t end = 0;
         const std::int64_t now = Halyx::Session::GetTime();
         const bool known = now != 0 && _service->TryGetEndTime(end);
@@ -96,7 +103,7 @@ void RewardedMeterButton::OnRewardClaimed(const RewardedMeterRewardClaimedEvent&
 }
 
 void RewardedMeterButton::UpdateBadge() {
-    badge->SetActive(_isJustUnlocked || _service->HasAnyRewardToClaim());
+    badge->SetActive(_isJustUnlocked || (_service && _service->HasAnyRewardToClaim()));
 }
 
 } // namespace Events::UI

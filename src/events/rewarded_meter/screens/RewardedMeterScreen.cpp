@@ -36,7 +36,9 @@ void RewardedMeterScreen::OnOpened() {
 
 void RewardedMeterScreen::OnClosed() {
     OnClose.Raise();
-    _service->OnRewardedAmountChanged.Unsubscribe(this);
+    // A restart may have let the run's meter go before the screens.
+    if (_service)
+        _service->OnRewardedAmountChanged.Unsubscribe(this);
     if (_opening && !_opening->IsCancelled())
         _opening->Cancel();
     _opening.reset();
