@@ -3,7 +3,7 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/economy/flow/UIFlowPool.h"
-#include "app/shell/state/GameInfo.h"
+#include "app/shell/state/GameResult.h"
 #include "app/shell/state/ProjectInfo.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "challenges/ChallengesService.h"

@@ -14,7 +14,7 @@
 #include "rewards/reveal/screens/RewardViewController.h"
 
 // clang-format off
-namespace App { class CurrencyFlowService; class GameInfo; class ProjectInfo; class UIFlowPool; }
+namespace App { class CurrencyFlowService; class ProjectInfo; class UIFlowPool; }
 namespace Core { class CurrencySave; }
 namespace Challenges { class ChallengesService; class DailyChallengeService; class TimedChallengeService; }
 namespace Kto::UiFramework { class UIFrame; }
@@ -117,7 +117,6 @@ private:
     void ProcessResult();
     Task<> ProcessPendingResult();
 
-    Inject<GameInfo> _gameInfo{this};
     Inject<ProjectInfo> _projectInfo{this};
     Inject<ChallengesSave> _challengesSave{this};
     Inject<App::UIFlowPool> _uiFlowPool{this};

@@ -10,7 +10,6 @@ void RewardPathUnlockInfo::UpdateInfos() {
     _tours.clear();
     _features.clear();
     _modes.clear();
-    _abilities.clear();
     _isInvalidated = true;
     if (_rewardPathManager->IsReady())
         Cache();
@@ -70,8 +69,6 @@ void RewardPathUnlockInfo::Cache(const RewardPathEntry& entry, float trophies) {
         add(_features, feature->Feature->Uid, feature->Feature);
     else if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(reward))
         add(_modes, mode->Mode->Id, mode->Mode);
-    else if (const auto* ability = dynamic_cast<const Rewards::AbilityRewardData*>(reward))
-        add(_abilities, ability->Ability->Id, ability->Ability);
     else if (const auto* challenge = dynamic_cast<const Rewards::IChallengeRewardData*>(reward))
         // The hub offers a challenge from its entry's threshold on; there is nothing to cache.
         challenge->SetTrophyThreshold(entry.TrophyThreshold, _challengesConfigs.Get());

@@ -65,7 +65,6 @@ private:
     Infos<Main::TourData> _tours;
     Infos<App::FeatureData> _features;
     Infos<Game::ModeData> _modes;
-    Infos<Combat::AbilityData> _abilities;
     bool _isInvalidated = true;
 };
 
