@@ -51,10 +51,11 @@ TEST_F(ChallengesServiceTest, AWinGrantsItsNodeOnceAndTheLastCompletesThePath) {
     EXPECT_EQ(won, 1);
 
     ASSERT_TRUE(PlayAndReturn(challenge, GameResult::Lose));
-    // A loss is never recorded as a win, whoever asks: it waits for its own recording.
+    // The match's end recorded the loss; it is never shown as a win, whoever asks: it waits to be shown as a loss.
+    EXPECT_EQ(played, 2);
     Await(Service()->ProcessWin());
-    EXPECT_EQ(played, 1);
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not recorded as a win")));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not shown as a win")));
+    EXPECT_EQ(Service()->GetPendingResult(), GameResult::Lose);
     Process();
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
     EXPECT_EQ(played, 2);
