@@ -212,7 +212,8 @@ TEST_F(RoadCell, ShowsEachKindOfRewardWithItsPictureAndOnlyTheAmountsThatItHas) 
         {R"({"kind": "Trail", "Trail": "bubbles"})", "", nullptr},
         {R"({"kind": "Gear", "Gear": "lucky_tee", "Amount": 2})", "x2", nullptr},
         {R"({"kind": "SmashFX", "SmashFX": "confetti"})", "", nullptr},
-        {R"({"kind": "CostumeFragment", "Costume": "viking", "Amount": 3})", "x3", nullptr}};
+        {R"({"kind": "CostumeFragment", "Costume": "viking", "Amount": 3})", "x3", nullptr},
+        {R"({"kind": "Challenge", "Challenge": "smash_legends"})", "", nullptr}};
     const Ref<RewardPathEntryController> view = MakeCell("screens/road/EntryCell");
     for (const auto& [reward, count, icon] : cases) {
         GiveEntry(view, reward);

@@ -47,10 +47,11 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
     using namespace Rewards;
     if (preloaderView)
         preloaderView->SetState(LoadingState::Hide);
+    // The list hands a cell from entry to entry: what the last one showed goes, and a kind with an amount or a caption
+    // sets its own.
     ShowCaption("");
+    rewardCountText->SetText("");
 
-    // Chests, features and modes have cells of their own with no amount, so theirs is never touched; the other kinds
-    // share a cell, and one without an amount clears what the cell's last entry left.
     if (const auto* chest = dynamic_cast<const ChestRewardData*>(reward)) {
         ShowIcon(chest->ChestData->ChestVisualData.Icon);
     } else if (const auto* reference = dynamic_cast<const RewardDataReference*>(reward)) {
@@ -62,7 +63,6 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
         rewardCountText->SetText(GetFormattedAmount(currency->Amount));
     } else if (const auto* ability = dynamic_cast<const AbilityRewardData*>(reward)) {
         ShowIcon(ability->Ability->Icon);
-        rewardCountText->SetText("");
     } else if (const auto* feature = dynamic_cast<const FeatureRewardData*>(reward)) {
         ShowIcon(feature->Feature->Icon);
         ShowCaption(feature->Feature->Title);
@@ -81,13 +81,10 @@ void RewardPathEntryController::SetupReward(const IRewardData* reward) {
         rewardCountText->SetText(fmt::format("x{}", fragment->Amount));
     } else if (const auto* costume = dynamic_cast<const CostumeRewardData*>(reward)) {
         LoadCostumeIcon(costume->Costume->IconAsset).Forget();
-        rewardCountText->SetText("");
     } else if (const auto* trail = dynamic_cast<const TrailRewardData*>(reward)) {
         ShowIcon(trail->Trail->Icon);
-        rewardCountText->SetText("");
     } else if (const auto* smash = dynamic_cast<const SmashFXRewardData*>(reward)) {
         ShowIcon(smash->SmashFX->Icon);
-        rewardCountText->SetText("");
     } else {
         Log::Error("Reward of type '{}' is not implemented in RewardPathEntryController",
                    reward ? ShortTypeName(typeid(*reward)) : "null");
