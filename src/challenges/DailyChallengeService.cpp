@@ -6,15 +6,13 @@
 #include "content/liveops/ILiveOpsService.h"
 #include "content/liveops/LiveEventClock.h"
 #include "content/liveops/LiveEventRules.h"
-#include "framework/logging/VornLog.h"
 
 namespace Challenges {
 namespace {
 
-namespace VornLog = VornGames::Framework::Common::VornLog;
-constexpr const char* LogTag = "Challenges";
-
 using Content::LiveOps::ActivationType;
+
+constexpr std::string_view What = "daily event";
 
 } // namespace
 
@@ -33,8 +31,7 @@ void DailyChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     Initialize();
     CurrentDailyChallenge = _challenges.GetOr(Config.challengeId, nullptr);
     if (!CurrentDailyChallenge)
-        VornLog::LogWarning(LogTag, "The daily event '{}' names no daily challenge: '{}'", calendarEvent.id,
-                            Config.challengeId);
+        StayOff(What, calendarEvent, fmt::format("no daily challenge '{}'", Config.challengeId));
     RunTimer().Forget();
 }
 
@@ -63,7 +60,7 @@ void DailyChallengesEventConfig::Take(const Content::LiveOps::EventData& calenda
         else if (!SettingsData->ChallengesList.empty())
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
-        VornLog::LogWarning(LogTag, "The daily event '{}' is left out: {}", calendarEvent.id, error.what());
+        StayOff(What, calendarEvent, error.what());
         return EraseSnapshot(calendarEvent);
     }
     const Ref<DailyChallengeService> service = GetOrMakeService<DailyChallengeService>(

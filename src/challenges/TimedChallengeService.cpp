@@ -20,6 +20,8 @@ constexpr const char* LogTag = "Challenges";
 
 using Content::LiveOps::ActivationType;
 
+constexpr std::string_view What = "timed event";
+
 void RefreshOpenHub(const Ref<IChallengesHub>& hub) {
     if (hub && hub->IsHubOpen())
         hub->Refresh();
@@ -51,8 +53,7 @@ void TimedChallengeService::RegisterEvent(const Content::LiveOps::EventData& cal
     Initialize();
     const std::string challengeId = content.challengeId;
     if (!_challenges.Contains(challengeId)) {
-        VornLog::LogWarning(LogTag, "The timed event '{}' is left out: no timed challenge '{}'", calendarEvent.id,
-                            challengeId);
+        StayOff(What, calendarEvent, fmt::format("no timed challenge '{}'", challengeId));
         return EraseSnapshot(calendarEvent);
     }
     // The next run of a challenge is announced before the running one ends; it must not hide it.
@@ -134,7 +135,7 @@ void TimedChallengesEventConfig::Take(const Content::LiveOps::EventData& calenda
         else if (!SettingsData->ChallengesList.empty())
             content.challengeId = SettingsData->ChallengesList.front()->ChallengeId;
     } catch (const DataError& error) {
-        VornLog::LogWarning(LogTag, "The timed event '{}' is left out: {}", calendarEvent.id, error.what());
+        StayOff(What, calendarEvent, error.what());
         return EraseSnapshot(calendarEvent);
     }
     const Ref<TimedChallengeService> service = GetOrMakeService<TimedChallengeService>(

@@ -8,6 +8,7 @@ namespace {
 
 using Content::LiveOps::ActivationType;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 class TimedAndDailyTest : public ChallengesTest {
@@ -28,7 +29,9 @@ TEST_F(TimedAndDailyTest, TheNextRunOfATimedChallengeWaitsBehindTheRunningOne) {
     RegisterTimed("duel_0", {{"challengeId", "weekend_duel"}}, 1'700'000'000, ActivationType::Expired);
     RegisterTimed("nope_1", {{"challengeId", "no_such_event"}});
     EXPECT_THAT(liveOps->erased, ElementsAre("duel_0", "nope_1"));
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("The timed event 'nope_1' stays off: no timed challenge")));
+    RegisterTimed("nope_1", {{"challengeId", "no_such_event"}});
+    EXPECT_THAT(TakeWarnings(), IsEmpty()) << "the calendar's next hand-over of it is not told again";
 }
 
 TEST_F(TimedAndDailyTest, ATimedEventBringsItsTrophiesAndPathAndCountsDown) {
@@ -77,7 +80,9 @@ TEST_F(TimedAndDailyTest, TheDailyComesOnlyOnceItsDayRunsAndItsWallsWin) {
     EXPECT_EQ(Daily()->CurrentDailyChallenge, &Challenge("daily_wall_smash"));
     RegisterDaily("day_3", {{"challengeId", "daily_who"}});
     EXPECT_EQ(Daily()->CurrentDailyChallenge, nullptr);
-    EXPECT_EQ(warnings.size(), 1u);
+    RegisterDaily("day_3", {{"challengeId", "daily_who"}});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("The daily event 'day_3' stays off: no daily challenge")))
+        << "once, however often the calendar hands it over";
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -132,6 +137,7 @@ TEST_F(TimedAndDailyTest, TheShippedCalendarRunsADailyWallSmashEveryDayAndTimedC
     }
     EXPECT_GE(timedEntries, 2);
     EXPECT_THAT(warnings, IsEmpty());
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     EXPECT_THAT(liveOps->erased, IsEmpty());
 }
 
