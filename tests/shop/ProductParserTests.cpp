@@ -49,7 +49,7 @@ TEST_F(ProductParserTest, LeavesOutABadProductWithOneLine) {
         {R"({"properties": {"icon": null}})", "it has no icon"},
         {R"({"properties": {"icon": "shop/unicorns"}})", "its icon 'shop/unicorns' does not exist"},
         {R"({"properties": {"icon": "../sprites/shop/gems_handful.svg"}})", "is no content key"},
-        {R"({"properties": {"visual": "/screens/shop/cards/ShopGemPackUIElement.xml"}})", "is no content key"},
+        {R"({"properties": {"visual": "/screens/shop/cards/GemPackCard.xml"}})", "is no content key"},
         {R"({"items": null})", "it grants nothing"},
     };
     for (const auto& [patch, line] : cases) {

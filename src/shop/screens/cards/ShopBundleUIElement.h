@@ -12,7 +12,7 @@ namespace Shop::UI { class BadgeView; class RewardView; }
 
 namespace Shop::UI {
 
-/// A bundle of the store, "screens/shop/cards/ShopBundleUIElement": its name, what it holds (gems first, then gold,
+/// A bundle of the store, "screens/shop/cards/BundleCard": its name, what it holds (gems first, then gold,
 /// then the rest), its badge and its price, beside the picture that its template packs (a bundle needs no icon). It
 /// removes itself once the player has a costume that it holds.
 class ShopBundleUIElement : public ShopUIElement, public IInjectionReady {

@@ -12,7 +12,7 @@ namespace Shop::UI { class BadgeView; }
 
 namespace Shop::UI {
 
-/// A gem pack of the store, "screens/shop/cards/ShopGemPackUIElement": its picture, name and gems, the bonus of a first
+/// A gem pack of the store, "screens/shop/cards/GemPackCard": its picture, name and gems, the bonus of a first
 /// purchase while it has not been had, its badge and its price.
 class ShopGemPackUIElement : public ShopUIElement {
 public:

@@ -47,7 +47,7 @@ private:
     }
 };
 
-constexpr std::string_view GemCard = "screens/shop/cards/ShopGemPackUIElement";
+constexpr std::string_view GemCard = "screens/shop/cards/GemPackCard";
 
 class StoreSections : public Testing::RewardsTest {
 protected:
@@ -160,7 +160,7 @@ TEST_F(StoreSections, AGemCardShowsItsGemsItsBonusUntilClaimedAndNoPurchase) {
 TEST_F(StoreSections, ABundleListsGemsThenGoldThenTheRestAndGoesOnceItsCostumeIsOwned) {
     Sell("bundle", "bundle", 299,
          R"({"items": {"chest_wood": 1, "gold": 500, "gem": 50, "ninja": 1}, "properties": {"icon": null}})");
-    cards->looks = {{"bundle", {.asset = "screens/shop/cards/ShopBundleUIElement"}}};
+    cards->looks = {{"bundle", {.asset = "screens/shop/cards/BundleCard"}}};
     const Ref<ShopBundleContainer> section = Open<ShopBundleContainer>("screens/shop/sections/BundleSection");
     RunFor(1);
     const Ref<ShopBundleUIElement> card = section->GetNode().GetComponentInChildren<ShopBundleUIElement>();
@@ -188,7 +188,7 @@ TEST_F(StoreSections, ABundleItsCardCannotShowIsLeftOutWithOneLine) {
         <Gold group="tile" icon="icon"/><Gem group="tile" icon="icon"/></rewardVisuals></RewardView>
         <Panel id="tile"><Image id="icon"/></Panel><Include id="preloaderView" template="screens/parts/Preloader"/>
         </Panel>)");
-    AddAssetFile("test/CurrencyBundle.xml", R"(<Include template="screens/shop/cards/ShopBundleUIElement"
+    AddAssetFile("test/CurrencyBundle.xml", R"(<Include template="screens/shop/cards/BundleCard"
         rewardViewTemplate="test/CurrencyReward"/>)");
     Sell("with_chest", "bundle", 199, R"({"items": {"chest_wood": 1, "gold": 500}})");
     Sell("currencies", "bundle", 299, R"({"items": {"gold": 500}})");
