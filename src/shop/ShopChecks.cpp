@@ -74,7 +74,7 @@ void CheckPacks(const TableCheck& check, const ShopConfigData& config) {
     check.Require(config.gearFreeChestDailyLimit >= 0 && config.gearFreeChestDailyLimit <= 100,
                   "the free chests of a day have to be 0 to 100");
     check.Require(config.coinMultiplierAccordingToGem > 0 && config.coinMultiplierAccordingToGem <= MaxAmount,
-                  "a gem has to be worth more than 0 coins and at most {}", MaxAmount);
+                  "a gem has to be worth more than 0 gold and at most {}", MaxAmount);
 }
 
 void CheckTicketRefill(const TableCheck& check) {

@@ -101,7 +101,7 @@ TEST_F(DebugCustomizationTest, TheChosenCosmeticIsGrantedAsARewardCurrenciesOnly
     EXPECT_EQ(Cosmetics()->GetCostumeFragmentAmount("dino"), 999);
 
     const float gold = GetBalance("gold");
-    Run("Get Coin Reward");
+    Run("Get Gold Reward");
     EXPECT_EQ(GetBalance("gold"), gold);
 }
 

@@ -139,7 +139,7 @@ TEST_F(CatalogueTest, HidesWhatThePlayerHasNoUseFor) {
     const IShopPack coins = Service()->GetShopPacks(ProductType::CoinPack).at(0);
     EXPECT_FALSE(utility->IsAvailable(tickets));
     EXPECT_FALSE(utility->IsAvailable(ShopCardKind::Ticket, coins)) << "a ticket card waits for challenges";
-    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Coin, coins));
+    EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Gold, coins));
     ReachTour(4);
     EXPECT_TRUE(utility->IsAvailable(tickets));
     EXPECT_TRUE(utility->IsAvailable(ShopCardKind::Ticket, coins));

@@ -15,7 +15,7 @@ constexpr float LargestShown = 100'000'000;
 /// The shop sells only these.
 ShopSection GetSectionSelling(const CurrencyData& currency) {
     if (currency.Uid == CurrencyDatabase::GoldId)
-        return ShopSection::Coin;
+        return ShopSection::Gold;
     if (currency.Uid == CurrencyDatabase::GemId)
         return ShopSection::Gem;
     if (currency.Uid == CurrencyDatabase::TicketId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/configs/ShopPacks.h"
 #include "core/currency/CurrencyData.h"
 
 namespace App {
@@ -20,7 +21,8 @@ struct CurrencyDatabase : Asset {
         throw std::out_of_range{fmt::format("Currency not found in database (CurrencyId '{}')", id)};
     }
 
-    static constexpr std::string_view GoldId = "gold";
+    /// Gold's row is the one that the backend's gold packs leave unsaid.
+    static constexpr std::string_view GoldId = CoinPack::CurrencyId;
     static constexpr std::string_view GemId = "gem";
     static constexpr std::string_view TrophyId = "trophy";
     static constexpr std::string_view XpId = "xp";

@@ -133,7 +133,7 @@ void DebugCustomizationOptions::AddMonitorOptions(Engine::DebugPage& page) {
     // Currencies only as a preview: the reveal is what is being looked at, and nothing is granted.
     const CurrencyDatabase& currencies = *_currencyDatabase;
     for (const auto& [name, currency] :
-         {std::pair{"Get Coin Reward", currencies.Gold()}, std::pair{"Get Gem Reward", currencies.Gem()},
+         {std::pair{"Get Gold Reward", currencies.Gold()}, std::pair{"Get Gem Reward", currencies.Gem()},
           std::pair{"Get Ticket Reward", currencies.Ticket()}}) {
         page.AddAction(name, [this, currency] {
             if (currency)

@@ -15,7 +15,7 @@ namespace {
 
 Task<> ScrollTo(ShopMenuScreen& shop, ShopSection section) {
     switch (section) {
-    case ShopSection::Coin: return shop.ScrollToCoinSection();
+    case ShopSection::Gold: return shop.ScrollToCoinSection();
     case ShopSection::Gem: return shop.ScrollToGemSection();
     case ShopSection::Ticket: return shop.ScrollToTicketSection();
     case ShopSection::Chest: return shop.ScrollToChestSection();

@@ -13,7 +13,7 @@ namespace Shop {
 
 /// The kinds of card that sell soft packs, as far as what the shop shows hangs on the card: a ticket card is of no use
 /// before the challenges that tickets are spent on.
-enum class ShopCardKind { Other, LuckySpin, Chest, Coin, Currency, Ticket };
+enum class ShopCardKind { Other, LuckySpin, Chest, Gold, Currency, Ticket };
 
 /// Keeps out of the shop what the player has no use for.
 class ShopUtility : public Object {

@@ -8,11 +8,11 @@ namespace Shop::ShopPrices {
 namespace {
 
 /// Scaled from the pack itself rather than from a rate, so that a pack's own gold costs exactly its price.
-float ScalePrice(const App::CoinPack& pack, int coins) {
-    return static_cast<float>(pack.gemPrice) * static_cast<float>(coins) / static_cast<float>(pack.amount);
+float ScalePrice(const App::CoinPack& pack, int gold) {
+    return static_cast<float>(pack.gemPrice) * static_cast<float>(gold) / static_cast<float>(pack.amount);
 }
 
-std::optional<float> GetGoldPrice(int coins, const App::ShopConfigData& config) {
+std::optional<float> GetGoldPrice(int gold, const App::ShopConfigData& config) {
     const App::CoinPack* best = nullptr;
     const App::CoinPack* smallest = nullptr;
     for (const App::CoinPack& pack : config.coinPacks.coinPacks) {
@@ -20,12 +20,12 @@ std::optional<float> GetGoldPrice(int coins, const App::ShopConfigData& config) 
             continue;
         if (!smallest || pack.amount < smallest->amount)
             smallest = &pack;
-        if (pack.amount <= coins && (!best || ScalePrice(pack, coins) < ScalePrice(*best, coins)))
+        if (pack.amount <= gold && (!best || ScalePrice(pack, gold) < ScalePrice(*best, gold)))
             best = &pack;
     }
     if (!best)
         best = smallest;
-    return best ? std::optional{ScalePrice(*best, coins)} : std::nullopt;
+    return best ? std::optional{ScalePrice(*best, gold)} : std::nullopt;
 }
 
 } // namespace

@@ -202,7 +202,7 @@ void ShopInfoScreen::Pay() {
 void ShopInfoScreen::SendToShop(const CurrencyData& currency) const {
     const auto section = [&]() -> std::optional<ShopSection> {
         if (&currency == _currencyDatabase->Gold())
-            return ShopSection::Coin;
+            return ShopSection::Gold;
         if (&currency == _currencyDatabase->Gem())
             return ShopSection::Gem;
         if (&currency == _currencyDatabase->Ticket())
@@ -216,7 +216,7 @@ void ShopInfoScreen::SendToShop(const CurrencyData& currency) const {
     if (_uiFrame->IsOpened<ShopMenuScreen>()) {
         const Ref<ShopMenuScreen> shop = _uiFrame->Get<ShopMenuScreen>();
         switch (*section) {
-        case ShopSection::Coin: shop->ScrollToCoinSection().Forget(); break;
+        case ShopSection::Gold: shop->ScrollToCoinSection().Forget(); break;
         case ShopSection::Gem: shop->ScrollToGemSection().Forget(); break;
         default: shop->ScrollToTicketSection().Forget(); break;
         }

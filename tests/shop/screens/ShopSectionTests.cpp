@@ -104,7 +104,7 @@ TEST_F(ShopSectionTest, TheShopsCardsAreToldApartByTheirClass) {
         return GetCardKind(Prefab<ShopPackUI>{&Assets::Get<Template>(card)});
     };
     EXPECT_EQ(kindOf("screens/shop/cards/TicketPackCard"), ShopCardKind::Ticket);
-    EXPECT_EQ(kindOf("screens/shop/cards/CoinPackCard"), ShopCardKind::Coin);
+    EXPECT_EQ(kindOf("screens/shop/cards/CoinPackCard"), ShopCardKind::Gold);
     EXPECT_EQ(kindOf("shop/TestPackCard"), ShopCardKind::Other);
     EXPECT_EQ(GetCardKind({}), ShopCardKind::Other);
 }

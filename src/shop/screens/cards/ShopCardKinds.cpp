@@ -17,7 +17,7 @@ const std::vector<CardClass>& GetCardClasses() {
     static const std::vector<CardClass> classes{
         {typeid(ShopCurrencyTicketPackUI), ShopCardKind::Ticket},
         {typeid(ShopCurrencyPackUI), ShopCardKind::Currency},
-        {typeid(ShopCoinPackUI), ShopCardKind::Coin},
+        {typeid(ShopCoinPackUI), ShopCardKind::Gold},
         {typeid(ShopChestPackUI), ShopCardKind::Chest},
     };
     return classes;

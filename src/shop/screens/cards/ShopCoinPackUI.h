@@ -4,7 +4,7 @@
 
 namespace Shop::UI {
 
-/// The coin section's card: gold, more of it flying for a bigger pack.
+/// The gold section's card: gold, more of it flying for a bigger pack.
 class ShopCoinPackUI : public CurrencyPackUI {
 protected:
     const CurrencyPack* ReadPack(const IShopPack& pack) const override { return std::get_if<CoinPack>(&pack); }

@@ -128,7 +128,7 @@ bool CostumeOfferInfoScreen::RefusesEndedOffer() {
 void CostumeOfferInfoScreen::SendToShop(const CurrencyData& currency) const {
     const auto section = [&]() -> std::optional<App::ShopSection> {
         if (&currency == _currencyDatabase->Gold())
-            return App::ShopSection::Coin;
+            return App::ShopSection::Gold;
         if (&currency == _currencyDatabase->Gem())
             return App::ShopSection::Gem;
         if (&currency == _currencyDatabase->Ticket())
@@ -142,7 +142,7 @@ void CostumeOfferInfoScreen::SendToShop(const CurrencyData& currency) const {
     if (_uiFrame->IsOpened<Shop::UI::ShopMenuScreen>()) {
         const Ref<Shop::UI::ShopMenuScreen> shop = _uiFrame->Get<Shop::UI::ShopMenuScreen>();
         switch (*section) {
-        case App::ShopSection::Coin: shop->ScrollToCoinSection().Forget(); break;
+        case App::ShopSection::Gold: shop->ScrollToCoinSection().Forget(); break;
         case App::ShopSection::Gem: shop->ScrollToGemSection().Forget(); break;
         default: shop->ScrollToTicketSection().Forget(); break;
         }
