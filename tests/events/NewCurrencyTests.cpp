@@ -148,7 +148,7 @@ TEST_F(NewCurrencyTest, TheSeasonPassGrantsIt) {
     EXPECT_EQ(GetBalance("star"), 4);
 }
 
-TEST_F(NewCurrencyTest, TheBonusMeterGrantsIt) {
+TEST_F(NewCurrencyTest, TheRewardedMeterGrantsIt) {
     EXPECT_THAT(Problems("RewardedMeter", "rewarded_meter",
                          R"({"rewards": [{"rewardType": "Currency", "id": "star", "amount": 6, "rewardedCount": 1}]})"),
                 ::testing::IsEmpty());
