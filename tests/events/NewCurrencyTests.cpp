@@ -2,12 +2,12 @@
 #include "app/economy/flow/CurrencyFlowService.h"
 #include "app/ui_framework/screens/UIFrame.h"
 #include "combat/gear/GearData.h"
-#include "content/liveops/LiveEventRules.h"
 #include "engine/assets/AssetFiles.h"
 #include "engine/ui/UiQuery.h"
 #include "events/rewarded_meter/RewardedMeterEvent.h"
 #include "events/season_pass/SeasonPassEventConfig.h"
 #include "events/season_pass/screens/SeasonPassScreen.h"
+#include "framework/configs/ConfigRules.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using Shop::RewardType;
+using EventRules = VornGames::Framework::Configs::ConfigRules<Content::LiveOps::EventData>;
 
 /// A currency that nothing in the code knows of: a row of the table, with a bar and a flight, and nothing else.
 class NewCurrencyTest : public Testing::RewardsTest {
@@ -58,15 +59,15 @@ protected:
         EXPECT_TRUE(shown.IsDone()) << "with nothing to fly with outside the menu, a currency shows nothing";
     }
 
-    /// What the live events' rules refuse in a running event of that row, as the calendar client asks before it
+    /// What the live events' rules refuse in a running event of that template, as the calendar client asks before it
     /// hands the event over.
-    static std::vector<std::string> Problems(std::string_view row, std::string templateId, std::string_view config) {
+    static std::vector<std::string> Problems(std::string templateId, std::string_view config) {
         const Content::LiveOps::EventData event{.id = "event_1",
                                                 .templateId = std::move(templateId),
                                                 .config = ParseJson(config),
                                                 .startDateSec = Clock::GetUnixTime() - 86'400,
                                                 .endDateSec = Clock::GetUnixTime() + 86'400};
-        return Content::LiveOps::FindLiveEventProblems(event, &GetEventConfig(row), "the event");
+        return EventRules::FindProblems(event, "the event");
     }
 
     static const Shop::Reward& Only(const std::vector<Shop::Reward>& rewards) {
@@ -127,7 +128,7 @@ TEST_F(NewCurrencyTest, ADailyOfferOfItShowsItInItsPopup) {
 TEST_F(NewCurrencyTest, TheSeasonPassGrantsIt) {
     constexpr std::string_view Season = R"({"seasonPassData": [
         {"currencyRequirement": 10, "reward": {"rewardType": 10, "id": "star", "amount": 4}}]})";
-    EXPECT_THAT(Problems("SeasonPass", "season_pass", Season), ::testing::IsEmpty());
+    EXPECT_THAT(Problems("season_pass", Season), ::testing::IsEmpty());
     const Json levels = ParseJson(Season);
     const auto parsed = Events::SeasonPass::SeasonPassEventConfig::ParseConfig(
         levels,
@@ -149,9 +150,14 @@ TEST_F(NewCurrencyTest, TheSeasonPassGrantsIt) {
 }
 
 TEST_F(NewCurrencyTest, TheRewardedMeterGrantsIt) {
-    EXPECT_THAT(Problems("RewardedMeter", "rewarded_meter",
+    EXPECT_THAT(Problems("rewarded_meter",
                          R"({"rewards": [{"rewardType": "Currency", "id": "star", "amount": 6, "rewardedCount": 1}]})"),
                 ::testing::IsEmpty());
+    EXPECT_THAT(
+        Problems("rewarded_meter",
+                 R"({"rewards": [{"rewardType": "Currency", "id": "star", "amount": -6, "rewardedCount": 1}]})"),
+        ::testing::Not(::testing::IsEmpty()))
+        << "the meter's own rules are asked";
     const Events::RewardedMeterEvent meter = Events::RewardedMeterEvent::Parse(
         {.id = "meter",
          .config = ParseJson(R"({"rewards": [{"rewardType": "Currency", "id": "star", "amount": 6, "rewardedCount": 1},

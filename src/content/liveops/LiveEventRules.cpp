@@ -101,13 +101,6 @@ Json ReadEventContent(const Json& config) {
     return config;
 }
 
-std::vector<std::string> FindLiveEventProblems(const EventData& calendarEvent, const EventConfig* config,
-                                               const std::string& where) {
-    std::vector<std::string> problems;
-    CheckLiveEvent(TableCheck{problems, where}, calendarEvent, config);
-    return problems;
-}
-
 std::string DescribeLiveEvent(const EventData& calendarEvent) {
     if (IsPlainId(calendarEvent.id))
         return fmt::format("the live event '{}'", calendarEvent.id);

@@ -24,11 +24,6 @@ struct LiveEventLimits {
 /// send instead (bounded before it is parsed); null when it has none. Throws `DataError` for anything else.
 Json ReadEventContent(const Json& config);
 
-/// Each rule that the event breaks, one line each, beginning with `where`; a null config is a template that no live
-/// event of the game serves.
-std::vector<std::string> FindLiveEventProblems(const EventData& calendarEvent, const EventConfig* config,
-                                               const std::string& where);
-
 /// "the live event 'id'", with an id that cannot be trusted made fit to print.
 std::string DescribeLiveEvent(const EventData& calendarEvent);
 
