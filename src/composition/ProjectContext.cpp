@@ -42,7 +42,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "events/season_pass/screens/DebugSeasonPassOptions.h"
 #include "events/win_streak/DebugWinStreakPathOptions.h"
-#include "events/win_streak/WinStreakPathData.h"
 #include "framework/gateway/IVornFrameworkGateway.h"
 #include "match/input/PlayerInputData.h"
 #include "menu/campaign/Campaign.h"
@@ -225,7 +224,6 @@ void ProjectContext::BindDataAssets() {
     BindAssets<ChestQueue::ChestQueueDatabase>();
     BindAssets<Game::PlayerInputData>();
     BindAssets<Challenges::PermanentChallengesDatabase, Challenges::ChallengesSettingsData>();
-    BindAssets<Events::WinStreakPath::WinStreakPathDatabase>();
 }
 
 void ProjectContext::BindComponents() {

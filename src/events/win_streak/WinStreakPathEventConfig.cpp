@@ -31,18 +31,18 @@ std::string ReadSettingsId(const Json& config, const WinStreakPathDatabase& data
 
 void WinStreakPathEventConfig::Take(const Content::LiveOps::EventData& calendarEvent, ActivationType activation) const {
     constexpr std::string_view What = "win streak event";
-    const Ref<const WinStreakPathDatabase> database = _database;
-    if (!database)
-        return StayOff(What, calendarEvent, "no win streak settings are loaded");
+    if (!Database)
+        return StayOff(What, calendarEvent, "its event config names no win streak database");
     std::string settingsId;
     try {
-        settingsId = ReadSettingsId(calendarEvent.config, *database);
+        settingsId = ReadSettingsId(calendarEvent.config, *Database);
     } catch (const std::exception& error) {
         return StayOff(What, calendarEvent, error.what());
     }
-    // The service's save is bound beside it for the run, and let go with it before a restart.
+    // The service's settings and save are bound with it for the run, and let go with it before a restart.
     const Ref<WinStreakPathService> service = GetOrMakeService<WinStreakPathService>(
-        _service, {}, [this](BindingScope& run, const Ref<WinStreakPathService>& made) {
+        _service, [this](BindingScope& run) { run.Bind(Database); },
+        [this](BindingScope& run, const Ref<WinStreakPathService>& made) {
             run.Bind(Ref{this});
             run.Bind(made->GetSave());
         });
