@@ -3,8 +3,6 @@
 #include "app/economy/CurrencyBar.h"
 #include "app/economy/flow/UIFlowHandler.h"
 #include "app/economy/flow/UIFlowSettingsData.h"
-#include "app/features/CurrencyUnlockedScreen.h"
-#include "app/features/FeatureUnlockedScreen.h"
 #include "app/feedback/ToastScreen.h"
 #include "app/settings/AudioSettingController.h"
 #include "app/settings/ChatLinkButton.h"
@@ -25,6 +23,8 @@
 #include "app/ui_framework/screens/GoesBack.h"
 #include "app/ui_framework/tutorial/MaskTutorialController.h"
 #include "app/ui_framework/tutorial/TutorialHandController.h"
+#include "app/unlocks/CurrencyUnlockedScreen.h"
+#include "app/unlocks/FeatureUnlockedScreen.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace App {

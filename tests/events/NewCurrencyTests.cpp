@@ -13,7 +13,7 @@
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/EnumExtensions.h"
 #include "shop/catalogue/ProductParser.h"
-#include "shop/lucky_spin/LuckySpinClaim.h"
+#include "shop/packs/LuckySpinClaim.h"
 #include "shop/screens/ShopInfoScreen.h"
 #include "shop/screens/ShopRewardSequence.h"
 

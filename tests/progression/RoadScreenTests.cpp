@@ -1,5 +1,5 @@
 #include "app/economy/flow/CurrencyFlowService.h"
-#include "app/features/CurrencyUnlockedScreen.h"
+#include "app/unlocks/CurrencyUnlockedScreen.h"
 #include "combat/gear/screens/GearEntryController.h"
 #include "core/currency/CurrencySave.h"
 #include "core/rewards/RewardData.h"

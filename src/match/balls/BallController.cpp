@@ -1,7 +1,7 @@
 #include "match/balls/BallController.h"
 
 #include "match/Ground.h"
-#include "match/targets/ITargetManager.h"
+#include "match/balls/ITargetManager.h"
 
 namespace Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "match/targets/ITargetManager.h"
+#include "match/balls/ITargetManager.h"
 
 namespace Game {
 

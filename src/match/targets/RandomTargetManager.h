@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/agents/AgentManager.h"
-#include "match/targets/ITargetManager.h"
+#include "match/balls/ITargetManager.h"
 
 namespace Game {
 

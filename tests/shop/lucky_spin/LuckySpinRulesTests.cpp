@@ -1,11 +1,11 @@
 #include "app/events/IEventBus.h"
 #include "app/events/MissionEvents.h"
 #include "shop/catalogue/ShopService.h"
-#include "shop/lucky_spin/LuckySpinClaim.h"
 #include "shop/lucky_spin/LuckySpinDraw.h"
 #include "shop/lucky_spin/LuckySpinEvents.h"
 #include "shop/lucky_spin/LuckySpinPackCheck.h"
 #include "shop/lucky_spin/LuckySpinTest.h"
+#include "shop/packs/LuckySpinClaim.h"
 
 namespace LuckySpinSystem {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "match/arena/ArenaController.h"
 #include "match/arena/WallBumper.h"
+#include "match/balls/ITargetManager.h"
 #include "match/modes/BaseGameController.h"
-#include "match/targets/ITargetManager.h"
 
 namespace Game::Deathmatch {
 

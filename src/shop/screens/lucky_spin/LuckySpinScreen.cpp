@@ -6,7 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/CustomizationService.h"
-#include "shop/lucky_spin/LuckySpinClaim.h"
+#include "shop/packs/LuckySpinClaim.h"
 #include "shop/screens/lucky_spin/LuckySpinRewardScreen.h"
 
 namespace LuckySpinSystem::UI {

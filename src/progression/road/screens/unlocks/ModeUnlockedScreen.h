@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/features/UnlockedScreen.h"
+#include "app/unlocks/UnlockedScreen.h"
 #include "world/modes/ModeData.h"
 
 namespace App {

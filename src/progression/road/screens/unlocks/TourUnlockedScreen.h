@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/features/UnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "app/unlocks/UnlockedScreen.h"
 #include "combat/gear/screens/GearEntryController.h"
 #include "world/tours/TourData.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/analytics/AnalyticService.h"
 #include "app/features/FeatureData.h"
-#include "app/features/UnlockedScreen.h"
+#include "app/unlocks/UnlockedScreen.h"
 
 namespace App {
 

@@ -1,4 +1,4 @@
-#include "app/shell/debug/DebugSaveOptions.h"
+#include "app/debug/DebugSaveOptions.h"
 
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/restart/NetworkService.h"

@@ -1,4 +1,4 @@
-#include "app/features/FeatureUnlockedScreen.h"
+#include "app/unlocks/FeatureUnlockedScreen.h"
 
 namespace App {
 

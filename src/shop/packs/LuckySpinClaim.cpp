@@ -1,4 +1,4 @@
-#include "shop/lucky_spin/LuckySpinClaim.h"
+#include "shop/packs/LuckySpinClaim.h"
 
 #include "app/analytics/AnalyticService.h"
 #include "app/events/IEventBus.h"

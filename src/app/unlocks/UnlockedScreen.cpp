@@ -1,4 +1,4 @@
-#include "app/features/UnlockedScreen.h"
+#include "app/unlocks/UnlockedScreen.h"
 
 namespace App {
 

@@ -1,9 +1,9 @@
-#include "app/shell/debug/DebugScreenOptions.h"
+#include "app/debug/DebugScreenOptions.h"
 
 #include "app/economy/CurrencyBar.h"
-#include "app/features/CurrencyUnlockedScreen.h"
-#include "app/features/FeatureUnlockedScreen.h"
 #include "app/ui_framework/screens/UIFrame.h"
+#include "app/unlocks/CurrencyUnlockedScreen.h"
+#include "app/unlocks/FeatureUnlockedScreen.h"
 #include "engine/debug/DebugConsole.h"
 #include "engine/scene/Scenes.h"
 

@@ -1,4 +1,4 @@
-#include "app/features/CurrencyUnlockedScreen.h"
+#include "app/unlocks/CurrencyUnlockedScreen.h"
 
 namespace App {
 
