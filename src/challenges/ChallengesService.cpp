@@ -323,7 +323,7 @@ void ChallengesService::RecordResult(const App::MatchOutcome& outcome) {
         _challengesSave->SetChallengeCompletedState(saveId, ChallengeCompletedState::Failed);
     }
     _stake = nullptr;
-    _pending = std::move(processing);
+    _toShow = std::move(processing);
 }
 
 void ChallengesService::RecordWin(Processing& processing) {
@@ -359,45 +359,45 @@ bool ChallengesService::OnChallengesScreenOpened() {
     if (_isStarting)
         SetStarting(false);
     // The bar shows the balance from before the prize until its flight lands.
-    if (IChallengesHub* hub = GetHub(); hub && _pending && _pending->reward)
-        hub->HoldBackBar(_pending->reward);
-    return _pending.has_value();
+    if (IChallengesHub* hub = GetHub(); hub && _toShow && _toShow->reward)
+        hub->HoldBackBar(_toShow->reward);
+    return _toShow.has_value();
 }
 
-std::optional<App::GameResult> ChallengesService::GetPendingResult() const {
-    return _pending ? std::optional{_pending->result} : std::nullopt;
+std::optional<App::GameResult> ChallengesService::GetResultToShow() const {
+    return _toShow ? std::optional{_toShow->result} : std::nullopt;
 }
 
 int ChallengesService::GetShownMatch(const std::string& saveId) const {
-    return IsShowingResult(saveId) ? _pending->matchBefore : _challengesSave->GetCurrentMatch(saveId);
+    return IsShowingResult(saveId) ? _toShow->matchBefore : _challengesSave->GetCurrentMatch(saveId);
 }
 
 ChallengeCompletedState ChallengesService::GetShownState(const std::string& saveId) const {
-    return IsShowingResult(saveId) ? _pending->stateBefore : _challengesSave->GetChallengeCompletedState(saveId);
+    return IsShowingResult(saveId) ? _toShow->stateBefore : _challengesSave->GetChallengeCompletedState(saveId);
 }
 
 bool ChallengesService::IsShowingResult(const std::string& saveId) const {
-    return _pending && _pending->saveId == saveId;
+    return _toShow && _toShow->saveId == saveId;
 }
 
-std::optional<ChallengesService::Processing> ChallengesService::TakePendingResult(bool asWin) {
-    if (!_pending || _isProcessing)
+std::optional<ChallengesService::Processing> ChallengesService::TakeResultToShow(bool asWin) {
+    if (!_toShow || _isProcessing)
         return std::nullopt;
-    if ((_pending->result == App::GameResult::Win) != asWin) {
+    if ((_toShow->result == App::GameResult::Win) != asWin) {
         // A caller's mistake, never the player's: shown whatever the framework's log level.
-        Log::Warning("[Challenges] The result of '{}' is a {}: it is not shown as a {}", _pending->saveId,
-                     EnumName(_pending->result), asWin ? "win" : "loss");
+        Log::Warning("[Challenges] The result of '{}' is a {}: it is not shown as a {}", _toShow->saveId,
+                     EnumName(_toShow->result), asWin ? "win" : "loss");
         return std::nullopt;
     }
     // From here the entries show the save as it is, and move on to it as the result is played.
-    Processing processing = *std::exchange(_pending, std::nullopt);
+    Processing processing = *std::exchange(_toShow, std::nullopt);
     _isProcessing = true;
     BusyChanged.Raise();
     return processing;
 }
 
 Task<> ChallengesService::ProcessWin() {
-    std::optional<Processing> processing = TakePendingResult(true);
+    std::optional<Processing> processing = TakeResultToShow(true);
     if (!processing)
         co_return;
     ScopeExit end{[this] { EndProcessing(); }};
@@ -405,7 +405,7 @@ Task<> ChallengesService::ProcessWin() {
 }
 
 Task<> ChallengesService::ProcessLoss() {
-    std::optional<Processing> processing = TakePendingResult(false);
+    std::optional<Processing> processing = TakeResultToShow(false);
     if (!processing)
         co_return;
     ScopeExit end{[this] { EndProcessing(); }};
@@ -517,8 +517,8 @@ RewardDataPtr ChallengesService::GetReward(const ChallengeData& challenge, const
 }
 
 bool ChallengesService::IsLastMatchBeforeProcess(const ChallengeData& challenge) const {
-    return _pending && _pending->challenge == &challenge && _pending->result == App::GameResult::Win &&
-           static_cast<int>(challenge.ChallengePath().size()) == _pending->matchBefore + 1;
+    return _toShow && _toShow->challenge == &challenge && _toShow->result == App::GameResult::Win &&
+           static_cast<int>(challenge.ChallengePath().size()) == _toShow->matchBefore + 1;
 }
 
 void ChallengesService::CollectFreeCoins(const ChallengeData& challenge) {

@@ -96,7 +96,7 @@ public:
     /// Call whenever the hub opens. True while a recorded result waits to be shown.
     bool OnChallengesScreenOpened();
     /// The result waiting to be shown, if any.
-    std::optional<App::GameResult> GetPendingResult() const;
+    std::optional<App::GameResult> GetResultToShow() const;
     /// Shows the waiting result, a win: the hub plays the match just won and flies its prize, which the match's end
     /// granted. The task ends when the hub has shown it and refreshed, or at once without a hub. A second call, one
     /// with nothing waiting, or one for a result that is no win, does nothing.
@@ -161,7 +161,7 @@ private:
     RewardDataPtr GetReward(const ChallengeData& challenge, const std::string& saveId) const;
     void RecordWin(Processing& processing);
     /// Takes the waiting result for showing, if it is what the caller shows.
-    std::optional<Processing> TakePendingResult(bool asWin);
+    std::optional<Processing> TakeResultToShow(bool asWin);
     Task<> ShowWin(Processing processing);
     Task<> ShowDailyLoss(Processing processing);
     /// Grants at once; the hub's bar waits for the flight that `ShowReward` plays.
@@ -211,7 +211,8 @@ private:
     Inject<TimedChallengeService> _timedService{this, WhileBound};
 
     std::vector<const ChallengeData*> _availableChallenges;
-    std::optional<Processing> _pending;
+    /// A result that the match's end has recorded and paid, which the hub is still to show.
+    std::optional<Processing> _toShow;
     /// The prize of the match being played, drawn as it started.
     RewardDataPtr _stake;
     bool _isProcessing = false;

@@ -55,7 +55,7 @@ TEST_F(ChallengesServiceTest, AWinGrantsItsNodeOnceAndTheLastCompletesThePath) {
     EXPECT_EQ(played, 2);
     Await(Service()->ProcessWin());
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not shown as a win")));
-    EXPECT_EQ(Service()->GetPendingResult(), GameResult::Lose);
+    EXPECT_EQ(Service()->GetResultToShow(), GameResult::Lose);
     Process();
     EXPECT_EQ(Save()->GetCurrentMatch(challenge.Uid), 1);
     EXPECT_EQ(played, 2);

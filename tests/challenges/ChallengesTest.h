@@ -62,7 +62,7 @@ protected:
     static void EndMatch(App::GameResult result);
     /// Shows what the match's end recorded, as the hub does after it has scrolled to the challenge.
     void Process() {
-        const bool isWin = Service()->GetPendingResult() == App::GameResult::Win;
+        const bool isWin = Service()->GetResultToShow() == App::GameResult::Win;
         Await(isWin ? Service()->ProcessWin() : Service()->ProcessLoss());
     }
 

@@ -266,7 +266,9 @@ TEST_F(EventMenuTest, TheButtonShowsTheStreakAndADotForAWinNotSeenYet) {
     // A quiet win counts up on the button, with the dot, and the count-up plays its two halves.
     Service()->GetSave()->SetWinCount(0, "streak_1");
     EXPECT_FALSE(IsShown("streakBadge"));
-    Await(Service()->Run({.Result = App::GameResult::Win}));
+    const App::MatchOutcome won{.Result = App::GameResult::Win, .Trigger = App::GameModeTrigger::Campaign};
+    Service()->RecordResult(won);
+    Await(Service()->Run(won));
     EXPECT_EQ(Text("winCount"), "1");
     EXPECT_TRUE(IsShown("streakBadge"));
     const Ref<Animator> animator = Find("streakContent")->GetComponent<Animator>();

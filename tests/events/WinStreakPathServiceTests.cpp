@@ -3,6 +3,7 @@
 #include "events/win_streak/WinStreakPathSave.h"
 #include "events/win_streak/WinStreakPathService.h"
 #include "progression/road/RewardPathSave.h"
+#include "progression/round_end/MatchOutcomeService.h"
 #include "rewards/RewardsTest.h"
 #include "standins/backend/store/Content.h"
 
@@ -44,7 +45,11 @@ protected:
         ASSERT_TRUE(Record(id).IsUnlocked);
     }
 
-    void EndMatch(App::GameResult result) { Await(Service()->Run({.Result = result})); }
+    /// A campaign match ends, and the menu then plays the streak's step.
+    void EndMatch(App::GameResult result) {
+        Get<App::GameInfo>()->GameModeTrigger = App::GameModeTrigger::Campaign;
+        Await(Service()->Run(Get<Main::MatchOutcomeService>()->Conclude(result)));
+    }
 
     static std::string Describe(const std::vector<Rewards::RawRewardData>& rewards) {
         std::string text;
@@ -139,6 +144,29 @@ TEST_F(WinStreakPathTest, AMatchEndMovesTheRunnerQuietlyUntilANodeOrALostStreak)
     Register("streak_1", Json::object());
     EXPECT_EQ(Record("streak_1").PendingResult, App::GameResult::Lose);
     EXPECT_EQ(Record("streak_1").WinCount, 1);
+}
+
+TEST_F(WinStreakPathTest, AResultKeptThroughAKillBeforeTheStreaksStepIsPlayedOnTheNextLandingAndOnlyThere) {
+    StartEvent("streak_1");
+    Get<App::GameInfo>()->GameModeTrigger = App::GameModeTrigger::Campaign;
+    Get<Main::MatchOutcomeService>()->Conclude(App::GameResult::Win);
+    // The menu takes the match in and the autosave writes that down; the game is killed on the road's screen.
+    Get<Main::MatchOutcomeService>()->TakePending();
+    Get<SaveManager>()->Save();
+    Restart();
+    SetServerTime(1'800'000'000);
+    Register("streak_1", Json::object());
+    EXPECT_EQ(Record("streak_1").PendingResult, App::GameResult::Win) << "written with the match's rewards";
+    Await(Service()->RefreshExpiredAndNew());
+    EXPECT_EQ(Record("streak_1").WinCount, 1);
+    EXPECT_EQ(Record("streak_1").PendingResult, std::nullopt);
+
+    // A challenge's match is not the streak's; one the streak has used is not used again.
+    Get<App::GameInfo>()->GameModeTrigger = App::GameModeTrigger::Challenges;
+    Get<Main::MatchOutcomeService>()->Conclude(App::GameResult::Win);
+    Await(Service()->RefreshExpiredAndNew());
+    EXPECT_EQ(Record("streak_1").WinCount, 1);
+    EXPECT_EQ(Record("streak_1").PendingResult, std::nullopt);
 }
 
 TEST_F(WinStreakPathTest, ALockedEventTakesNoResults) {

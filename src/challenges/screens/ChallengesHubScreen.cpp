@@ -211,7 +211,7 @@ void ChallengesHubScreen::ProcessResult() {
 Task<> ChallengesHubScreen::ProcessPendingResult() {
     const Ref<ChallengesHubScreen> self{this};
     const Ref<ChallengesService> service = _challengesService.Get();
-    const bool isWin = service->GetPendingResult() == GameResult::Win;
+    const bool isWin = service->GetResultToShow() == GameResult::Win;
     co_await (isWin ? service->ProcessWin() : service->ProcessLoss());
     // A lost path match refreshes nothing, and would leave Play off that the flow turned off.
     if (self && self->IsOpened())
@@ -220,7 +220,7 @@ Task<> ChallengesHubScreen::ProcessPendingResult() {
 
 Task<> ChallengesHubScreen::HandleRewardCollection() {
     const bool hasResult = _challengesService->OnChallengesScreenOpened();
-    const std::optional<GameResult> result = _challengesService->GetPendingResult();
+    const std::optional<GameResult> result = _challengesService->GetResultToShow();
     if (!hasResult || !result || !_challengesService->CurrentChallenge) {
         co_await AutoScrollToChallenge(_scrollToChallenge);
         co_return;

@@ -44,10 +44,6 @@ Curve Curve::Linear(float startTime, float startValue, float endTime, float endV
     return {{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}};
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return {{startTime, startValue}, {endTime, endValue}};
-}
-
 std::optional<Curve> Curve::Parse(std::string_view text) {
     const auto written = KeyText::Split(text);
     if (written.size() == 1 && written[0].size() == 1) {

@@ -32,7 +32,6 @@ public:
 
     static Curve Constant(float value);
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     static std::optional<Curve> Parse(std::string_view text);
     std::string ToString() const;

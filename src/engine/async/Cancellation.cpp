@@ -1,7 +1,5 @@
 #include "engine/async/Cancellation.h"
 
-#include "engine/async/Task.h"
-
 namespace Engine {
 namespace {
 
@@ -16,11 +14,6 @@ void MarkCancelled(const std::shared_ptr<State>& state, MarkedStates& marked) {
     marked.push_back(state);
     for (const auto& linked : std::exchange(state->linked, {}))
         MarkCancelled(linked.lock(), marked);
-}
-
-Task<> CancelLater(CancellationSource source, double seconds) {
-    co_await Wait::RealSeconds(seconds, source.GetToken());
-    source.Cancel();
 }
 
 } // namespace
@@ -66,10 +59,6 @@ void CancellationSource::Cancel() const {
         std::exchange(state->onCancelled, {}).Raise();
         state->waiters.WakeAll();
     }
-}
-
-void CancellationSource::CancelAfter(double seconds) const {
-    CancelLater(*this, seconds).Forget();
 }
 
 void CancellationSource::CancelAndRenew() {

@@ -46,8 +46,6 @@ public:
 
     /// Waits that hold the token end inside this call.
     void Cancel() const;
-    /// Cancels after that many real seconds.
-    void CancelAfter(double seconds) const;
     /// Cancels the tokens given out so far, and goes on with a fresh one.
     void CancelAndRenew();
 

@@ -17,21 +17,12 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
 
 float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
-}
-
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxStep || distance == 0 ? to : from + (to - from) / distance * maxStep;
 }
 
 Vec2 Normalized(Vec2 vector) {

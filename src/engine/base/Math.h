@@ -56,12 +56,10 @@ T Lerp(const T& from, const T& to, float t) {
 
 /// Where `value` lies between the two ends, clamped to 0..1; 0 when the ends are equal.
 float InverseLerp(float from, float to, float value);
-bool Approximately(float a, float b);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
 /// Wraps into 0..length, also from below zero.
 float Repeat(float value, float length);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// Unit length, or zero for a vector too short to have a direction.
 Vec2 Normalized(Vec2 vector);

@@ -35,7 +35,6 @@ public:
     float Range(float min, float max);
     float Range(FloatRange range) { return Range(range.min, range.max); }
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
     /// Throws when there is nothing to pick.

@@ -65,10 +65,6 @@ Tween RotateLocal(const Ref<Node>& node, Quat to, float seconds) {
     return Change(node, &Node::GetLocalRotation, &Node::SetLocalRotation, to, seconds);
 }
 
-Tween RotateBy(const Ref<Node>& node, Vec3 degrees, float seconds) {
-    return Turn(node, seconds, 1, [degrees](int, float progress) { return degrees * progress; });
-}
-
 Tween Scale(const Ref<Node>& node, Vec3 to, float seconds) {
     return Change(node, &Node::GetLocalScale, &Node::SetLocalScale, to, seconds);
 }

@@ -94,8 +94,6 @@ Tween MoveAlongLocal(const Ref<Node>& node, Spline path, float seconds, float lo
 /// The short way.
 Tween Rotate(const Ref<Node>& node, Quat to, float seconds);
 Tween RotateLocal(const Ref<Node>& node, Quat to, float seconds);
-/// About its own axes, the whole way: 720 degrees are two turns.
-Tween RotateBy(const Ref<Node>& node, Vec3 degrees, float seconds);
 
 Tween Scale(const Ref<Node>& node, Vec3 to, float seconds);
 Tween Scale(const Ref<Node>& node, float to, float seconds);

@@ -20,10 +20,6 @@ Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds) {
     return To(graphic, graphic->color.a, alpha, seconds);
 }
 
-Tween Tint(const Ref<Graphic>& graphic, Color to, float seconds) {
-    return To(graphic, graphic->color, to, seconds);
-}
-
 Tween FillTo(const Ref<FilledGraphic>& graphic, float amount, float seconds) {
     return To(graphic, graphic->fillAmount, amount, seconds);
 }

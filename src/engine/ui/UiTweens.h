@@ -15,7 +15,6 @@ namespace Engine::Tweens {
 
 Tween Fade(const Ref<CanvasGroup>& group, float alpha, float seconds);
 Tween Fade(const Ref<Graphic>& graphic, float alpha, float seconds);
-Tween Tint(const Ref<Graphic>& graphic, Color to, float seconds);
 Tween FillTo(const Ref<FilledGraphic>& graphic, float amount, float seconds);
 Tween FillTo(const Ref<ProgressBar>& bar, float value, float seconds);
 

@@ -45,6 +45,8 @@ void WinStreakPathEventConfig::Take(const Content::LiveOps::EventData& calendarE
         [this](BindingScope& run, const Ref<WinStreakPathService>& made) {
             run.Bind(Ref{this});
             run.Bind(made->GetSave());
+            // The match's end hands the streak its result through this, before the saves commit.
+            run.Bind(Ref<Main::IWinStreakResults>{made});
         });
     service->RegisterEvent(calendarEvent, activation, settingsId);
 }

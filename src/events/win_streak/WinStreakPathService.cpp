@@ -152,13 +152,19 @@ const NodeData* WinStreakPathService::GetCurrentNode(const EventInfo& info, cons
     return nodeIndex >= 0 && static_cast<std::size_t>(nodeIndex) < nodes.size() ? &nodes[nodeIndex] : nullptr;
 }
 
-Task<> WinStreakPathService::Run(App::MatchOutcome outcome) {
+void WinStreakPathService::RecordResult(const App::MatchOutcome& outcome) {
+    // A challenge's match counts for its challenge alone.
+    if (outcome.Trigger != App::GameModeTrigger::Campaign)
+        return;
     for (const Owned<EventInfo>& info : _events) {
         const EventSave* record = _save->GetEventSave(info->EventId());
         // A match that ends after the event has is not counted: the event is over, whatever the countdown showed.
         if (record && record->IsUnlocked && info->IsRunning())
             _save->SetPendingResult(outcome.Result, info->EventId());
     }
+}
+
+Task<> WinStreakPathService::Run(App::MatchOutcome) {
     // A copy: applying a result may register or end events.
     std::vector<Ref<EventInfo>> events;
     for (const Owned<EventInfo>& info : _events)
@@ -245,6 +251,11 @@ Task<> WinStreakPathService::RefreshExpiredAndNew() {
         if (screens)
             screens->ShowEventButton(info->EventId());
         const EventSave* record = _save->GetEventSave(info->EventId());
+        // A result that no round end has used: the game stopped between the match's end and the streak's step.
+        if (record && record->IsUnlocked && record->PendingResult) {
+            co_await ApplyResult(info);
+            continue;
+        }
         if (!record || record->IsUnlocked)
             continue;
         _save->SetIsUnlocked(info->EventId());

@@ -7,6 +7,7 @@
 #include "core/rewards/RewardInfo.h"
 #include "events/win_streak/WinStreakPathData.h"
 #include "progression/round_end/IRoundEnd.h"
+#include "progression/round_end/IWinStreakResults.h"
 
 // clang-format off
 namespace Core { class SaveManager; }
@@ -25,7 +26,10 @@ struct EventSave;
 
 /// Runs the win-streak path events of the calendar: keeps their records, unlocks them with the trophy road, and moves
 /// the runner with every match result. One service serves every event of a run.
-class WinStreakPathService : public Content::LiveOps::LiveEventService, public IInjectionReady, public Main::IRoundEnd {
+class WinStreakPathService : public Content::LiveOps::LiveEventService,
+                             public IInjectionReady,
+                             public Main::IRoundEnd,
+                             public Main::IWinStreakResults {
 public:
     /// One registered calendar event.
     class EventInfo : public Object {
@@ -70,11 +74,14 @@ public:
     const RoundData* GetRoundAt(const EventInfo& info) const;
     bool IsEventComplete(const EventInfo& info) const;
 
-    /// Keeps the match's result in every unlocked event's running record until the path has used it, then applies it.
+    /// As a campaign match ends: keeps its result in every unlocked event's running record until the path has used
+    /// it.
+    void RecordResult(const App::MatchOutcome& outcome) override;
+    /// Back in the menu: applies the result that each record keeps.
     Task<> Run(App::MatchOutcome outcome) override;
     /// Offers the pots of the events that have ended, by the calendar or by the clock, and ends them, then puts the
-    /// buttons of those that the player's trophies have reached on the landing and shows the intro of each that opens
-    /// now.
+    /// buttons of those that the player's trophies have reached on the landing, plays a kept result that no round end
+    /// has used, and shows the intro of each that opens now.
     Task<> RefreshExpiredAndNew();
 
     /// What the nodes of the path taken so far hold, up to the given number of wins.

@@ -21,6 +21,8 @@ const MatchOutcome& MatchOutcomeService::Conclude(GameResult result) {
     _playerSave->IncrementPlayCount();
     if (_challengeResults && !_gameInfo->Outcome->ChallengeSaveId.empty())
         _challengeResults->RecordResult(*_gameInfo->Outcome);
+    if (_streakResults)
+        _streakResults->RecordResult(*_gameInfo->Outcome);
     _playerSave->SetPendingGameResult(result);
     Commit();
     return *_gameInfo->Outcome;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/round_end/IChallengeResults.h"
+#include "progression/round_end/IWinStreakResults.h"
 
 // clang-format off
 namespace App { class GameInfo; class PlayerSave; }
@@ -21,7 +22,7 @@ public:
     static constexpr const char* Placement = "level_end";
 
     /// Once a match, at its end: the rewards of `GameInfo` for that result are drawn and granted, the missions count
-    /// the match's end, and a challenge's match is settled with its challenge.
+    /// the match's end, a challenge's match is settled with its challenge, and a running streak event counts it.
     const MatchOutcome& Conclude(GameResult result);
     /// The outcome that the menu is to take in: this run's match, or one that an earlier run left pending. The save
     /// holds none after this, so that it is taken in once.
@@ -36,6 +37,7 @@ private:
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
     Inject<Core::SaveManager> _saveManager{this};
     Inject<IChallengeResults> _challengeResults{this, WhileBound};
+    Inject<IWinStreakResults> _streakResults{this, WhileBound};
     Inject<VornGames::EventSystem::IEventBus> _eventBus{this};
 };
 
