@@ -41,7 +41,8 @@ void AiShootInputController::Update() {
 }
 
 bool AiShootInputController::IsInReach(const BallController& ball) const {
-    return ball.CanBeStruck() && _agent->GetFlattenDistance(ball) < _agent->GetRadiusRange().max;
+    return ball.CanBeStruck() && !IsOwnShotLeaving(ball) &&
+           _agent->GetFlattenDistance(ball) < _agent->GetRadiusRange().max;
 }
 
 void AiShootInputController::Strike(BallController& ball) {

@@ -96,7 +96,7 @@ void PlayerShootInputController::StrikeBallsInRing(std::optional<Vec3> direction
 }
 
 bool PlayerShootInputController::IsValidTarget(const BallController& ball) const {
-    return ball.CanBeStruck() && !Contains(_hitFilter, ball);
+    return ball.CanBeStruck() && !IsOwnShotLeaving(ball) && !Contains(_hitFilter, ball);
 }
 
 std::optional<float> PlayerShootInputController::MeasureWithin(BallController& ball, FloatRange band) const {

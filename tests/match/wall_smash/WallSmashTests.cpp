@@ -212,6 +212,32 @@ TEST_F(WallSmashTest, AComputerReturnsItsOwnAbilityShotLikeAnyOther) {
     EXPECT_LE(countMisses(true), plainMisses + 2) << "of 30, with " << plainMisses << " of plain strokes missed";
 }
 
+// A whirlwind swings at every ball in reach with no rest between swings; in a lane of its own the ball that it has
+// just sent off is still after it, and must not be struck again, and gain its shooter's attack again, on its way out.
+TEST_F(WallSmashTest, AnAgentThatNeverRestsStrikesItsShotOnceOnTheWayOut) {
+    const AgentSettingsData& settings = Assets::Get<AgentSettingsData>("default");
+    rival->StatProvider.AddStatModifier(
+        Combat::SharedStatModifier{{settings.ShootCooldownMultiplierStat, 0, Combat::StatModifierType::PercentMult}});
+    IAgentShootInput& swing = *rival->GetNode().GetComponent<IAgentShootInput>();
+    swing.AutoShotType = ShotType::Good;
+    rivalArea->InitializeWalls({50, 50, 50, 50}, Attack);
+    const Vec3 ahead = rivalArea->GetWalls().front()->GetNode().GetForward();
+
+    balls->Spawn(rival->GetPosition() + ahead * 1.5f, rival->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*rivalArea);
+    balls->ActivateBall(ball);
+    ball.Deflect({.ShotType = ShotType::Good, .AgentId = rival->GetId(), .Direction = ahead});
+    swing.SetEnabled(true);
+
+    ASSERT_TRUE(RunUntil([&] { return glm::dot(ball.GetDirection(), ahead) < 0; }, 5));
+    EXPECT_EQ(ball.GetTotalDeflectCount(), 1) << "struck again on its way to the wall";
+    ASSERT_TRUE(RunUntil([&] { return ball.GetTotalDeflectCount() > 1 || ball.HasEnded(); }, 5));
+    EXPECT_FALSE(ball.HasEnded()) << "not struck as it came back";
+    ball.Clear();
+}
+
 // An ability's extra speed, in a lane of its own, speeds the shot on its way out, not its way back to the shooter, nor
 // the rally after it. Sent after somebody else, it stays.
 TEST_F(WallSmashTest, AShotsSpeedLastsUntilTheWallSendsItBack) {
