@@ -44,7 +44,9 @@ void WinStreakPathEventConfig::Take(const Content::LiveOps::EventData& calendarE
         _service, [this](BindingScope& run) { run.Bind(Database); },
         [this](BindingScope& run, const Ref<WinStreakPathService>& made) {
             run.Bind(Ref{this});
-            run.Bind(made->GetSave());
+            // A service that is not ready has no save yet, and stays off as it registers the event.
+            if (const Ref<WinStreakPathSave> save = made->GetSave())
+                run.Bind(save);
             // The match's end hands the streak its result through this, before the saves commit.
             run.Bind(Ref<Main::IWinStreakResults>{made});
         });

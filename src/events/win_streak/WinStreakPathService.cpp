@@ -66,6 +66,11 @@ bool WinStreakPathService::RegisterEvent(const Content::LiveOps::EventData& cale
                                          const std::string& settingsId) {
     if (FindEvent(calendarEvent.id))
         return true;
+    // Its save comes once everything it injects is there, which a game without the trophy road never has.
+    if (!_save) {
+        StayOff(What, calendarEvent, "the path has nothing to keep its records in");
+        return false;
+    }
     // The record keeps the settings that the event first named, whatever the calendar says later.
     const EventSave* record = _save->GetEventSave(calendarEvent.id);
     const std::string& recordSettingsId = record ? record->SettingsId : settingsId;
