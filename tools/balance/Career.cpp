@@ -126,27 +126,39 @@ void Career::LeaveMatchmaking() {
     Frames::RunUntil([&] { return !isOpen(); }, "the way back from the matchmaking", 5);
 }
 
-/// In the hub's order: today's challenge, the timed ones that run now, then the permanent ones that are open.
+/// In the hub's order, and only what its entries let the player start: today's challenge until it is won or lost, the
+/// timed ones that run now and are not finished, then the permanent ones that their trophies and the challenge before
+/// have opened and that are not finished.
 std::vector<const Challenges::ChallengeData*> Career::ListChallenges() const {
     using namespace Challenges;
+    using State = ChallengeCompletedState;
     std::vector<const ChallengeData*> listed;
     const Injector& injector = InjectionContainer::GetInjector();
-    if (const auto daily = injector.Get<DailyChallengeService>(); daily && daily->CurrentDailyChallenge)
+    const auto isOpen = [&](const std::string& saveId) {
+        const State state = _challengesSave->GetChallengeCompletedState(saveId);
+        return state == State::Locked || state == State::New || state == State::NotCompleted;
+    };
+    if (const auto daily = injector.Get<DailyChallengeService>();
+        daily && daily->CurrentDailyChallenge && daily->TimeLeft().count() > 0 && isOpen(daily->EventData.id))
         listed.push_back(daily->CurrentDailyChallenge);
     if (const auto timed = injector.Get<TimedChallengeService>()) {
         for (const auto& [challengeId, info] : timed->EventInfos) {
             const ChallengeData* challenge = timed->GetChallengeData(challengeId);
             if (challenge && timed->IsTimedChallengeAvailable(challengeId) &&
-                info->ActivationType == Content::LiveOps::ActivationType::Ongoing)
+                info->ActivationType == Content::LiveOps::ActivationType::Ongoing && info->IsPlayable() &&
+                _challengesSave->GetChallengeCompletedState(info->EventId()) != State::Completed)
                 listed.push_back(challenge);
         }
     }
+    const float trophies = _currencies->GetValue("trophy");
     for (const ChallengeData* challenge : Assets::Get<PermanentChallengesDatabase>().Challenges()) {
-        const auto state = _challengesSave->GetChallengeCompletedState(challenge->Uid);
-        const bool isOpen = !challenge->UnlockAfterChallenge ||
-                            _challengesSave->GetChallengeCompletedState(challenge->UnlockAfterChallenge->Uid) ==
-                                ChallengeCompletedState::Completed;
-        if (state != ChallengeCompletedState::Completed && isOpen)
+        const bool isAfterItsForerunner =
+            !challenge->UnlockAfterChallenge ||
+            _challengesSave->GetChallengeCompletedState(challenge->UnlockAfterChallenge->Uid) == State::Completed;
+        // The hub opens a locked one once its trophies are there, and keeps it open from then on.
+        const State state = _challengesSave->GetChallengeCompletedState(challenge->Uid);
+        const bool isUnlocked = state != State::Locked || trophies >= static_cast<float>(challenge->TrophyThreshold());
+        if (state != State::Completed && isAfterItsForerunner && isUnlocked)
             listed.push_back(challenge);
     }
     return listed;
