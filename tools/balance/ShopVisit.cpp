@@ -65,7 +65,8 @@ void ShopVisit::Visit(Random& luck) {
     BuyChests();
 }
 
-/// Free once; from then on a free pack is there for an ad, and one ad a sitting is what a player puts up with.
+/// Free once; from then on a free pack is there for an ad, and one ad a sitting is what a player puts up with. Nobody
+/// watches one for tickets that they have no challenge to spend on.
 void ShopVisit::ClaimCurrencyPack(const App::CurrencyPack& pack, const std::string& placementPrefix) {
     if (!pack.isFree)
         return;
@@ -74,7 +75,7 @@ void ShopVisit::ClaimCurrencyPack(const App::CurrencyPack& pack, const std::stri
         return;
     if (_currencyPacks->IsFreeAvailable(pack))
         _currencyPacks->TryClaimFree(pack, *currency, placementPrefix + pack.id + "_free");
-    else
+    else if (currency != _currencyDatabase->Ticket() || _currencies->GetValue(currency->Uid) < TicketsWanted)
         _currencyPacks->Grant(pack, *currency, placementPrefix + pack.id + "_rewarded");
 }
 

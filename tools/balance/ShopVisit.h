@@ -22,6 +22,8 @@ class ShopVisit : public Object {
 public:
     /// Gems kept back for an offer worth having; what is above it buys chests.
     static constexpr int GemReserve = 150;
+    /// Tickets in hand below which an ad for more is worth watching: a day's challenges take a few.
+    static constexpr int TicketsWanted = 6;
 
     ShopVisit();
     ~ShopVisit() override;
