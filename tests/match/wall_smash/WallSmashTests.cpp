@@ -319,6 +319,43 @@ TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAndLetsGoThere) {
     }
 }
 
+// A blink in a lane of its own is a hard shot at its shooter's walls, and ends where a wall sends the ball back. The
+// ball is home again well before the last blink, which would stop it there, beside or behind its shooter, and send it
+// at the walls again from where the shooter cannot follow it, with the shooter unhittable all the while.
+TEST_F(WallSmashTest, ABlinkEndsAsTheWallSendsTheBallBack) {
+    player->SetStartStat(stats.BonusAttack, Attack);
+    auto& abilities = *player->GetNode().GetComponent<Combat::AgentAbilityController>();
+    const WallController& wall = *playerArea->GetWalls().front();
+    abilities.OnCreated.Subscribe(player, [&] {
+        Combat::AbilityTargeting targeting;
+        targeting.targetDirection = [&wall](const BallController& ball) {
+            return Ground::Direction(ball.GetPosition(), wall.GetNode().GetPosition());
+        };
+        abilities.CurrentAbilityController->SetTargeting(targeting);
+    });
+    abilities.CreateAbility(*Assets::Get<Combat::AbilityDatabase>().GetAbilityById("blink"));
+    const Combat::AbilityController& blink = *abilities.CurrentAbilityController;
+    playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
+    const Vec3 ahead = wall.GetNode().GetForward();
+
+    balls->Spawn(player->GetPosition() + ahead * 1.5f, player->GetId());
+    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
+    BallController& ball = *balls->GetSpawnedBalls().back();
+    ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
+    ball.SetDirection(-ahead);
+    balls->ActivateBall(ball);
+    abilities.TriggerAbility(ball);
+
+    ASSERT_TRUE(RunUntil([&] { return wall.GetHp() < wall.MaxHp; }, 5));
+    EXPECT_GE(wall.MaxHp - wall.GetHp(), 7 * Attack) << "the wall took the shot without its bonus";
+    EXPECT_FALSE(blink.IsActive) << "still blinking on its way back";
+    EXPECT_TRUE(player->HitEnabled);
+    EXPECT_EQ(ball.GetNode().GetLocalScale(), Vec3{1});
+    RunFor(1);
+    EXPECT_TRUE(ball.HasEnded() || glm::dot(ball.GetDirection(), ahead) < 0) << "sent at the walls again";
+    ball.Clear();
+}
+
 TEST_F(WallSmashTest, ABallIsHeldInItsBoxUntilItEnds) {
     balls->Spawn(player->GetPosition() + Vec3{0, 0, 2}, player->GetId());
     ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));

@@ -38,6 +38,10 @@ void BlinkAbility::OnExecute(BallController& ball) {
 
     ball.OnBeforeDead.Subscribe(this, &BlinkAbility::CleanUp);
     ball.OnTargetChanged.Subscribe(this, &BlinkAbility::CleanUp);
+    // A wall that sends the ball back has been hit, as much as the arena's edge: in a lane of its own the ball is
+    // back at its shooter well before the last blink, which would stop it there, beside or behind its shooter, and
+    // send it at the walls again from where the shooter cannot follow it.
+    ball.OnTurnedBack.Subscribe(this, &BlinkAbility::CleanUp);
     if (const auto walls = ball.GetNode().GetComponent<Game::IWallBounce>())
         walls->OnBounce.Subscribe(this, &BlinkAbility::CleanUp);
     _blinks = StartRoutine(RunBlinks());
@@ -99,6 +103,7 @@ void BlinkAbility::CleanUp() {
     _blinks.Stop();
     _ball->OnBeforeDead.Unsubscribe(this);
     _ball->OnTargetChanged.Unsubscribe(this);
+    _ball->OnTurnedBack.Unsubscribe(this);
     _ball->GetNode().GetComponent<Game::IWallBounce>().Unsubscribe(&Game::IWallBounce::OnBounce, this);
 
     GetBallStats().RemoveStatModifier(_attackModifier);
