@@ -3,12 +3,14 @@
 #include "combat/abilities/AbilitySettingsData.h"
 #include "combat/passives/PassiveSettingsData.h"
 #include "game_support/GameTest.h"
+#include "match/abilities/AgentAbilityController.h"
 #include "match/agents/AgentManager.h"
 #include "match/ai/AiShootTargetManager.h"
 #include "match/balls/BallManager.h"
 #include "match/input/IAgentMoveInput.h"
 #include "match/input/IAgentShootInput.h"
 #include "match/modes/wall_smash/AreaManager.h"
+#include "match/modes/wall_smash/BoundsBounce.h"
 #include "match/serve/ServeSettingsData.h"
 #include "match/targets/KeepTargetManager.h"
 
@@ -64,6 +66,21 @@ protected:
         agent->GetNode().GetComponent<Game::IAgentShootInput>()->SetEnabled(false);
         areas->Register(*agent, area);
         return agent;
+    }
+
+    /// A ball in the player's lane, `distance` before them and coming back at them, at which they fire their
+    /// ability: how a shot at their own walls starts. Null when no ball came.
+    Game::BallController* FireAtIncomingBall(Combat::AgentAbilityController& abilities, float distance) {
+        const Vec3 ahead = playerArea->GetWalls().front()->GetNode().GetForward();
+        balls->Spawn(player->GetPosition() + ahead * distance, player->GetId());
+        if (!RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }))
+            return nullptr;
+        Game::BallController& ball = *balls->GetSpawnedBalls().back();
+        ball.GetNode().GetComponent<Game::WallSmash::BoundsBounce>()->SetArea(*playerArea);
+        ball.SetDirection(-ahead);
+        balls->ActivateBall(ball);
+        abilities.TriggerAbility(ball);
+        return &ball;
     }
 
     const Combat::StatDatabase& stats = Assets::Get<Combat::StatDatabase>();

@@ -301,20 +301,15 @@ TEST_F(WallSmashTest, AZigZagGoesOnToTheWallsAndLetsGoThere) {
         const WallController& front = *walls[walls.size() - standing];
 
         // Back from the wall and coming in at the player, who fires the zig-zag at it.
-        balls->Spawn(player->GetPosition() + ahead * fired, player->GetId());
-        ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
-        BallController& ball = *balls->GetSpawnedBalls().back();
-        ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
-        ball.SetDirection(-ahead);
-        balls->ActivateBall(ball);
-        abilities.TriggerAbility(ball);
+        BallController* const ball = FireAtIncomingBall(abilities, fired);
+        ASSERT_TRUE(ball) << what;
 
         const float hp = player->StatProvider.GetStatValue(stats.Hp);
         const auto isHit = [&] { return player->StatProvider.GetStatValue(stats.Hp) < hp; };
         ASSERT_TRUE(RunUntil([&] { return front.GetHp() < front.MaxHp || isHit(); }, 10)) << what;
         EXPECT_FALSE(isHit()) << what << ": the ball came back to its shooter before it met the wall";
         EXPECT_FALSE(zigZag.IsActive) << what << ": the ball is still driven as it comes back";
-        ball.Clear();
+        ball->Clear();
         RunFor(1);
     }
 }
@@ -338,13 +333,9 @@ TEST_F(WallSmashTest, ABlinkEndsAsTheWallSendsTheBallBack) {
     playerArea->InitializeWalls({50, 50, 50, 50}, Attack);
     const Vec3 ahead = wall.GetNode().GetForward();
 
-    balls->Spawn(player->GetPosition() + ahead * 1.5f, player->GetId());
-    ASSERT_TRUE(RunUntil([&] { return !balls->GetSpawnedBalls().empty(); }));
-    BallController& ball = *balls->GetSpawnedBalls().back();
-    ball.GetNode().GetComponent<BoundsBounce>()->SetArea(*playerArea);
-    ball.SetDirection(-ahead);
-    balls->ActivateBall(ball);
-    abilities.TriggerAbility(ball);
+    BallController* const shot = FireAtIncomingBall(abilities, 1.5f);
+    ASSERT_TRUE(shot);
+    BallController& ball = *shot;
 
     ASSERT_TRUE(RunUntil([&] { return wall.GetHp() < wall.MaxHp; }, 5));
     EXPECT_GE(wall.MaxHp - wall.GetHp(), 7 * Attack) << "the wall took the shot without its bonus";
