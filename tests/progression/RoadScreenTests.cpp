@@ -8,6 +8,8 @@
 #include "progression/road/RewardPathSave.h"
 #include "progression/road/screens/RewardPathScreen.h"
 #include "progression/road/screens/RewardPathService.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/reveal/screens/RewardSequenceManager.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "world/tours/TourData.h"
@@ -174,11 +176,12 @@ protected:
         return Assets::Get<Template>(cell).Instantiate(canvas)->GetComponent<RewardPathEntryController>();
     }
     /// The list hands a cell to one entry after another.
-    void GiveEntry(const Ref<RewardPathEntryController>& view, std::string_view reward) {
+    void GiveEntry(const Ref<RewardPathEntryController>& view, std::string_view reward,
+                   RewardPathEntryController::State state = RewardPathEntryController::State::Locked) {
         RewardPathEntry entry;
         entry.TrophyThreshold = 150;
         entry.Reward = FromAuthoredJson<RewardDataPtr>(ParseJson(reward));
-        view->Setup(entry, RewardPathEntryController::State::Locked);
+        view->Setup(entry, state);
         Step();
     }
     Ref<RewardPathEntryController> Show(const std::string& cell, std::string_view reward) {
@@ -241,6 +244,18 @@ TEST_F(RoadCell, ChestsFeaturesAndModesHaveCellsWithNoAmountAndUnlocksSayWhatThe
         EXPECT_EQ(view->GetNode().Find("captionText")->IsActive() ? TextOf(view, "captionText") : "", caption)
             << reward;
     }
+}
+
+TEST_F(RoadCell, ACosmeticStillToComeThatThePlayerOwnsShowsWhatItWillGiveInsteadWhileAClaimedOneShowsItself) {
+    Scope().Bind(&Assets::Get<Rewards::FallbackRewardDatabase>());
+    Scope().InstantiateAndBind<Rewards::FallbackRewardService>();
+    Get<CustomizationSystem::CustomizationService>()->AddTrail("flames");
+    const Ref<RewardPathEntryController> view = MakeCell("screens/road/EntryCell");
+    const auto* flames = R"({"kind": "Trail", "Trail": "flames"})";
+    GiveEntry(view, flames);
+    EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>("trails/rainbow"));
+    GiveEntry(view, flames, RewardPathEntryController::State::Claimed);
+    EXPECT_EQ(IconOf(view), &Assets::Get<Sprite>("trails/flames"));
 }
 
 TEST_F(RoadCell, ATourCellNamesTheTourOnOneLineWithAGearCardForEachItemItsChestsBring) {

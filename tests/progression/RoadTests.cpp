@@ -5,6 +5,9 @@
 #include "progression/road/RewardPathManager.h"
 #include "progression/road/RewardPathUnlockInfo.h"
 #include "progression/road/RewardPathUtil.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/fallback/FallbackRewardService.h"
+#include "rewards/kinds/CosmeticRewards.h"
 
 namespace {
 
@@ -92,6 +95,38 @@ TEST_F(RoadTest, EveryReachedEntryIsGrantedOnceHoweverTheTrophiesGoUpAndDown) {
     StartProject();
     EXPECT_EQ(Get<CurrencySave>()->GetValue("gold"), goldBefore + 111);
     EXPECT_FALSE(Get<RewardPathClaims>()->HasProgressToShow());
+}
+
+TEST_F(RoadTest, ACosmeticThePlayerOwnsGivesWayToTheNextOfItsRarityAndThenToGems) {
+    // The epic trails are flames and rainbow; the epic costumes begin with knight and astronaut.
+    UseRoad(R"({"TrophyThreshold": 100, "Reward": {"kind": "Trail", "Trail": "flames"}},
+               {"TrophyThreshold": 200, "Reward": {"kind": "Trail", "Trail": "flames"}},
+               {"TrophyThreshold": 300, "Reward": {"kind": "CostumeFragment", "Costume": "knight", "Amount": 2}})");
+    StartProject();
+    // As in the menu, where the road is climbed.
+    Scope().Bind(&Assets::Get<Rewards::FallbackRewardDatabase>());
+    Scope().InstantiateAndBind<Rewards::FallbackRewardService>();
+    const Ref<CustomizationSystem::CustomizationService> cosmetics = Get<CustomizationSystem::CustomizationService>();
+    cosmetics->AddTrail("flames");
+    cosmetics->AddCostume("knight");
+    const Ref<CurrencySave> currencies = Get<CurrencySave>();
+    const float gems = currencies->GetValue("gem");
+    currencies->ChangeCurrency("trophy", 300, "test");
+
+    const Ref<RewardPathClaims> claims = Get<RewardPathClaims>();
+    std::vector<std::string> given;
+    while (claims->HasProgressToShow()) {
+        if (const auto claim = claims->Advance()) {
+            const IRewardData& reward = *claim->reward;
+            given.push_back(ShortTypeName(typeid(reward)));
+        }
+    }
+    claims->GrantPendingCurrency();
+    EXPECT_THAT(given, testing::ElementsAre("TrailRewardData", "CurrencyRewardData", "CostumeFragmentRewardData"));
+    EXPECT_TRUE(cosmetics->HasTrail("rainbow"));
+    EXPECT_GT(currencies->GetValue("gem"), gems) << "every epic trail is owned";
+    EXPECT_EQ(cosmetics->GetCostumeFragmentAmount("astronaut"), 2);
+    EXPECT_EQ(cosmetics->GetCostumeFragmentAmount("knight"), 0);
 }
 
 TEST_F(RoadTest, ANewPlayerIsNotGrantedTheEntryTheyStartOn) {

@@ -39,16 +39,16 @@ using Combat::GearData;
 /// the road's fragments are a step towards a costume however few they are.
 std::string DescribeNews(const Progression::RoadClaim& claim,
                          const CustomizationSystem::CustomizationService& cosmetics) {
-    if (const auto* fragments = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(claim.reward);
+    if (const auto* fragments = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(claim.reward.get());
         fragments && fragments->Costume && !cosmetics.HasCostume(fragments->Costume->Id))
         return fmt::format("shards {} +{} from the road", fragments->Costume->Id, fragments->Amount);
-    if (dynamic_cast<const Rewards::IChallengeRewardData*>(claim.reward))
+    if (dynamic_cast<const Rewards::IChallengeRewardData*>(claim.reward.get()))
         return "CHALLENGE opened";
-    if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(claim.reward))
+    if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(claim.reward.get()))
         return "TOUR " + tour->Tour->Uid;
-    if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(claim.reward))
+    if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(claim.reward.get()))
         return "FEATURE " + feature->Feature->Uid;
-    if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(claim.reward))
+    if (const auto* mode = dynamic_cast<const Rewards::ModeRewardData*>(claim.reward.get()))
         return "mode " + mode->GetId();
     return "";
 }

@@ -6,17 +6,20 @@
 #include "core/save/SaveManager.h"
 #include "progression/road/RewardPathManager.h"
 #include "progression/road/RewardPathSave.h"
+#include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/UnlockRewards.h"
 
 namespace Progression {
 namespace {
 
-const IRewardData* Unwrap(const IRewardData* reward) {
-    if (const auto* reference = dynamic_cast<const RewardDataReference*>(reward))
-        return Unwrap(reference->DataAsset);
-    if (const auto* asset = dynamic_cast<const RewardDataAsset*>(reward))
-        return Unwrap(asset->RewardData.get());
+/// The reward that a reference or an asset stands for. The data assets outlive the road, so a referenced one is held
+/// through the entry's own.
+RewardDataPtr Unwrap(const RewardDataPtr& reward) {
+    if (const auto* reference = dynamic_cast<const RewardDataReference*>(reward.get()))
+        return reference->DataAsset ? Unwrap(RewardDataPtr{reward, reference->DataAsset}) : nullptr;
+    if (const auto* asset = dynamic_cast<const RewardDataAsset*>(reward.get()))
+        return Unwrap(asset->RewardData);
     return reward;
 }
 
@@ -39,13 +42,13 @@ std::optional<RoadClaim> RewardPathClaims::Advance() {
         return std::nullopt;
 
     RoadClaim claim{.index = *index, .entry = _manager->GetCurrentPath().GetEntry(*index)};
-    claim.reward = Unwrap(claim.entry.Reward.get());
-    if (dynamic_cast<const CurrencyRewardData*>(claim.reward))
-        _pendingCurrency = claim.entry.Reward;
+    claim.reward = GetRewardToGrant(claim.entry);
+    if (dynamic_cast<const CurrencyRewardData*>(claim.reward.get()))
+        _pendingCurrency = claim.reward;
     else
-        claim.granted = _rewardProcessor->ProcessRewardData(claim.reward, Placement);
+        claim.granted = _rewardProcessor->ProcessRewardData(claim.reward.get(), Placement);
 
-    const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(claim.reward);
+    const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(claim.reward.get());
     if (tour && tour->Tour->ResetToLowestSkillLevel)
         _difficultySave->SetSkillRangeCap(tour->Tour, 0);
     return claim;
@@ -54,6 +57,11 @@ std::optional<RoadClaim> RewardPathClaims::Advance() {
 void RewardPathClaims::GrantPendingCurrency() {
     if (_pendingCurrency)
         _rewardProcessor->ProcessRewardData(std::exchange(_pendingCurrency, nullptr), Placement);
+}
+
+RewardDataPtr RewardPathClaims::GetRewardToGrant(const RewardPathEntry& entry) const {
+    RewardDataPtr reward = Unwrap(entry.Reward);
+    return _fallbackRewards ? _fallbackRewards->GetReward(std::move(reward)) : reward;
 }
 
 void RewardPathClaims::OnReady() {

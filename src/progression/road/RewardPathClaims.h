@@ -7,7 +7,7 @@
 // clang-format off
 namespace App { struct CurrencyDatabase; class DifficultySave; }
 namespace Core { class CurrencySave; class SaveManager; }
-namespace Rewards { class RewardProcessor; }
+namespace Rewards { class FallbackRewardService; class RewardProcessor; }
 // clang-format on
 
 namespace Progression {
@@ -18,8 +18,9 @@ class RewardPathSave;
 struct RoadClaim {
     int index = 0;
     RewardPathEntry entry;
-    /// The entry's reward, with any references followed.
-    const IRewardData* reward = nullptr;
+    /// What the entry gives: its reward with any references followed, or what stands in for a cosmetic the player
+    /// already owns.
+    RewardDataPtr reward;
     /// Empty for a currency, which is still to come.
     RewardInfos granted;
 };
@@ -41,6 +42,10 @@ public:
     /// Harmless when there is none. Also happens by itself, before the claim could be saved without it.
     void GrantPendingCurrency();
 
+    /// What the entry would give if it were claimed now. The road is long and other prizes bring cosmetics too: one
+    /// the player already owns gives way to the next of its rarity that they lack, or to gems.
+    RewardDataPtr GetRewardToGrant(const RewardPathEntry& entry) const;
+
     void OnReady() override;
 
 private:
@@ -54,6 +59,8 @@ private:
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<DifficultySave> _difficultySave{this};
     Inject<Rewards::RewardProcessor> _rewardProcessor{this};
+    /// The menu's: without it, as in a match, rewards stay as they are.
+    Inject<Rewards::FallbackRewardService> _fallbackRewards{this, WhileBound};
 
     RewardDataPtr _pendingCurrency;
 };

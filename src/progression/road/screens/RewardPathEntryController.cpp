@@ -4,6 +4,7 @@
 #include "content/providers/AddressableProviderBase.h"
 #include "core/rewards/RewardData.h"
 #include "engine/base/TypeName.h"
+#include "progression/road/RewardPathClaims.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 #include "rewards/kinds/UnlockRewards.h"
@@ -34,7 +35,8 @@ void RewardPathEntryController::Setup(const RewardPathEntry& entry, State state)
 
 void RewardPathEntryController::RefreshCellView() {
     trophyCountText->SetText(fmt::format("{}{}", _currencyDatabase->Trophy()->GetTextSprite(), _entry.TrophyThreshold));
-    SetupReward(_entry.Reward.get());
+    // What is still to come shows what it will give; a claimed cell keeps what it was.
+    SetupReward((_state == State::Claimed ? _entry.Reward : _claims->GetRewardToGrant(_entry)).get());
     for (const Ref<Node>& node : lockedContent)
         node->SetActive(_state == State::Locked);
     for (const Ref<Node>& node : claimedContent)

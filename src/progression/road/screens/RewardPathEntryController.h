@@ -14,6 +14,8 @@ namespace Content { class AddressableProviderBase; }
 
 namespace Progression {
 
+class RewardPathClaims;
+
 /// One cell of the trophy road: the trophies it takes, the reward's picture and amount, and whether it is still to
 /// come, can be claimed or has been. The list hands cells out again, so `Setup` starts afresh.
 class RewardPathEntryController : public Component {
@@ -55,6 +57,7 @@ private:
 
     Inject<const CurrencyDatabase> _currencyDatabase{this};
     Inject<Content::AddressableProviderBase> _addressableProvider{this};
+    Inject<const RewardPathClaims> _claims{this};
 
     Ref<Label> trophyCountText;
     Ref<Button> claimButton;

@@ -150,12 +150,12 @@ Routine RewardPathScreen::AnimateCount(float from, float to) {
 Routine RewardPathScreen::Claim(RoadClaim claim) {
     if (claimSound)
         claimSound->Play();
-    const auto* currency = dynamic_cast<const CurrencyRewardData*>(claim.reward);
+    const auto* currency = dynamic_cast<const CurrencyRewardData*>(claim.reward.get());
     if (currency && currency->Currency == _currencyDatabase->Gold() && currency->Amount.Max > 0)
         PlayGoldBurst(claim.index);
     list->ReloadInPlace();
 
-    const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(claim.reward);
+    const auto* chest = dynamic_cast<const Rewards::ChestRewardData*>(claim.reward.get());
     if (chest && !chest->ChestData) {
         Log::Error("[Reward Path Bug - E2] Local member chest.ChestData of method DoClaimEntry is unexpectedly null");
         co_return;
@@ -178,7 +178,7 @@ Routine RewardPathScreen::Claim(RoadClaim claim) {
 }
 
 Task<RewardPathScreen::Shown> RewardPathScreen::ShowReward(RoadClaim claim) {
-    const IRewardData* reward = claim.reward;
+    const IRewardData* reward = claim.reward.get();
     if (const auto* tour = dynamic_cast<const Rewards::TourRewardData*>(reward))
         co_return Shown{_uiFrame->Open<Main::TourUnlockedScreen>(tour->Tour)};
     if (const auto* feature = dynamic_cast<const Rewards::FeatureRewardData*>(reward)) {
