@@ -16,8 +16,9 @@ using VornGames::Framework::DiContainer;
 
 /// An extra catalogue that the backend publishes, with a costume whose bundle it does not have.
 std::map<std::string, std::string> PublishExtraCatalogue(std::string_view hash = {}, std::string name = "extras") {
-    const std::string text = R"({"bundles": {"yeti": {"file": "yeti.zip", "files": ["characters/yeti.xml"]}},
-        "entries": {"extras/yeti": {"asset": "characters/yeti", "bundle": "yeti"},
+    const std::string text =
+        R"({"bundles": {"unreleased": {"file": "unreleased.zip", "files": ["characters/unreleased.xml"]}},
+        "entries": {"extras/unreleased": {"asset": "characters/unreleased", "bundle": "unreleased"},
                     "extras/dino": {"asset": "characters/dino"}}})";
     return {{name + ".json", text}, {name + ".hash", hash.empty() ? ContentCatalog::HashOf(text) : std::string{hash}}};
 }
@@ -67,8 +68,8 @@ TEST_F(AddressableServiceTest, CallersOfAKeyShareOneLoadAndOneAssetUntilItIsRele
 TEST_F(AddressableServiceTest, AKeyThatNoCatalogueHoldsFailsAfterFourAttemptsEachTime) {
     StartUp();
     for (int call = 0; call < 2; ++call) {
-        EXPECT_THROW(Await(Load("characters/yeti")), InvalidKeyError);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will retry characters/yeti"), HasSubstr("will retry"),
+        EXPECT_THROW(Await(Load("characters/unreleased")), InvalidKeyError);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("will retry characters/unreleased"), HasSubstr("will retry"),
                                               HasSubstr("will retry"), HasSubstr("will retry")));
     }
     EXPECT_THROW(Await(Load("../Save/player")), InvalidKeyError) << "a key is never a path";
@@ -131,9 +132,9 @@ TEST_F(AddressableServiceTest, AnAssetWhoseBundleCannotBeHadIsNullAndNotCached) 
     _backend.assets->published = PublishExtraCatalogue();
     ASSERT_TRUE(Await(_service->LoadContentCatalog("extras.json", "extras.hash")));
     const std::size_t requests = _backend.assets->loadTimes.size();
-    EXPECT_EQ(Await(Load("extras/yeti")), nullptr);
+    EXPECT_EQ(Await(Load("extras/unreleased")), nullptr);
     EXPECT_EQ(_backend.assets->loadTimes.size(), requests + HalyxBundleProvider::DownloadAttempts);
-    EXPECT_FALSE(_service->IsCached("extras/yeti"));
+    EXPECT_FALSE(_service->IsCached("extras/unreleased"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be had")));
     TakeWarnings();
 }
@@ -304,9 +305,9 @@ TEST_F(AddressableProviderTest, ACharacterGivesWayToTheDefaultWhenMissingOrLate)
     const auto load = [&](std::string key, std::string defaultKey) {
         return Await(provider->LoadAsync(std::move(key), std::move(defaultKey), nullptr, {}, true, 1));
     };
-    EXPECT_EQ(load("characters/yeti", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
+    EXPECT_EQ(load("characters/unreleased", "characters/rookie"), &Assets::Get<Template>("characters/rookie"));
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("default one stands in")));
-    EXPECT_EQ(load("characters/yeti", "characters/yeti"), nullptr);
+    EXPECT_EQ(load("characters/unreleased", "characters/unreleased"), nullptr);
     TakeErrors();
 
     // The costume's bundle is held up: the packaged default stands in, having no bundle to wait for.

@@ -52,7 +52,7 @@ TEST_F(HalyxBundleProviderTest, GivesUpOnTheBackendAfterAFewPausedTriesAndKeepsT
 
     // Without a packaged copy either, there is nothing to fall back on.
     _service->ReleaseAll();
-    EXPECT_FALSE(Load("characters/yeti.xml"));
+    EXPECT_FALSE(Load("characters/unreleased.xml"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be had")));
 
     // A failure is not kept: the next load asks again.

@@ -28,7 +28,8 @@ TEST_F(FallbackTest, AnOwnedCosmeticBecomesTheNextOfItsRarityAndThenGems) {
     EXPECT_EQ(next->GetId(), "robot");
     EXPECT_EQ(next->Amount, 5);
 
-    Cosmetics()->AddCostume("robot");
+    for (const char* epic : {"robot", "yeti", "pumpkin"})
+        Cosmetics()->AddCostume(epic);
     Cosmetics()->AddTrail("bubbles");
     EXPECT_EQ(getGems(fragments), 15);
     EXPECT_EQ(getGems(Reward(R"({"kind": "Trail", "Trail": "bubbles"})")), 25);
