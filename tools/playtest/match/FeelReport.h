@@ -4,6 +4,7 @@
 #include "match/balls/BallManager.h"
 
 #include <chrono>
+#include <optional>
 
 namespace Playtest {
 
@@ -32,6 +33,15 @@ private:
     double _wallSeconds = 0;
 
     int _wins = 0;
+    /// The matches that followed a win, and those that followed a loss, and how many of each were won: whether one
+    /// result tells on the next.
+    struct Tally {
+        int matches = 0;
+        int wins = 0;
+    };
+    Tally _afterWin;
+    Tally _afterLoss;
+    std::optional<bool> _wonLast;
     std::vector<double> _matchSeconds;
     /// Of each rally, with its serve.
     std::vector<int> _strikes;
