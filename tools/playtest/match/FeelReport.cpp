@@ -118,12 +118,16 @@ void FeelReport::EndMatch() {
     const std::optional<MatchOutcome>& outcome = BindingScope::Get<GameInfo>()->Outcome;
     const bool won = outcome && outcome->Result == GameResult::Win;
     _wins += won;
-    if (_wonLast) {
-        Tally& tally = *_wonLast ? _afterWin : _afterLoss;
+    const auto count = [won](Tally& tally) {
         ++tally.matches;
         tally.wins += won;
-    }
+    };
+    if (_wonLast)
+        count(*_wonLast ? _afterWin : _afterLoss);
+    if (_lossesInARow >= 2)
+        count(_afterTwoLosses);
     _wonLast = won;
+    _lossesInARow = won ? 0 : _lossesInARow + 1;
 }
 
 Json FeelReport::Summarize() const {
@@ -146,7 +150,8 @@ Json FeelReport::Summarize() const {
                                           std::max(_wallSeconds, 1e-9))},
             {"shotPercent", shots},
             {"afterWin", DescribeWins(_afterWin.wins, _afterWin.matches)},
-            {"afterLoss", DescribeWins(_afterLoss.wins, _afterLoss.matches)}};
+            {"afterLoss", DescribeWins(_afterLoss.wins, _afterLoss.matches)},
+            {"afterTwoLosses", DescribeWins(_afterTwoLosses.wins, _afterTwoLosses.matches)}};
 }
 
 } // namespace Playtest
