@@ -64,7 +64,7 @@ MatchReport Career::PlayCampaignMatch(const Odds& odds, Random& luck, Seen& seen
     MatchReport report{.tour = tour.GetAssetName(), .mode = Assets::Get<Game::ModeDatabase>().Default->Id};
     _campaign->PrepareMatch(tour);
     ReportOpponent(report);
-    report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
+    report.winChance = odds.GetCampaignWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
     report.won = luck.NextDouble() < report.winChance;
 
     TellMissions(report);

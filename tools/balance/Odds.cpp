@@ -1,5 +1,6 @@
 #include "Odds.h"
 
+#include "app/shell/saves/DifficultySave.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/stats/StatData.h"
 #include "progression/simulator/ProgressionSimulator.h"
@@ -36,7 +37,20 @@ void Odds::Load(const std::filesystem::path& file) {
 }
 
 float Odds::GetWinChance(const Main::TourData& tour, std::string_view mode, int trophies) const {
-    return FromLogOdds(ToLogOdds(GetMeasuredRate(tour, mode)) + GetAdvantage(trophies));
+    return MoveByGear(GetMeasuredRate(tour, mode), trophies);
+}
+
+float Odds::GetCampaignWinChance(const Main::TourData& tour, std::string_view mode, int trophies) const {
+    const bool isCapped = _difficulty->GetSkillRangeCap(&tour) < std::numeric_limits<float>::max();
+    const std::string afterLast = fmt::format("{} after a {}", mode, isCapped ? "loss" : "win");
+    const auto rates = _rates.find(tour.GetAssetName());
+    if (rates == _rates.end() || !rates->contains(afterLast))
+        return GetWinChance(tour, mode, trophies);
+    return MoveByGear(rates->at(afterLast).get<float>(), trophies);
+}
+
+float Odds::MoveByGear(float rate, int trophies) const {
+    return FromLogOdds(ToLogOdds(rate) + GetAdvantage(trophies));
 }
 
 float Odds::GetAdvantage(int trophies) const {

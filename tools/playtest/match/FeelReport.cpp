@@ -61,6 +61,10 @@ long ToPercent(int part, int whole) {
     return std::lround(100.0 * part / std::max(whole, 1));
 }
 
+Json DescribeWins(int wins, int matches) {
+    return {{"matches", matches}, {"wins", wins}, {"percent", ToPercent(wins, matches)}};
+}
+
 } // namespace
 
 void FeelReport::BeginMatch() {
@@ -112,8 +116,18 @@ void FeelReport::EndMatch() {
     _matchSeconds.push_back(Time::GetUnscaledTime() - _matchStart);
     _wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _wallClockStart).count();
     const std::optional<MatchOutcome>& outcome = BindingScope::Get<GameInfo>()->Outcome;
-    if (outcome && outcome->Result == GameResult::Win)
-        ++_wins;
+    const bool won = outcome && outcome->Result == GameResult::Win;
+    _wins += won;
+    const auto count = [won](Tally& tally) {
+        ++tally.matches;
+        tally.wins += won;
+    };
+    if (_wonLast)
+        count(*_wonLast ? _afterWin : _afterLoss);
+    if (_lossesInARow >= 2)
+        count(_afterTwoLosses);
+    _wonLast = won;
+    _lossesInARow = won ? 0 : _lossesInARow + 1;
 }
 
 Json FeelReport::Summarize() const {
@@ -134,7 +148,10 @@ Json FeelReport::Summarize() const {
             {"medianStrikes", GetPercentile(_strikes, 50)},
             {"timesRealTime", std::lround(std::accumulate(_matchSeconds.begin(), _matchSeconds.end(), 0.0) /
                                           std::max(_wallSeconds, 1e-9))},
-            {"shotPercent", shots}};
+            {"shotPercent", shots},
+            {"afterWin", DescribeWins(_afterWin.wins, _afterWin.matches)},
+            {"afterLoss", DescribeWins(_afterLoss.wins, _afterLoss.matches)},
+            {"afterTwoLosses", DescribeWins(_afterTwoLosses.wins, _afterTwoLosses.matches)}};
 }
 
 } // namespace Playtest

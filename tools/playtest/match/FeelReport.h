@@ -4,6 +4,7 @@
 #include "match/balls/BallManager.h"
 
 #include <chrono>
+#include <optional>
 
 namespace Playtest {
 
@@ -32,6 +33,17 @@ private:
     double _wallSeconds = 0;
 
     int _wins = 0;
+    /// The matches that followed a win, and those that followed a loss, and how many of each were won: whether one
+    /// result tells on the next. Those after two losses in a row are among those after a loss.
+    struct Tally {
+        int matches = 0;
+        int wins = 0;
+    };
+    Tally _afterWin;
+    Tally _afterLoss;
+    Tally _afterTwoLosses;
+    std::optional<bool> _wonLast;
+    int _lossesInARow = 0;
     std::vector<double> _matchSeconds;
     /// Of each rally, with its serve.
     std::vector<int> _strikes;

@@ -1,6 +1,8 @@
+#include "app/shell/state/GameInfo.h"
 #include "combat/abilities/AbilityData.h"
 #include "core/injection/BindingScope.h"
 #include "match/abilities/AgentAbilityController.h"
+#include "menu/campaign/Campaign.h"
 #include "playtest/match/FeelReport.h"
 #include "playtest/match/Matches.h"
 #include "playtest/steps/Steps.h"
@@ -71,14 +73,23 @@ Armed ReadArmed(const Step& step) {
     return {ability, step.GetText(3) == "as"};
 }
 
-/// Each match follows straight on from the last, so no result is ever applied and all are played on equal terms: the
-/// trophies that each match gives or takes are put back, or the opponents would grow with the player's winnings and
-/// leave the tour behind.
+/// As the menu does after a campaign match: a loss caps the tour's next opponents at the skill of the one who won it,
+/// and a win lifts the cap.
+void ApplyCampaignResult() {
+    if (const std::optional<MatchOutcome>& outcome = BindingScope::Get<GameInfo>()->Outcome)
+        BindingScope::Get<Main::Campaign>()->HandleEndForCampaign(*outcome);
+}
+
+/// Each match follows straight on from the last, so no result is applied and all are played on equal terms, unless
+/// asked to play them as a campaign, where each result chooses the next opponent as it does in the game (and the cap
+/// that the last one leaves stays in the save). Either way the trophies that each match gives or takes are put back,
+/// or the opponents would grow with the player's winnings and leave the tour behind.
 void PlayBotMatches(Driver& driver, const Step& step) {
     const Armed armed = ReadArmed(step);
-    const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability;
+    const bool isCampaign = step.arguments.size() > 3 && step.GetText(3) == "campaign";
+    const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability && !isCampaign;
     if (dealsAbilities && step.GetText(3) != "every-ability")
-        throw Failure{"expected every-ability, against ABILITY_ID or as ABILITY_ID after the count"};
+        throw Failure{"expected every-ability, campaign, against ABILITY_ID or as ABILITY_ID after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
     const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
     const float trophies = Matches::GetTrophies();
@@ -92,6 +103,8 @@ void PlayBotMatches(Driver& driver, const Step& step) {
         report->BeginMatch();
         PlayToTheEnd(driver, ReadSkill(step, 1), [&] { report->WatchFrame(); });
         report->EndMatch();
+        if (isCampaign)
+            ApplyCampaignResult();
     }
     fmt::print("{}\n", report->Summarize().dump());
 }
@@ -121,9 +134,10 @@ void AddMatchSteps(StepRegistry& steps) {
     steps.Add(
         "take-pick-up KIND SKILL", "play by touch until somebody sends the ball through a pick-up of that type",
         [](Driver& driver, const Step& step) { Matches::TakePickUp(driver, step.GetText(0), ReadSkill(step, 1)); });
-    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|against|as] [ABILITY_ID]",
-              "play that many, and print how they went as a line of JSON; with every ability in turn, with every "
-              "computer carrying that one, or the player, if asked",
+    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|campaign|against|as] [ABILITY_ID]",
+              "play that many, and print how they went as a line of JSON; with every ability in turn, with each "
+              "result choosing the next opponent as in the campaign, with every computer carrying that one, or the "
+              "player, if asked",
               PlayBotMatches);
 }
 
