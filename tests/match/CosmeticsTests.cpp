@@ -39,6 +39,29 @@ TEST_F(Cosmetics, ARunningCharacterRunsOnAfterEveryMoveOfAMatch) {
     }
 }
 
+// The match's camera looks down from behind, where a weapon that leaves the hand, having no shadow, seems to lie on
+// the floor.
+TEST_F(Cosmetics, EveryStateOfACharacterKeepsItsWeaponInItsHand) {
+    constexpr float FrameSeconds = 1.0f / 30;
+    const auto character = Dress("characters/rookie");
+    const Ref<Animator> animator = character->GetAnimator();
+    const Node& weaponRoot = *character->GetWeaponRoot();
+    const Node& hand = *weaponRoot.GetParent();
+    const float grip = glm::distance(weaponRoot.GetPosition(), hand.GetPosition());
+    const auto& layers = animator->GetController()->layers;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        for (const auto& [name, state] : layers[layer].states) {
+            animator->Play(name, static_cast<int>(layer));
+            const float seconds = state.clip ? state.clip->length / state.speed : 0;
+            for (float played = 0; played < seconds; played += FrameSeconds) {
+                RunFor(FrameSeconds);
+                ASSERT_NEAR(glm::distance(weaponRoot.GetPosition(), hand.GetPosition()), grip, 0.05f)
+                    << name << " at " << played << " s";
+            }
+        }
+    }
+}
+
 TEST_F(Cosmetics, ASmashThrowsACharacterClearAndItLandsInOnePiece) {
     Instantiate(R"(<Node layer="Ground"><BoxCollider center="0 -1 0" size="60 2 60"/></Node>)");
     const auto character = Dress("characters/rookie");
