@@ -10,6 +10,7 @@
 #include "events/season_pass/SeasonPassSave.h"
 #include "missions/MissionCapabilities.h"
 #include "progression/road/RewardPathSave.h"
+#include "shop/packs/RewardGrant.h"
 
 namespace Events::SeasonPass {
 namespace {
@@ -34,6 +35,7 @@ void SeasonPassService::OnReady() {
     for (const MissionType type : Missions::AllMissionTypes)
         _missions[type];
     _projectInfo->ContextChanged.Subscribe(this, &SeasonPassService::ContextChanged);
+    _grant = _instantiator->Make<Shop::RewardGrant>();
     _isInjected = true;
     if (_database)
         Start();
@@ -270,7 +272,11 @@ std::optional<Shop::Reward> SeasonPassService::ClaimLevelReward(int level, bool 
     const SeasonPassData& data = config->seasonPassData[static_cast<std::size_t>(level - 1)];
     _analytics->TrackRewardClaimed(level, isPremium);
     OnChange.Raise();
-    return isPremium ? data.premiumReward : data.reward;
+    return GetRewardToGive(isPremium ? data.premiumReward : data.reward);
+}
+
+Shop::Reward SeasonPassService::GetRewardToGive(const Shop::Reward& reward) const {
+    return _grant ? _grant->GiveWayIfOwned(reward) : reward;
 }
 
 std::vector<Shop::Reward> SeasonPassService::GetUnclaimedRewards(std::string_view eventId) const {
@@ -284,10 +290,10 @@ std::vector<Shop::Reward> SeasonPassService::GetUnclaimedRewards(std::string_vie
          --level) {
         const SeasonPassData& data = config.seasonPassData[static_cast<std::size_t>(level - 1)];
         if (!save.GetSeasonPassItemClaimed(level).Get() && data.reward.rewardType != Shop::RewardType::None)
-            rewards.push_back(data.reward);
+            rewards.push_back(GetRewardToGive(data.reward));
         if (!save.GetPremiumSeasonPassItemClaimed(level).Get() &&
             data.premiumReward.rewardType != Shop::RewardType::None)
-            rewards.push_back(data.premiumReward);
+            rewards.push_back(GetRewardToGive(data.premiumReward));
     }
     return rewards;
 }

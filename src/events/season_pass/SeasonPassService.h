@@ -14,6 +14,7 @@
 // clang-format off
 namespace App { class AnalyticService; }
 namespace Progression { class RewardPathSave; }
+namespace Shop { class RewardGrant; }
 namespace Content::LiveOps { class ILiveOpsService; }
 // clang-format on
 
@@ -86,10 +87,14 @@ public:
     // Claims. Each sets its flag before it hands back what to grant, which the caller grants at once; a claim that
     // is not due changes nothing and gives nothing.
 
-    /// A completed level's free or premium reward, of the running season; the level counts from 1.
+    /// A level's reward as the player is to get it: a cosmetic that they own already gives way to the next one of its
+    /// rarity, or to gems, while the menu is there to say which. A row still to claim shows this one.
+    Shop::Reward GetRewardToGive(const Shop::Reward& reward) const;
+    /// A completed level's free or premium reward, of the running season, as the player is to get it; the level counts
+    /// from 1.
     std::optional<Shop::Reward> ClaimLevelReward(int level, bool isPremium);
-    /// Every reward of a completed level that was never claimed, of any registered season: from the highest level
-    /// down, each level's free reward before its premium one.
+    /// Every reward of a completed level that was never claimed, of any registered season, as the player is to get it:
+    /// from the highest level down, each level's free reward before its premium one.
     std::vector<Shop::Reward> GetUnclaimedRewards(std::string_view eventId) const;
     std::vector<Shop::Reward> ClaimUnclaimedRewards(std::string_view eventId);
     /// Counts a visit of the running season when the day of the month differs from the last visit's. True when it
@@ -160,6 +165,7 @@ private:
     Inject<ISeasonPassScreens> _screens{this, WhileBound};
     Inject<App::TaskQueue> _postRoundEnd{this, WhileBound, App::PostRoundEndQueue};
 
+    Owned<Shop::RewardGrant> _grant;
     const SeasonPassDatabase* _database = nullptr;
     std::optional<SeasonPassAnalytics> _analytics;
     std::vector<Owned<EventInfo>> _eventInfos;

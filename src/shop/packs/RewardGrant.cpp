@@ -5,11 +5,33 @@
 #include "core/rewards/RewardData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
+#include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/granting/RewardProcessor.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/kinds/ItemRewards.h"
 
 namespace Shop {
+namespace {
+
+bool IsCosmetic(RewardType type) {
+    return type >= RewardType::Costume && type <= RewardType::SmashFX;
+}
+
+/// The configured form of what the fallback rule hands back: a cosmetic or a currency.
+std::optional<Reward> ToReward(const IRewardData& data) {
+    if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(&data))
+        return Reward{.rewardType = RewardType::Currency, .id = currency->Currency->GetAssetName(),
+                      .amount = currency->Amount.Min};
+    if (const auto* fragments = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(&data))
+        return Reward{.rewardType = RewardType::CostumeFragment, .id = fragments->GetId(), .amount = fragments->Amount};
+    const auto* cosmetic = dynamic_cast<const Rewards::CosmeticRewardData*>(&data);
+    if (!cosmetic)
+        return std::nullopt;
+    const auto kind = EnumFromName<RewardType>(EnumName(cosmetic->GetKind()));
+    return kind ? std::optional{Reward{.rewardType = *kind, .id = cosmetic->GetId(), .amount = 1}} : std::nullopt;
+}
+
+} // namespace
 
 std::optional<RewardGrant::Granted> RewardGrant::Grant(const Reward& reward, const std::string& placement,
                                                        bool tellsBars) {
@@ -25,6 +47,20 @@ std::optional<RewardGrant::Granted> RewardGrant::Grant(const Reward& reward, con
     if (granted.rolls.empty())
         return std::nullopt;
     return granted;
+}
+
+Reward RewardGrant::GiveWayIfOwned(const Reward& reward) const {
+    if (!_fallbackRewards || !IsCosmetic(reward.rewardType))
+        return reward;
+    const RewardDataPtr data = ToRewardData(reward);
+    try {
+        const RewardDataPtr given = data ? _fallbackRewards->GetReward(data) : nullptr;
+        return given && given != data ? ToReward(*given).value_or(reward) : reward;
+    } catch (const std::out_of_range& error) {
+        Log::Error("[Shop] No reward stands in for the owned {} '{}' ({}); it is given as it is", EnumName(reward.rewardType),
+                   reward.id, error.what());
+        return reward;
+    }
 }
 
 const CurrencyData* RewardGrant::GetCurrency(const Reward& reward) {

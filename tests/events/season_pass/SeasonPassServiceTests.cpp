@@ -5,6 +5,8 @@
 #include "challenges/ChallengesTest.h"
 #include "missions/MissionCapabilities.h"
 #include "missions/SeasonTest.h"
+#include "rewards/customization/CustomizationService.h"
+#include "rewards/fallback/FallbackRewardService.h"
 
 namespace Events::SeasonPass {
 namespace {
@@ -123,6 +125,31 @@ TEST_F(SeasonPassServiceTest, AnEndedSeasonHandsOverWhatWasLeftUnclaimedFromTheT
     EXPECT_THAT(Service()->ClaimUnclaimedRewards("season_0"), SizeIs(3));
     EXPECT_THAT(Service()->ClaimUnclaimedRewards("season_0"), IsEmpty());
     EXPECT_THAT(Service()->GetUnclaimedRewards("no_season"), IsEmpty());
+}
+
+TEST_F(SeasonPassServiceTest, AnOwnedCosmeticGivesWayToTheNextOfItsRarityWhileTheMenuIsThere) {
+    Json config = Levels({10, 10});
+    config["seasonPassData"][0]["reward"] = {{"rewardType", 6}, {"id", "knight"}, {"amount", 5}};
+    config["seasonPassData"][0]["premiumReward"] = {{"rewardType", 8}, {"id", "thunder"}, {"amount", 1}};
+    config["seasonPassData"][1]["reward"] = {{"rewardType", 5}, {"id", "knight"}, {"amount", 1}};
+    Register("season_1", config);
+    Save()->GetMissionCurrency().Set(20);
+    const Ref<CustomizationSystem::CustomizationService> cosmetics = Get<CustomizationSystem::CustomizationService>();
+    cosmetics->AddCostume("knight");
+    cosmetics->AddSmashFX("thunder");
+    const Shop::Reward knight{Shop::RewardType::CostumeFragment, "knight", 5};
+    EXPECT_EQ(Service()->GetRewardToGive(knight), knight) << "in a match there is no one to say what stands in";
+
+    Scope().Bind(&Assets::Get<Rewards::FallbackRewardDatabase>());
+    Scope().InstantiateAndBind<Rewards::FallbackRewardService>();
+    EXPECT_THAT(Service()->GetUnclaimedRewards("season_1"),
+                ElementsAre(Shop::Reward{Shop::RewardType::Costume, "astronaut", 1}, Gems(10),
+                            Shop::Reward{Shop::RewardType::CostumeFragment, "astronaut", 5},
+                            Shop::Reward{Shop::RewardType::SmashFX, "freeze", 1}));
+    EXPECT_EQ(Service()->ClaimLevelReward(1, false), (Shop::Reward{Shop::RewardType::CostumeFragment, "astronaut", 5}));
+    cosmetics->AddSmashFX("freeze");
+    EXPECT_EQ(Service()->ClaimLevelReward(1, true)->rewardType, Shop::RewardType::Currency)
+        << "every epic smash effect is owned, so it is gems";
 }
 
 TEST_F(SeasonPassServiceTest, VisitsOnNewDaysOpenTheVisitChestsOneByOne) {

@@ -43,9 +43,14 @@ void SeasonPassElementUI::Init(const SeasonPassData& data, SeasonPassElementStat
     _hasReward = data.reward.rewardType != Shop::RewardType::None;
     _hasPremiumReward = data.premiumReward.rewardType != Shop::RewardType::None;
     UpdateState(state);
-    ShowReward(*rewardView, data.reward);
-    ShowReward(*premiumRewardView, data.premiumReward);
+    ShowReward(*rewardView, GetRewardToShow(data.reward, false));
+    ShowReward(*premiumRewardView, GetRewardToShow(data.premiumReward, true));
     txtLevel->SetText(fmt::format("{}", level));
+}
+
+/// A row still to claim shows what it will give; a claimed one shows itself.
+Shop::Reward SeasonPassElementUI::GetRewardToShow(const Shop::Reward& reward, bool isPremium) const {
+    return IsClaimed(isPremium) ? reward : _seasonPassService->GetRewardToGive(reward);
 }
 
 bool SeasonPassElementUI::IsClaimed(bool isPremium) const {

@@ -33,6 +33,7 @@ public:
     SeasonPassElementState GetState() const { return _state; }
 
 private:
+    Shop::Reward GetRewardToShow(const Shop::Reward& reward, bool isPremium) const;
     bool IsClaimed(bool isPremium) const;
 
     Inject<SeasonPassService> _seasonPassService{this};
