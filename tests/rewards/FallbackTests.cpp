@@ -28,7 +28,7 @@ TEST_F(FallbackTest, AnOwnedCosmeticBecomesTheNextOfItsRarityAndThenGems) {
     EXPECT_EQ(next->GetId(), "robot");
     EXPECT_EQ(next->Amount, 5);
 
-    for (const char* epic : {"robot", "yeti", "pumpkin", "cactus_bandit", "shark"})
+    for (const char* epic : {"robot", "yeti", "pumpkin", "cactus_bandit", "shark", "gingerbread", "scuba_diver"})
         Cosmetics()->AddCostume(epic);
     Cosmetics()->AddTrail("bubbles");
     EXPECT_EQ(getGems(fragments), 15);
