@@ -20,7 +20,8 @@ bool IsCosmetic(RewardType type) {
 /// The configured form of what the fallback rule hands back: a cosmetic or a currency.
 std::optional<Reward> ToReward(const IRewardData& data) {
     if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(&data))
-        return Reward{.rewardType = RewardType::Currency, .id = currency->Currency->GetAssetName(),
+        return Reward{.rewardType = RewardType::Currency,
+                      .id = currency->Currency->GetAssetName(),
                       .amount = currency->Amount.Min};
     if (const auto* fragments = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(&data))
         return Reward{.rewardType = RewardType::CostumeFragment, .id = fragments->GetId(), .amount = fragments->Amount};
@@ -57,8 +58,8 @@ Reward RewardGrant::GiveWayIfOwned(const Reward& reward) const {
         const RewardDataPtr given = data ? _fallbackRewards->GetReward(data) : nullptr;
         return given && given != data ? ToReward(*given).value_or(reward) : reward;
     } catch (const std::out_of_range& error) {
-        Log::Error("[Shop] No reward stands in for the owned {} '{}' ({}); it is given as it is", EnumName(reward.rewardType),
-                   reward.id, error.what());
+        Log::Error("[Shop] No reward stands in for the owned {} '{}' ({}); it is given as it is",
+                   EnumName(reward.rewardType), reward.id, error.what());
         return reward;
     }
 }
