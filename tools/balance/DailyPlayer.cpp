@@ -95,7 +95,9 @@ void DailyPlayer::PlaySitting(int matches, std::vector<MatchReport>& reports) {
             ++challenges;
         else
             report = career->PlayCampaignMatch(*odds, _luck, _seen);
-        std::ranges::move(streak->AfterMatch(report->won, report->winChance), std::back_inserter(_news));
+        // As in the game, a challenge's match counts for its challenge alone.
+        if (!report->isChallenge)
+            std::ranges::move(streak->AfterMatch(report->won, report->winChance), std::back_inserter(_news));
         report->news.insert(report->news.begin(), _news.begin(), _news.end());
         _news.clear();
         reports.push_back(std::move(*report));
