@@ -41,6 +41,10 @@ TEST_F(CalendarChecksTest, AnOfferCostsNoMoreThanTheShopAsksForTheSameAndSellsNo
             Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "priceCurrency": "gold", "price": 600})",
                  "costs 30 gems' worth, and the shop sells the same for 25"},
             Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "isFree": true})", std::nullopt},
+            // Five tickets are 22 gems in the shop's pack of five, ten are 44 at that pack's rate.
+            Case{R"({"rewardType": "ticket", "amount": 5, "priceCurrency": "gem", "price": 22})", std::nullopt},
+            Case{R"({"rewardType": "ticket", "amount": 10, "priceCurrency": "gold", "price": 900})",
+                 "costs 45 gems' worth, and the shop sells the same for 44"},
             Case{R"({"rewardType": "costume", "id": "viking", "amount": 1, "priceCurrency": "gem", "price": 10})",
                  "sells 'viking', which the road gives at 270 trophies"},
             Case{

@@ -7,33 +7,39 @@
 namespace Shop::ShopPrices {
 namespace {
 
-/// Scaled from the pack itself rather than from a rate, so that a pack's own gold costs exactly its price.
-float ScalePrice(const App::CoinPack& pack, int gold) {
-    return static_cast<float>(pack.gemPrice) * static_cast<float>(gold) / static_cast<float>(pack.amount);
+/// Scaled from the pack itself rather than from a rate, so that a pack's own amount costs exactly its price.
+float ScalePrice(const App::CurrencyPack& pack, int amount) {
+    return static_cast<float>(pack.gemPrice) * static_cast<float>(amount) / static_cast<float>(pack.amount);
 }
 
-std::optional<float> GetGoldPrice(int gold, const App::ShopConfigData& config) {
-    const App::CoinPack* best = nullptr;
-    const App::CoinPack* smallest = nullptr;
-    for (const App::CoinPack& pack : config.coinPacks.coinPacks) {
-        if (pack.amount <= 0 || pack.gemPrice <= 0)
+/// At the best rate that a pack of the currency of no more than `amount` gives (the smallest pack's, for less than
+/// any).
+template <class Pack>
+std::optional<float> GetCurrencyPrice(const CurrencyData& currency, int amount, const std::vector<Pack>& packs) {
+    const App::CurrencyPack* best = nullptr;
+    const App::CurrencyPack* smallest = nullptr;
+    for (const App::CurrencyPack& pack : packs) {
+        if (pack.currencyUid != currency.Uid || pack.amount <= 0 || pack.gemPrice <= 0)
             continue;
         if (!smallest || pack.amount < smallest->amount)
             smallest = &pack;
-        if (pack.amount <= gold && (!best || ScalePrice(pack, gold) < ScalePrice(*best, gold)))
+        if (pack.amount <= amount && (!best || ScalePrice(pack, amount) < ScalePrice(*best, amount)))
             best = &pack;
     }
     if (!best)
         best = smallest;
-    return best ? std::optional{ScalePrice(*best, gold)} : std::nullopt;
+    return best ? std::optional{ScalePrice(*best, amount)} : std::nullopt;
 }
 
 } // namespace
 
 std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopConfigData& config) {
-    // Of the currencies only gold has a price in gems: that of the gold packs.
-    if (const CurrencyData* currency = GetCurrency(offer))
-        return currency->Uid == App::CurrencyDatabase::GoldId ? GetGoldPrice(offer.Amount, config) : std::nullopt;
+    // A currency costs what its packs ask: the gold packs' for gold, the currency packs' (tickets) for the others.
+    if (const CurrencyData* currency = GetCurrency(offer)) {
+        return currency->Uid == App::CurrencyDatabase::GoldId
+                   ? GetCurrencyPrice(*currency, offer.Amount, config.coinPacks.coinPacks)
+                   : GetCurrencyPrice(*currency, offer.Amount, config.ticketPacks.currencyPacks);
+    }
     switch (offer.RewardType) {
     case RewardType::Chest: {
         std::optional<float> cheapest;

@@ -13,9 +13,9 @@ struct DailyOffer;
 /// What things cost in the shop, in gems, so that an offer can be held to the shop's own price for the same thing.
 namespace ShopPrices {
 
-/// The shop's price for what the offer gives: its chest packs of that chest, or gold at the best rate that a gold
-/// pack of no more gold gives (the smallest pack's, for less gold than any). Nothing when the shop sells no such
-/// thing.
+/// The shop's price for what the offer gives: its chest packs of that chest, or a currency (gold, tickets) at the best
+/// rate that a pack of it of no more than the offer's amount gives (the smallest pack's, for less than any). Nothing
+/// when the shop sells no such thing.
 std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopConfigData& config);
 /// The offer's own price, a price in gold counted at what the shop says a gem is worth in gold. Nothing for an offer
 /// that is free, paid with an ad, or priced in another currency.
