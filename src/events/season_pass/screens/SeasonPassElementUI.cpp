@@ -50,7 +50,7 @@ void SeasonPassElementUI::Init(const SeasonPassData& data, SeasonPassElementStat
 
 /// A row still to claim shows what it will give; a claimed one shows itself.
 Shop::Reward SeasonPassElementUI::GetRewardToShow(const Shop::Reward& reward, bool isPremium) const {
-    return IsClaimed(isPremium) ? reward : _seasonPassService->GetRewardToGive(reward);
+    return IsClaimed(isPremium) || !_seasonPassService ? reward : _seasonPassService->GetRewardToGive(reward);
 }
 
 bool SeasonPassElementUI::IsClaimed(bool isPremium) const {
