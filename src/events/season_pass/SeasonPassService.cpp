@@ -280,6 +280,13 @@ Shop::Reward SeasonPassService::GetRewardToGive(const Shop::Reward& reward) cons
 }
 
 std::vector<Shop::Reward> SeasonPassService::GetUnclaimedRewards(std::string_view eventId) const {
+    std::vector<Shop::Reward> rewards = ListUnclaimedRewards(eventId);
+    for (Shop::Reward& reward : rewards)
+        reward = GetRewardToGive(reward);
+    return rewards;
+}
+
+std::vector<Shop::Reward> SeasonPassService::ListUnclaimedRewards(std::string_view eventId) const {
     std::vector<Shop::Reward> rewards;
     const EventInfo* info = FindEvent(eventId);
     if (!info)
@@ -290,16 +297,16 @@ std::vector<Shop::Reward> SeasonPassService::GetUnclaimedRewards(std::string_vie
          --level) {
         const SeasonPassData& data = config.seasonPassData[static_cast<std::size_t>(level - 1)];
         if (!save.GetSeasonPassItemClaimed(level).Get() && data.reward.rewardType != Shop::RewardType::None)
-            rewards.push_back(GetRewardToGive(data.reward));
+            rewards.push_back(data.reward);
         if (!save.GetPremiumSeasonPassItemClaimed(level).Get() &&
             data.premiumReward.rewardType != Shop::RewardType::None)
-            rewards.push_back(GetRewardToGive(data.premiumReward));
+            rewards.push_back(data.premiumReward);
     }
     return rewards;
 }
 
 std::vector<Shop::Reward> SeasonPassService::ClaimUnclaimedRewards(std::string_view eventId) {
-    std::vector<Shop::Reward> rewards = GetUnclaimedRewards(eventId);
+    std::vector<Shop::Reward> rewards = ListUnclaimedRewards(eventId);
     const EventInfo* info = FindEvent(eventId);
     if (!info)
         return rewards;

@@ -93,9 +93,11 @@ public:
     /// A completed level's free or premium reward, of the running season, as the player is to get it; the level counts
     /// from 1.
     std::optional<Shop::Reward> ClaimLevelReward(int level, bool isPremium);
-    /// Every reward of a completed level that was never claimed, of any registered season, as the player is to get it:
-    /// from the highest level down, each level's free reward before its premium one.
+    /// Every reward of a completed level that was never claimed, of any registered season, as the player would get
+    /// each on its own: from the highest level down, each level's free reward before its premium one.
     std::vector<Shop::Reward> GetUnclaimedRewards(std::string_view eventId) const;
+    /// The same rewards as configured, their flags set. The caller grants them with owned cosmetics giving way one
+    /// by one, as each is granted: worked out all at once, two owned costumes would give way to the same next one.
     std::vector<Shop::Reward> ClaimUnclaimedRewards(std::string_view eventId);
     /// Counts a visit of the running season when the day of the month differs from the last visit's. True when it
     /// counted.
@@ -141,6 +143,8 @@ public:
     bool IsDailyChestClaimable() const override;
 
 private:
+    /// Configured, in the order above.
+    std::vector<Shop::Reward> ListUnclaimedRewards(std::string_view eventId) const;
     EventInfo* FindEvent(std::string_view eventId);
     const EventInfo* FindEvent(std::string_view eventId) const;
     const EventInfo* GetRunningEvent() const;

@@ -45,11 +45,12 @@ Task<> ShopRewardSequence::GiveRewardsProduct(const Product& product, std::strin
     return GiveRewards(std::move(placement), product.rewards);
 }
 
-Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward> rewards) {
+Task<> ShopRewardSequence::GiveRewards(std::string placement, std::vector<Reward> rewards, OwnedCosmetics owned) {
     // Everything first, so that nothing below can lose a reward.
     std::vector<Granted> granted;
     for (const Reward& reward : rewards) {
-        if (std::optional<Granted> entry = _grant->Grant(reward, placement))
+        const Reward toGive = owned == OwnedCosmetics::GiveWay ? _grant->GiveWayIfOwned(reward) : reward;
+        if (std::optional<Granted> entry = _grant->Grant(toGive, placement))
             granted.push_back(std::move(*entry));
     }
 

@@ -26,9 +26,18 @@ public:
     /// flow: it is only told to the bars.
     ShopRewardSequence(Ref<Node> host, std::vector<Ref<CurrencyBar>> bars);
 
+    /// What a cosmetic of the list becomes when the player owns it by the time it is granted.
+    enum class OwnedCosmetics {
+        GivenAsTheyAre,
+        /// Each gives way to the next of its rarity, or to gems (`RewardGrant::GiveWayIfOwned`), reckoned just before
+        /// it is granted: two owned costumes of one list become two different ones, not the same one twice.
+        GiveWay,
+    };
+
     /// Ends when the last reveal has. Entries of no kind are skipped; an entry that names nothing the game knows is
     /// logged and left out, and the others are still granted.
-    Task<> GiveRewards(std::string placement, std::vector<Reward> rewards);
+    Task<> GiveRewards(std::string placement, std::vector<Reward> rewards,
+                       OwnedCosmetics owned = OwnedCosmetics::GivenAsTheyAre);
     Task<> GiveReward(Reward reward, std::string placement);
     /// Every reward that the product lists, two of one kind included.
     Task<> GiveRewardsProduct(const Product& product, std::string placement);

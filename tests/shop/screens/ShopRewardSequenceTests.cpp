@@ -5,6 +5,7 @@
 #include "progression/road/screens/unlocks/GearUnlockedScreen.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/customization/CustomizationService.h"
+#include "rewards/fallback/FallbackRewardService.h"
 #include "rewards/kinds/CosmeticRewards.h"
 #include "rewards/reveal/screens/RewardSequenceScreen.h"
 #include "shop/screens/ShopRewardSequence.h"
@@ -151,6 +152,26 @@ TEST_F(ShopRewards, BadEntriesAreLeftOutAndTheRestGranted) {
     }
     EXPECT_EQ(GetBalance("gold"), 55) << "what came before stays granted";
     TakeErrors();
+}
+
+TEST_F(ShopRewards, OwnedCosmeticsGiveWayOneByOneAsTheyAreGranted) {
+    Scope().Bind(&Assets::Get<Rewards::FallbackRewardDatabase>());
+    Scope().InstantiateAndBind<Rewards::FallbackRewardService>();
+    Cosmetics()->AddCostume("knight");
+    const Owned<ShopRewardSequence> sequence =
+        InjectionContainer::GetInjector().Instantiate<ShopRewardSequence>(host, std::vector<Ref<CurrencyBar>>{});
+    const std::vector<Shop::Reward> twoKnights{{RewardType::Costume, "knight", 1}, {RewardType::Costume, "knight", 1}};
+
+    Task<> givingWay =
+        sequence->GiveRewards("season_pass_expired", twoKnights, ShopRewardSequence::OwnedCosmetics::GiveWay);
+    EXPECT_TRUE(Owns(LuckySpinRewardType::Costume, "astronaut")) << "the next epic in the fallback order";
+    EXPECT_TRUE(Owns(LuckySpinRewardType::Costume, "robot")) << "the second knight sees the astronaut owned";
+    for (int i = 0; i < 400 && !givingWay.IsDone(); ++i) {
+        Step();
+        if (ShownSingle())
+            frame->Get<LuckySpinRewardScreen>()->Close();
+    }
+    EXPECT_TRUE(givingWay.IsDone());
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 /// happens to the screens.
 Task<> GrantAll(Ref<Instantiator> instantiator, Ref<Node> host, std::vector<Shop::Reward> rewards) {
     const Owned<Shop::UI::ShopRewardSequence> sequence = instantiator->Make<Shop::UI::ShopRewardSequence>(host);
-    co_await sequence->GiveRewards(SeasonPassExpiredScreen::Placement, std::move(rewards));
+    co_await sequence->GiveRewards(SeasonPassExpiredScreen::Placement, std::move(rewards),
+                                   Shop::UI::ShopRewardSequence::OwnedCosmetics::GiveWay);
 }
 
 } // namespace
