@@ -9,6 +9,7 @@
 #include "rewards/customization/CosmeticData.h"
 #include "shop/currency/CurrencyRefillData.h"
 #include "shop/lucky_spin/LuckySpinPackCheck.h"
+#include "world/tours/TourData.h"
 
 namespace Shop {
 namespace {
@@ -89,12 +90,35 @@ void CheckTicketRefill(const TableCheck& check) {
 
 } // namespace
 
+void CheckCoinPacksKeepTheirWorth(const TableCheck& check, const ShopConfigData& config, float largestMultiplier) {
+    // A chest pack also gives gems and gear, which a coin pack does not: the gold alone is held against it.
+    for (const ChestPack& chestPack : config.chestPacks.chestPacks) {
+        const Rewards::ChestData* chest = Assets::Get<Rewards::ChestDatabase>().TryGetChestData(chestPack.chestId);
+        if (!chest || chestPack.gemPrice <= 0)
+            continue;
+        const float gold = largestMultiplier * static_cast<float>(chest->GoldAmount.Min + chest->GoldAmount.Max) / 2;
+        const float chestRate = gold / static_cast<float>(chestPack.gemPrice);
+        for (const CoinPack& coinPack : config.coinPacks.coinPacks) {
+            const float packRate = static_cast<float>(coinPack.amount) / static_cast<float>(coinPack.gemPrice);
+            check.Require(coinPack.gemPrice <= 0 || packRate > chestRate,
+                          "'{}' gives {:.1f} gold a gem, where '{}' gives {:.1f} in the richest tour", coinPack.id,
+                          packRate, chestPack.id, chestRate);
+        }
+    }
+}
+
 void AddShopConfigRules() {
     VornGames::Framework::Configs::ConfigRules<ShopConfigData>::Add(CheckPacks);
 }
 
 void CheckShopTables(std::vector<std::string>& problems) {
     CheckShippedWheels({problems, "data/configs/ShopConfigs.json"});
+    float largestMultiplier = 1;
+    for (const Main::TourData* tour : Assets::Get<Main::TourDatabase>().Tours)
+        largestMultiplier = std::max(largestMultiplier, tour ? tour->CurrencyMultiplier : 1.0f);
+    CheckCoinPacksKeepTheirWorth({problems, "data/configs/ShopConfigs.json"},
+                                 VornGames::Framework::Configs::ConfigInstaller::GetDefaults<ShopConfigs>(),
+                                 largestMultiplier);
     CheckTicketRefill({problems, "data/shop/refills.json"});
 }
 
