@@ -79,7 +79,8 @@ void CheckOffer(const TableCheck& check, const Shop::DailyOffer& offer, std::siz
     const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<App::ShopConfigs>();
     const std::optional<float> price =
         Shop::ShopPrices::GetOfferGemPrice(offer, config, Assets::Get<App::CurrencyDatabase>());
-    const std::optional<float> shopPrice = Shop::ShopPrices::GetShopGemPrice(offer, config);
+    const std::optional<float> shopPrice =
+        Shop::ShopPrices::GetShopGemPrice(offer, config, Assets::Get<CustomizationSystem::CustomizationDatabase>());
     check.Require(!price || !shopPrice || *price <= *shopPrice,
                   "the offer \"{}\" of run {} costs {:.0f} gems' worth, and the shop sells the same for {:.0f}",
                   offer.Label, run + 1, price.value_or(0), shopPrice.value_or(0));

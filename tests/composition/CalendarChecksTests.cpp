@@ -51,7 +51,7 @@ TEST_F(CalendarChecksTest, AnOfferCostsNoMoreThanTheShopAsksForTheSameAndSellsNo
                 R"({"rewardType": "costumefragment", "id": "viking", "amount": 5, "priceCurrency": "gold", "price": 1})",
                 "sells 'viking'"},
             // The road gives robot shards from 1,220 trophies on.
-            Case{R"({"rewardType": "costume", "id": "robot", "amount": 1, "priceCurrency": "gem", "price": 300})",
+            Case{R"({"rewardType": "costume", "id": "robot", "amount": 1, "priceCurrency": "gem", "price": 90})",
                  "sells 'robot', whose shards the road gives from 1220 trophies"},
         }) {
         SCOPED_TRACE(each.offer);
