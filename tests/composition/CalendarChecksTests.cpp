@@ -1,4 +1,6 @@
+#include "app/configs/ShopPacks.h"
 #include "composition/CalendarChecks.h"
+#include "composition/ChaseChecks.h"
 #include "game_support/GameTest.h"
 #include "standins/backend/store/Content.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 using Standins::Backend::CalendarEntry;
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -23,6 +26,17 @@ protected:
 
     static std::vector<std::string> CheckOffer(std::string_view offer) {
         return Check("daily_offers", fmt::format(R"({{"offers": [{}]}})", offer));
+    }
+
+    /// A pack whose chase is `tiers` and the showcase, against the installed road and challenges and an event.
+    static std::vector<std::string> CheckPack(std::string_view showcase, std::string_view tiers,
+                                              std::string templateId = "", std::string_view config = "{}") {
+        const auto pack = FromJson<App::LuckySpinPack>(
+            ParseJson(fmt::format(R"({{"id": "tried", {}, "rewardData": [{}]}})", showcase, tiers)));
+        const CalendarEntry entry{.id = "event", .templateId = std::move(templateId), .configs = {ParseJson(config)}};
+        std::vector<std::string> problems;
+        CheckChase(problems, std::span{&pack, 1}, std::span{&entry, 1});
+        return problems;
     }
 };
 
@@ -125,6 +139,78 @@ TEST_F(CalendarChecksTest, ATimedPrizeIsNothingThatEveryPlayerOwnsByTheTrophiesT
             EXPECT_THAT(Check("timed_challenges", each.config), ElementsAre(HasSubstr(*each.problem)));
         else
             EXPECT_THAT(Check("timed_challenges", each.config), IsEmpty());
+    }
+}
+
+TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
+    struct Case {
+        std::string_view showcase;
+        std::string_view tiers;
+        std::string templateId;
+        std::string_view config;
+        std::vector<std::string_view> problems;
+    };
+    constexpr std::string_view Unowned = R"("rewardType": "Costume", "costumeId": "wizard")";
+    for (const Case& each : {
+             // The road gives the viking at 270 trophies and the knight at 5,300, a permanent challenge the knight too.
+             Case{R"("rewardType": "Costume", "costumeId": "viking")",
+                  "",
+                  "",
+                  "{}",
+                  {"data/progress/roads/classic.json: 'viking', which the lucky spin pack 'tried' is played for, is "
+                   "given whole as the road's step at 270 trophies"}},
+             // Only the rarest cosmetic tier is the chase, fragments standing for their costume and whatever rarity
+             // a currency is given.
+             Case{
+                 Unowned,
+                 R"({"rewardType": "CostumeFragment", "rarity": "Epic", "weight": 5, "rewardItems": [{"id": "knight"}]},
+                     {"rewardType": "Costume", "rarity": "Rare", "weight": 5, "rewardItems": [{"id": "viking"}]},
+                     {"rewardType": "Gem", "rarity": "Mythic", "weight": 5, "rewardItems": [{"id": "gem"}]})",
+                 "",
+                 "{}",
+                 {"'knight', which the lucky spin pack 'tried' is played for, is given whole as the road's step at "
+                  "5300 trophies",
+                  "data/challenges/challenges.json: 'knight', which the lucky spin pack 'tried' is played for, is "
+                  "given whole as the path of the permanent challenge 'net_masters'"}},
+             // A tier that never comes up is no chase.
+             Case{Unowned,
+                  R"({"rewardType": "Trail", "rarity": "Epic", "weight": 0, "rewardItems": [{"id": "leaves"}]})",
+                  "",
+                  "{}",
+                  {}},
+             // The timed challenge rumble week's own path ends with the thunder, which the road gives at 6,500.
+             Case{R"("rewardType": "SmashFX", "costumeId": "thunder")",
+                  "",
+                  "",
+                  "{}",
+                  {"at 6500 trophies", "as the path of the timed challenge 'rumble_week'"}},
+             Case{Unowned,
+                  R"({"rewardType": "SmashFX", "rarity": "Legendary", "weight": 2,
+                               "rewardItems": [{"id": "black_hole"}]})",
+                  "season_pass",
+                  R"({"seasonPassData": [{"currencyRequirement": 45, "reward": {"rewardType": 1, "amount": 110},
+                                          "premiumReward": {"rewardType": 8, "id": "black_hole", "amount": 1}}]})",
+                  {"backend/calendar/event.json: 'black_hole', which the lucky spin pack 'tried' is played for, is "
+                   "given whole as the premium reward of level 1 of run 1"}},
+             Case{R"("rewardType": "Trail", "costumeId": "stardust")",
+                  "",
+                  "timed_challenges",
+                  R"({"challengeId": "wall_rush", "challengePath": [{"type": "trail", "id": "stardust"}]})",
+                  {"backend/calendar/event.json: 'stardust', which the lucky spin pack 'tried' is played for, is "
+                   "given whole as the prize path of run 1"}},
+             // Fragments are no gift of the whole.
+             Case{R"("rewardType": "Costume", "costumeId": "alien")",
+                  "",
+                  "season_pass",
+                  R"({"seasonPassData": [{"currencyRequirement": 45, "reward": {"rewardType": 6, "id": "alien",
+                                          "amount": 5}, "premiumReward": {"rewardType": 1, "amount": 220}}]})",
+                  {}},
+         }) {
+        SCOPED_TRACE(each.showcase);
+        std::vector<::testing::Matcher<const std::string&>> expected;
+        for (const std::string_view problem : each.problems)
+            expected.push_back(HasSubstr(std::string{problem}));
+        EXPECT_THAT(CheckPack(each.showcase, each.tiers, each.templateId, each.config), ElementsAreArray(expected));
     }
 }
 
