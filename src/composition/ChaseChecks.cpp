@@ -12,6 +12,7 @@
 #include "progression/road/RewardPathData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
+#include "rewards/fallback/FallbackRewardData.h"
 #include "standins/backend/store/Content.h"
 
 namespace Composition {
@@ -47,6 +48,23 @@ void ListChallengeGifts(std::vector<Gift>& gifts, const Challenges::ChallengesDa
         for (const CosmeticData* cosmetic : CosmeticGivers::ListWholeCosmetics(challenge->challengePath))
             gifts.push_back({cosmetic, "data/challenges/challenges.json",
                              fmt::format("the path of the {} challenge '{}'", kind, challenge->ChallengeId)});
+    }
+}
+
+/// A cosmetic that the player has already gives way to the first of its fallback group that they lack.
+void ListStandInGifts(std::vector<Gift>& gifts) {
+    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+    for (const Rewards::FallbackRewardData& kind : Assets::Get<Rewards::FallbackRewardDatabase>().Rewards) {
+        if (kind.RewardType == LuckySpinRewardType::CostumeFragment)
+            continue;
+        for (const Rewards::FallbackRewardData::RewardGroup& group : kind.Rewards) {
+            for (const std::string& id : group.Candidates) {
+                if (const CosmeticData* cosmetic = cosmetics.GetCosmetic(kind.RewardType, id))
+                    gifts.push_back({cosmetic, "data/cosmetics/fallback_rewards.json",
+                                     fmt::format("a stand-in of the {} {} fallback group", EnumName(group.Rarity),
+                                                 EnumName(kind.RewardType))});
+            }
+        }
     }
 }
 
@@ -97,6 +115,7 @@ std::vector<Gift> ListGifts(std::span<const CalendarEntry> entries) {
     ListRoadGifts(gifts);
     ListChallengeGifts(gifts, Assets::Get<Challenges::PermanentChallengesDatabase>(), "permanent");
     ListChallengeGifts(gifts, Assets::Get<Challenges::TimedChallengeSettingsData>(), "timed");
+    ListStandInGifts(gifts);
     for (const CalendarEntry& entry : entries) {
         if (entry.templateId == SeasonPassTemplate)
             ListSeasonGifts(gifts, entry);

@@ -152,13 +152,17 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
     };
     constexpr std::string_view Unowned = R"("rewardType": "Costume", "costumeId": "wizard")";
     for (const Case& each : {
-             // The road gives the viking at 270 trophies and the knight at 5,300, a permanent challenge the knight too.
-             Case{R"("rewardType": "Costume", "costumeId": "viking")",
-                  "",
-                  "",
-                  "{}",
-                  {"data/progress/roads/classic.json: 'viking', which the lucky spin pack 'tried' is played for, is "
-                   "given whole as the road's step at 270 trophies"}},
+             // The road gives the viking at 270 trophies and the knight at 5,300, a permanent challenge the knight too;
+             // both stand in for a costume of their rarity that the player has.
+             Case{
+                 R"("rewardType": "Costume", "costumeId": "viking")",
+                 "",
+                 "",
+                 "{}",
+                 {"data/progress/roads/classic.json: 'viking', which the lucky spin pack 'tried' is played for, is "
+                  "given whole as the road's step at 270 trophies",
+                  "data/cosmetics/fallback_rewards.json: 'viking', which the lucky spin pack 'tried' is played for, is "
+                  "given whole as a stand-in of the Common Costume fallback group"}},
              // Only the rarest cosmetic tier is the chase, fragments standing for their costume and whatever rarity
              // a currency is given.
              Case{
@@ -171,7 +175,15 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                  {"'knight', which the lucky spin pack 'tried' is played for, is given whole as the road's step at "
                   "5300 trophies",
                   "data/challenges/challenges.json: 'knight', which the lucky spin pack 'tried' is played for, is "
-                  "given whole as the path of the permanent challenge 'net_masters'"}},
+                  "given whole as the path of the permanent challenge 'net_masters'",
+                  "as a stand-in of the Epic Costume fallback group"}},
+             // A permanent challenge gives the ninja, which stands in for a rare costume that the player has.
+             Case{R"("rewardType": "Costume", "costumeId": "ninja")",
+                  "",
+                  "",
+                  "{}",
+                  {"as the path of the permanent challenge 'smash_legends'",
+                   "as a stand-in of the Rare Costume fallback group"}},
              // A tier that never comes up is no chase.
              Case{Unowned,
                   R"({"rewardType": "Trail", "rarity": "Epic", "weight": 0, "rewardItems": [{"id": "leaves"}]})",
@@ -183,7 +195,8 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                   "",
                   "",
                   "{}",
-                  {"at 6500 trophies", "as the path of the timed challenge 'rumble_week'"}},
+                  {"at 6500 trophies", "as the path of the timed challenge 'rumble_week'",
+                   "as a stand-in of the Epic SmashFX fallback group"}},
              Case{Unowned,
                   R"({"rewardType": "SmashFX", "rarity": "Legendary", "weight": 2,
                                "rewardItems": [{"id": "black_hole"}]})",
@@ -198,11 +211,11 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                   R"({"challengeId": "wall_rush", "challengePath": [{"type": "trail", "id": "stardust"}]})",
                   {"backend/calendar/event.json: 'stardust', which the lucky spin pack 'tried' is played for, is "
                    "given whole as the prize path of run 1"}},
-             // Fragments are no gift of the whole.
-             Case{R"("rewardType": "Costume", "costumeId": "alien")",
+             // Fragments are no gift of the whole, and nothing else gives the pirate.
+             Case{R"("rewardType": "Costume", "costumeId": "pirate")",
                   "",
                   "season_pass",
-                  R"({"seasonPassData": [{"currencyRequirement": 45, "reward": {"rewardType": 6, "id": "alien",
+                  R"({"seasonPassData": [{"currencyRequirement": 45, "reward": {"rewardType": 6, "id": "pirate",
                                           "amount": 5}, "premiumReward": {"rewardType": 1, "amount": 220}}]})",
                   {}},
          }) {
