@@ -7,12 +7,11 @@
 #include "challenges/ChallengeData.h"
 #include "challenges/TimedChallengeService.h"
 #include "combat/gear/GearData.h"
+#include "composition/CosmeticGivers.h"
 #include "engine/assets/TableCheck.h"
 #include "framework/configs/ConfigInstaller.h"
-#include "progression/road/RewardPathData.h"
 #include "rewards/chests/ChestData.h"
 #include "rewards/customization/CosmeticData.h"
-#include "rewards/kinds/CosmeticRewards.h"
 #include "shop/catalogue/DailyOffer.h"
 #include "shop/catalogue/DailyOfferParser.h"
 #include "shop/packs/ShopPrices.h"
@@ -30,68 +29,32 @@ std::string GetFile(const CalendarEntry& entry) {
     return fmt::format("backend/calendar/{}.json", entry.id);
 }
 
-/// The whole cosmetics that the road gives, with the trophies of their steps; fragments make nobody an owner.
-std::vector<std::pair<const CustomizationSystem::CosmeticData*, int>> ListRoadCosmetics() {
-    std::vector<std::pair<const CustomizationSystem::CosmeticData*, int>> given;
-    const Progression::RewardPathData* road = Assets::Get<Progression::RewardPathDatabase>().DefaultPath;
-    if (!road)
-        return given;
-    for (const Progression::RewardPathEntry& step : road->Rewards) {
-        const auto* reward = dynamic_cast<const Rewards::CosmeticRewardData*>(step.Reward.get());
-        if (reward && reward->GetCosmetic() && reward->GetKind() != App::LuckySpinRewardType::CostumeFragment)
-            given.emplace_back(reward->GetCosmetic(), step.TrophyThreshold);
-    }
-    return given;
-}
-
-/// The trophies at which the road gives that cosmetic whole, if it does.
-std::optional<int> FindOnRoad(const CustomizationSystem::CosmeticData& cosmetic) {
-    for (const auto& [given, trophies] : ListRoadCosmetics()) {
-        if (given == &cosmetic)
-            return trophies;
-    }
-    return std::nullopt;
-}
-
-/// The trophies of the road's first step that gives shards of that costume, if any does.
-std::optional<int> FindShardsOnRoad(const CustomizationSystem::CosmeticData& costume) {
-    const Progression::RewardPathData* road = Assets::Get<Progression::RewardPathDatabase>().DefaultPath;
-    if (!road)
-        return std::nullopt;
-    for (const Progression::RewardPathEntry& step : road->Rewards) {
-        const auto* shards = dynamic_cast<const Rewards::CostumeFragmentRewardData*>(step.Reward.get());
-        if (shards && shards->GetCosmetic() == &costume)
-            return step.TrophyThreshold;
-    }
-    return std::nullopt;
-}
-
-const CustomizationSystem::CosmeticData* FindOfferedCosmetic(const Shop::DailyOffer& offer) {
-    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
+const CustomizationSystem::CostumeData* FindOfferedCostume(const Shop::DailyOffer& offer) {
     if (offer.RewardType == Shop::RewardType::Costume || offer.RewardType == Shop::RewardType::CostumeFragment)
-        return cosmetics.GetCosmetic(App::LuckySpinRewardType::Costume, offer.Id);
+        return Assets::Get<CustomizationSystem::CustomizationDatabase>().GetCostume(offer.Id);
     return nullptr;
 }
 
-/// Offers are shown to every player whatever their trophies: a cosmetic that the road gives would be sold to those
-/// who have yet to reach it, and shown as sold out to everyone else.
+/// Offers are shown to every player whatever their trophies: a cosmetic that every player owns from some trophies on
+/// would be sold to those who have yet to reach them, and shown as sold out to everyone else.
 void CheckOffer(const TableCheck& check, const Shop::DailyOffer& offer, std::size_t run) {
     const auto& config = VornGames::Framework::Configs::ConfigInstaller::GetDefaults<App::ShopConfigs>();
     const std::optional<float> price =
         Shop::ShopPrices::GetOfferGemPrice(offer, config, Assets::Get<App::CurrencyDatabase>());
-    const std::optional<float> shopPrice = Shop::ShopPrices::GetShopGemPrice(offer, config);
+    const std::optional<float> shopPrice =
+        Shop::ShopPrices::GetShopGemPrice(offer, config, Assets::Get<CustomizationSystem::CustomizationDatabase>());
     check.Require(!price || !shopPrice || *price <= *shopPrice,
                   "the offer \"{}\" of run {} costs {:.0f} gems' worth, and the shop sells the same for {:.0f}",
                   offer.Label, run + 1, price.value_or(0), shopPrice.value_or(0));
-    if (const CustomizationSystem::CosmeticData* cosmetic = FindOfferedCosmetic(offer)) {
-        const std::optional<int> onRoad = FindOnRoad(*cosmetic);
-        check.Require(!onRoad, "the offer \"{}\" of run {} sells '{}', which the road gives at {} trophies",
-                      offer.Label, run + 1, cosmetic->Id, onRoad.value_or(0));
+    if (const CustomizationSystem::CostumeData* costume = FindOfferedCostume(offer)) {
+        const std::optional<int> owned = CosmeticGivers::FindOwnedByEveryoneFrom(*costume);
+        check.Require(!owned, "the offer \"{}\" of run {} sells '{}', and {}", offer.Label, run + 1, costume->Id,
+                      CosmeticGivers::DescribeOwnership(owned.value_or(0)));
         // Whoever bought it would find the road's shards of it worth nothing.
-        const std::optional<int> shardsOnRoad = FindShardsOnRoad(*cosmetic);
+        const std::optional<int> shardsOnRoad = CosmeticGivers::FindShardsOnRoad(*costume);
         check.Require(!shardsOnRoad,
                       "the offer \"{}\" of run {} sells '{}', whose shards the road gives from {} trophies",
-                      offer.Label, run + 1, cosmetic->Id, shardsOnRoad.value_or(0));
+                      offer.Label, run + 1, costume->Id, shardsOnRoad.value_or(0));
     }
 }
 
@@ -112,47 +75,18 @@ void CheckOffers(const TableCheck& check, const CalendarEntry& entry) {
     }
 }
 
-/// The whole cosmetic of a prize handed over by the calendar, if it is one.
-const CustomizationSystem::CosmeticData* FindCosmetic(const App::RewardNode& prize) {
-    using App::LuckySpinRewardType;
-    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
-    if (prize.type == App::RewardNode::CostumeRewardType)
-        return cosmetics.GetCosmetic(LuckySpinRewardType::Costume, prize.id);
-    if (prize.type == App::RewardNode::TrailRewardType)
-        return cosmetics.GetCosmetic(LuckySpinRewardType::Trail, prize.id);
-    if (prize.type == App::RewardNode::SmashFxRewardType)
-        return cosmetics.GetCosmetic(LuckySpinRewardType::SmashFX, prize.id);
-    return nullptr;
-}
-
 /// The whole cosmetics that a run's path offers: the calendar's own path, or else the challenge's authored one.
 std::vector<const CustomizationSystem::CosmeticData*> ListPrizes(const Challenges::TimedEventContentData& content,
                                                                  const Challenges::ChallengeData* challenge) {
+    if (!content.challengePath)
+        return challenge ? CosmeticGivers::ListWholeCosmetics(challenge->challengePath)
+                         : std::vector<const CustomizationSystem::CosmeticData*>{};
     std::vector<const CustomizationSystem::CosmeticData*> prizes;
-    if (content.challengePath) {
-        for (const App::RewardNode& prize : *content.challengePath) {
-            if (const CustomizationSystem::CosmeticData* cosmetic = FindCosmetic(prize))
-                prizes.push_back(cosmetic);
-        }
-        return prizes;
-    }
-    for (const Challenges::ChallengePathNode& node :
-         challenge ? challenge->challengePath : std::vector<Challenges::ChallengePathNode>{}) {
-        const auto* reward = dynamic_cast<const Rewards::CosmeticRewardData*>(node.Reward.get());
-        if (reward && reward->GetCosmetic() && reward->GetKind() != App::LuckySpinRewardType::CostumeFragment)
-            prizes.push_back(reward->GetCosmetic());
+    for (const App::RewardNode& prize : *content.challengePath) {
+        if (const CustomizationSystem::CosmeticData* cosmetic = CosmeticGivers::FindWholeCosmetic(prize))
+            prizes.push_back(cosmetic);
     }
     return prizes;
-}
-
-/// Every player starts with the defaults, and has what the road gives up to the trophies that open the challenge.
-bool IsOwnedByEveryone(const CustomizationSystem::CosmeticData& cosmetic, int trophies) {
-    const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
-    if (&cosmetic == cosmetics.defaultCostume || &cosmetic == cosmetics.defaultTrail ||
-        &cosmetic == cosmetics.defaultSmashFX)
-        return true;
-    const std::optional<int> onRoad = FindOnRoad(cosmetic);
-    return onRoad && *onRoad <= trophies;
 }
 
 void CheckTimedPrizes(const TableCheck& check, const CalendarEntry& entry) {
@@ -172,9 +106,10 @@ void CheckTimedPrizes(const TableCheck& check, const CalendarEntry& entry) {
                              : challenge                 ? challenge->TrophyThreshold()
                                                          : 0;
         for (const CustomizationSystem::CosmeticData* prize : ListPrizes(content, challenge)) {
-            check.Require(!IsOwnedByEveryone(*prize, trophies),
-                          "'{}' of run {} is a prize that every player owns by {} trophies", prize->Id, run + 1,
-                          trophies);
+            const std::optional<int> owned = CosmeticGivers::FindOwnedByEveryoneFrom(*prize);
+            check.Require(!owned || *owned > trophies,
+                          "'{}' of run {} is a prize that every player owns by {} trophies: {}", prize->Id, run + 1,
+                          trophies, CosmeticGivers::DescribeOwnership(owned.value_or(0)));
         }
     }
 }

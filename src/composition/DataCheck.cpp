@@ -5,6 +5,7 @@
 #include "challenges/ChallengesChecks.h"
 #include "combat/CombatChecks.h"
 #include "composition/CalendarChecks.h"
+#include "composition/ChaseChecks.h"
 #include "engine/assets/CheckAssets.h"
 #include "events/season_pass/SeasonPassChecks.h"
 #include "framework/configs/ConfigInstaller.h"
@@ -83,6 +84,7 @@ std::vector<std::string> CheckTables() {
     Events::SeasonPass::CheckSeasonPassTables(problems);
     CheckShippedCalendar(problems);
     CheckCalendarTables(problems);
+    CheckChaseTables(problems);
     return problems;
 }
 

@@ -7,6 +7,7 @@
 #include "backend/library/session/Session.h"
 #include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
+#include "rewards/customization/CosmeticData.h"
 #include "rewards/customization/CustomizationService.h"
 #include "shop/catalogue/DailyOffer.h"
 #include "shop/catalogue/ShopService.h"
@@ -141,7 +142,7 @@ bool ShopVisit::IsWorthItsPrice(const DailyOffer& offer) const {
         return false;
     const App::ShopConfigData& config = _shopConfigs->GetData();
     const std::optional<float> price = Shop::ShopPrices::GetOfferGemPrice(offer, config, *_currencyDatabase);
-    const std::optional<float> shopPrice = Shop::ShopPrices::GetShopGemPrice(offer, config);
+    const std::optional<float> shopPrice = Shop::ShopPrices::GetShopGemPrice(offer, config, *_cosmeticDatabase);
     return price && (!shopPrice || *price <= *shopPrice);
 }
 

@@ -7,7 +7,7 @@
 namespace App { class IRoadUnlocks; class ShopConfigs; struct CurrencyDatabase; struct FeatureDatabase; }
 namespace Combat { struct GearDatabase; class GearSave; }
 namespace Core { class CurrencySave; struct CurrencyData; }
-namespace CustomizationSystem { class CustomizationService; }
+namespace CustomizationSystem { class CustomizationService; struct CustomizationDatabase; }
 namespace LuckySpinSystem { class LuckySpinClaim; }
 namespace Shop { class ChestPackOpening; class CurrencyPackSales; class DailyOfferClaims; class FreeGearChest; struct DailyOffer; class PackPayment; class ShopService; }
 namespace VornGames::Savable { class ISavableDataFactory; }
@@ -52,6 +52,7 @@ private:
     Inject<const App::CurrencyDatabase> _currencyDatabase{this};
     Inject<Combat::GearSave> _gearSave{this};
     Inject<CustomizationSystem::CustomizationService> _cosmetics{this};
+    Inject<const CustomizationSystem::CustomizationDatabase> _cosmeticDatabase{this};
     Inject<VornGames::Savable::ISavableDataFactory> _savableDataFactory{this};
     Inject<App::IRoadUnlocks> _unlocks{this};
     Inject<const App::FeatureDatabase> _features{this};

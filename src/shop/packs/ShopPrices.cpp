@@ -2,6 +2,8 @@
 
 #include "app/configs/ShopConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
+#include "rewards/customization/CosmeticData.h"
+#include "rewards/customization/EnumExtensions.h"
 #include "shop/catalogue/DailyOffer.h"
 
 namespace Shop::ShopPrices {
@@ -31,9 +33,27 @@ std::optional<float> GetCurrencyPrice(const CurrencyData& currency, int amount, 
     return best ? std::optional{ScalePrice(*best, amount)} : std::nullopt;
 }
 
+/// By the costume's rarity, so that fragments of one rarity cost the same in every offer. A costume is one whatever the
+/// amount; fragments are counted.
+std::optional<float> GetCostumePrice(const DailyOffer& offer, const App::ShopConfigData& config,
+                                     const CustomizationSystem::CustomizationDatabase& cosmetics) {
+    const CustomizationSystem::CostumeData* costume = cosmetics.GetCostume(offer.Id);
+    // The cosmetics' own check refuses an uncommon costume, which the lucky spin has no rarity for.
+    if (!costume || costume->Rarity == CustomizationSystem::CosmeticRarity::Uncommon)
+        return std::nullopt;
+    const bool whole = offer.RewardType == RewardType::Costume;
+    const std::optional<int> gems =
+        config.FindGemAccordingToRarity(whole ? LuckySpinRewardType::Costume : LuckySpinRewardType::CostumeFragment,
+                                        CustomizationSystem::EnumExtensions::ToRarity(costume->Rarity));
+    if (!gems)
+        return std::nullopt;
+    return static_cast<float>(*gems) * static_cast<float>(whole ? 1 : offer.Amount);
+}
+
 } // namespace
 
-std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopConfigData& config) {
+std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopConfigData& config,
+                                     const CustomizationSystem::CustomizationDatabase& cosmetics) {
     // A currency costs what its packs ask: the gold packs' for gold, the currency packs' (tickets) for the others.
     if (const CurrencyData* currency = GetCurrency(offer)) {
         return currency->Uid == App::CurrencyDatabase::GoldId
@@ -50,6 +70,8 @@ std::optional<float> GetShopGemPrice(const DailyOffer& offer, const App::ShopCon
         }
         return cheapest ? std::optional{*cheapest * static_cast<float>(offer.Amount)} : std::nullopt;
     }
+    case RewardType::Costume:
+    case RewardType::CostumeFragment: return GetCostumePrice(offer, config, cosmetics);
     default: return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/configs/ShopConfigs.h"
 #include "app/economy/CurrencyDatabase.h"
 #include "game_support/GameTest.h"
+#include "rewards/customization/CosmeticData.h"
 #include "shop/catalogue/DailyOffer.h"
 #include "shop/packs/ShopPrices.h"
 
@@ -18,6 +19,9 @@ protected:
         config.coinPacks.coinPacks[1].amount = 7000;
         config.coinPacks.coinPacks[1].gemPrice = 250;
         config.coinMultiplierAccordingToGem = 20;
+        config.rewardTypeRarityGemConversionPair = {
+            {LuckySpinRewardType::Costume, {{Rarity::Common, 10}, {Rarity::Rare, 40}}},
+            {LuckySpinRewardType::CostumeFragment, {{Rarity::Common, 1}, {Rarity::Rare, 2}}}};
     }
 
     DailyOffer Sell(RewardType type, std::string id, int amount, const CurrencyData* currency, int price) const {
@@ -26,6 +30,8 @@ protected:
 
     App::ShopConfigData config;
     const CurrencyDatabase& currencies = Assets::Get<CurrencyDatabase>();
+    const CustomizationSystem::CustomizationDatabase& cosmetics =
+        Assets::Get<CustomizationSystem::CustomizationDatabase>();
 };
 
 TEST_F(ShopPricesTest, TheShopsPriceIsItsCheapestForTheSameThing) {
@@ -42,10 +48,16 @@ TEST_F(ShopPricesTest, TheShopsPriceIsItsCheapestForTheSameThing) {
              Case{Sell(RewardType::Currency, "gold", 14000, gem, 20), 500.0f},
              // Fewer coins than any pack: the smallest pack's rate.
              Case{Sell(RewardType::Currency, "gold", 100, gem, 20), 5.0f},
-             Case{Sell(RewardType::Costume, "viking", 1, gem, 150), std::nullopt},
+             // Cosmetics at their rarity's worth: the viking is common, the ninja rare; a costume is one whatever the
+             // amount, and the settings give no epic worth.
+             Case{Sell(RewardType::Costume, "viking", 1, gem, 150), 10.0f},
+             Case{Sell(RewardType::Costume, "ninja", 2, gem, 150), 40.0f},
+             Case{Sell(RewardType::CostumeFragment, "ninja", 5, gem, 150), 10.0f},
+             Case{Sell(RewardType::CostumeFragment, "knight", 5, gem, 150), std::nullopt},
+             Case{Sell(RewardType::Costume, "nobody", 1, gem, 150), std::nullopt},
          }) {
-        SCOPED_TRACE(each.offer.Amount);
-        EXPECT_EQ(ShopPrices::GetShopGemPrice(each.offer, config), each.price);
+        SCOPED_TRACE(fmt::format("{} {}", each.offer.Amount, each.offer.Id));
+        EXPECT_EQ(ShopPrices::GetShopGemPrice(each.offer, config, cosmetics), each.price);
     }
 }
 
