@@ -91,10 +91,11 @@ std::optional<MatchReport> Career::TryPlayChallenge(const Odds& odds, Random& lu
         _challengesSave->AddAttempt(saveId);
 
         const Main::TourData& tour = *_unlocks->GetLastTourUnlocked();
-        MatchReport report{
-            .tour = tour.GetAssetName(), .mode = _challengesUtility->GetModeData(*challenge).Id, .isChallenge = true};
+        MatchReport report{.tour = tour.GetAssetName(),
+                           .mode = _challengesUtility->GetModeData(*challenge).Id,
+                           .challenge = challenge->ChallengeId};
         ReportOpponent(report);
-        report.winChance = odds.GetWinChance(tour, report.mode, GetBalance(*_currencies, "trophy"));
+        report.winChance = odds.GetChallengeWinChance(tour, *challenge, GetBalance(*_currencies, "trophy"));
         report.won = luck.NextDouble() < report.winChance;
         TellMissions(report);
 

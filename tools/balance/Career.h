@@ -28,8 +28,8 @@ class Odds;
 struct MatchReport {
     std::string tour;
     std::string mode;
-    /// Played for a challenge, with tickets, rather than on the campaign.
-    bool isChallenge = false;
+    /// The challenge that the match was played for, with tickets; empty for one on the campaign.
+    std::string challenge;
     bool won = false;
     float winChance = 0;
     int trophies = 0;

@@ -96,7 +96,7 @@ void DailyPlayer::PlaySitting(int matches, std::vector<MatchReport>& reports) {
         else
             report = career->PlayCampaignMatch(*odds, _luck, _seen);
         // As in the game, a challenge's match counts for its challenge alone.
-        if (!report->isChallenge)
+        if (report->challenge.empty())
             std::ranges::move(streak->AfterMatch(report->won, report->winChance), std::back_inserter(_news));
         report->news.insert(report->news.begin(), _news.begin(), _news.end());
         _news.clear();

@@ -1,6 +1,8 @@
 #include "Odds.h"
 
 #include "app/shell/saves/DifficultySave.h"
+#include "challenges/ChallengeData.h"
+#include "challenges/ChallengesDifficultyData.h"
 #include "combat/gear/GearUtility.h"
 #include "combat/stats/StatData.h"
 #include "progression/simulator/ProgressionSimulator.h"
@@ -49,6 +51,14 @@ float Odds::GetCampaignWinChance(const Main::TourData& tour, std::string_view mo
     return MoveByGear(rates->at(afterLast).get<float>(), trophies);
 }
 
+float Odds::GetChallengeWinChance(const Main::TourData& tour, const Challenges::ChallengeData& challenge,
+                                  int trophies) const {
+    using Mode = Challenges::ChallengesDifficultyData::DifficultyMode;
+    const float rate = GetMeasuredRate(tour, challenge.ChallengeId, true);
+    const bool isSizedByThePlayer = challenge.Difficulty && challenge.Difficulty->DifficultyType == Mode::Relative;
+    return isSizedByThePlayer ? rate : MoveByGear(rate, trophies);
+}
+
 float Odds::MoveByGear(float rate, int trophies) const {
     return FromLogOdds(ToLogOdds(rate) + GetAdvantage(trophies));
 }
@@ -67,18 +77,26 @@ float Odds::GetAdvantage(int trophies) const {
     return typicalPower > 0 && power > 0 ? std::log(power / typicalPower) : 0;
 }
 
-float Odds::GetMeasuredRate(const Main::TourData& tour, std::string_view mode) const {
+float Odds::GetMeasuredRate(const Main::TourData& tour, std::string_view id, bool isChallenge) const {
     const auto& tours = Assets::Get<Main::TourDatabase>().Tours;
     const auto place = std::ranges::find(tours, &tour);
     for (auto each = std::make_reverse_iterator(place == tours.end() ? place : place + 1); each != tours.rend();
          ++each) {
-        const auto rates = _rates.find((*each)->GetAssetName());
-        if (rates == _rates.end())
+        const auto found = _rates.find((*each)->GetAssetName());
+        if (found == _rates.end())
             continue;
-        if (const auto rate = rates->find(std::string{mode}); rate != rates->end())
+        const Json* rates = &*found;
+        if (isChallenge) {
+            const auto challenges = found->find("challenges");
+            if (challenges == found->end())
+                continue;
+            rates = &*challenges;
+        }
+        if (const auto rate = rates->find(std::string{id}); rate != rates->end())
             return rate->get<float>();
     }
-    throw std::runtime_error{fmt::format("no win rate was measured for {} in or before {}", mode, tour.GetAssetName())};
+    throw std::runtime_error{fmt::format("no win rate was measured for {} {} in or before {}",
+                                         isChallenge ? "the challenge" : "the mode", id, tour.GetAssetName())};
 }
 
 } // namespace Balance

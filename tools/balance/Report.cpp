@@ -87,19 +87,20 @@ struct ModeTally {
     float chance = 0;
 };
 
-/// Each tour and mode: matches, wins, and the odds that the matches had.
+/// Each tour and mode, and each challenge played there: matches, wins, and the odds that the matches had.
 void PrintModes(std::span<const MatchReport> reports) {
     OrderedMap<std::string, ModeTally> tallies;
     for (const MatchReport& report : reports) {
         ModeTally& tally =
-            tallies[fmt::format("{} {}{}", report.tour, report.mode, report.isChallenge ? " (challenge)" : "")];
+            tallies[report.challenge.empty() ? fmt::format("{} {}", report.tour, report.mode)
+                                             : fmt::format("{} {} ({})", report.tour, report.mode, report.challenge)];
         ++tally.played;
         tally.won += report.won ? 1 : 0;
         tally.chance += report.winChance;
     }
-    fmt::print("\ntour and mode                               played  won  odds\n");
+    fmt::print("\n{:50}  played  won  odds\n", "tour and mode (challenge)");
     for (const auto& [name, tally] : tallies)
-        fmt::print("{:42}  {:6}  {:3.0f}%  {:3.0f}%\n", name, tally.played, 100.0 * tally.won / tally.played,
+        fmt::print("{:50}  {:6}  {:3.0f}%  {:3.0f}%\n", name, tally.played, 100.0 * tally.won / tally.played,
                    100.0 * tally.chance / static_cast<float>(tally.played));
 }
 
@@ -137,6 +138,14 @@ int CountMatchesSpending(const Ledger& ledger, const std::string& currency) {
     return matches;
 }
 
+/// "won 40 of 75": the challenges' matches.
+std::string DescribeChallenges(std::span<const MatchReport> reports) {
+    const auto isChallenge = [](const MatchReport& each) { return !each.challenge.empty(); };
+    const auto won =
+        std::ranges::count_if(reports, [&](const MatchReport& each) { return isChallenge(each) && each.won; });
+    return fmt::format("won {} of {}", won, std::ranges::count_if(reports, isChallenge));
+}
+
 /// "from day 1, done on day 24 of 28" for a finished season, "from day 15, level 17 of 30" for one that ended or goes
 /// on unfinished.
 std::string DescribeSeasons(const Seen& seen) {
@@ -162,10 +171,10 @@ void Print(std::uint64_t seed, std::span<const MatchReport> reports, const Ledge
     fmt::print(
         "\nseed {}: {} matches, longest drought {}, something new every {:.1f} after match {}, ends with {} gold "
         "and {} gems, spent {:.0f} gold and {:.0f} gems, gold spent in {} matches, longest without spending gold {} "
-        "matches, tour {}, seasons: {}\n",
+        "matches, tour {}, seasons: {}, challenges: {}\n",
         seed, reports.size(), FindLongestWait(reports, IsNew).matches, GetLateNewsInterval(reports), LateFrom,
         last.gold, last.gems, ledger.GetSpent("gold"), ledger.GetSpent("gem"), CountMatchesSpending(ledger, "gold"),
-        GetLongestWithoutSpending(ledger, "gold"), last.tour, DescribeSeasons(seen));
+        GetLongestWithoutSpending(ledger, "gold"), last.tour, DescribeSeasons(seen), DescribeChallenges(reports));
 }
 
 } // namespace Balance::Report

@@ -3,6 +3,9 @@
 #include "app/economy/CurrencyDatabase.h"
 #include "app/shell/saves/PlayerSave.h"
 #include "app/shell/sequencing/SceneLoader.h"
+#include "challenges/ChallengesService.h"
+#include "challenges/DailyChallengeService.h"
+#include "challenges/TimedChallengeService.h"
 #include "combat/gear/GearSave.h"
 #include "core/currency/CurrencySave.h"
 #include "core/injection/BindingScope.h"
@@ -103,6 +106,54 @@ void Start(Driver& driver, const std::string& modeId, bool offersRespawn) {
 
     const Ref<Scene> previous = &Scenes::GetActive();
     Get<SceneLoader>()->ChangeScene(mode->Scene);
+    WaitFor(driver, "match", [&] { return !previous && Get<AgentManager>(); });
+}
+
+namespace {
+
+/// A timed challenge's event may be handed over ahead of its start, and plays only once it has started; a day's
+/// challenge plays until its day is over.
+bool IsOnOffer(const Challenges::ChallengesService& challenges, const Challenges::ChallengeData& challenge) {
+    using enum Challenges::ChallengeType;
+    if (challenges.GetSaveId(challenge).empty())
+        return false;
+    if (challenge.Type == Daily)
+        return Get<Challenges::DailyChallengeService>()->TimeLeft().count() > 0;
+    const Ref<Challenges::TimedChallengeService> timed = Get<Challenges::TimedChallengeService>();
+    const auto* info = challenge.Type == Timed ? timed->GetEventInfo(challenge.ChallengeId) : nullptr;
+    return challenge.Type == Permanent || (info && info->IsPlayable());
+}
+
+/// As the hub does once the player is back from a challenge's match: until its result is shown, no match may start.
+void ShowChallengeResult(Driver& driver, Challenges::ChallengesService& challenges) {
+    challenges.OnChallengesScreenOpened();
+    const std::optional<GameResult> result = challenges.GetResultToShow();
+    if (!result)
+        return;
+    Task<> showing = *result == GameResult::Win ? challenges.ProcessWin() : challenges.ProcessLoss();
+    WaitFor(driver, "challenge's result shown", [&] { return showing.IsDone(); });
+}
+
+} // namespace
+
+void StartChallenge(Driver& driver, const Challenges::ChallengeData& challenge) {
+    WaitForLoading(driver);
+    const Ref<Challenges::ChallengesService> challenges = Get<Challenges::ChallengesService>();
+    WaitFor(driver, fmt::format("running event of {}", challenge.ChallengeId).c_str(),
+            [&] { return IsOnOffer(*challenges, challenge); });
+    ShowChallengeResult(driver, *challenges);
+    if (challenge.Type != Challenges::ChallengeType::Daily && !challenges->GetRewardForChallenge(challenge))
+        Get<Challenges::ChallengesSave>()->ResetSave();
+
+    const std::string& ticket = Assets::Get<CurrencyDatabase>().Ticket()->Uid;
+    Get<CurrencySave>()->ChangeCurrency(ticket, static_cast<float>(challenge.TicketRequired), "debug");
+    // What the menu leaves behind once the last match's result is in.
+    Get<GameInfo>()->Clear();
+    challenges->OnPlayClicked(challenge);
+    if (Get<GameInfo>()->GameModeTrigger != GameModeTrigger::Challenges)
+        throw Failure{fmt::format("{} does not start", challenge.ChallengeId)};
+    const Ref<Scene> previous = &Scenes::GetActive();
+    challenges->LoadMatch();
     WaitFor(driver, "match", [&] { return !previous && Get<AgentManager>(); });
 }
 

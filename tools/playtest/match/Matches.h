@@ -3,6 +3,10 @@
 #include "playtest/Driver.h"
 #include "world/modes/ModeData.h"
 
+namespace Challenges {
+struct ChallengeData;
+}
+
 /// Getting into matches and through them, for the steps that do.
 namespace Playtest::Matches {
 
@@ -15,6 +19,12 @@ void SetTrophies(Driver& driver, float trophies);
 
 /// Prepares a campaign match of that mode as the menu would, and returns once its scene is up.
 void Start(Driver& driver, const std::string& modeId, bool offersRespawn = false);
+
+/// Prepares the next match on that challenge's path as its Play button and the matchmaking after it do, with the
+/// tickets it costs given, and returns once its scene is up. The result of the match before is shown first, as the
+/// hub shows it, and a path that is done starts again from its first match. Fails for a challenge that no running
+/// event offers.
+void StartChallenge(Driver& driver, const Challenges::ChallengeData& challenge);
 
 /// A bot plays until the match is decided, the player is offered a respawn or `isDone` says so (when given), or for
 /// that many seconds if that is sooner. False if the time ran out. `afterFrame` may be empty.

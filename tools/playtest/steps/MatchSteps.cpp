@@ -1,4 +1,5 @@
 #include "app/shell/state/GameInfo.h"
+#include "challenges/ChallengeData.h"
 #include "combat/abilities/AbilityData.h"
 #include "core/injection/BindingScope.h"
 #include "match/abilities/AgentAbilityController.h"
@@ -80,22 +81,38 @@ void ApplyCampaignResult() {
         BindingScope::Get<Main::Campaign>()->HandleEndForCampaign(*outcome);
 }
 
+/// The challenge that the step names in place of a mode, when it asks for one.
+const Challenges::ChallengeData* ReadChallenge(const Step& step) {
+    if (step.arguments.size() < 4 || step.GetText(3) != "challenge")
+        return nullptr;
+    const auto* challenge = Assets::Find<Challenges::ChallengeData>(step.GetText(0));
+    if (!challenge)
+        throw Failure{fmt::format("there is no challenge {}", step.GetText(0))};
+    return challenge;
+}
+
 /// Each match follows straight on from the last, so no result is applied and all are played on equal terms, unless
 /// asked to play them as a campaign, where each result chooses the next opponent as it does in the game (and the cap
-/// that the last one leaves stays in the save). Either way the trophies that each match gives or takes are put back,
-/// or the opponents would grow with the player's winnings and leave the tour behind.
+/// that the last one leaves stays in the save), or as a challenge, whose path each win moves along as in the game
+/// until it is done and starts again. Either way the trophies that each match gives or takes are put back, or the
+/// opponents would grow with the player's winnings and leave the tour behind.
 void PlayBotMatches(Driver& driver, const Step& step) {
     const Armed armed = ReadArmed(step);
+    const Challenges::ChallengeData* challenge = ReadChallenge(step);
     const bool isCampaign = step.arguments.size() > 3 && step.GetText(3) == "campaign";
-    const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability && !isCampaign;
+    const bool dealsAbilities = step.arguments.size() > 3 && !armed.ability && !isCampaign && !challenge;
     if (dealsAbilities && step.GetText(3) != "every-ability")
-        throw Failure{"expected every-ability, campaign, against ABILITY_ID or as ABILITY_ID after the count"};
+        throw Failure{
+            "expected every-ability, campaign, challenge, against ABILITY_ID or as ABILITY_ID after the count"};
     const Owned<FeelReport> report = Make<FeelReport>();
     const auto count = static_cast<int>(step.GetNumber(2, 1, 100'000));
     const float trophies = Matches::GetTrophies();
     for (int match = 0; match < count; ++match) {
         Matches::SetTrophies(driver, trophies);
-        Matches::Start(driver, step.GetText(0));
+        if (challenge)
+            Matches::StartChallenge(driver, *challenge);
+        else
+            Matches::Start(driver, step.GetText(0));
         if (dealsAbilities)
             DealAbilities(match);
         if (armed.ability)
@@ -134,10 +151,10 @@ void AddMatchSteps(StepRegistry& steps) {
     steps.Add(
         "take-pick-up KIND SKILL", "play by touch until somebody sends the ball through a pick-up of that type",
         [](Driver& driver, const Step& step) { Matches::TakePickUp(driver, step.GetText(0), ReadSkill(step, 1)); });
-    steps.Add("bot-matches MODE_ID SKILL COUNT [every-ability|campaign|against|as] [ABILITY_ID]",
+    steps.Add("bot-matches MODE_ID|CHALLENGE_ID SKILL COUNT [every-ability|campaign|challenge|against|as] [ABILITY_ID]",
               "play that many, and print how they went as a line of JSON; with every ability in turn, with each "
-              "result choosing the next opponent as in the campaign, with every computer carrying that one, or the "
-              "player, if asked",
+              "result choosing the next opponent as in the campaign, along the path of the challenge named in "
+              "place of the mode, with every computer carrying that one, or the player, if asked",
               PlayBotMatches);
 }
 
