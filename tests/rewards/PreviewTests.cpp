@@ -155,6 +155,69 @@ TEST_F(PreviewTest, ANewWeaponTakesTheOldOnesPlaceWithinTheFrameEvenWhenTwoChang
     EXPECT_FALSE(before);
 }
 
+/// A reveal over the season pass borrows the preview that the pass shows its season's costume in.
+class BorrowedPreviewTest : public PreviewTest {
+protected:
+    BorrowedPreviewTest() {
+        const Ref<Node> canvas = Instantiate(R"(<Canvas>
+            <RawImage id="passImage" size="400 500"/><RawImage id="revealImage" size="600 700"/>
+        </Canvas>)");
+        pass = canvas->Find("passImage")->GetComponent<RawImage>();
+        reveal = canvas->Find("revealImage")->GetComponent<RawImage>();
+        camera = root->GetComponentInChildren<Camera>(Inactive::Include);
+    }
+
+    void Show(const Ref<RawImage>& image, std::string_view costume) {
+        preview->SetStatus(true, image);
+        preview->UpdateCharacterModelAsync(&Assets::Get<CustomizationSystem::CostumeData>(costume)).Forget();
+        RunFor(1);
+    }
+
+    std::string GetShownModel() const {
+        const auto characters =
+            modelRoot->GetComponentsInChildren<Content::CharacterModelController>(Inactive::Include);
+        if (characters.size() != 1)
+            return fmt::format("{} characters", characters.size());
+        return characters.front()->GetNode().GetComponent<ModelRenderer>()->GetModel()->GetAssetName();
+    }
+
+    Ref<RawImage> pass;
+    Ref<RawImage> reveal;
+    Ref<Camera> camera;
+};
+
+TEST_F(BorrowedPreviewTest, WhenTheRevealClosesThePassSeesItsOwnCostumeAgain) {
+    Show(pass, "robot");
+    Show(reveal, "scuba_diver");
+    ASSERT_EQ(GetShownModel(), "characters/scuba_diver");
+
+    preview->SetStatus(false, reveal);
+    RunFor(1);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(GetShownModel(), "characters/robot");
+    EXPECT_EQ(Get<BackgroundRenderTextureHolder>("Costumes")->GetRenderTexture()->size, Vec2i(pass->GetPixelSize().y))
+        << "the texture fits the pass's image again";
+
+    preview->SetStatus(false, reveal);
+    EXPECT_TRUE(camera->IsEnabled()) << "a reveal of gold lets go of an image that it never showed: nothing changes";
+    EXPECT_EQ(GetShownModel(), "characters/robot");
+
+    preview->SetStatus(false, pass);
+    EXPECT_FALSE(camera->IsEnabled());
+}
+
+TEST_F(BorrowedPreviewTest, AScreenBeneathThatLetsGoFirstLeavesTheOneOnTopAsItIs) {
+    Show(pass, "robot");
+    Show(reveal, "scuba_diver");
+    preview->SetStatus(false, pass);
+    RunFor(1);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(GetShownModel(), "characters/scuba_diver");
+
+    preview->SetStatus(false, reveal);
+    EXPECT_FALSE(camera->IsEnabled());
+}
+
 /// One of the menu's stages on its own, as the menu scene injects it.
 class StageTest : public Testing::ProjectTest {
 protected:

@@ -37,8 +37,14 @@ void BackgroundControllerCostume::OnActiveCostumeChanged(const std::string& id) 
 Task<> BackgroundControllerCostume::UpdateCharacterModelAsync(const CostumeData* costume) {
     if (!costume)
         costume = _customizationDatabase->defaultCostume;
+    RememberShown(costume);
     ShowPlatformOf(*costume);
     co_await CreateCharacterModelAsync(costume);
+}
+
+void BackgroundControllerCostume::ShowAgain(const CustomizationSystem::CosmeticData& item) {
+    if (const auto* costume = dynamic_cast<const CostumeData*>(&item))
+        UpdateCharacterModelAsync(costume).Forget();
 }
 
 void BackgroundControllerCostume::ShowPlatformOf(const CostumeData& costume) {

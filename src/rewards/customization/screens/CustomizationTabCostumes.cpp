@@ -77,7 +77,7 @@ void CustomizationTabCostumes::OnClosed() {
         _cts.reset();
     }
     if (_backgroundController)
-        _backgroundController->SetStatus(false);
+        _backgroundController->SetStatus(false, rawImage);
     if (backgroundRotateController)
         backgroundRotateController->Disable();
 }
