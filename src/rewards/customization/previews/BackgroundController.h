@@ -50,6 +50,8 @@ public:
 protected:
     /// What the showing that is seen shows from now on, so that it comes back when a screen above it lets go.
     void RememberShown(const CustomizationSystem::CosmeticData* item);
+    /// What was asked for last, whoever asked.
+    const CustomizationSystem::CosmeticData* GetShownItem() const { return _shownItem; }
     /// Brings back what a showing showed when the screen above it has let go, for a preview that remembers it.
     virtual void ShowAgain(const CustomizationSystem::CosmeticData& /*item*/) {}
 

@@ -63,8 +63,11 @@ Task<> BackgroundControllerCostume::CreateCharacterModelAsync(const CostumeData*
         _models, costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
     if (!source)
         co_return; // The silhouette stands in for it.
+    // A costume that has to download can come after one asked for later, such as the season's costume given back by
+    // a reveal that closed before its own had come: the costume asked for last is the one that stays.
+    if (costume != GetShownItem())
+        co_return;
 
-    // A load that began later may have finished first: the last one to finish is the one that stays.
     if (_modelInstance)
         _modelInstance->GetNode().Destroy();
     if (silhouetteModelController)

@@ -21,7 +21,7 @@ class BackgroundRenderTextureHolder;
 /// gives that screen its costume back when it lets go.
 class BackgroundControllerCostume : public BackgroundController {
 public:
-    /// Shows any costume, owned or not. Of two loads that overlap, the one that finishes last is seen.
+    /// Shows any costume, owned or not. Of two loads that overlap, the one asked for last is seen.
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
     /// The first load, for screens that wait for the character to be there.
     const Task<>& GetModelLoadingTask() const { return _modelLoadingTask; }
