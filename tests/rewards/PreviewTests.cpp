@@ -264,6 +264,29 @@ TEST_F(StageTest, TheTrailRunsRoundTheLoopBehindTheCharacterWhateverItWears) {
     EXPECT_EQ(runner->GetLocalPosition(), start) << "it stops where the loop begins";
 }
 
+TEST_F(StageTest, ATrailRevealedOverTheWardrobeLeavesTheWardrobesTrailRunningWhenItCloses) {
+    const Ref<BackgroundControllerTrail> preview = Stage<BackgroundControllerTrail>("menu/previews/TrailStage");
+    const Ref<Node> canvas = Instantiate(R"(<Canvas><RawImage id="tab"/><RawImage id="reveal"/></Canvas>)");
+    const Ref<RawImage> tab = canvas->Find("tab")->GetComponent<RawImage>();
+    const Ref<RawImage> reveal = canvas->Find("reveal")->GetComponent<RawImage>();
+    const Ref<Node> runner = root->Find("runner");
+    const Vec3 start = runner->GetLocalPosition();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(preview->GetModelAnimator()); }));
+    preview->SetStatus(true, tab);
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(2));
+    preview->SetStatus(true, reveal);
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(3));
+    RunFor(0.5);
+
+    preview->SetActiveTrail(false);
+    preview->SetStatus(false, reveal);
+    RunFor(0.5);
+    EXPECT_TRUE(preview->GetStatus());
+    EXPECT_GT(glm::distance(runner->GetLocalPosition(), start), 0.5f) << "it runs on for the wardrobe";
+}
+
 TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {
     const Ref<BackgroundControllerSmashFX> preview = Stage<BackgroundControllerSmashFX>("menu/previews/SmashStage");
     preview->SetStatus(true);

@@ -42,7 +42,7 @@ void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {
         return;
     const Showing& beneath = _showings.back();
     TurnCamera(true, beneath.image);
-    if (beneath.item && beneath.item != _shownItem)
+    if (beneath.item)
         ShowAgain(*beneath.item);
 }
 

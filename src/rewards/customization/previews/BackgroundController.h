@@ -52,7 +52,8 @@ protected:
     void RememberShown(const CustomizationSystem::CosmeticData* item);
     /// What was asked for last, whoever asked.
     const CustomizationSystem::CosmeticData* GetShownItem() const { return _shownItem; }
-    /// Brings back what a showing showed when the screen above it has let go, for a preview that remembers it.
+    /// Brings back what a showing showed, and sets it going, when the screen above it has let go; the screen above has
+    /// stopped what it set going before it lets go.
     virtual void ShowAgain(const CustomizationSystem::CosmeticData& /*item*/) {}
 
     /// Puts whatever was added under the model root on the preview's layer, which only its own camera sees.

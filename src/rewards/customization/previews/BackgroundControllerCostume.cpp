@@ -43,7 +43,8 @@ Task<> BackgroundControllerCostume::UpdateCharacterModelAsync(const CostumeData*
 }
 
 void BackgroundControllerCostume::ShowAgain(const CustomizationSystem::CosmeticData& item) {
-    if (const auto* costume = dynamic_cast<const CostumeData*>(&item))
+    const auto* costume = dynamic_cast<const CostumeData*>(&item);
+    if (costume && costume != GetShownItem())
         UpdateCharacterModelAsync(costume).Forget();
 }
 

@@ -141,18 +141,18 @@ void LuckySpinRewardScreen::ShowSmashFX(const SmashFXData& smashFX) {
     _isSmashRunning = true;
 }
 
-// The previews are shared with other screens: each is let go of by this screen's own image, so that one that a screen
-// beneath showed comes back to it as it was, and the rest are left off and still.
+// The previews are shared with other screens: each is stopped, then let go of by this screen's own image, so that one
+// that a screen beneath showed comes back to it as it was, and the rest are left off and still.
 void LuckySpinRewardScreen::TurnPreviewsOff() {
     if (_trailBackgroundController) {
-        _trailBackgroundController->SetStatus(false, trailRawImage);
         if (std::exchange(_isTrailRunning, false))
             _trailBackgroundController->SetActiveTrail(false);
+        _trailBackgroundController->SetStatus(false, trailRawImage);
     }
     if (_smashFXBackgroundController) {
-        _smashFXBackgroundController->SetStatus(false, smashFXRawImage);
         if (std::exchange(_isSmashRunning, false))
             _smashFXBackgroundController->SetActiveSmash(false);
+        _smashFXBackgroundController->SetStatus(false, smashFXRawImage);
     }
     if (_costumeBackgroundController)
         _costumeBackgroundController->SetStatus(false, costumeRawImage);
