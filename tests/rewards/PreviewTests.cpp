@@ -155,6 +155,69 @@ TEST_F(PreviewTest, ANewWeaponTakesTheOldOnesPlaceWithinTheFrameEvenWhenTwoChang
     EXPECT_FALSE(before);
 }
 
+/// A reveal over the season pass borrows the preview that the pass shows its season's costume in.
+class BorrowedPreviewTest : public PreviewTest {
+protected:
+    BorrowedPreviewTest() {
+        const Ref<Node> canvas = Instantiate(R"(<Canvas>
+            <RawImage id="passImage" size="400 500"/><RawImage id="revealImage" size="600 700"/>
+        </Canvas>)");
+        pass = canvas->Find("passImage")->GetComponent<RawImage>();
+        reveal = canvas->Find("revealImage")->GetComponent<RawImage>();
+        camera = root->GetComponentInChildren<Camera>(Inactive::Include);
+    }
+
+    void Show(const Ref<RawImage>& image, std::string_view costume) {
+        preview->SetStatus(true, image);
+        preview->UpdateCharacterModelAsync(&Assets::Get<CustomizationSystem::CostumeData>(costume)).Forget();
+        RunFor(1);
+    }
+
+    std::string GetShownModel() const {
+        const auto characters =
+            modelRoot->GetComponentsInChildren<Content::CharacterModelController>(Inactive::Include);
+        if (characters.size() != 1)
+            return fmt::format("{} characters", characters.size());
+        return characters.front()->GetNode().GetComponent<ModelRenderer>()->GetModel()->GetAssetName();
+    }
+
+    Ref<RawImage> pass;
+    Ref<RawImage> reveal;
+    Ref<Camera> camera;
+};
+
+TEST_F(BorrowedPreviewTest, WhenTheRevealClosesThePassSeesItsOwnCostumeAgain) {
+    Show(pass, "robot");
+    Show(reveal, "scuba_diver");
+    ASSERT_EQ(GetShownModel(), "characters/scuba_diver");
+
+    preview->SetStatus(false, reveal);
+    RunFor(1);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(GetShownModel(), "characters/robot");
+    EXPECT_EQ(Get<BackgroundRenderTextureHolder>("Costumes")->GetRenderTexture()->size, Vec2i(pass->GetPixelSize().y))
+        << "the texture fits the pass's image again";
+
+    preview->SetStatus(false, reveal);
+    EXPECT_TRUE(camera->IsEnabled()) << "a reveal of gold lets go of an image that it never showed: nothing changes";
+    EXPECT_EQ(GetShownModel(), "characters/robot");
+
+    preview->SetStatus(false, pass);
+    EXPECT_FALSE(camera->IsEnabled());
+}
+
+TEST_F(BorrowedPreviewTest, AScreenBeneathThatLetsGoFirstLeavesTheOneOnTopAsItIs) {
+    Show(pass, "robot");
+    Show(reveal, "scuba_diver");
+    preview->SetStatus(false, pass);
+    RunFor(1);
+    EXPECT_TRUE(camera->IsEnabled());
+    EXPECT_EQ(GetShownModel(), "characters/scuba_diver");
+
+    preview->SetStatus(false, reveal);
+    EXPECT_FALSE(camera->IsEnabled());
+}
+
 /// One of the menu's stages on its own, as the menu scene injects it.
 class StageTest : public Testing::ProjectTest {
 protected:
@@ -199,6 +262,29 @@ TEST_F(StageTest, TheTrailRunsRoundTheLoopBehindTheCharacterWhateverItWears) {
 
     preview->SetActiveTrail(false);
     EXPECT_EQ(runner->GetLocalPosition(), start) << "it stops where the loop begins";
+}
+
+TEST_F(StageTest, ATrailRevealedOverTheWardrobeLeavesTheWardrobesTrailRunningWhenItCloses) {
+    const Ref<BackgroundControllerTrail> preview = Stage<BackgroundControllerTrail>("menu/previews/TrailStage");
+    const Ref<Node> canvas = Instantiate(R"(<Canvas><RawImage id="tab"/><RawImage id="reveal"/></Canvas>)");
+    const Ref<RawImage> tab = canvas->Find("tab")->GetComponent<RawImage>();
+    const Ref<RawImage> reveal = canvas->Find("reveal")->GetComponent<RawImage>();
+    const Ref<Node> runner = root->Find("runner");
+    const Vec3 start = runner->GetLocalPosition();
+    EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(preview->GetModelAnimator()); }));
+    preview->SetStatus(true, tab);
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(2));
+    preview->SetStatus(true, reveal);
+    preview->SetActiveTrail(true);
+    preview->UpdateTrail(cosmetics.Trails.at(3));
+    RunFor(0.5);
+
+    preview->SetActiveTrail(false);
+    preview->SetStatus(false, reveal);
+    RunFor(0.5);
+    EXPECT_TRUE(preview->GetStatus());
+    EXPECT_GT(glm::distance(runner->GetLocalPosition(), start), 0.5f) << "it runs on for the wardrobe";
 }
 
 TEST_F(StageTest, TheBallSmashesTheDummyAndComesAgainAfterTheEffect) {

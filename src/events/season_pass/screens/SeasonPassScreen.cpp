@@ -200,7 +200,7 @@ Task<> SeasonPassScreen::ShowCostumePreview(std::string costumeId) {
 void SeasonPassScreen::HideCostumePreview() {
     costumeRawImage->GetNode().SetActive(false);
     if (const Ref<Main::BackgroundControllerCostume> preview = _costumePreview)
-        preview->SetStatus(false);
+        preview->SetStatus(false, costumeRawImage);
 }
 
 } // namespace Events::SeasonPass::UI

@@ -25,24 +25,65 @@ void BackgroundController::OnDestroy() {
 }
 
 void BackgroundController::SetStatus(bool status, Ref<RawImage> previewImage) {
+    std::erase_if(_showings, [](const Showing& showing) { return showing.IsGone(); });
+    if (status) {
+        BeginShowing(previewImage);
+        TurnCamera(true, std::move(previewImage));
+        return;
+    }
+    const bool wasSeen = _showings.empty() || !previewImage || _showings.back().image == previewImage;
+    EndShowing(previewImage);
+    if (_showings.empty()) {
+        TurnCamera(false, std::move(previewImage));
+        return;
+    }
+    // A screen beneath the one seen let go, or the menu is going with its stage: nothing on screen changes.
+    if (!wasSeen || !GetNode().IsActiveInHierarchy())
+        return;
+    const Showing& beneath = _showings.back();
+    TurnCamera(true, beneath.image);
+    if (beneath.item)
+        ShowAgain(*beneath.item);
+}
+
+// A screen that turns it on again comes to the top, showing what the preview shows until it asks for something else.
+void BackgroundController::BeginShowing(Ref<RawImage> previewImage) {
+    std::erase_if(_showings, [&](const Showing& showing) { return showing.image == previewImage; });
+    _showings.push_back({.image = std::move(previewImage), .item = _shownItem});
+}
+
+void BackgroundController::EndShowing(const Ref<RawImage>& previewImage) {
+    if (!previewImage) {
+        if (!_showings.empty())
+            _showings.pop_back();
+        return;
+    }
+    std::erase_if(_showings, [&](const Showing& showing) { return showing.image == previewImage; });
+}
+
+void BackgroundController::RememberShown(const CustomizationSystem::CosmeticData* item) {
+    _shownItem = item;
+    if (!_showings.empty())
+        _showings.back().item = item;
+}
+
+void BackgroundController::TurnCamera(bool status, Ref<RawImage> previewImage) {
     previewCamera->SetEnabled(status);
-    // Switched off with no image to let go of, it has nothing to wait for; so a screen torn down with the menu, whose
-    // previews are off by then, switches it off in silence.
-    if (status || previewImage)
-        StartRoutine(AssignTextureWhenThere(status, std::move(previewImage)));
+    // Switched off, it has nothing to wait for: the image keeps the texture it was given, and a screen torn down with
+    // the menu, whose previews are off by then, switches it off in silence.
+    if (status)
+        StartRoutine(AssignTextureWhenThere(std::move(previewImage)));
     modelRoot->SetLocalRotation(Quat{});
     _status = status;
 }
 
 // The holders are made for the run, but a screen may open before the scene's binder has reached this preview.
-Routine BackgroundController::AssignTextureWhenThere(bool status, Ref<RawImage> previewImage) {
+Routine BackgroundController::AssignTextureWhenThere(Ref<RawImage> previewImage) {
     co_await Wait::Until([this] { return static_cast<bool>(GetRenderTexture()); });
     const Ref<RenderTexture> texture = GetRenderTexture();
-    if (status)
-        previewCamera->targetTexture = texture;
+    previewCamera->targetTexture = texture;
     if (previewImage) {
-        if (status)
-            GetHolder()->FitTo(previewImage->GetPixelSize());
+        GetHolder()->FitTo(previewImage->GetPixelSize());
         previewImage->texture = texture;
     }
 }

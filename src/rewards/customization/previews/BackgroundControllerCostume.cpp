@@ -37,8 +37,15 @@ void BackgroundControllerCostume::OnActiveCostumeChanged(const std::string& id) 
 Task<> BackgroundControllerCostume::UpdateCharacterModelAsync(const CostumeData* costume) {
     if (!costume)
         costume = _customizationDatabase->defaultCostume;
+    RememberShown(costume);
     ShowPlatformOf(*costume);
     co_await CreateCharacterModelAsync(costume);
+}
+
+void BackgroundControllerCostume::ShowAgain(const CustomizationSystem::CosmeticData& item) {
+    const auto* costume = dynamic_cast<const CostumeData*>(&item);
+    if (costume && costume != GetShownItem())
+        UpdateCharacterModelAsync(costume).Forget();
 }
 
 void BackgroundControllerCostume::ShowPlatformOf(const CostumeData& costume) {
@@ -57,8 +64,11 @@ Task<> BackgroundControllerCostume::CreateCharacterModelAsync(const CostumeData*
         _models, costume->UIModelAsset, _customizationDatabase->defaultCostume->UIModelAsset);
     if (!source)
         co_return; // The silhouette stands in for it.
+    // A costume that has to download can come after one asked for later, such as the season's costume given back by
+    // a reveal that closed before its own had come: the costume asked for last is the one that stays.
+    if (costume != GetShownItem())
+        co_return;
 
-    // A load that began later may have finished first: the last one to finish is the one that stays.
     if (_modelInstance)
         _modelInstance->GetNode().Destroy();
     if (silhouetteModelController)

@@ -17,10 +17,11 @@ namespace Main {
 class BackgroundRenderTextureHolder;
 
 /// A costume's menu model on a platform, with the weapon that the player has equipped. It starts with the costume
-/// that the player wears and follows it, until a screen asks for another.
+/// that the player wears and follows it, until a screen asks for another. A screen that borrowed it from one beneath
+/// gives that screen its costume back when it lets go.
 class BackgroundControllerCostume : public BackgroundController {
 public:
-    /// Shows any costume, owned or not. Of two loads that overlap, the one that finishes last is seen.
+    /// Shows any costume, owned or not. Of two loads that overlap, the one asked for last is seen.
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);
     /// The first load, for screens that wait for the character to be there.
     const Task<>& GetModelLoadingTask() const { return _modelLoadingTask; }
@@ -29,6 +30,7 @@ public:
 
 protected:
     BackgroundRenderTextureHolder* GetHolder() const override;
+    void ShowAgain(const CustomizationSystem::CosmeticData& item) override;
 
 private:
     Routine StartWhenServiceReady();

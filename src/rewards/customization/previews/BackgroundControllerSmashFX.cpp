@@ -38,6 +38,15 @@ Routine BackgroundControllerSmashFX::StartWhenServiceReady() {
     _isReady = true;
 }
 
+// Every screen that shows the smash sets its loop going.
+void BackgroundControllerSmashFX::ShowAgain(const CustomizationSystem::CosmeticData& item) {
+    const auto* smashFX = dynamic_cast<const SmashFXData*>(&item);
+    if (!smashFX)
+        return;
+    SetActiveSmash(true);
+    UpdateSmashFX(smashFX);
+}
+
 void BackgroundControllerSmashFX::SetActiveSmash(bool active) {
     if (active) {
         _customizationService->OnActiveSmashFXChanged.Subscribe(this,
@@ -62,6 +71,7 @@ void BackgroundControllerSmashFX::OnActiveSmashFXChanged(const std::string& id) 
 }
 
 void BackgroundControllerSmashFX::UpdateSmashFX(const SmashFXData* smashFX) {
+    RememberShown(smashFX);
     _smashTween.Kill();
     _hasSmashSounded = false;
     if (!smashFX)

@@ -35,6 +35,9 @@ public:
     void OnReady() override;
     void OnDestroy() override;
 
+protected:
+    void ShowAgain(const CustomizationSystem::CosmeticData& item) override;
+
 private:
     Routine StartWhenServiceReady();
     void OnActiveSmashFXChanged(const std::string& id);

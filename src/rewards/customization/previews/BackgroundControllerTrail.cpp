@@ -67,6 +67,7 @@ Task<> BackgroundControllerTrail::UpdateCharacterModelAsync(const CostumeData* c
 
 void BackgroundControllerTrail::UpdateTrail(const TrailData* trail) {
     _shownTrail = trail;
+    RememberShown(trail);
     if (!_modelInstance || !trail)
         return;
     if (_trailInstance)
@@ -87,6 +88,15 @@ void BackgroundControllerTrail::ShowRunning() const {
         idleBreak->SetIdleBreakChance(0);
     animator->SetBool("IsGrounded", true);
     animator->SetFloat("HorizontalSpeed", speed);
+}
+
+// Every screen that shows the trail sets it running.
+void BackgroundControllerTrail::ShowAgain(const CustomizationSystem::CosmeticData& item) {
+    const auto* trail = dynamic_cast<const TrailData*>(&item);
+    if (!trail)
+        return;
+    SetActiveTrail(true);
+    UpdateTrail(trail);
 }
 
 void BackgroundControllerTrail::SetActiveTrail(bool active) {

@@ -27,6 +27,9 @@ public:
     void OnReady() override;
     void OnDestroy() override;
 
+protected:
+    void ShowAgain(const CustomizationSystem::CosmeticData& item) override;
+
 private:
     Routine StartWhenServiceReady();
     Task<> UpdateCharacterModelAsync(const CustomizationSystem::CostumeData* costume);

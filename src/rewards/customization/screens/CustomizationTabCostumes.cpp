@@ -77,7 +77,7 @@ void CustomizationTabCostumes::OnClosed() {
         _cts.reset();
     }
     if (_backgroundController)
-        _backgroundController->SetStatus(false);
+        _backgroundController->SetStatus(false, rawImage);
     if (backgroundRotateController)
         backgroundRotateController->Disable();
 }
@@ -95,20 +95,10 @@ void CustomizationTabCostumes::SetVisuals(const CostumeData& selected) {
     progressBar->SetActive(!owned);
 }
 
+// A costume that has to download may come after one chosen later; the preview keeps the one chosen last.
 void CustomizationTabCostumes::ShowPreview(const CostumeData& selected) {
     if (_backgroundController)
-        LoadPreview(&selected).Forget();
-}
-
-// A costume that has to download can come after one chosen later: each load that ends looks again at what is
-// selected, so that the preview always ends on the selection.
-Task<> CustomizationTabCostumes::LoadPreview(const CostumeData* costume) {
-    const CostumeData* loaded = costume;
-    co_await _backgroundController->UpdateCharacterModelAsync(loaded);
-    while (SelectedItemData && SelectedItemData != loaded && IsActive()) {
-        loaded = SelectedItemData;
-        co_await _backgroundController->UpdateCharacterModelAsync(loaded);
-    }
+        _backgroundController->UpdateCharacterModelAsync(&selected).Forget();
 }
 
 void CustomizationTabCostumes::SortLockedItems(RarityFilter rarityFilter, std::vector<const CostumeData*>& sortedItems,

@@ -49,7 +49,6 @@ protected:
 
 private:
     Task<> OpenWhenReady(CancellationToken token);
-    Task<> LoadPreview(const CostumeData* costume);
     void OnLockedProgressButtonClicked();
     void OnCostumeFragmentUpdated(const std::string& id, int fragmentAmount);
     void StartShine();

@@ -47,7 +47,7 @@ void CustomizationTabSmashFX::OnOpened() {
 void CustomizationTabSmashFX::OnClosed() {
     if (!_backgroundController || IsDestroying())
         return;
-    _backgroundController->SetStatus(false);
+    _backgroundController->SetStatus(false, rawImage);
     _backgroundController->SetActiveSmash(false);
 }
 

@@ -46,7 +46,7 @@ void CustomizationTabTrails::OnOpened() {
 void CustomizationTabTrails::OnClosed() {
     if (!_backgroundController)
         return;
-    _backgroundController->SetStatus(false);
+    _backgroundController->SetStatus(false, rawImage);
     _backgroundController->SetActiveTrail(false);
 }
 

@@ -141,20 +141,21 @@ void LuckySpinRewardScreen::ShowSmashFX(const SmashFXData& smashFX) {
     _isSmashRunning = true;
 }
 
-// The previews are shared with other screens: each is left off and still, as it was found.
+// The previews are shared with other screens: each is stopped, then let go of by this screen's own image, so that one
+// that a screen beneath showed comes back to it as it was, and the rest are left off and still.
 void LuckySpinRewardScreen::TurnPreviewsOff() {
     if (_trailBackgroundController) {
-        _trailBackgroundController->SetStatus(false);
         if (std::exchange(_isTrailRunning, false))
             _trailBackgroundController->SetActiveTrail(false);
+        _trailBackgroundController->SetStatus(false, trailRawImage);
     }
     if (_smashFXBackgroundController) {
-        _smashFXBackgroundController->SetStatus(false);
         if (std::exchange(_isSmashRunning, false))
             _smashFXBackgroundController->SetActiveSmash(false);
+        _smashFXBackgroundController->SetStatus(false, smashFXRawImage);
     }
     if (_costumeBackgroundController)
-        _costumeBackgroundController->SetStatus(false);
+        _costumeBackgroundController->SetStatus(false, costumeRawImage);
     if (_backgroundRotateController)
         _backgroundRotateController->Disable();
 }
