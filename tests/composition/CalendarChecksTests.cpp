@@ -190,13 +190,19 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                   "",
                   "{}",
                   {}},
-             // The timed challenge rumble week's own path ends with the thunder, which the road gives at 6,500.
+             // The timed challenge rumble week's own path ends with the thunder.
              Case{R"("rewardType": "SmashFX", "costumeId": "thunder")",
                   "",
                   "",
                   "{}",
-                  {"at 6500 trophies", "as the path of the timed challenge 'rumble_week'",
+                  {"as the path of the timed challenge 'rumble_week'",
                    "as a stand-in of the Epic SmashFX fallback group"}},
+             // The road gives the freeze at 2,450.
+             Case{R"("rewardType": "SmashFX", "costumeId": "freeze")",
+                  "",
+                  "",
+                  "{}",
+                  {"at 2450 trophies", "as a stand-in of the Epic SmashFX fallback group"}},
              Case{Unowned,
                   R"({"rewardType": "SmashFX", "rarity": "Legendary", "weight": 2,
                                "rewardItems": [{"id": "black_hole"}]})",
