@@ -29,6 +29,7 @@ struct Gift {
     const CosmeticData* cosmetic;
     std::string file;
     std::string where;
+    std::string_view how = "given whole";
 };
 
 void ListRoadGifts(std::vector<Gift>& gifts) {
@@ -51,18 +52,21 @@ void ListChallengeGifts(std::vector<Gift>& gifts, const Challenges::ChallengesDa
     }
 }
 
-/// A cosmetic that the player has already gives way to the first of its fallback group that they lack.
+/// A cosmetic that the player has already gives way to the first of its fallback group that they lack. Fragments
+/// count too: every owned costume's shards that give way add up, so a chase among them is handed out piece by piece.
 void ListStandInGifts(std::vector<Gift>& gifts) {
     const auto& cosmetics = Assets::Get<CustomizationSystem::CustomizationDatabase>();
     for (const Rewards::FallbackRewardData& kind : Assets::Get<Rewards::FallbackRewardDatabase>().Rewards) {
-        if (kind.RewardType == LuckySpinRewardType::CostumeFragment)
-            continue;
         for (const Rewards::FallbackRewardData::RewardGroup& group : kind.Rewards) {
+            const bool shards = kind.RewardType == LuckySpinRewardType::CostumeFragment;
             for (const std::string& id : group.Candidates) {
-                if (const CosmeticData* cosmetic = cosmetics.GetCosmetic(kind.RewardType, id))
+                const CosmeticData* cosmetic =
+                    cosmetics.GetCosmetic(shards ? LuckySpinRewardType::Costume : kind.RewardType, id);
+                if (cosmetic)
                     gifts.push_back({cosmetic, "data/cosmetics/fallback_rewards.json",
                                      fmt::format("a stand-in of the {} {} fallback group", EnumName(group.Rarity),
-                                                 EnumName(kind.RewardType))});
+                                                 EnumName(kind.RewardType)),
+                                     shards ? "given in shards" : "given whole"});
             }
         }
     }
@@ -134,9 +138,8 @@ void CheckChase(std::vector<std::string>& problems, std::span<const App::LuckySp
         for (const CosmeticData* chase : CosmeticGivers::ListChase(pack)) {
             for (const Gift& gift : gifts) {
                 const TableCheck check{problems, gift.file};
-                check.Require(gift.cosmetic != chase,
-                              "'{}', which the lucky spin pack '{}' is played for, is given whole as {}", chase->Id,
-                              pack.id, gift.where);
+                check.Require(gift.cosmetic != chase, "'{}', which the lucky spin pack '{}' is played for, is {} as {}",
+                              chase->Id, pack.id, gift.how, gift.where);
             }
         }
     }

@@ -142,7 +142,7 @@ TEST_F(CalendarChecksTest, ATimedPrizeIsNothingThatEveryPlayerOwnsByTheTrophiesT
     }
 }
 
-TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
+TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenAwayNowhere) {
     struct Case {
         std::string_view showcase;
         std::string_view tiers;
@@ -162,7 +162,8 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                  {"data/progress/roads/classic.json: 'viking', which the lucky spin pack 'tried' is played for, is "
                   "given whole as the road's step at 270 trophies",
                   "data/cosmetics/fallback_rewards.json: 'viking', which the lucky spin pack 'tried' is played for, is "
-                  "given whole as a stand-in of the Common Costume fallback group"}},
+                  "given whole as a stand-in of the Common Costume fallback group",
+                  "given in shards as a stand-in of the Common CostumeFragment fallback group"}},
              // Only the rarest cosmetic tier is the chase, fragments standing for their costume and whatever rarity
              // a currency is given.
              Case{
@@ -176,14 +177,16 @@ TEST_F(CalendarChecksTest, WhatASpinPackIsPlayedForIsGivenWholeNowhere) {
                   "5300 trophies",
                   "data/challenges/challenges.json: 'knight', which the lucky spin pack 'tried' is played for, is "
                   "given whole as the path of the permanent challenge 'net_masters'",
-                  "as a stand-in of the Epic Costume fallback group"}},
+                  "as a stand-in of the Epic Costume fallback group",
+                  "given in shards as a stand-in of the Epic CostumeFragment fallback group"}},
              // A permanent challenge gives the ninja, which stands in for a rare costume that the player has.
              Case{R"("rewardType": "Costume", "costumeId": "ninja")",
                   "",
                   "",
                   "{}",
                   {"as the path of the permanent challenge 'smash_legends'",
-                   "as a stand-in of the Rare Costume fallback group"}},
+                   "as a stand-in of the Rare Costume fallback group",
+                   "given in shards as a stand-in of the Rare CostumeFragment fallback group"}},
              // A tier that never comes up is no chase.
              Case{Unowned,
                   R"({"rewardType": "Trail", "rarity": "Epic", "weight": 0, "rewardItems": [{"id": "leaves"}]})",
