@@ -28,6 +28,12 @@ struct Addon : Object, IVornFrameworkAddonInitializable, IVornFrameworkDisposabl
     void Dispose() override { onDispose(); }
 };
 
+/// Notes, as its scene ends, whether the restart had been announced by then.
+struct SceneWitness : Component {
+    std::function<void()> onDestroy;
+    void OnDestroy() override { onDestroy(); }
+};
+
 class StartUpTest : public FrameworkTest {
 protected:
     static Addon& BindAddon() {
@@ -130,6 +136,22 @@ TEST_F(StartUpTest, ARestartEndsTheRetriesOfTheRunBefore) {
     Restart();
     RunFor(20);
     EXPECT_EQ(addon.startTimes.size(), 2);
+}
+
+// What is left of the frame would otherwise run the old scenes against the services that the announcement lets go.
+TEST_F(StartUpTest, ARestartEndsTheOldScenesAtOnceAndBeforeItIsAnnounced) {
+    Start();
+    bool announced = false;
+    std::vector<bool> announcedAsTheSceneEnded;
+    Gateway().OnBeforeRestart.Subscribe(&Gateway(), [&] { announced = true; });
+    const Ref<SceneWitness> witness = Node::Create("witness")->AddComponent<SceneWitness>();
+    witness->onDestroy = [&] { announcedAsTheSceneEnded.push_back(announced); };
+
+    Gateway().Restart();
+    EXPECT_FALSE(witness);
+    EXPECT_THAT(announcedAsTheSceneEnded, ElementsAre(false));
+    EXPECT_TRUE(announced);
+    EXPECT_TRUE(RunUntilReady());
 }
 
 TEST_F(StartUpTest, AStepThatEndsAsItIsDisposedDoesNotFinishTheOldStartUp) {

@@ -120,6 +120,10 @@ SceneChange Unload(Ref<Scene> scene) {
     return System<Stage>().Request([scene = std::move(scene)] { System<Stage>().Unload({scene}); });
 }
 
+void UnloadAllNow() {
+    System<Stage>().Unload(GetLoaded());
+}
+
 Scene& GetActive() {
     Stage& stage = System<Stage>();
     return stage.scenes.empty() ? stage.Add("Untitled", Make<Node>()) : *stage.scenes.back();

@@ -33,6 +33,9 @@ bool Exists(std::string_view name);
 /// The new scene becomes the active one.
 SceneChange Load(std::string name, LoadMode mode = LoadMode::Single);
 SceneChange Unload(Ref<Scene> scene);
+/// Ends every loaded scene at once, rather than at the end of the frame, so that nothing in them runs again; the
+/// persistent one stays. Until the next load, new nodes go to an empty scene.
+void UnloadAllNow();
 
 /// The scene that new nodes without a parent go to: the latest loaded, or an empty one if there is none.
 Scene& GetActive();

@@ -70,6 +70,9 @@ Task<> VornFrameworkGateway::StartUp() {
 }
 
 void VornFrameworkGateway::Restart() {
+    // The old scenes end before the run's services go: what is left of their frame would reach for services that are
+    // gone, and their last words still find them.
+    Scenes::UnloadAllNow();
     OnBeforeRestart.Raise();
     Dispose();
     Scenes::Load(EntrySceneName);

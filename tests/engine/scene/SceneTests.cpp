@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Trace : Object {
     std::vector<std::string> lines;
@@ -129,6 +130,23 @@ TEST_F(SceneTest, ScenesAddAndUnloadAndAFailedLoadChangesNothing) {
     ASSERT_EQ(Scenes::FindAll<Probe>().size(), 2U);
     Await(Scenes::Unload(Scenes::GetLoaded().front()).done);
     EXPECT_EQ(Scenes::FindFirst<Probe>()->GetNode().name, "b");
+}
+
+TEST_F(SceneTest, UnloadingAllNowEndsTheLoadedScenesWithinTheFrameAndKeepsThePersistentOne) {
+    Scenes::Load("A");
+    Scenes::Load("B", LoadMode::Additive);
+    Step();
+    const Ref<Probe> kept = MakeProbe("kept");
+    Scenes::KeepAcrossLoads(kept->GetNode());
+    const Ref<Updater> updater = Node::Create("updater")->AddComponent<Updater>();
+    TakeTrace();
+
+    Scenes::UnloadAllNow();
+    EXPECT_THAT(TakeTrace(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_TRUE(Scenes::GetLoaded().empty());
+    EXPECT_TRUE(kept && !updater);
+    Step();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
 }
 
 TEST_F(SceneTest, ReparentingCanKeepTheWorldPose) {

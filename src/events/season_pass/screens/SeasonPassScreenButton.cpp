@@ -22,7 +22,9 @@ void SeasonPassScreenButton::OnDestroy() {
 }
 
 Task<> SeasonPassScreenButton::SetUp() {
-    co_await Wait::Until([this] { return _isReady && _seasonPassService->IsReady(); }, GetDestroyToken());
+    // A restart lets the season's service go while the old menu has a frame left; its button then waits for its end.
+    co_await Wait::Until([this] { return _isReady && _seasonPassService && _seasonPassService->IsReady(); },
+                         GetDestroyToken());
     UpdateBadge();
     _seasonPassService->OnMissionProgressChanged.Subscribe(this, &SeasonPassScreenButton::UpdateBadge);
     _seasonPassService->OnChange.Subscribe(this, &SeasonPassScreenButton::UpdateBadge);

@@ -4,6 +4,7 @@
 #include "content/providers/AddressableShopUIElementProvider.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/gateway/IVornFrameworkGateway.h"
 #include "shop/catalogue/ShopService.h"
 #include "shop/catalogue/ShopUtility.h"
 #include "shop/screens/ShopMenuScreen.h"
@@ -14,6 +15,10 @@ namespace Shop::UI {
 Task<> IAPPackContainer::Init(Ref<Node> loadingScreen, Ref<ShopMenuScreen> shopMenuScreen) {
     _loadingScreen = std::move(loadingScreen);
     _shopMenuScreen = std::move(shopMenuScreen);
+    _work = CancellationSource::LinkedTo({GetDestroyToken()});
+    // The run's services are gone from the restart's first moment, and its loads then end as cancelled: a card placed
+    // after that could not be set up, and a stand-in for a load that the restart ended would be as wrong.
+    _gateway->OnBeforeRestart.Subscribe(this, [this] { _work.Cancel(); });
     return PopulateIAPPacks();
 }
 
@@ -22,7 +27,7 @@ void IAPPackContainer::Refresh() {
 }
 
 Task<> IAPPackContainer::PopulateIAPPacks() {
-    co_await Wait::Until([this] { return _shopService->IsReady(); }, GetDestroyToken());
+    co_await Wait::Until([this] { return _shopService->IsReady(); }, _work.GetToken());
     std::vector<Product> products = _shopService->GetProductsByType(productType);
     std::ranges::stable_sort(products, {}, &Product::price);
     if (products.empty())
@@ -34,7 +39,7 @@ Task<> IAPPackContainer::PopulateIAPPacks() {
             HandOut(product, order++);
     }
     Refresh();
-    co_await Wait::EndOfFrame(GetDestroyToken());
+    co_await Wait::EndOfFrame(_work.GetToken());
     GetNode().GetComponent<RectTransform>()->RebuildNow();
 }
 
@@ -50,7 +55,8 @@ void IAPPackContainer::HandOut(const Product& product, int order) {
 
 Task<> IAPPackContainer::LoadUiElement(Product product, int order) {
     const Template* look = co_await LoadCardTemplate(product.productVisual);
-    co_await Wait::Until([this, order] { return _turn == order; }, GetDestroyToken());
+    _work.GetToken().ThrowIfCancelled();
+    co_await Wait::Until([this, order] { return _turn == order; }, _work.GetToken());
     const ScopeExit nextTurn{[this] { ++_turn; }};
 
     if (!look)
@@ -68,11 +74,11 @@ Task<const Template*> IAPPackContainer::LoadCardTemplate(std::string visual) {
     for (int attempt = 1;; ++attempt) {
         try {
             if (const Template* look = co_await _addressableShopUIElementProvider->LoadAsync(
-                    visual, &GetPackParent(), GetDestroyToken(), false, LoadTimeout))
+                    visual, &GetPackParent(), _work.GetToken(), false, LoadTimeout))
                 co_return look;
         } catch (const OperationCancelled&) {
             // The provider cancels too when the shop's own catalogue cannot be had, which asking again won't mend.
-            if (GetDestroyToken().IsCancelled())
+            if (_work.IsCancelled())
                 throw;
             co_return nullptr;
         } catch (const std::exception& error) {
@@ -81,7 +87,7 @@ Task<const Template*> IAPPackContainer::LoadCardTemplate(std::string visual) {
         }
         if (attempt == LoadTries)
             co_return nullptr;
-        co_await Wait::Seconds(RetryInterval, GetDestroyToken());
+        co_await Wait::Seconds(RetryInterval, _work.GetToken());
     }
 }
 

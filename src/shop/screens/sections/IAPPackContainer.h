@@ -7,6 +7,7 @@
 namespace Content { class AddressableShopUIElementProvider; }
 namespace Kto::UI { class PreLoadingService; }
 namespace Shop { class ShopService; class ShopUtility; }
+namespace VornGames::Framework { class IVornFrameworkGateway; }
 // clang-format on
 
 namespace Shop::UI {
@@ -17,7 +18,8 @@ namespace Shop::UI {
 ///
 /// Cards load side by side and take their places in turn. Every load ends its turn however it ends (placed, stood in
 /// for or failed), so that no card waits on one that never came. A load that comes back empty is tried again a second
-/// later, a few times; one that fails outright is not, since asking again would fail again.
+/// later, a few times; one that fails outright is not, since asking again would fail again. A restart ends them all
+/// at once, placing nothing more.
 class IAPPackContainer : public Component, public IShopPackContainer {
 public:
     /// A card load is given up after this many tries, this far apart, each of at most `LoadTimeout` seconds.
@@ -51,7 +53,10 @@ private:
     Inject<ShopUtility> _shopUtility{this};
     Inject<Content::AddressableShopUIElementProvider> _addressableShopUIElementProvider{this};
     Inject<Kto::UI::PreLoadingService> _preLoadingService{this};
+    Inject<VornGames::Framework::IVornFrameworkGateway> _gateway{this};
 
+    /// Ends the section's loads when it is destroyed, or as soon as a restart begins.
+    CancellationSource _work;
     Ref<Node> _loadingScreen;
     Ref<ShopMenuScreen> _shopMenuScreen;
     /// The order of the card whose place comes next.
