@@ -28,6 +28,21 @@ protected:
         return Check("daily_offers", fmt::format(R"({{"offers": [{}]}})", offer));
     }
 
+    /// An offer and the one problem it has, if any.
+    struct OfferCase {
+        std::string_view offer;
+        std::optional<std::string_view> problem;
+    };
+    static void ExpectOffers(std::initializer_list<OfferCase> cases) {
+        for (const OfferCase& each : cases) {
+            SCOPED_TRACE(each.offer);
+            if (each.problem)
+                EXPECT_THAT(CheckOffer(each.offer), ElementsAre(HasSubstr(*each.problem)));
+            else
+                EXPECT_THAT(CheckOffer(each.offer), IsEmpty());
+        }
+    }
+
     /// A pack whose chase is `tiers` and the showcase, against the installed road and challenges and an event.
     static std::vector<std::string> CheckPack(std::string_view showcase, std::string_view tiers,
                                               std::string templateId = "", std::string_view config = "{}") {
@@ -41,72 +56,51 @@ protected:
 };
 
 TEST_F(CalendarChecksTest, AnOfferCostsNoMoreThanTheShopAsksForTheSameAndSellsNothingThatEveryPlayerComesToOwn) {
-    struct Case {
-        std::string_view offer;
-        std::optional<std::string_view> problem;
-    };
     // The shop sells a silver chest for 25 gems, and a gem is worth 20 coins; the road gives the viking at 270.
-    for (
-        const Case& each : {
-            Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 2, "priceCurrency": "gem", "price": 50})",
-                 std::nullopt},
-            Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 2, "priceCurrency": "gem", "price": 51})",
-                 "costs 51 gems' worth, and the shop sells the same for 50"},
-            Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "priceCurrency": "gold", "price": 600})",
-                 "costs 30 gems' worth, and the shop sells the same for 25"},
-            Case{R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "isFree": true})", std::nullopt},
-            // Five tickets are 22 gems in the shop's pack of five, ten are 44 at that pack's rate.
-            Case{R"({"rewardType": "ticket", "amount": 5, "priceCurrency": "gem", "price": 22})", std::nullopt},
-            Case{R"({"rewardType": "ticket", "amount": 10, "priceCurrency": "gold", "price": 900})",
-                 "costs 45 gems' worth, and the shop sells the same for 44"},
-            Case{R"({"rewardType": "costume", "id": "viking", "amount": 1, "priceCurrency": "gem", "price": 10})",
-                 "sells 'viking', and the road gives it at 270 trophies"},
-            Case{R"({"rewardType": "costume", "id": "rookie", "amount": 1, "priceCurrency": "gem", "price": 5})",
-                 "sells 'rookie', and every player starts with it"},
-            Case{
-                R"({"rewardType": "costumefragment", "id": "viking", "amount": 5, "priceCurrency": "gold", "price": 1})",
-                "sells 'viking'"},
-            // The road gives robot shards from 1,220 trophies on.
-            Case{R"({"rewardType": "costume", "id": "robot", "amount": 1, "priceCurrency": "gem", "price": 90})",
-                 "sells 'robot', whose shards the road gives from 1220 trophies"},
-        }) {
-        SCOPED_TRACE(each.offer);
-        if (each.problem)
-            EXPECT_THAT(CheckOffer(each.offer), ElementsAre(HasSubstr(*each.problem)));
-        else
-            EXPECT_THAT(CheckOffer(each.offer), IsEmpty());
-    }
+    ExpectOffers({
+        OfferCase{R"({"rewardType": "chest", "id": "chest_silver", "amount": 2, "priceCurrency": "gem", "price": 50})",
+                  std::nullopt},
+        OfferCase{R"({"rewardType": "chest", "id": "chest_silver", "amount": 2, "priceCurrency": "gem", "price": 51})",
+                  "costs 51 gems' worth, and the shop sells the same for 50"},
+        OfferCase{
+            R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "priceCurrency": "gold", "price": 600})",
+            "costs 30 gems' worth, and the shop sells the same for 25"},
+        OfferCase{R"({"rewardType": "chest", "id": "chest_silver", "amount": 1, "isFree": true})", std::nullopt},
+        // Five tickets are 22 gems in the shop's pack of five, ten are 44 at that pack's rate.
+        OfferCase{R"({"rewardType": "ticket", "amount": 5, "priceCurrency": "gem", "price": 22})", std::nullopt},
+        OfferCase{R"({"rewardType": "ticket", "amount": 10, "priceCurrency": "gold", "price": 900})",
+                  "costs 45 gems' worth, and the shop sells the same for 44"},
+        OfferCase{R"({"rewardType": "costume", "id": "viking", "amount": 1, "priceCurrency": "gem", "price": 10})",
+                  "sells 'viking', and the road gives it at 270 trophies"},
+        OfferCase{R"({"rewardType": "costume", "id": "rookie", "amount": 1, "priceCurrency": "gem", "price": 5})",
+                  "sells 'rookie', and every player starts with it"},
+        OfferCase{
+            R"({"rewardType": "costumefragment", "id": "viking", "amount": 5, "priceCurrency": "gold", "price": 1})",
+            "sells 'viking'"},
+        // The road gives robot shards from 1,220 trophies on.
+        OfferCase{R"({"rewardType": "costume", "id": "robot", "amount": 1, "priceCurrency": "gem", "price": 90})",
+                  "sells 'robot', whose shards the road gives from 1220 trophies"},
+    });
 }
 
 TEST_F(CalendarChecksTest, CostumesAndTheirShardsCostNoMoreThanTheirRaritysWorth) {
-    struct Case {
-        std::string_view offer;
-        std::optional<std::string_view> problem;
-    };
     // A chef shard is worth a gem, a wizard shard five and the chef ten; a gem is worth 20 coins.
-    for (
-        const Case& each : {
-            Case{
-                R"({"rewardType": "costumefragment", "id": "chef", "amount": 10, "priceCurrency": "gold", "price": 200})",
-                std::nullopt},
-            Case{
-                R"({"rewardType": "costumefragment", "id": "chef", "amount": 10, "priceCurrency": "gem", "price": 40})",
-                "costs 40 gems' worth, and the shop sells the same for 10"},
-            Case{
-                R"({"rewardType": "costumefragment", "id": "wizard", "amount": 10, "priceCurrency": "gem", "price": 40})",
-                std::nullopt},
-            Case{R"({"rewardType": "costumefragment", "id": "wizard", "amount": 10, "priceCurrency": "gold",
+    ExpectOffers({
+        OfferCase{
+            R"({"rewardType": "costumefragment", "id": "chef", "amount": 10, "priceCurrency": "gold", "price": 200})",
+            std::nullopt},
+        OfferCase{
+            R"({"rewardType": "costumefragment", "id": "chef", "amount": 10, "priceCurrency": "gem", "price": 40})",
+            "costs 40 gems' worth, and the shop sells the same for 10"},
+        OfferCase{
+            R"({"rewardType": "costumefragment", "id": "wizard", "amount": 10, "priceCurrency": "gem", "price": 40})",
+            std::nullopt},
+        OfferCase{R"({"rewardType": "costumefragment", "id": "wizard", "amount": 10, "priceCurrency": "gold",
                      "price": 1020})",
-                 "costs 51 gems' worth, and the shop sells the same for 50"},
-            Case{R"({"rewardType": "costume", "id": "chef", "amount": 1, "priceCurrency": "gem", "price": 11})",
-                 "costs 11 gems' worth, and the shop sells the same for 10"},
-        }) {
-        SCOPED_TRACE(each.offer);
-        if (each.problem)
-            EXPECT_THAT(CheckOffer(each.offer), ElementsAre(HasSubstr(*each.problem)));
-        else
-            EXPECT_THAT(CheckOffer(each.offer), IsEmpty());
-    }
+                  "costs 51 gems' worth, and the shop sells the same for 50"},
+        OfferCase{R"({"rewardType": "costume", "id": "chef", "amount": 1, "priceCurrency": "gem", "price": 11})",
+                  "costs 11 gems' worth, and the shop sells the same for 10"},
+    });
 }
 
 TEST_F(CalendarChecksTest, ATimedPrizeIsNothingThatEveryPlayerOwnsByTheTrophiesThatOpenIt) {
